@@ -1,0 +1,47 @@
+# make run   installs missing packages, builds in Release and runs the host program with the plug-in
+# make test  installs missing packages, builds with the sanitizers and runs every test
+# make bench builds in Release and runs the benchmarks
+# make fuzz  builds the fuzz targets with clang and runs each for a while
+
+PACKAGES := cmake make g++ clang pkg-config libboost-dev libboost-date-time-dev libboost-iostreams-dev \
+            zlib1g-dev libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            nlohmann-json3-dev
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PLUGIN ?= build/release/SamplePlugin.so
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps run test bench fuzz clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq $$missing; \
+	fi
+
+build/release/Makefile: CMakeLists.txt
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNUV_BENCH=ON
+
+build/test/Makefile: CMakeLists.txt
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=OFF
+
+run: deps build/release/Makefile
+	cmake --build build/release -j$(JOBS) --target hostsim SamplePlugin $(if $(wildcard app/*.cpp),Ostrelle)
+	./build/release/hostsim $(PLUGIN)
+
+test: deps build/test/Makefile
+	cmake --build build/test -j$(JOBS)
+	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 300
+
+bench: deps build/release/Makefile
+	cmake --build build/release -j$(JOBS)
+	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b" --benchmark_min_time=0.2; done
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUV_SANITIZE=ON -DNUV_FUZZ=ON -DNUV_BENCH=OFF
+	cmake --build build/fuzz -j$(JOBS)
+	@for f in build/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$(FUZZ_SECONDS) tests/fuzz/corpus/$$(basename $$f | sed 's/^fuzz_//'); done
+
+clean:
+	rm -rf build
