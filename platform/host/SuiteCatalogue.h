@@ -1,7 +1,19 @@
 #pragma once
+// The host's function table of every suite it offers. Each table is one static object per suite
+// type; the files that implement a suite fill its table's functions in their install function,
+// which registerCatalogue calls.
+#include "platform/sdk/SuiteList.h"
 
 namespace host {
 class Host;
-// Makes every suite the framework may ask for available on the host.
+
+template <typename S>
+S& suiteTable()
+{
+    static S table;
+    return table;
+}
+
+// Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
 }  // namespace host

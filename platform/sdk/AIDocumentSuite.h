@@ -1,0 +1,9 @@
+#pragma once
+// "AI Document Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/SPTypes.h"
+
+#define kAIDocumentSuite "AI Document Suite"
+#define kAIDocumentSuiteVersion 1013
+
+struct AIDocumentSuite {
+};

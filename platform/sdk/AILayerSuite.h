@@ -1,0 +1,9 @@
+#pragma once
+// "AI Layer Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/SPTypes.h"
+
+#define kAILayerSuite "AI Layer Suite"
+#define kAILayerSuiteVersion 1012
+
+struct AILayerSuite {
+};

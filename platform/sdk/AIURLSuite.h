@@ -1,0 +1,9 @@
+#pragma once
+// "AI URL Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/SPTypes.h"
+
+#define kAIURLSuite "AI URL Suite"
+#define kAIURLSuiteVersion 1002
+
+struct AIURLSuite {
+};

@@ -1,0 +1,9 @@
+#pragma once
+// "AI Undo Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/SPTypes.h"
+
+#define kAIUndoSuite "AI Undo Suite"
+#define kAIUndoSuiteVersion 1006
+
+struct AIUndoSuite {
+};

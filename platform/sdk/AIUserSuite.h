@@ -1,0 +1,9 @@
+#pragma once
+// "AI User Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/SPTypes.h"
+
+#define kAIUserSuite "AI User Suite"
+#define kAIUserSuiteVersion 1010
+
+struct AIUserSuite {
+};
