@@ -1,5 +1,7 @@
 #pragma once
 // "SP Basic Suite": how a plug-in obtains every other suite, plus memory blocks.
+#include <cstddef>
+
 #include "platform/sdk/SPTypes.h"
 
 #define kSPBasicSuite "SP Basic Suite"
