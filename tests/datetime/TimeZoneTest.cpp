@@ -62,6 +62,14 @@ TEST_F(ZoneTest, OffsetOfFixedZones)
     }
 }
 
+TEST_F(ZoneTest, OffsetFollowsAChangedZoneLikeLocaltime)
+{
+    zone("<+01>-1");
+    EXPECT_EQ(Duration(3600, 0), Duration::TimeZoneOffset());
+    setenv("TZ", "<-05>5", 1);
+    EXPECT_EQ(Duration(-18000, 0), Duration::TimeZoneOffset());
+}
+
 TEST_F(ZoneTest, OffsetFollowsDaylightSavingNow)
 {
     zone("CET-1CEST,M3.5.0,M10.5.0/3");

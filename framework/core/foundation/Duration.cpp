@@ -24,6 +24,9 @@ Duration Duration::Years(long long n) { return Duration(nuv::plugin::Duration::Y
 
 Duration Duration::TimeZoneOffset()
 {
+    // localtime_r alone may keep a zone read earlier; tzset picks up the current TZ as
+    // localtime would.
+    ::tzset();
     time_t now = ::time(nullptr);
     struct tm local;
     if (!::localtime_r(&now, &local))
