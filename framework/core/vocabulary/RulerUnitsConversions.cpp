@@ -11,9 +11,12 @@ struct UnitsRow {
 };
 
 const UnitsRow kUnitsRows[] = {
-    {InchesRulerUnits, kRulerUnitsInches},   {CentimetersRulerUnits, kRulerUnitsCentimeters},
-    {MillimetersRulerUnits, kRulerUnitsMillimeters}, {PicasRulerUnits, kRulerUnitsPicas},
-    {PointsRulerUnits, kRulerUnitsPoints},   {PixelsRulerUnits, kRulerUnitsPixels},
+    {InchesRulerUnits, kRulerUnitsInches},
+    {CentimetersRulerUnits, kRulerUnitsCentimeters},
+    {MillimetersRulerUnits, kRulerUnitsMillimeters},
+    {PicasRulerUnits, kRulerUnitsPicas},
+    {PointsRulerUnits, kRulerUnitsPoints},
+    {PixelsRulerUnits, kRulerUnitsPixels},
     {QRulerUnits, kRulerUnitsQ},
 };
 
