@@ -326,8 +326,10 @@ const char* scanNumber(const char* p, const char* end)
 
 bool hasPoint(const char* p, const char* end) { return std::memchr(p, '.', (std::size_t)(end - p)) != nullptr; }
 
-// As atoll: the leading digits, clamped to the 64-bit range; 0 when there are none.
-long long parseInteger(const char* p, const char* end)
+// The leading digits as a 64-bit integer, as atoll reads them; false when they do not fit, so that
+// the caller reads them as a floating number instead: the writer writes a large floating number
+// that has no fraction without a point, and it must come back as the same number, not clamped.
+bool parseInteger(const char* p, const char* end, long long& value)
 {
     bool negative = p < end && *p == '-';
     if (negative)
@@ -337,12 +339,14 @@ long long parseInteger(const char* p, const char* end)
     for (; p < end && isDigit(*p); ++p) {
         unsigned int digit = (unsigned int)(*p - '0');
         if (magnitude > (limit - digit) / 10)
-            return negative ? LLONG_MIN : LLONG_MAX;
+            return false;
         magnitude = magnitude * 10 + digit;
     }
     if (negative)
-        return magnitude == (unsigned long long)LLONG_MAX + 1 ? LLONG_MIN : -(long long)magnitude;
-    return (long long)magnitude;
+        value = magnitude == (unsigned long long)LLONG_MAX + 1 ? LLONG_MIN : -(long long)magnitude;
+    else
+        value = (long long)magnitude;
+    return true;
 }
 
 // As atof on the longest prefix that makes a number, but independent of the process's locale;
@@ -467,10 +471,11 @@ public:
                 const char* after = scanNumber(p, _end);
                 if (!makeScalar(NumberState, Node::NumberType))
                     return nullptr;
-                if (hasPoint(p, after))
-                    _last->setDoubleValue(parseFloating(p, after));
+                long long integer;
+                if (!hasPoint(p, after) && parseInteger(p, after, integer))
+                    _last->setIntValue(integer);
                 else
-                    _last->setIntValue(parseInteger(p, after));
+                    _last->setDoubleValue(parseFloating(p, after));
                 attachScalar();
                 p = after;
                 break;
@@ -649,10 +654,11 @@ Node* parse(std::string const& text)
         after = p + 5;
     } else if (isNumberStart(c)) {
         after = scanNumber(p, end);
-        if (hasPoint(p, after))
-            node = Node::createFloat(std::string(), parseFloating(p, after));
+        long long integer;
+        if (!hasPoint(p, after) && parseInteger(p, after, integer))
+            node = Node::createInt(std::string(), integer);
         else
-            node = Node::createInt(std::string(), parseInteger(p, after));
+            node = Node::createFloat(std::string(), parseFloating(p, after));
     } else {
         return nullptr;
     }

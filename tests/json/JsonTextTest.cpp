@@ -94,9 +94,7 @@ TEST(JsonText, ParseTable)
         {"{\"a\":{\"b\":[1,{\"c\":null}],\"d\":\"e\"},\"f\":[[],{}]}",
          "{\"a\":{\"b\":[1,{\"c\":null}],\"d\":\"e\"},\"f\":[[],{}]}"},
         {"[{\"a\":1},{\"b\":2},{\"a\":3}]", "[{\"a\":1},{\"b\":2},{\"a\":3}]"},
-        // Clamped as atoll does, then written through the double.
-        {"[99999999999999999999]", "[9223372036854775808]"},
-        {"[-99999999999999999999]", "[-9223372036854775808]"},
+        {"[9223372036854775807, -9223372036854775808]", "[9223372036854775808,-9223372036854775808]"},
     };
     for (Case const& c : cases)
         EXPECT_EQ(c.gives, reread(c.text)) << "text: " << c.text;
@@ -172,6 +170,27 @@ TEST(JsonText, NumbersMatchTheFixedFifteenDecimalForm)
             EXPECT_EQ(expected, serialize(i.node, false, 0)) << v;
         }
     }
+}
+
+// Read as atoll would, such a number came back clamped to 2^63 - 1: a large whole floating number,
+// which the writer writes without a point, then changed on every save.
+TEST(JsonText, IntegerTooLargeFor64BitsReadsAsFloating)
+{
+    Held big(Node::createFloat("", 1e20));
+    std::string text = serialize(big.node, false, 0);
+    EXPECT_EQ("100000000000000000000", text);
+    Held back(parse("[" + text + ", -" + text + "]"));
+    ASSERT_TRUE(back.node);
+    Held e0(back->element(0));
+    EXPECT_TRUE(e0->isFloat());
+    EXPECT_EQ(1e20, e0->doubleValue());
+    Held e1(back->element(1));
+    EXPECT_EQ(-1e20, e1->doubleValue());
+    Held top(parse(text));
+    EXPECT_EQ(1e20, top->doubleValue());
+    Held huge(parse("[1" + std::string(400, '0') + "]"));
+    Held clamped(huge->element(0));
+    EXPECT_EQ(DBL_MAX, clamped->doubleValue());
 }
 
 TEST(JsonText, FloatingThreeReadsBackAsAnInteger)
