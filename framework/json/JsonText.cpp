@@ -53,17 +53,15 @@ void appendInteger(std::string& out, long long value)
     out.append(buf, r.ptr);
 }
 
-// Every number goes out from its double in fixed notation with 15 decimals, trailing zeros and
+// Every floating number goes out from its double in fixed notation with 15 decimals, trailing zeros and
 // then a trailing point removed. Integral values take a short cut that gives the same digits.
 // NaN and infinity have no JSON form and go out as null.
 void appendNumber(std::string& out, Node const* node)
 {
+    // An integer goes out exactly, so that a 64-bit value survives a write and a read.
     if (!node->isFloat()) {
-        long long i = node->intValue();
-        if (i >= -(long long)kExactIntegerLimit && i <= (long long)kExactIntegerLimit) {
-            appendInteger(out, i);
-            return;
-        }
+        appendInteger(out, node->intValue());
+        return;
     }
     double d = node->doubleValue();
     if (!std::isfinite(d)) {

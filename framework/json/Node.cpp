@@ -236,9 +236,11 @@ bool Node::__isAncestorOrSelf(Node const* node) const
     return false;
 }
 
+// A node that already sits in a container is refused: one node in two containers would have two
+// owners of its parent link, and the test against cycles follows that single link.
 bool Node::addElement(Node* node)
 {
-    if (node == nullptr || _type != ArrayType || __isAncestorOrSelf(node))
+    if (node == nullptr || node->_parent != nullptr || _type != ArrayType || __isAncestorOrSelf(node))
         return false;
     node->_parent = this;
     node->acquire();
@@ -271,7 +273,7 @@ Node* Node::member(std::string const& name) const
 
 bool Node::addMember(Node* node)
 {
-    if (node == nullptr || _type != ObjectType || __isAncestorOrSelf(node))
+    if (node == nullptr || node->_parent != nullptr || _type != ObjectType || __isAncestorOrSelf(node))
         return false;
     if (!_members.emplace(node->_name, node).second)
         return false;

@@ -219,10 +219,12 @@ TEST(JsonNode, FindStopsAtTheDepthBound)
     Node* y = Node::create(Node::ArrayType, "");
     Node* a = Node::create(Node::ArrayType, "");
     x->addElement(a);
-    y->addElement(a);
-    ASSERT_TRUE(a->addElement(x));  // x holds a, a holds x
+    // A node already in a container goes into no second one, so no tree can be made to hold
+    // itself through a shared child.
+    EXPECT_FALSE(y->addElement(a));
+    EXPECT_FALSE(a->addElement(x));
+    EXPECT_EQ(0u, y->elementsCount());
     EXPECT_EQ(nullptr, x->find("nowhere"));
-    a->removeElement(0);
     for (Node* n : {x, y, a})
         n->release();
 }
