@@ -21,8 +21,11 @@ std::vector<unsigned char> counting(size_t n)
     return v;
 }
 
-// 0f 0e ... 00
-InitVector const kFixedVector("Dw4NDAsKCQgHBgUEAwIBAA==");
+// 0f 0e ... 00. Made on use: the Base64 table is not there yet during static initialization.
+InitVector fixedVector()
+{
+    return InitVector(std::string("Dw4NDAsKCQgHBgUEAwIBAA=="));
+}
 
 TEST(AESKey, MadeFromBitsBytesAndText)
 {
@@ -118,7 +121,7 @@ TEST(AESInitVector, RandomOrReadFromText)
 
     InitVector copy(a);
     EXPECT_EQ(a, copy);
-    copy = kFixedVector;
+    copy = fixedVector();
     EXPECT_EQ("Dw4NDAsKCQgHBgUEAwIBAA==", copy.serialize());
 
     for (char const* text : {"", "AAECAwQFBgcICQoLDA0O", "AAECAwQFBgcICQoLDA0ODxA="}) {
@@ -162,17 +165,18 @@ TEST(AESCrypt, MatchesCBCWithZeroFilling)
         {256, "abc", "s3c3Rn5AwSuLcv1lFoXwNg=="},
         {128, "0123456789abcdefg", "/xTb5AXMDuJNDeQSifD8mFW4TPauP3FqMOnksUWaMsk="},
     };
+    InitVector const fixed = fixedVector();
     for (Case const& c : cases) {
         Key const key(c.bits, counting(static_cast<size_t>(c.bits / 8)));
         std::string cipher;
-        ASSERT_TRUE(encrypt(key, kFixedVector, c.plain, cipher));
+        ASSERT_TRUE(encrypt(key, fixed, c.plain, cipher));
         EXPECT_EQ(c.cipher, cipher);
         std::string plain;
-        ASSERT_TRUE(decrypt(key, kFixedVector, c.cipher, plain));
+        ASSERT_TRUE(decrypt(key, fixed, c.cipher, plain));
         EXPECT_EQ(c.plain, plain);
     }
     // The vector object is not advanced by use.
-    EXPECT_EQ("Dw4NDAsKCQgHBgUEAwIBAA==", kFixedVector.serialize());
+    EXPECT_EQ("Dw4NDAsKCQgHBgUEAwIBAA==", fixed.serialize());
 }
 
 TEST(AESCrypt, PlainTextComesBackCutAtItsFirstZeroByte)
@@ -189,11 +193,12 @@ TEST(AESCrypt, PlainTextComesBackCutAtItsFirstZeroByte)
 TEST(AESCrypt, CiphertextThatIsNotWholeBlocksIsRefused)
 {
     Key const key(128, counting(16));
+    InitVector const fixed = fixedVector();
     // Nothing, 1, 15, 17 and 31 bytes.
     for (char const* cipher : {"", "AA==", "AAECAwQFBgcICQoLDA0O", "Ho3hc+rdXmW8sNupC6y9XQA=",
                                "/xTb5AXMDuJNDeQSifD8mFW4TPauP3FqMOnksUWaMg=="}) {
         std::string result = "unchanged";
-        EXPECT_FALSE(decrypt(key, kFixedVector, cipher, result)) << cipher;
+        EXPECT_FALSE(decrypt(key, fixed, cipher, result)) << cipher;
         EXPECT_EQ("unchanged", result);
     }
 }
@@ -201,6 +206,7 @@ TEST(AESCrypt, CiphertextThatIsNotWholeBlocksIsRefused)
 TEST(AESCrypt, InvalidKeyOrVectorFailsAndLeavesTheResult)
 {
     std::string const cipher = "Ho3hc+rdXmW8sNupC6y9XQ==";
+    InitVector const fixed = fixedVector();
     InitVector const noBytes{std::string("short")};
     Key const good(128, counting(16));
     struct Case {
@@ -208,8 +214,8 @@ TEST(AESCrypt, InvalidKeyOrVectorFailsAndLeavesTheResult)
         Key key;
         InitVector const& iv;
     } const cases[] = {
-        {"no key", Key(), kFixedVector},
-        {"invalid key", Key(100), kFixedVector},
+        {"no key", Key(), fixed},
+        {"invalid key", Key(100), fixed},
         {"vector without bytes", good, noBytes},
     };
     for (Case const& c : cases) {

@@ -51,4 +51,20 @@ TEST(Digests, LengthsAreFixed)
     EXPECT_EQ(128u, nuv::core::crypt::sha2_512(longText).size());
 }
 
+TEST(TextTransforms, ForwardToTheFrameworkHelpers)
+{
+    struct Case {
+        std::string plain;
+        char const* base64;
+    } const cases[] = {{"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {std::string("\0\xff", 2), "AP8="}};
+    for (Case const& c : cases) {
+        EXPECT_EQ(c.base64, nuv::core::crypt::base64Encode(c.plain));
+        EXPECT_EQ(c.plain, nuv::core::crypt::base64Decode(c.base64));
+    }
+    EXPECT_EQ("a", nuv::core::crypt::base64Decode("YQ==\n"));
+    EXPECT_EQ("Uryyb", nuv::core::crypt::rot13("Hello"));
+    EXPECT_EQ("Hello", nuv::core::crypt::rot13("Uryyb"));
+    EXPECT_EQ("k", nuv::core::crypt::rot13("x\xc3\xa9"));
+}
+
 }  // namespace

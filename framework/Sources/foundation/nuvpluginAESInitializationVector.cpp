@@ -2,7 +2,7 @@
 
 #include <openssl/rand.h>
 
-#include "framework/Sources/foundation/nuvpluginCryptBase64.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -16,7 +16,7 @@ AESInitializationVector::AESInitializationVector() : bytes(16, 0)
 
 AESInitializationVector::AESInitializationVector(std::string const& text)
 {
-    std::string const raw = cryptBase64Decode(text);
+    std::string const raw = nuv::utils::base64Decode(text);
     if (raw.size() == 16)
         bytes.assign(raw.begin(), raw.end());
 }
@@ -27,7 +27,7 @@ std::string AESInitializationVector::serialize() const
 {
     if (bytes.empty())
         return std::string();
-    return cryptBase64Encode(std::string(bytes.begin(), bytes.end()));
+    return nuv::utils::base64Encode(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace plugin

@@ -3,7 +3,7 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
-#include "framework/Sources/foundation/nuvpluginCryptBase64.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -17,7 +17,7 @@ AESKey::AESKey(int bits, std::vector<unsigned char> const* given) : length(0)
 
 AESKey::AESKey(std::string const& text) : length(0)
 {
-    std::string const raw = cryptBase64Decode(text);
+    std::string const raw = nuv::utils::base64Decode(text);
     if (raw.size() == 16 || raw.size() == 24 || raw.size() == 32) {
         bytes.assign(raw.begin(), raw.end());
         length = static_cast<int>(raw.size()) * 8;
@@ -54,7 +54,7 @@ std::string AESKey::serialize() const
 {
     if (bytes.empty())
         return std::string();
-    return cryptBase64Encode(std::string(bytes.begin(), bytes.end()));
+    return nuv::utils::base64Encode(std::string(bytes.begin(), bytes.end()));
 }
 
 }  // namespace plugin

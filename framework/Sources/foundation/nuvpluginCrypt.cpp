@@ -10,7 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
-#include "framework/Sources/foundation/nuvpluginCryptBase64.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -160,14 +160,14 @@ bool rsaEncrypt(EVP_PKEY* key, RSAOp op, std::string const& plain, std::string& 
     std::vector<unsigned char> out;
     if (!rsaCall(key, op, plain, out) || out.size() != static_cast<size_t>(k))
         return done(false);
-    result = cryptBase64Encode(std::string(out.begin(), out.end()));
+    result = nuv::utils::base64Encode(std::string(out.begin(), out.end()));
     return done(true);
 }
 
 bool rsaDecrypt(EVP_PKEY* key, RSAOp op, std::string const& cipherText, std::string& result)
 {
     int const k = modulusBytes(key);
-    std::string const raw = cryptBase64Decode(cipherText);
+    std::string const raw = nuv::utils::base64Decode(cipherText);
     // Every ciphertext we write is exactly k bytes; libcrypto would read a shorter one as if
     // it had leading zeros.
     if (k == 0 || raw.size() != static_cast<size_t>(k))
@@ -208,7 +208,7 @@ bool encryptWithAES(AESKey const& key, AESInitializationVector const& iv, std::s
     std::vector<unsigned char> out;
     if (!runCBC(key, iv, true, buffer, out))
         return done(false);
-    result = cryptBase64Encode(std::string(out.begin(), out.end()));
+    result = nuv::utils::base64Encode(std::string(out.begin(), out.end()));
     return done(true);
 }
 
@@ -217,7 +217,7 @@ bool decryptWithAES(AESKey const& key, AESInitializationVector const& iv, std::s
 {
     if (key.length == 0 || iv.bytes.empty())
         return false;
-    std::string const raw = cryptBase64Decode(cipherText);
+    std::string const raw = nuv::utils::base64Decode(cipherText);
     // Encryption always writes whole blocks, at least one: anything else is not our ciphertext.
     if (raw.empty() || raw.size() % 16 != 0)
         return false;

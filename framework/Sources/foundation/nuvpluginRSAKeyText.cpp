@@ -8,7 +8,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
-#include "framework/Sources/foundation/nuvpluginCryptBase64.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -56,7 +56,7 @@ std::string __rsaKeyToText(EVP_PKEY const* key, int selection)
     OSSL_ENCODER_CTX_free(ctx);
     std::string text;
     if (ok)
-        text = cryptBase64Encode(std::string(reinterpret_cast<char const*>(der), len));
+        text = nuv::utils::base64Encode(std::string(reinterpret_cast<char const*>(der), len));
     OPENSSL_clear_free(der, len);
     ERR_clear_error();
     return text;
@@ -64,7 +64,7 @@ std::string __rsaKeyToText(EVP_PKEY const* key, int selection)
 
 EVP_PKEY* __rsaKeyFromText(std::string const& text, int selection)
 {
-    std::string const der = cryptBase64Decode(text);
+    std::string const der = nuv::utils::base64Decode(text);
     if (der.empty() || der.size() > static_cast<size_t>(LONG_MAX) ||
         !opensWithTwoIntegers(reinterpret_cast<unsigned char const*>(der.data()), static_cast<long>(der.size()))) {
         ERR_clear_error();

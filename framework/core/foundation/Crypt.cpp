@@ -1,6 +1,7 @@
 #include "framework/core/foundation/Crypt.h"
 
 #include "framework/Sources/foundation/nuvpluginCrypt.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace core {
@@ -24,6 +25,21 @@ std::string sha2_256(std::string const& s)
 std::string sha2_512(std::string const& s)
 {
     return nuv::plugin::sha2_512(s);
+}
+
+std::string base64Encode(std::string const& s)
+{
+    return nuv::utils::base64Encode(s);
+}
+
+std::string base64Decode(std::string const& s)
+{
+    return nuv::utils::base64Decode(s);
+}
+
+std::string rot13(std::string const& s)
+{
+    return nuv::utils::rot13(s);
 }
 
 namespace aes {

@@ -16,6 +16,11 @@ std::string sha1(std::string const& s);
 std::string sha2_256(std::string const& s);
 std::string sha2_512(std::string const& s);
 
+// The framework's Base64 and ROT13 text transforms, unchanged.
+std::string base64Encode(std::string const& s);
+std::string base64Decode(std::string const& s);
+std::string rot13(std::string const& s);
+
 namespace aes {
 
 // CBC with zero filling; the ciphertext is Base64. A plain text comes back cut at its first zero
