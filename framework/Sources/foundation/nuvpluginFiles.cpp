@@ -81,9 +81,10 @@ bool ungzipFile(std::string const& source, std::string const& destination)
     boost::iostreams::filtering_istream gunzip;
     gunzip.push(boost::iostreams::gzip_decompressor(15, 4096));
     gunzip.push(in);
+    // The copy closes both ends itself; a failure to store the last bytes shows on the stream.
     boost::iostreams::copy(gunzip, out, 4096);
-    in.close();
-    out.close();
+    if (out.is_open())
+        out.close();
     return !out.fail();
 }
 
