@@ -215,3 +215,33 @@ TEST_F(FilesTest, WorkspaceRefusesUnknownOperationsAndReportsItsTag)
     EXPECT_TRUE(present(path("home/x")));
     pool->drain();
 }
+
+// Between file systems a move copies the whole entry (links as links) and removes the original.
+TEST_F(FilesTest, MoveAcrossFileSystems)
+{
+    std::string other = "/dev/shm/nuvfiles." + std::to_string(::getpid());
+    struct stat here;
+    struct stat there;
+    if (::stat("/dev/shm", &there) != 0 || ::stat(root.c_str(), &here) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second file system at hand";
+    ASSERT_EQ(0, ::mkdir(other.c_str(), 0700));
+    std::filesystem::create_directories(path("a/tree/inner"));
+    write(path("a/tree/inner/leaf"), "leaf");
+    ASSERT_EQ(0, ::symlink("inner/leaf", path("a/tree/link").c_str()));
+    write(path("a/file"), "file");
+
+    EXPECT_TRUE(files::move(path("a/tree"), other));
+    EXPECT_TRUE(files::move(path("a/file"), other));
+    EXPECT_EQ("leaf", read(other + "/tree/inner/leaf"));
+    EXPECT_EQ("leaf", read(other + "/tree/link"));
+    EXPECT_TRUE(std::filesystem::is_symlink(other + "/tree/link"));
+    EXPECT_EQ("file", read(other + "/file"));
+    EXPECT_FALSE(present(path("a/tree")));
+    EXPECT_FALSE(present(path("a/file")));
+
+    write(path("a/file"), "again");
+    EXPECT_FALSE(files::move(path("a/file"), other)) << "nothing is replaced there either";
+    EXPECT_EQ("file", read(other + "/file"));
+    EXPECT_EQ("again", read(path("a/file")));
+    std::filesystem::remove_all(other);
+}
