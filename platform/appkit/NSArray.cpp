@@ -1,28 +1,36 @@
 #include "platform/appkit/NSArray.h"
 
-NSArray* NSArray::array() { return static_cast<NSArray*>(alloc<NSArray>()->init()->autorelease()); }
+NSArray* NSArray::array() { return arrayWithObjects({}); }
 
-NSArray* NSArray::arrayWithObject(NSObject* object) { return arrayWithObjects_count(&object, 1); }
+NSArray* NSArray::arrayWithObject(NSObject* object) { return arrayWithObjects({object}); }
 
-NSArray* NSArray::arrayWithObjects_count(NSObject* const* objects, NSUInteger count)
+NSArray* NSArray::arrayWithObjects(std::initializer_list<NSObject*> objects)
 {
-    NSArray* a = alloc<NSArray>()->initWithObjects_count(objects, count);
+    NSArray* a = alloc<NSArray>()->initWithObjects_count(objects.begin(), objects.size());
     return a ? static_cast<NSArray*>(a->autorelease()) : nullptr;
 }
 
-NSObject* NSArray::init() { return initWithObjects_count(nullptr, 0); }
-
 NSArray* NSArray::initWithObjects_count(NSObject* const* objects, NSUInteger count)
 {
-    for (NSUInteger i = 0; i < count; ++i) {
-        if (!objects || !objects[i]) {
-            release();
-            return nullptr;
-        }
+    if (!NSObject::init())
+        return nullptr;
+    for (NSUInteger i = 0; objects && i < count; ++i) {
+        if (objects[i])
+            _objects.push_back(objects[i]->retain());
     }
-    for (NSUInteger i = 0; i < count; ++i)
-        _objects.push_back(objects[i]->retain());
     return this;
+}
+
+NSUInteger NSArray::count() const { return _objects.size(); }
+
+NSObject* NSArray::objectAtIndex(NSUInteger index) const { return index < _objects.size() ? _objects[index] : nullptr; }
+
+bool NSArray::containsObject(NSObject* object) const
+{
+    for (NSObject* o : _objects)
+        if (o == object || (o && o->isEqual(object)))
+            return true;
+    return false;
 }
 
 NSArray::~NSArray()
@@ -30,7 +38,3 @@ NSArray::~NSArray()
     for (NSObject* o : _objects)
         o->release();
 }
-
-NSUInteger NSArray::count() const { return _objects.size(); }
-
-NSObject* NSArray::objectAtIndex(NSUInteger index) const { return index < _objects.size() ? _objects[index] : nullptr; }

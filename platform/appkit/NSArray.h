@@ -1,22 +1,24 @@
 #pragma once
-// An immutable ordered collection that retains its objects for as long as it lives.
+// An immutable ordered collection; it retains its elements and releases them when it goes.
+#include <initializer_list>
 #include <vector>
 
 #include "platform/appkit/NSObject.h"
 
 class NSArray : public NSObject {
 public:
-    // Autoreleased; nil objects are refused (nil result), as Cocoa raises on them.
+    static const char* className() { return "NSArray"; }
+    // Autoreleased arrays. Nil elements are skipped, as Cocoa refuses them.
     static NSArray* array();
     static NSArray* arrayWithObject(NSObject* object);
-    static NSArray* arrayWithObjects_count(NSObject* const* objects, NSUInteger count);
+    static NSArray* arrayWithObjects(std::initializer_list<NSObject*> objects);
 
-    NSObject* init() override;
     virtual NSArray* initWithObjects_count(NSObject* const* objects, NSUInteger count);
 
     NSUInteger count() const;
-    // nil outside the array.
+    // Nil outside the array.
     NSObject* objectAtIndex(NSUInteger index) const;
+    bool containsObject(NSObject* object) const;
 
 protected:
     ~NSArray() override;

@@ -7,6 +7,7 @@ extern NSString* const NSPOSIXErrorDomain;
 
 class NSError : public NSObject {
 public:
+    static const char* className() { return "NSError"; }
     // Autoreleased; userInfo is accepted and not kept (the stand-in has no dictionaries yet).
     static NSError* errorWithDomain_code_userInfo(NSString* domain, NSInteger code, NSObject* userInfo);
     virtual NSError* initWithDomain_code_userInfo(NSString* domain, NSInteger code, NSObject* userInfo);

@@ -5,6 +5,7 @@
 
 class NSFileManager : public NSObject {
 public:
+    static const char* className() { return "NSFileManager"; }
     // One manager per process, never freed.
     static NSFileManager* defaultManager();
 

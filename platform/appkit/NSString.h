@@ -18,6 +18,7 @@ enum : NSStringEncoding {
 
 class NSString : public NSObject {
 public:
+    static const char* className() { return "NSString"; }
     // Class methods answer autoreleased strings, or nil where the init method fails.
     static NSString* string();
     static NSString* stringWithString(NSString* other);

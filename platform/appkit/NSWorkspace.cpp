@@ -164,7 +164,8 @@ bool NSWorkspace::performFileOperation_source_destination_files_tag(NSString* op
     const char* target = destination ? destination->UTF8String() : nullptr;
     bool ok = (move || recycling) && folder && files && files->count() > 0 && (recycling || (target && *target));
     for (NSUInteger i = 0; ok && i < files->count(); ++i) {
-        NSString* file = dynamic_cast<NSString*>(files->objectAtIndex(i));
+        NSObject* entry = files->objectAtIndex(i);
+        NSString* file = entry && entry->isKindOfClass(classOf<NSString>()) ? static_cast<NSString*>(entry) : nullptr;
         const char* name = file ? file->UTF8String() : nullptr;
         if (!name || !*name) {
             ok = false;

@@ -10,6 +10,7 @@ extern NSString* const NSWorkspaceRecycleOperation;
 
 class NSWorkspace : public NSObject {
 public:
+    static const char* className() { return "NSWorkspace"; }
     // One workspace per process, never freed.
     static NSWorkspace* sharedWorkspace();
 
