@@ -167,7 +167,9 @@ bool NSWorkspace::performFileOperation_source_destination_files_tag(NSString* op
         NSObject* entry = files->objectAtIndex(i);
         NSString* file = entry && entry->isKindOfClass(classOf<NSString>()) ? static_cast<NSString*>(entry) : nullptr;
         const char* name = file ? file->UTF8String() : nullptr;
-        if (!name || !*name) {
+        // Only a name within source: never "/", "." or "..", which would reach other folders.
+        std::string entryName = name ? name : "";
+        if (entryName.empty() || entryName == "." || entryName == ".." || entryName.find('/') != std::string::npos) {
             ok = false;
             break;
         }

@@ -186,6 +186,9 @@ TEST_F(FilesTest, TrashKeepsEveryEntryAndWhereItCameFrom)
     EXPECT_FALSE(present(path("a/folder")));
 
     EXPECT_FALSE(files::moveToTrash(""));
+    EXPECT_FALSE(files::moveToTrash(path("a/..")));
+    EXPECT_FALSE(files::moveToTrash("/"));
+    EXPECT_TRUE(present(path("a")));
     EXPECT_FALSE(files::moveToTrash(path("a/missing")));
     EXPECT_FALSE(present(path("data/Trash/info/missing.trashinfo")));
 }
