@@ -1,5 +1,11 @@
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
+#include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
@@ -157,6 +163,72 @@ PersistentString* PersistentArray::getOrCreateStringElement(unsigned int index, 
 {
     PersistentString* found = getStringElement(index);
     return found ? found : __insertCreated(index, new PersistentString(value, std::string()));
+}
+
+PersistentArtboardPoint* PersistentArray::getArtboardPointElement(unsigned int index) const
+{
+    return __typedElement<PersistentArtboardPoint>(index, ArtboardPointType);
+}
+
+PersistentArtboardPoint* PersistentArray::getOrCreateArtboardPointElement(unsigned int index, ArtboardPoint const& value)
+{
+    PersistentArtboardPoint* found = getArtboardPointElement(index);
+    return found ? found : __insertCreated(index, new PersistentArtboardPoint(value, std::string()));
+}
+
+PersistentArtboardRect* PersistentArray::getArtboardRectElement(unsigned int index) const
+{
+    return __typedElement<PersistentArtboardRect>(index, ArtboardRectType);
+}
+
+PersistentArtboardRect* PersistentArray::getOrCreateArtboardRectElement(unsigned int index, ArtboardRect const& value)
+{
+    PersistentArtboardRect* found = getArtboardRectElement(index);
+    return found ? found : __insertCreated(index, new PersistentArtboardRect(value, std::string()));
+}
+
+PersistentMatrix* PersistentArray::getMatrixElement(unsigned int index) const
+{
+    return __typedElement<PersistentMatrix>(index, MatrixType);
+}
+
+PersistentMatrix* PersistentArray::getOrCreateMatrixElement(unsigned int index, TransformMatrix const& value)
+{
+    PersistentMatrix* found = getMatrixElement(index);
+    return found ? found : __insertCreated(index, new PersistentMatrix(value, std::string()));
+}
+
+PersistentPoint* PersistentArray::getPointElement(unsigned int index) const
+{
+    return __typedElement<PersistentPoint>(index, PointType);
+}
+
+PersistentPoint* PersistentArray::getOrCreatePointElement(unsigned int index, Point const& value)
+{
+    PersistentPoint* found = getPointElement(index);
+    return found ? found : __insertCreated(index, new PersistentPoint(value, std::string()));
+}
+
+PersistentRect* PersistentArray::getRectElement(unsigned int index) const
+{
+    return __typedElement<PersistentRect>(index, RectType);
+}
+
+PersistentRect* PersistentArray::getOrCreateRectElement(unsigned int index, Rect const& value)
+{
+    PersistentRect* found = getRectElement(index);
+    return found ? found : __insertCreated(index, new PersistentRect(value, std::string()));
+}
+
+PersistentSize* PersistentArray::getSizeElement(unsigned int index) const
+{
+    return __typedElement<PersistentSize>(index, SizeType);
+}
+
+PersistentSize* PersistentArray::getOrCreateSizeElement(unsigned int index, Size const& value)
+{
+    PersistentSize* found = getSizeElement(index);
+    return found ? found : __insertCreated(index, new PersistentSize(value, std::string()));
 }
 
 }  // namespace plugin

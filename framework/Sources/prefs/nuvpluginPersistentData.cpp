@@ -1,7 +1,13 @@
 #include "framework/Sources/prefs/nuvpluginPersistentData.h"
 
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
+#include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
@@ -33,8 +39,21 @@ nuv::json::Node* PersistentData::dataNode() const { return nuv::json::Node::acqu
 
 namespace {
 
+// The first shape whose keys the object holds decides; an object of no known shape is a dictionary.
 PersistentData* objectForNode(nuv::json::Node* node)
 {
+    if (PersistentArtboardPoint::validArtboardPointNode(node))
+        return new PersistentArtboardPoint(node);
+    if (PersistentArtboardRect::validArtboardRectNode(node))
+        return new PersistentArtboardRect(node);
+    if (PersistentMatrix::validMatrixNode(node))
+        return new PersistentMatrix(node);
+    if (PersistentPoint::validPointNode(node))
+        return new PersistentPoint(node);
+    if (PersistentRect::validRectNode(node))
+        return new PersistentRect(node);
+    if (PersistentSize::validSizeNode(node))
+        return new PersistentSize(node);
     return new PersistentDictionary(node);
 }
 

@@ -1,6 +1,12 @@
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
+#include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
@@ -51,6 +57,17 @@ bool PersistentDictionary::__holds(PersistentData const* value) const
     if (filed)
         filed->release();
     return held;
+}
+
+bool PersistentDictionary::__hasMembers(nuv::json::Node* node, const char* const* keys, unsigned int count)
+{
+    if (!node || node->nodeType() != nuv::json::Node::ObjectType)
+        return false;
+    nuv::json::Node::MemberMap const* members = node->members();
+    for (unsigned int i = 0; i < count; ++i)
+        if (members->find(keys[i]) == members->end())
+            return false;
+    return true;
 }
 
 template <typename T>
@@ -132,6 +149,72 @@ PersistentString* PersistentDictionary::getOrCreateStringMember(std::string cons
 {
     PersistentString* found = getStringMember(key);
     return found ? found : __addCreated(new PersistentString(value, key));
+}
+
+PersistentArtboardPoint* PersistentDictionary::getArtboardPointMember(std::string const& key) const
+{
+    return __typedMember<PersistentArtboardPoint>(key, ArtboardPointType);
+}
+
+PersistentArtboardPoint* PersistentDictionary::getOrCreateArtboardPointMember(std::string const& key, ArtboardPoint const& value)
+{
+    PersistentArtboardPoint* found = getArtboardPointMember(key);
+    return found ? found : __addCreated(new PersistentArtboardPoint(value, key));
+}
+
+PersistentArtboardRect* PersistentDictionary::getArtboardRectMember(std::string const& key) const
+{
+    return __typedMember<PersistentArtboardRect>(key, ArtboardRectType);
+}
+
+PersistentArtboardRect* PersistentDictionary::getOrCreateArtboardRectMember(std::string const& key, ArtboardRect const& value)
+{
+    PersistentArtboardRect* found = getArtboardRectMember(key);
+    return found ? found : __addCreated(new PersistentArtboardRect(value, key));
+}
+
+PersistentMatrix* PersistentDictionary::getMatrixMember(std::string const& key) const
+{
+    return __typedMember<PersistentMatrix>(key, MatrixType);
+}
+
+PersistentMatrix* PersistentDictionary::getOrCreateMatrixMember(std::string const& key, TransformMatrix const& value)
+{
+    PersistentMatrix* found = getMatrixMember(key);
+    return found ? found : __addCreated(new PersistentMatrix(value, key));
+}
+
+PersistentPoint* PersistentDictionary::getPointMember(std::string const& key) const
+{
+    return __typedMember<PersistentPoint>(key, PointType);
+}
+
+PersistentPoint* PersistentDictionary::getOrCreatePointMember(std::string const& key, Point const& value)
+{
+    PersistentPoint* found = getPointMember(key);
+    return found ? found : __addCreated(new PersistentPoint(value, key));
+}
+
+PersistentRect* PersistentDictionary::getRectMember(std::string const& key) const
+{
+    return __typedMember<PersistentRect>(key, RectType);
+}
+
+PersistentRect* PersistentDictionary::getOrCreateRectMember(std::string const& key, Rect const& value)
+{
+    PersistentRect* found = getRectMember(key);
+    return found ? found : __addCreated(new PersistentRect(value, key));
+}
+
+PersistentSize* PersistentDictionary::getSizeMember(std::string const& key) const
+{
+    return __typedMember<PersistentSize>(key, SizeType);
+}
+
+PersistentSize* PersistentDictionary::getOrCreateSizeMember(std::string const& key, Size const& value)
+{
+    PersistentSize* found = getSizeMember(key);
+    return found ? found : __addCreated(new PersistentSize(value, key));
 }
 
 }  // namespace plugin

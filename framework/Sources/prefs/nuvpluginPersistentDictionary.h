@@ -1,12 +1,21 @@
 #pragma once
 #include "framework/Sources/prefs/nuvpluginPersistentData.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "framework/Sources/geometry/nuvpluginRect.h"
+#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace plugin {
 
 class PersistentArray;
+class PersistentArtboardPoint;
+class PersistentArtboardRect;
 class PersistentBool;
+class PersistentMatrix;
+class PersistentPoint;
+class PersistentRect;
+class PersistentSize;
 class PersistentNumber;
 class PersistentString;
 
@@ -24,20 +33,34 @@ public:
 
     virtual PersistentArray* getArrayMember(std::string const& key) const;
     virtual PersistentArray* getOrCreateArrayMember(std::string const& key, nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentArtboardPoint* getArtboardPointMember(std::string const& key) const;
+    virtual PersistentArtboardPoint* getOrCreateArtboardPointMember(std::string const& key, ArtboardPoint const& value);
+    virtual PersistentArtboardRect* getArtboardRectMember(std::string const& key) const;
+    virtual PersistentArtboardRect* getOrCreateArtboardRectMember(std::string const& key, ArtboardRect const& value);
     virtual PersistentBool* getBoolMember(std::string const& key) const;
     virtual PersistentBool* getOrCreateBoolMember(std::string const& key, bool value);
     virtual PersistentDictionary* getDictMember(std::string const& key) const;
     virtual PersistentDictionary* getOrCreateDictMember(std::string const& key,
                                                         nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentMatrix* getMatrixMember(std::string const& key) const;
+    virtual PersistentMatrix* getOrCreateMatrixMember(std::string const& key, TransformMatrix const& value);
     virtual PersistentNumber* getNumberMember(std::string const& key) const;
     virtual PersistentNumber* getOrCreateIntMember(std::string const& key, long long value);
     virtual PersistentNumber* getOrCreateDoubleMember(std::string const& key, double value);
+    virtual PersistentPoint* getPointMember(std::string const& key) const;
+    virtual PersistentPoint* getOrCreatePointMember(std::string const& key, Point const& value);
+    virtual PersistentRect* getRectMember(std::string const& key) const;
+    virtual PersistentRect* getOrCreateRectMember(std::string const& key, Rect const& value);
+    virtual PersistentSize* getSizeMember(std::string const& key) const;
+    virtual PersistentSize* getOrCreateSizeMember(std::string const& key, Size const& value);
     virtual PersistentString* getStringMember(std::string const& key) const;
     virtual PersistentString* getOrCreateStringMember(std::string const& key, std::string const& value);
 
     // True when value's node is the member filed under its key here, so that what is done
     // through it reaches this dictionary.
     bool __holds(PersistentData const* value) const;
+    // True when node is an object holding every one of the keys; their kinds are not looked at.
+    static bool __hasMembers(nuv::json::Node* node, const char* const* keys, unsigned int count);
 
 private:
     template <typename T>

@@ -11,6 +11,12 @@
 #include <iterator>
 
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
+#include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
@@ -260,6 +266,48 @@ PersistentString* Preferences::getStringPref(std::string const& key) { return _p
 PersistentString* Preferences::getOrCreateStringPref(std::string const& key, std::string const& value)
 {
     return _prefs->getOrCreateStringMember(key, value);
+}
+
+PersistentArtboardPoint* Preferences::getArtboardPointPref(std::string const& key) { return _prefs->getArtboardPointMember(key); }
+
+PersistentArtboardPoint* Preferences::getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& value)
+{
+    return _prefs->getOrCreateArtboardPointMember(key, value);
+}
+
+PersistentArtboardRect* Preferences::getArtboardRectPref(std::string const& key) { return _prefs->getArtboardRectMember(key); }
+
+PersistentArtboardRect* Preferences::getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& value)
+{
+    return _prefs->getOrCreateArtboardRectMember(key, value);
+}
+
+PersistentMatrix* Preferences::getMatrixPref(std::string const& key) { return _prefs->getMatrixMember(key); }
+
+PersistentMatrix* Preferences::getOrCreateMatrixPref(std::string const& key, TransformMatrix const& value)
+{
+    return _prefs->getOrCreateMatrixMember(key, value);
+}
+
+PersistentPoint* Preferences::getPointPref(std::string const& key) { return _prefs->getPointMember(key); }
+
+PersistentPoint* Preferences::getOrCreatePointPref(std::string const& key, Point const& value)
+{
+    return _prefs->getOrCreatePointMember(key, value);
+}
+
+PersistentRect* Preferences::getRectPref(std::string const& key) { return _prefs->getRectMember(key); }
+
+PersistentRect* Preferences::getOrCreateRectPref(std::string const& key, Rect const& value)
+{
+    return _prefs->getOrCreateRectMember(key, value);
+}
+
+PersistentSize* Preferences::getSizePref(std::string const& key) { return _prefs->getSizeMember(key); }
+
+PersistentSize* Preferences::getOrCreateSizePref(std::string const& key, Size const& value)
+{
+    return _prefs->getOrCreateSizeMember(key, value);
 }
 
 }  // namespace plugin

@@ -1,12 +1,21 @@
 #pragma once
 #include "framework/Sources/prefs/nuvpluginPersistentVersionedData.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "framework/Sources/geometry/nuvpluginRect.h"
+#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace plugin {
 
 class PersistentArray;
+class PersistentArtboardPoint;
+class PersistentArtboardRect;
 class PersistentBool;
+class PersistentMatrix;
+class PersistentPoint;
+class PersistentRect;
+class PersistentSize;
 class PersistentDictionary;
 class PersistentNumber;
 class PersistentString;
@@ -29,14 +38,26 @@ public:
 
     virtual PersistentArray* getArrayPref(std::string const& key);
     virtual PersistentArray* getOrCreateArrayPref(std::string const& key, nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentArtboardPoint* getArtboardPointPref(std::string const& key);
+    virtual PersistentArtboardPoint* getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& value);
+    virtual PersistentArtboardRect* getArtboardRectPref(std::string const& key);
+    virtual PersistentArtboardRect* getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& value);
     virtual PersistentBool* getBoolPref(std::string const& key);
     virtual PersistentBool* getOrCreateBoolPref(std::string const& key, bool value);
     virtual PersistentDictionary* getDictPref(std::string const& key);
     virtual PersistentDictionary* getOrCreateDictPref(std::string const& key,
                                                       nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentMatrix* getMatrixPref(std::string const& key);
+    virtual PersistentMatrix* getOrCreateMatrixPref(std::string const& key, TransformMatrix const& value);
     virtual PersistentNumber* getNumberPref(std::string const& key);
     virtual PersistentNumber* getOrCreateIntPref(std::string const& key, long long value);
     virtual PersistentNumber* getOrCreateDoublePref(std::string const& key, double value);
+    virtual PersistentPoint* getPointPref(std::string const& key);
+    virtual PersistentPoint* getOrCreatePointPref(std::string const& key, Point const& value);
+    virtual PersistentRect* getRectPref(std::string const& key);
+    virtual PersistentRect* getOrCreateRectPref(std::string const& key, Rect const& value);
+    virtual PersistentSize* getSizePref(std::string const& key);
+    virtual PersistentSize* getOrCreateSizePref(std::string const& key, Size const& value);
     virtual PersistentString* getStringPref(std::string const& key);
     virtual PersistentString* getOrCreateStringPref(std::string const& key, std::string const& value);
 

@@ -2,6 +2,12 @@
 
 #include "framework/Sources/prefs/nuvpluginPersistentData.h"
 #include "framework/core/prefs/ArrayPref.h"
+#include "framework/core/prefs/ArtboardPointPref.h"
+#include "framework/core/prefs/ArtboardRectPref.h"
+#include "framework/core/prefs/TransformMatrixPref.h"
+#include "framework/core/prefs/PointPref.h"
+#include "framework/core/prefs/RectPref.h"
+#include "framework/core/prefs/SizePref.h"
 #include "framework/core/prefs/BoolPref.h"
 #include "framework/core/prefs/DictionaryPref.h"
 #include "framework/core/prefs/IntPrefData.h"
@@ -56,6 +62,18 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
     switch (impl->dataType()) {
     case nuv::plugin::PersistentData::ArrayType:
         return new ArrayPref();
+    case nuv::plugin::PersistentData::ArtboardPointType:
+        return new ArtboardPointPref();
+    case nuv::plugin::PersistentData::ArtboardRectType:
+        return new ArtboardRectPref();
+    case nuv::plugin::PersistentData::MatrixType:
+        return new TransformMatrixPref();
+    case nuv::plugin::PersistentData::PointType:
+        return new PointPref();
+    case nuv::plugin::PersistentData::RectType:
+        return new RectPref();
+    case nuv::plugin::PersistentData::SizeType:
+        return new SizePref();
     case nuv::plugin::PersistentData::BoolType:
         return new BoolPref();
     case nuv::plugin::PersistentData::DictionaryType:

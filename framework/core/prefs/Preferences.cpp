@@ -1,5 +1,11 @@
 #include "framework/core/prefs/Preferences.h"
 
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
+#include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
+#include "framework/Sources/prefs/nuvpluginPersistentRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
@@ -166,6 +172,90 @@ bool Preferences::getOrCreateStringPref(std::string const& key, std::string cons
         return false;
     return assignCreated(document, document->getOrCreateStringPref(key, defaultValue), PrefData::StringPrefType,
                          value);
+}
+
+bool Preferences::getArtboardPointPref(std::string const& key, ArtboardPointPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getArtboardPointPref(key), PrefData::ArtboardPointPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& defaultValue, ArtboardPointPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateArtboardPointPref(key, *__accessImpl(defaultValue)), PrefData::ArtboardPointPrefType, value);
+}
+
+bool Preferences::getArtboardRectPref(std::string const& key, ArtboardRectPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getArtboardRectPref(key), PrefData::ArtboardRectPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& defaultValue, ArtboardRectPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateArtboardRectPref(key, *__accessImpl(defaultValue)), PrefData::ArtboardRectPrefType, value);
+}
+
+bool Preferences::getTransformMatrixPref(std::string const& key, TransformMatrixPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getMatrixPref(key), PrefData::TransformMatrixPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateTransformMatrixPref(std::string const& key, TransformMatrix const& defaultValue, TransformMatrixPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateMatrixPref(key, *__accessImpl(defaultValue)), PrefData::TransformMatrixPrefType, value);
+}
+
+bool Preferences::getPointPref(std::string const& key, PointPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getPointPref(key), PrefData::PointPrefType, value) : false;
+}
+
+bool Preferences::getOrCreatePointPref(std::string const& key, Point const& defaultValue, PointPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreatePointPref(key, *__accessImpl(defaultValue)), PrefData::PointPrefType, value);
+}
+
+bool Preferences::getRectPref(std::string const& key, RectPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getRectPref(key), PrefData::RectPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateRectPref(std::string const& key, Rect const& defaultValue, RectPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateRectPref(key, *__accessImpl(defaultValue)), PrefData::RectPrefType, value);
+}
+
+bool Preferences::getSizePref(std::string const& key, SizePref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getSizePref(key), PrefData::SizePrefType, value) : false;
+}
+
+bool Preferences::getOrCreateSizePref(std::string const& key, Size const& defaultValue, SizePref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateSizePref(key, nuv::plugin::Size(*__accessImpl(defaultValue))), PrefData::SizePrefType, value);
 }
 
 int Preferences::versionNumber() const

@@ -2,6 +2,12 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/prefs/ArtboardPointPref.h"
+#include "framework/core/prefs/ArtboardRectPref.h"
+#include "framework/core/prefs/TransformMatrixPref.h"
+#include "framework/core/prefs/PointPref.h"
+#include "framework/core/prefs/RectPref.h"
+#include "framework/core/prefs/SizePref.h"
 #include "framework/core/prefs/BoolPref.h"
 #include "framework/core/prefs/NumberPref.h"
 #include "framework/core/prefs/StringPref.h"
@@ -57,11 +63,23 @@ public:
     virtual bool removePref(PrefData const& value);
     virtual Iterator begin() const;
 
+    virtual bool getArtboardPointPref(std::string const& key, ArtboardPointPref& value) const;
+    virtual bool getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& defaultValue, ArtboardPointPref& value);
+    virtual bool getArtboardRectPref(std::string const& key, ArtboardRectPref& value) const;
+    virtual bool getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& defaultValue, ArtboardRectPref& value);
     virtual bool getBoolPref(std::string const& key, BoolPref& value) const;
     virtual bool getOrCreateBoolPref(std::string const& key, bool defaultValue, BoolPref& value);
+    virtual bool getTransformMatrixPref(std::string const& key, TransformMatrixPref& value) const;
+    virtual bool getOrCreateTransformMatrixPref(std::string const& key, TransformMatrix const& defaultValue, TransformMatrixPref& value);
     virtual bool getNumberPref(std::string const& key, NumberPref& value) const;
     virtual bool getOrCreateIntPref(std::string const& key, long long defaultValue, NumberPref& value);
     virtual bool getOrCreateFloatPref(std::string const& key, double defaultValue, NumberPref& value);
+    virtual bool getPointPref(std::string const& key, PointPref& value) const;
+    virtual bool getOrCreatePointPref(std::string const& key, Point const& defaultValue, PointPref& value);
+    virtual bool getRectPref(std::string const& key, RectPref& value) const;
+    virtual bool getOrCreateRectPref(std::string const& key, Rect const& defaultValue, RectPref& value);
+    virtual bool getSizePref(std::string const& key, SizePref& value) const;
+    virtual bool getOrCreateSizePref(std::string const& key, Size const& defaultValue, SizePref& value);
     virtual bool getStringPref(std::string const& key, StringPref& value) const;
     virtual bool getOrCreateStringPref(std::string const& key, std::string const& defaultValue, StringPref& value);
 
