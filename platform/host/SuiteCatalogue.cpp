@@ -1,5 +1,6 @@
 #include "platform/host/SuiteCatalogue.h"
 
+#include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/RealBezierSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
@@ -9,6 +10,7 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installFontSuite();
     installRealBezierSuite();
     installUnicodeStringSuite();
 

@@ -30,6 +30,8 @@ TEST(GeometryPrefs, RecognitionOrder)
         {"{\"__abx\":1,\"__aby\":2,\"__x\":3,\"__y\":4}", PersistentData::ArtboardPointType},
         {"{\"__aborigin\":{},\"__absize\":{},\"__origin\":{},\"__size\":{}}", PersistentData::ArtboardRectType},
         {"{\"__a\":1,\"__b\":0,\"__c\":0,\"__d\":1,\"__tx\":0,\"__ty\":0,\"__x\":1,\"__y\":1}", PersistentData::MatrixType},
+        {"{\"__face\":\"F\",\"__size\":1,\"__a\":1,\"__b\":0,\"__c\":0,\"__d\":1,\"__tx\":0,\"__ty\":0}",
+         PersistentData::FontType},
         {"{\"__x\":1,\"__y\":2,\"__w\":3,\"__h\":4}", PersistentData::PointType},
         {"{\"__x\":\"a\",\"__y\":null}", PersistentData::PointType},
         {"{\"__origin\":1,\"__size\":2,\"__w\":3,\"__h\":4}", PersistentData::RectType},

@@ -7,6 +7,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
@@ -229,6 +230,17 @@ PersistentSize* PersistentArray::getOrCreateSizeElement(unsigned int index, Size
 {
     PersistentSize* found = getSizeElement(index);
     return found ? found : __insertCreated(index, new PersistentSize(value, std::string()));
+}
+
+PersistentFont* PersistentArray::getFontElement(unsigned int index) const
+{
+    return __typedElement<PersistentFont>(index, FontType);
+}
+
+PersistentFont* PersistentArray::getOrCreateFontElement(unsigned int index, Font* font, double size)
+{
+    PersistentFont* found = getFontElement(index);
+    return found ? found : __insertCreated(index, new PersistentFont(font, size, std::string()));
 }
 
 }  // namespace plugin

@@ -11,6 +11,8 @@ namespace plugin {
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentBool;
+class Font;
+class PersistentFont;
 class PersistentMatrix;
 class PersistentPoint;
 class PersistentRect;
@@ -45,6 +47,8 @@ public:
     virtual PersistentBool* getOrCreateBoolElement(unsigned int index, bool value);
     virtual PersistentDictionary* getDictElement(unsigned int index) const;
     virtual PersistentDictionary* getOrCreateDictElement(unsigned int index, nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentFont* getFontElement(unsigned int index) const;
+    virtual PersistentFont* getOrCreateFontElement(unsigned int index, Font* font, double size);
     virtual PersistentMatrix* getMatrixElement(unsigned int index) const;
     virtual PersistentMatrix* getOrCreateMatrixElement(unsigned int index, TransformMatrix const& value);
     virtual PersistentNumber* getNumberElement(unsigned int index) const;

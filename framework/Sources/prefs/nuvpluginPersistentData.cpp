@@ -4,6 +4,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -46,6 +47,8 @@ PersistentData* objectForNode(nuv::json::Node* node)
         return new PersistentArtboardPoint(node);
     if (PersistentArtboardRect::validArtboardRectNode(node))
         return new PersistentArtboardRect(node);
+    if (PersistentFont::validFontNode(node))
+        return new PersistentFont(node);
     if (PersistentMatrix::validMatrixNode(node))
         return new PersistentMatrix(node);
     if (PersistentPoint::validPointNode(node))

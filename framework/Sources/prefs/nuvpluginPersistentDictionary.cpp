@@ -8,6 +8,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
 #include "framework/json/Node.h"
@@ -215,6 +216,17 @@ PersistentSize* PersistentDictionary::getOrCreateSizeMember(std::string const& k
 {
     PersistentSize* found = getSizeMember(key);
     return found ? found : __addCreated(new PersistentSize(value, key));
+}
+
+PersistentFont* PersistentDictionary::getFontMember(std::string const& key) const
+{
+    return __typedMember<PersistentFont>(key, FontType);
+}
+
+PersistentFont* PersistentDictionary::getOrCreateFontMember(std::string const& key, Font* font, double size)
+{
+    PersistentFont* found = getFontMember(key);
+    return found ? found : __addCreated(new PersistentFont(font, size, key));
 }
 
 }  // namespace plugin

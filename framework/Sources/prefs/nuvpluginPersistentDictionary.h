@@ -12,6 +12,8 @@ class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentBool;
+class Font;
+class PersistentFont;
 class PersistentMatrix;
 class PersistentPoint;
 class PersistentRect;
@@ -42,6 +44,8 @@ public:
     virtual PersistentDictionary* getDictMember(std::string const& key) const;
     virtual PersistentDictionary* getOrCreateDictMember(std::string const& key,
                                                         nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentFont* getFontMember(std::string const& key) const;
+    virtual PersistentFont* getOrCreateFontMember(std::string const& key, Font* font, double size);
     virtual PersistentMatrix* getMatrixMember(std::string const& key) const;
     virtual PersistentMatrix* getOrCreateMatrixMember(std::string const& key, TransformMatrix const& value);
     virtual PersistentNumber* getNumberMember(std::string const& key) const;

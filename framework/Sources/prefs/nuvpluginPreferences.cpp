@@ -18,6 +18,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
@@ -308,6 +309,13 @@ PersistentSize* Preferences::getSizePref(std::string const& key) { return _prefs
 PersistentSize* Preferences::getOrCreateSizePref(std::string const& key, Size const& value)
 {
     return _prefs->getOrCreateSizeMember(key, value);
+}
+
+PersistentFont* Preferences::getFontPref(std::string const& key) { return _prefs->getFontMember(key); }
+
+PersistentFont* Preferences::getOrCreateFontPref(std::string const& key, Font* font, double size)
+{
+    return _prefs->getOrCreateFontMember(key, font, size);
 }
 
 }  // namespace plugin

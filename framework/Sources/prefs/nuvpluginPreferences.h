@@ -12,6 +12,8 @@ class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
 class PersistentBool;
+class Font;
+class PersistentFont;
 class PersistentMatrix;
 class PersistentPoint;
 class PersistentRect;
@@ -47,6 +49,8 @@ public:
     virtual PersistentDictionary* getDictPref(std::string const& key);
     virtual PersistentDictionary* getOrCreateDictPref(std::string const& key,
                                                       nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentFont* getFontPref(std::string const& key);
+    virtual PersistentFont* getOrCreateFontPref(std::string const& key, Font* font, double size);
     virtual PersistentMatrix* getMatrixPref(std::string const& key);
     virtual PersistentMatrix* getOrCreateMatrixPref(std::string const& key, TransformMatrix const& value);
     virtual PersistentNumber* getNumberPref(std::string const& key);

@@ -9,6 +9,7 @@
 #include "framework/core/prefs/RectPref.h"
 #include "framework/core/prefs/SizePref.h"
 #include "framework/core/prefs/BoolPref.h"
+#include "framework/core/prefs/FontPref.h"
 #include "framework/core/prefs/DictionaryPref.h"
 #include "framework/core/prefs/IntPrefData.h"
 #include "framework/core/prefs/NumberPref.h"
@@ -66,6 +67,8 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
         return new ArtboardPointPref();
     case nuv::plugin::PersistentData::ArtboardRectType:
         return new ArtboardRectPref();
+    case nuv::plugin::PersistentData::FontType:
+        return new FontPref();
     case nuv::plugin::PersistentData::MatrixType:
         return new TransformMatrixPref();
     case nuv::plugin::PersistentData::PointType:

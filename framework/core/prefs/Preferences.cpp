@@ -7,6 +7,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
 #include "framework/Sources/prefs/nuvpluginPersistentSize.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
+#include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
@@ -256,6 +257,21 @@ bool Preferences::getOrCreateSizePref(std::string const& key, Size const& defaul
     if (!document)
         return false;
     return assignCreated(document, document->getOrCreateSizePref(key, nuv::plugin::Size(*__accessImpl(defaultValue))), PrefData::SizePrefType, value);
+}
+
+bool Preferences::getFontPref(std::string const& key, FontPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getFontPref(key), PrefData::FontPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateFontPref(std::string const& key, Font const& font, double size, FontPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateFontPref(key, __accessImpl(font), size),
+                         PrefData::FontPrefType, value);
 }
 
 int Preferences::versionNumber() const

@@ -9,6 +9,7 @@
 #include "framework/core/prefs/RectPref.h"
 #include "framework/core/prefs/SizePref.h"
 #include "framework/core/prefs/BoolPref.h"
+#include "framework/core/prefs/FontPref.h"
 #include "framework/core/prefs/NumberPref.h"
 #include "framework/core/prefs/StringPref.h"
 
@@ -69,6 +70,8 @@ public:
     virtual bool getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& defaultValue, ArtboardRectPref& value);
     virtual bool getBoolPref(std::string const& key, BoolPref& value) const;
     virtual bool getOrCreateBoolPref(std::string const& key, bool defaultValue, BoolPref& value);
+    virtual bool getFontPref(std::string const& key, FontPref& value) const;
+    virtual bool getOrCreateFontPref(std::string const& key, Font const& font, double size, FontPref& value);
     virtual bool getTransformMatrixPref(std::string const& key, TransformMatrixPref& value) const;
     virtual bool getOrCreateTransformMatrixPref(std::string const& key, TransformMatrix const& defaultValue, TransformMatrixPref& value);
     virtual bool getNumberPref(std::string const& key, NumberPref& value) const;
