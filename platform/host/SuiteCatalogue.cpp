@@ -1,6 +1,9 @@
 #include "platform/host/SuiteCatalogue.h"
 
 #include "platform/host/Host.h"
+#include "platform/host/AppContextSuite.h"
+#include "platform/host/StringFormatUtilsSuite.h"
+#include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
 namespace host {
@@ -9,6 +12,9 @@ void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
     installUnicodeStringSuite();
+    installURLSuite();
+    installAppContextSuite();
+    installStringFormatUtilsSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());
