@@ -2,6 +2,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/AppContextSuite.h"
+#include "platform/host/RealBezierSuite.h"
 #include "platform/host/StringFormatUtilsSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
@@ -11,6 +12,7 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installRealBezierSuite();
     installUnicodeStringSuite();
     installURLSuite();
     installAppContextSuite();

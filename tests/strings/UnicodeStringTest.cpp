@@ -6,7 +6,7 @@
 
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/core/foundation/Strings.h"
-#include "framework/suites/SuiteGlobals.h"
+#include "framework/suites/SuiteAccess.h"
 #include "platform/host/Host.h"
 #include "platform/host/UnicodeStringSuite.h"
 #include "platform/sdk/UnicodeString.h"
@@ -26,18 +26,13 @@ protected:
     }
     void TearDown() override
     {
-        releaseSuites();
+        sSPBasic = host->basicSuite();
+        nuv::plugin::Suite::releaseAll();
         sSPBasic = nullptr;
         EXPECT_EQ(nullptr, __nuvplugin_sAIUnicodeString);
         EXPECT_EQ(0, host->outstandingTotal());
         EXPECT_EQ(0, host::liveUnicodeStrings());
         host.reset();
-    }
-    void releaseSuites()
-    {
-        if (__nuvplugin_sAIUnicodeString)
-            sSPBasic->ReleaseSuite(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion);
-        __nuvplugin_sAIUnicodeString = nullptr;
     }
     std::unique_ptr<host::Host> host;
 };
@@ -96,7 +91,7 @@ TEST_F(UnicodeStrings, EveryScalarValueRoundTrips)
 
 TEST_F(UnicodeStrings, LengthAndAtCountCharacters)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     ai::UnicodeString u = ai::UnicodeString::FromUTF8("a\xf0\x9f\x98\x80\xc3\xa9");
     EXPECT_EQ(3u, u.length());
     EXPECT_EQ(0x1F600u, u.at(1));
@@ -129,7 +124,7 @@ TEST_F(UnicodeStrings, StdStringAndUStringConvert)
 // Invalid text becomes replacement characters; nothing is read past the end of the input.
 TEST_F(UnicodeStrings, InvalidInputIsReplacedNotOverread)
 {
-    ASSERT_TRUE(nuv::plugin::__acquireUnicodeStringSuite());
+    ASSERT_TRUE(nuv::plugin::acquireSuite<AIUnicodeStringSuite>());
     AIUnicodeStringSuite* suite = __nuvplugin_sAIUnicodeString;
     struct Case {
         std::string bytes;
@@ -172,7 +167,7 @@ TEST_F(UnicodeStrings, InvalidInputIsReplacedNotOverread)
 TEST_F(UnicodeStrings, RefusedSuiteGivesEmptyResults)
 {
     host->refuseSuite(kAIUnicodeStringSuite);
-    EXPECT_FALSE(nuv::plugin::__acquireUnicodeStringSuite());
+    EXPECT_FALSE(nuv::plugin::acquireSuite<AIUnicodeStringSuite>());
     EXPECT_EQ(UTF16String(), strings::utf8ToUTF16("abc"));
     EXPECT_EQ(UTF32String(), strings::utf8ToUTF32("abc"));
     EXPECT_EQ("", strings::utf16ToUTF8(u16(u"abc")));
@@ -182,4 +177,23 @@ TEST_F(UnicodeStrings, RefusedSuiteGivesEmptyResults)
     EXPECT_EQ(0u, u.length());
     EXPECT_EQ(0u, u.at(0));
     EXPECT_EQ(nullptr, __nuvplugin_sAIUnicodeString);
+}
+
+TEST_F(UnicodeStrings, SuiteIsAcquiredOnceAndGivenBackAtReleaseAll)
+{
+    strings::utf8ToUTF16("a");
+    strings::utf32ToUTF8(u32(U"bc"));
+    nuv::plugin::uStringToStdString(nuv::plugin::stdStringToUString("d"));
+    EXPECT_EQ("acquire AI Unicode String Suite 1007\n", host->describeSuiteLog());
+    nuv::plugin::Suite::releaseAll();
+    EXPECT_EQ(nullptr, __nuvplugin_sAIUnicodeString);
+    EXPECT_EQ(0, host->outstandingTotal());
+}
+
+TEST_F(UnicodeStrings, NoBasicSuiteGivesEmptyResults)
+{
+    sSPBasic = nullptr;
+    EXPECT_EQ(UTF16String(), strings::utf8ToUTF16("abc"));
+    EXPECT_EQ("", strings::utf32ToUTF8(u32(U"abc")));
+    EXPECT_TRUE(host->suiteLog().empty());
 }

@@ -1,6 +1,6 @@
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 
-#include "framework/suites/SuiteGlobals.h"
+#include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
 namespace plugin {
@@ -37,25 +37,15 @@ std::string nsStringToStdString(NSString* ns)
     return std::string();
 }
 
-bool __acquireUnicodeStringSuite()
-{
-    // Replaced by the suite holders' acquisition step.
-    const void* table = nullptr;
-    if (!__nuvplugin_sAIUnicodeString && sSPBasic &&
-        sSPBasic->AcquireSuite(kAIUnicodeStringSuite, kAIUnicodeStringSuiteVersion, &table) == kNoErr)
-        __nuvplugin_sAIUnicodeString = static_cast<AIUnicodeStringSuite*>(const_cast<void*>(table));
-    return __nuvplugin_sAIUnicodeString != nullptr;
-}
-
 std::string uStringToStdString(ai::UnicodeString const& u)
 {
-    __acquireUnicodeStringSuite();
+    acquireSuite<AIUnicodeStringSuite>();
     return u.getInStdString(kAIUTF8CharacterEncoding);
 }
 
 ai::UnicodeString stdStringToUString(std::string const& s)
 {
-    __acquireUnicodeStringSuite();
+    acquireSuite<AIUnicodeStringSuite>();
     return ai::UnicodeString(s.c_str(), kAIUTF8CharacterEncoding);
 }
 

@@ -15,8 +15,5 @@ std::string nsStringToStdString(NSString* ns);
 std::string uStringToStdString(ai::UnicodeString const& u);
 ai::UnicodeString stdStringToUString(std::string const& s);
 
-// Makes sure "AI Unicode String Suite" is acquired; false when the host has not handed it out.
-bool __acquireUnicodeStringSuite();
-
 }  // namespace plugin
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #include "framework/core/foundation/Strings.h"
 
-#include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Strings.h"
 #include "platform/sdk/UnicodeString.h"
 
@@ -72,37 +72,37 @@ bool split(std::string const& s, std::string const& separator, std::vector<std::
 
 UTF16String utf8ToUTF16(std::string const& s)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return toUTF16(ai::UnicodeString(s, kAIUTF8CharacterEncoding));
 }
 
 UTF32String utf8ToUTF32(std::string const& s)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return charactersOf(ai::UnicodeString(s, kAIUTF8CharacterEncoding));
 }
 
 std::string utf16ToUTF8(UTF16String const& u)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return fromUTF16(u).getInStdString(kAIUTF8CharacterEncoding);
 }
 
 UTF32String utf16ToUTF32(UTF16String const& u)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return charactersOf(fromUTF16(u));
 }
 
 std::string utf32ToUTF8(UTF32String const& w)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return fromUTF32(w).getInStdString(kAIUTF8CharacterEncoding);
 }
 
 UTF16String utf32ToUTF16(UTF32String const& w)
 {
-    nuv::plugin::__acquireUnicodeStringSuite();
+    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     return toUTF16(fromUTF32(w));
 }
 
