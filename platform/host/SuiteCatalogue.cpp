@@ -1,12 +1,16 @@
 #include "platform/host/SuiteCatalogue.h"
 
 #include "platform/host/Host.h"
+#include "platform/host/RealBezierSuite.h"
+#include "platform/host/UnicodeStringSuite.h"
 
 namespace host {
 
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installRealBezierSuite();
+    installUnicodeStringSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -1,3 +1,5 @@
+// The host program: loads a plug-in module, starts it up and shuts it down, and prints every suite
+// the plug-in acquired and released, in order.
 #include <cstdio>
 #include <string>
 
@@ -15,8 +17,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hostsim: cannot load %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    host.startup();
-    host.shutdown();
+    SPErr startErr = host.startup();
+    SPErr stopErr = host.shutdown();
     std::fputs(host.describeSuiteLog().c_str(), stdout);
+    if (startErr != kNoErr || stopErr != kNoErr) {
+        std::fprintf(stderr, "hostsim: start-up answered %d, shut-down answered %d\n", (int)startErr, (int)stopErr);
+        return 1;
+    }
+    if (host.outstandingTotal() != 0) {
+        std::fprintf(stderr, "hostsim: %d suite acquisitions were not given back\n", host.outstandingTotal());
+        return 1;
+    }
     return 0;
 }

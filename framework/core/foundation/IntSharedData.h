@@ -1,0 +1,121 @@
+#pragma once
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
+#include "framework/core/foundation/RefCountWrapper.h"
+
+namespace nuv {
+namespace core {
+
+// Base of the private record of a shared handle (__IntArtData, __IntTimerData...): one pointer
+// to the registry wrapper, null for an empty object. A public class derives its record from it,
+// and its constructors, operator= and destructor become one call each:
+//   adopting constructor  data->adopt(impl, &nuv::plugin::X::handle)
+//   copy                  data->share(*other.data)
+//   operator=             data->assign(*other.data)
+//   destructor            delete data (the record releases its hold)
+template <typename K, typename Impl>
+class __IntSharedData {
+public:
+    typedef K KeyType;
+    typedef Impl ImplType;
+    typedef __RefCountWrapper<K, Impl> Wrapper;
+    typedef nuv::plugin::RefCountMap<K, Wrapper*> Registry;
+
+    __IntSharedData() : wrapper(nullptr) {}
+    virtual ~__IntSharedData() { release(); }
+
+    // The shared implementation, null at the first missing link.
+    Impl* impl() const { return wrapper ? wrapper->impl : nullptr; }
+    bool isEmpty() const { return impl() == nullptr; }
+
+    // Takes impl for the host object under key. A null impl or a null host handle leaves the
+    // record empty and impl with its caller. When the host object already has an implementation,
+    // impl is deleted and the caller's pointer is turned to the registered one; so a host object
+    // never has more than one implementation.
+    bool adoptAs(K const& key, Impl*& impl)
+    {
+        if (!impl || Registry::isNullKey(key)) {
+            release();
+            return false;
+        }
+        Wrapper* w = nullptr;
+        typename Registry::Entry* e = Registry::entry(key);
+        if (e && e->first) {
+            w = e->first;
+            if (!w->impl) {
+                // Destroyed while copies were still held: impl is now the live one for that
+                // handle. Deleting it would hand the caller back a null pointer.
+                w->impl = impl;
+            } else if (w->impl != impl) {
+                delete impl;
+                impl = w->impl;
+            }
+        } else {
+            w = new Wrapper(key, impl);
+        }
+        hold(w);
+        return true;
+    }
+
+    // The same, with the key read from impl by keyOf (a member function such as
+    // &nuv::plugin::Pattern::patternHandle), and only when impl is not null.
+    template <typename KeyOf>
+    bool adopt(Impl*& impl, KeyOf keyOf)
+    {
+        if (!impl) {
+            release();
+            return false;
+        }
+        K key = (impl->*keyOf)();
+        return adoptAs(key, impl);
+    }
+
+    // Holds w as well (copy construction). A key that has gone from the registry is entered again.
+    void share(Wrapper* w) { hold(w); }
+    void share(__IntSharedData const& other) { share(other.wrapper); }
+
+    // Assignment: self-assignment changes nothing; otherwise lets go and shares other's wrapper.
+    void assign(__IntSharedData const& other)
+    {
+        if (&other == this)
+            return;
+        release();
+        share(other.wrapper);
+    }
+
+    // Lets go of the wrapper. The last holder deletes the implementation and the wrapper, and an
+    // emptied registry goes with them.
+    void release()
+    {
+        Wrapper* w = wrapper;
+        wrapper = nullptr;
+        if (!w)
+            return;
+        Wrapper* registered = nullptr;
+        if (Registry::release(w->key, registered) && registered) {
+            Impl* gone = registered->impl;
+            registered->impl = nullptr;
+            delete registered;
+            delete gone;
+        }
+    }
+
+    Wrapper* wrapper;
+
+private:
+    // Takes the new hold before letting go of the old one, so that re-holding the wrapper this
+    // record already has can never drop its count to zero on the way.
+    void hold(Wrapper* w)
+    {
+        if (w)
+            Registry::retain(w->key, w);
+        release();
+        wrapper = w;
+    }
+
+
+    __IntSharedData(__IntSharedData const&);
+    __IntSharedData& operator=(__IntSharedData const&);
+};
+
+}  // namespace core
+}  // namespace nuv

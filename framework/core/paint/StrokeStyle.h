@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+
+#include "framework/core/paint/DashStyle.h"
+
+namespace nuv {
+namespace core {
+
+// How a path is stroked. The stroke colour joins this record together with the art colour class.
+class StrokeStyle {
+public:
+    enum CapStyle : int32_t {
+        ButtCapStyle = 100,
+        RoundCapStyle = 110,
+        ProjectingCapStyle = 120,
+    };
+
+    enum JoinStyle : int32_t {
+        MiterJoinStyle = 100,
+        RoundJoinStyle = 110,
+        BevelJoinStyle = 120,
+    };
+
+    // Which fields of a stroke style are known.
+    class Map {
+    public:
+        explicit Map(bool known);
+        virtual ~Map();
+
+        bool color;
+        bool overprint;
+        bool width;
+        DashStyle::Map dash;
+        bool cap;
+        bool join;
+        bool miterLimit;
+    };
+
+    StrokeStyle();
+    virtual ~StrokeStyle();
+
+    bool overprint;
+    double width;
+    DashStyle dash;
+    CapStyle cap;
+    JoinStyle join;
+    double miterLimit;
+};
+
+}  // namespace core
+}  // namespace nuv

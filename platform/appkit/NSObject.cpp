@@ -1,0 +1,41 @@
+#include "platform/appkit/NSObject.h"
+
+#include <cstring>
+#include <new>
+
+#include "platform/appkit/NSAutoreleasePool.h"
+
+void* NSObject::operator new(std::size_t size)
+{
+    void* p = ::operator new(size);
+    std::memset(p, 0, size);
+    return p;
+}
+
+void NSObject::operator delete(void* p) { ::operator delete(p); }
+
+NSObject::NSObject() : _retainCount(1) {}
+
+NSObject::~NSObject() {}
+
+NSObject* NSObject::init() { return this; }
+
+NSObject* NSObject::retain()
+{
+    _retainCount.fetch_add(1, std::memory_order_relaxed);
+    return this;
+}
+
+void NSObject::release()
+{
+    if (_retainCount.fetch_sub(1, std::memory_order_acq_rel) == 1)
+        delete this;
+}
+
+NSObject* NSObject::autorelease()
+{
+    NSAutoreleasePool::addObject(this);
+    return this;
+}
+
+NSUInteger NSObject::retainCount() const { return _retainCount.load(std::memory_order_relaxed); }
