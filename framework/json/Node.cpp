@@ -2,24 +2,12 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <sstream>
 
 #include "framework/utils/Numeric.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace json {
-
-namespace {
-
-// Six significant digits, as a default-configured stream writes a double.
-std::string doubleText(double value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
 
 Node::Node(Type type, std::string const& name)
 {
@@ -176,7 +164,7 @@ std::string Node::stringValue() const
     case BoolType:
         return _boolValue ? "true" : "false";
     case NumberType:
-        return _isFloat ? doubleText(_doubleValue) : std::to_string(_intValue);
+        return _isFloat ? nuv::utils::dtoa(_doubleValue) : nuv::utils::ltoa(_intValue);
     case StringType:
         return _stringValue;
     default:
