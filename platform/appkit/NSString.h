@@ -45,6 +45,10 @@ public:
     const char* cStringUsingEncoding(NSStringEncoding encoding) const;
     bool isEqualToString(NSString* other) const;
 
+    // Path helpers (in NSStringPathUtilities.cpp); trailing "/" are ignored, a lone "/" is kept.
+    NSString* lastPathComponent() const;
+    NSString* stringByDeletingLastPathComponent() const;
+
 protected:
     ~NSString() override;
 
