@@ -7,6 +7,8 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installPluginSuites();
+    installNotifierSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());
