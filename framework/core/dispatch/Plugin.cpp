@@ -104,14 +104,16 @@ bool Plugin::resourceData(int type, short id, std::vector<unsigned char>& data) 
 {
     char* buffer = nullptr;
     uint32_t size = 0;
-    return _data->impl && fill(_data->impl->resourceData(type, id, buffer, size), buffer, size, data);
+    bool ok = _data->impl && _data->impl->resourceData(type, id, buffer, size);
+    return fill(ok, buffer, size, data);
 }
 
 bool Plugin::resourceData(int type, const std::string& name, std::vector<unsigned char>& data) const
 {
     char* buffer = nullptr;
     uint32_t size = 0;
-    return _data->impl && fill(_data->impl->resourceData(type, name, buffer, size), buffer, size, data);
+    bool ok = _data->impl && _data->impl->resourceData(type, name, buffer, size);
+    return fill(ok, buffer, size, data);
 }
 
 #define NUV_SNAP(get, set, field)                  \
