@@ -17,6 +17,8 @@ void registerCatalogue(Host& host)
     installURLSuite();
     installAppContextSuite();
     installStringFormatUtilsSuite();
+    installPluginSuites();
+    installNotifierSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -15,6 +15,11 @@ Localizer* Localizer::instance(ai::Locale::ID defaultLocale)
     return __instance;
 }
 
+Localizer* Localizer::existing()
+{
+    return __instance;
+}
+
 Localizer::Localizer(ai::Locale::ID defaultLocale) : _table(nullptr), _defaultLocale(defaultLocale)
 {
     acquireSuite<AIStringFormatUtilsSuite>();

@@ -15,6 +15,8 @@ public:
 
     // The first call creates the table with that default locale; later calls ignore it.
     static Localizer* instance(ai::Locale::ID defaultLocale);
+    // The table if it exists; makes none.
+    static Localizer* existing();
 
     explicit Localizer(ai::Locale::ID defaultLocale);
     ~Localizer();
