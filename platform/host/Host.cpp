@@ -1,5 +1,8 @@
 #include "platform/host/Host.h"
 
+#include "platform/appkit/Clock.h"
+#include "platform/appkit/NSRunLoop.h"
+
 #include <dlfcn.h>
 
 #include <chrono>
@@ -71,6 +74,14 @@ Host::Host() : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(g
 {
     gCurrent = this;
     registerCatalogue(*this);
+    // Tests drive time by hand; hostsim switches to the real clock.
+    nuvappkit::Clock::setManual(true);
+}
+
+void Host::useRealClock(bool real)
+{
+    _realClock = real;
+    nuvappkit::Clock::setManual(!real);
 }
 
 Host::~Host()
@@ -376,8 +387,13 @@ void Host::advance(double seconds)
 {
     long steps = std::lround(seconds * 60.0);
     for (long i = 0; i < steps; ++i) {
+        // The host and the run loop read one clock: real time waits the tick out, manual time is
+        // moved by it. Delayed performs and run-loop timers due by then run before the host's timers.
         if (_realClock)
             std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+        else
+            nuvappkit::Clock::advance(1.0 / 60.0);
+        NSRunLoop::mainRunLoop()->runPass(NSDefaultRunLoopMode);
         ++_ticks;
         std::vector<_t_AITimerOpaque*> due;
         for (auto const& t : _timers)

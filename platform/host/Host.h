@@ -144,7 +144,7 @@ public:
     // timer whose period has passed gets "AI Timer"/"AI Go" (a period of 0 fires every tick).
     void advance(double seconds);
     // The real clock (hostsim): advance() then also waits out each tick.
-    void useRealClock(bool real) { _realClock = real; }
+    void useRealClock(bool real);
     long ticks() const { return _ticks; }
     SPErr sendTimer(AITimerHandle timer);
 

@@ -165,3 +165,15 @@ TEST_F(CocoaCallback, DeletingTheTargetDeletesItsCallback)
 }
 
 }  // namespace
+
+TEST_F(CocoaCallback, HostTimeDrivesScheduledCallbacks)
+{
+    // The host and the run loop read one clock: moving the host's time runs what has come due.
+    Probe p;
+    nuv::plugin::scheduleCallback(new ProbeCallback(&p), 0.5);
+    host.advance(0.25);
+    EXPECT_EQ(0, p.runs);
+    host.advance(0.3);
+    EXPECT_EQ(1, p.runs);
+    EXPECT_EQ(1, p.deletions);
+}
