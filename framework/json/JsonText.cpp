@@ -15,6 +15,13 @@ namespace json {
 // Field access without copies for the reader and the writer.
 struct __TextAccess {
     static std::string const& name(Node const* node) { return node->_name; }
+    static Node::Type type(Node const* node) { return node->_type; }
+    static bool boolean(Node const* node) { return node->_boolValue; }
+    static bool isFloat(Node const* node) { return node->_isFloat; }
+    static long long integer(Node const* node) { return node->_intValue; }
+    static double floating(Node const* node) { return node->_doubleValue; }
+    static Node::MemberMap const& members(Node const* node) { return node->_children->members; }
+    static Node::ElementVector const& elements(Node const* node) { return node->_children->elements; }
     static std::string const& string(Node const* node) { return node->_stringValue; }
     static Node* make(Node::Type type, std::string&& name)
     {
@@ -28,12 +35,12 @@ struct __TextAccess {
     static void attach(Node* container, Node* child)
     {
         if (container->_type == Node::ObjectType) {
-            if (!container->_members.emplace(child->_name, child).second) {
+            if (!container->_children->members.emplace(child->_name, child).second) {
                 child->release();
                 return;
             }
         } else {
-            container->_elements.push_back(child);
+            container->_children->elements.push_back(child);
         }
         child->_parent = container;
     }
@@ -53,17 +60,82 @@ void appendInteger(std::string& out, long long value)
     out.append(buf, r.ptr);
 }
 
+// A double below 2^53 that is not whole, in fixed notation with 15 decimals rounded as printf does
+// (to nearest, ties to even), trailing zeros and point removed. The value is m * 2^-k exactly, so
+// value * 10^15 is m * 5^k * 10^(15-k) when k <= 15 and otherwise m * 5^15 / 2^(k-15), which fits
+// 128 bits either way; this is several times faster than the general conversion.
+void appendFraction(std::string& out, double d)
+{
+    unsigned long long bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    bool negative = (bits >> 63) != 0;
+    int exponent = (int)((bits >> 52) & 0x7FF);
+    unsigned long long mantissa = bits & ((1ULL << 52) - 1);
+    if (exponent == 0)
+        exponent = 1;
+    else
+        mantissa |= 1ULL << 52;
+    int k = 1075 - exponent;  // value = mantissa * 2^-k, k > 0 as the value is not whole
+    while (k > 0 && (mantissa & 1) == 0 && mantissa != 0) {
+        mantissa >>= 1;
+        --k;
+    }
+    typedef unsigned __int128 u128;
+    static const unsigned long long pow5[16] = {1ULL, 5ULL, 25ULL, 125ULL, 625ULL, 3125ULL, 15625ULL, 78125ULL,
+                                                390625ULL, 1953125ULL, 9765625ULL, 48828125ULL, 244140625ULL,
+                                                1220703125ULL, 6103515625ULL, 30517578125ULL};
+    static const unsigned long long pow10[16] = {1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL,
+                                                 10000000ULL, 100000000ULL, 1000000000ULL, 10000000000ULL,
+                                                 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+                                                 100000000000000ULL, 1000000000000000ULL};
+    u128 scaled;
+    if (k <= 15) {
+        scaled = (u128)mantissa * pow5[k] * pow10[15 - k];
+    } else {
+        u128 n = (u128)mantissa * pow5[15];
+        int shift = k - 15;
+        if (shift >= 127) {
+            scaled = 0;  // below half a unit of the 15th decimal
+        } else {
+            scaled = n >> shift;
+            u128 rest = n - (scaled << shift);
+            u128 half = (u128)1 << (shift - 1);
+            if (rest > half || (rest == half && (scaled & 1)))
+                ++scaled;
+        }
+    }
+    unsigned long long whole = (unsigned long long)(scaled / pow10[15]);
+    unsigned long long fraction = (unsigned long long)(scaled % pow10[15]);
+    if (negative)
+        out += '-';
+    char buf[24];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, whole);
+    out.append(buf, r.ptr);
+    if (fraction == 0)
+        return;
+    char digits[15];
+    for (int i = 14; i >= 0; --i) {
+        digits[i] = (char)('0' + fraction % 10);
+        fraction /= 10;
+    }
+    int used = 15;
+    while (digits[used - 1] == '0')
+        --used;
+    out += '.';
+    out.append(digits, (std::size_t)used);
+}
+
 // Every floating number goes out from its double in fixed notation with 15 decimals, trailing zeros and
 // then a trailing point removed. Integral values take a short cut that gives the same digits.
 // NaN and infinity have no JSON form and go out as null.
 void appendNumber(std::string& out, Node const* node)
 {
     // An integer goes out exactly, so that a 64-bit value survives a write and a read.
-    if (!node->isFloat()) {
-        appendInteger(out, node->intValue());
+    if (!__TextAccess::isFloat(node)) {
+        appendInteger(out, __TextAccess::integer(node));
         return;
     }
-    double d = node->doubleValue();
+    double d = __TextAccess::floating(node);
     if (!std::isfinite(d)) {
         out += "null";
         return;
@@ -73,6 +145,10 @@ void appendNumber(std::string& out, Node const* node)
             out += "-0";
         else
             appendInteger(out, (long long)d);
+        return;
+    }
+    if (std::fabs(d) < kExactIntegerLimit) {
+        appendFraction(out, d);
         return;
     }
     char buf[400];  // the largest double has 309 integer digits
@@ -124,12 +200,13 @@ void appendTabs(std::string& out, unsigned int count) { out.append(count, '\t');
 // text is given up.
 bool writeNode(std::string& out, Node const* node, bool pretty, unsigned int level, unsigned int depth)
 {
-    switch (node->nodeType()) {
+    Node::Type type = __TextAccess::type(node);
+    switch (type) {
     case Node::NullType:
         out += "null";
         return true;
     case Node::BoolType:
-        out += node->boolValue() ? "true" : "false";
+        out += __TextAccess::boolean(node) ? "true" : "false";
         return true;
     case Node::NumberType:
         appendNumber(out, node);
@@ -145,7 +222,7 @@ bool writeNode(std::string& out, Node const* node, bool pretty, unsigned int lev
     }
     if (depth >= Node::MaxDepth)
         return false;
-    bool isObject = node->nodeType() == Node::ObjectType;
+    bool isObject = type == Node::ObjectType;
     if (pretty && level > 0) {
         out += '\n';
         appendTabs(out, level);
@@ -167,14 +244,14 @@ bool writeNode(std::string& out, Node const* node, bool pretty, unsigned int lev
         return writeNode(out, child, pretty, level + 1, depth + 1);
     };
     if (isObject) {
-        Node::MemberMap const* members = node->members();
-        for (Node::MemberMap::const_iterator it = members->begin(); it != members->end(); ++it)
+        Node::MemberMap const& members = __TextAccess::members(node);
+        for (Node::MemberMap::const_iterator it = members.begin(); it != members.end(); ++it)
             if (!writeChild(it->second))
                 return false;
     } else {
-        Node::ElementVector const* elements = node->elements();
-        for (std::size_t i = 0; i < elements->size(); ++i)
-            if (!writeChild((*elements)[i]))
+        Node::ElementVector const& elements = __TextAccess::elements(node);
+        for (std::size_t i = 0; i < elements.size(); ++i)
+            if (!writeChild(elements[i]))
                 return false;
     }
     if (pretty) {

@@ -2,24 +2,12 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <sstream>
 
 #include "framework/utils/Numeric.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace json {
-
-namespace {
-
-// Six significant digits, as a default-configured stream writes a double.
-std::string doubleText(double value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-}  // namespace
 
 Node::Node(Type type, std::string const& name)
 {
@@ -38,6 +26,7 @@ void Node::__constructCommon(Type type)
     _doubleValue = 0.0;
     _isFloat = false;
     _stringValue.clear();
+    _children = (type == ArrayType || type == ObjectType) ? new Children() : nullptr;
     _parent = nullptr;
 }
 
@@ -47,21 +36,23 @@ void Node::__constructCommon(Type type)
 // then elements from the last to the first.
 void Node::__takeChildren(std::vector<Pending>& work)
 {
+    if (_children == nullptr)
+        return;
     std::size_t mark = work.size();
-    for (MemberMap::iterator it = _members.begin(); it != _members.end(); ++it) {
+    for (MemberMap::iterator it = _children->members.begin(); it != _children->members.end(); ++it) {
         work.push_back(Pending{it->second, this});
         it->second = nullptr;
     }
-    _members.clear();
-    for (ElementVector::reverse_iterator it = _elements.rbegin(); it != _elements.rend(); ++it)
+    _children->members.clear();
+    for (ElementVector::reverse_iterator it = _children->elements.rbegin(); it != _children->elements.rend(); ++it)
         work.push_back(Pending{*it, this});
-    _elements.clear();
+    _children->elements.clear();
     std::reverse(work.begin() + mark, work.end());
 }
 
 Node::~Node()
 {
-    if (!_members.empty() || !_elements.empty()) {
+    if (_children != nullptr && (!_children->members.empty() || !_children->elements.empty())) {
         std::vector<Pending> work;
         __takeChildren(work);
         while (!work.empty()) {
@@ -79,6 +70,7 @@ Node::~Node()
             delete child;
         }
     }
+    delete _children;
     _parent = nullptr;
 }
 
@@ -172,7 +164,7 @@ std::string Node::stringValue() const
     case BoolType:
         return _boolValue ? "true" : "false";
     case NumberType:
-        return _isFloat ? doubleText(_doubleValue) : std::to_string(_intValue);
+        return _isFloat ? nuv::utils::dtoa(_doubleValue) : nuv::utils::ltoa(_intValue);
     case StringType:
         return _stringValue;
     default:
@@ -217,15 +209,15 @@ bool Node::setStringValue(std::string const& value)
     return true;
 }
 
-Node::ElementVector const* Node::elements() const { return _type == ArrayType ? &_elements : nullptr; }
+Node::ElementVector const* Node::elements() const { return _type == ArrayType ? &_children->elements : nullptr; }
 
-unsigned int Node::elementsCount() const { return _type == ArrayType ? (unsigned int)_elements.size() : 0; }
+unsigned int Node::elementsCount() const { return _type == ArrayType ? (unsigned int)_children->elements.size() : 0; }
 
 Node* Node::element(unsigned int index) const
 {
-    if (_type != ArrayType || index >= _elements.size())
+    if (_type != ArrayType || index >= _children->elements.size())
         return nullptr;
-    return acquire(_elements[index]);
+    return acquire(_children->elements[index]);
 }
 
 bool Node::__isAncestorOrSelf(Node const* node) const
@@ -244,38 +236,38 @@ bool Node::addElement(Node* node)
         return false;
     node->_parent = this;
     node->acquire();
-    _elements.push_back(node);
+    _children->elements.push_back(node);
     return true;
 }
 
 bool Node::removeElement(unsigned int index)
 {
-    if (_type != ArrayType || index >= _elements.size())
+    if (_type != ArrayType || index >= _children->elements.size())
         return false;
-    Node* node = _elements[index];
-    _elements.erase(_elements.begin() + index);
+    Node* node = _children->elements[index];
+    _children->elements.erase(_children->elements.begin() + index);
     node->_parent = nullptr;
     node->release();
     return true;
 }
 
-Node::MemberMap const* Node::members() const { return _type == ObjectType ? &_members : nullptr; }
+Node::MemberMap const* Node::members() const { return _type == ObjectType ? &_children->members : nullptr; }
 
-unsigned int Node::membersCount() const { return _type == ObjectType ? (unsigned int)_members.size() : 0; }
+unsigned int Node::membersCount() const { return _type == ObjectType ? (unsigned int)_children->members.size() : 0; }
 
 Node* Node::member(std::string const& name) const
 {
     if (_type != ObjectType)
         return nullptr;
-    MemberMap::const_iterator it = _members.find(name);
-    return it == _members.end() ? nullptr : acquire(it->second);
+    MemberMap::const_iterator it = _children->members.find(name);
+    return it == _children->members.end() ? nullptr : acquire(it->second);
 }
 
 bool Node::addMember(Node* node)
 {
     if (node == nullptr || node->_parent != nullptr || _type != ObjectType || __isAncestorOrSelf(node))
         return false;
-    if (!_members.emplace(node->_name, node).second)
+    if (!_children->members.emplace(node->_name, node).second)
         return false;
     node->_parent = this;
     node->acquire();
@@ -286,10 +278,10 @@ bool Node::removeMember(Node* node)
 {
     if (node == nullptr || _type != ObjectType)
         return false;
-    MemberMap::iterator it = _members.find(node->_name);
-    if (it == _members.end() || it->second != node)
+    MemberMap::iterator it = _children->members.find(node->_name);
+    if (it == _children->members.end() || it->second != node)
         return false;
-    _members.erase(it);
+    _children->members.erase(it);
     node->_parent = nullptr;
     node->release();
     return true;
@@ -306,12 +298,12 @@ Node* Node::__find(std::string const& name, unsigned int depth)
     if (depth >= MaxDepth)
         return nullptr;
     if (_type == ObjectType) {
-        for (MemberMap::const_iterator it = _members.begin(); it != _members.end(); ++it)
+        for (MemberMap::const_iterator it = _children->members.begin(); it != _children->members.end(); ++it)
             if (Node* found = it->second->__find(name, depth + 1))
                 return found;
     } else if (_type == ArrayType) {
-        for (std::size_t i = 0; i < _elements.size(); ++i)
-            if (Node* found = _elements[i]->__find(name, depth + 1))
+        for (std::size_t i = 0; i < _children->elements.size(); ++i)
+            if (Node* found = _children->elements[i]->__find(name, depth + 1))
                 return found;
     }
     return nullptr;

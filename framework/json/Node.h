@@ -88,16 +88,23 @@ private:
     bool __isAncestorOrSelf(Node const* node) const;
     Node* __find(std::string const& name, unsigned int depth);
 
+    // The children of an array or object; other nodes have none and do without.
+    struct Children {
+        ElementVector elements;
+        MemberMap members;
+    };
+
+    // Kept small (the flag beside the boolean, the children apart) so that a node fits the
+    // allocator's fast bins: large documents make and drop hundreds of thousands of them.
     int _refCount;
     std::string _name;
     Type _type;
     bool _boolValue;
+    bool _isFloat;
     long long _intValue;
     double _doubleValue;
-    bool _isFloat;
     std::string _stringValue;
-    ElementVector _elements;
-    MemberMap _members;
+    Children* _children;
     Node* _parent;
 };
 

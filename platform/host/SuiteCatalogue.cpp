@@ -2,7 +2,10 @@
 
 #include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/AppContextSuite.h"
 #include "platform/host/RealBezierSuite.h"
+#include "platform/host/StringFormatUtilsSuite.h"
+#include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
 namespace host {
@@ -13,6 +16,11 @@ void registerCatalogue(Host& host)
     installFontSuite();
     installRealBezierSuite();
     installUnicodeStringSuite();
+    installURLSuite();
+    installAppContextSuite();
+    installStringFormatUtilsSuite();
+    installPluginSuites();
+    installNotifierSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -145,7 +145,7 @@ const std::map<std::string, const char*>& frameworkRule()
 std::string corpusDir()
 {
     const char* root = std::getenv("NUV_SOURCE_DIR");
-    return std::string(root ? root : NUV_SOURCE_DIR) + "/tests/data/JSONTestSuite/test_parsing";
+    return std::string(root ? root : "..") + "/tests/data/JSONTestSuite/test_parsing";
 }
 
 std::vector<std::string> corpusFiles()

@@ -16,7 +16,7 @@
 TEST(JsonFuzzCorpus, EverySeedRunsThroughTheFuzzTarget)
 {
     const char* root = std::getenv("NUV_SOURCE_DIR");
-    std::string dir = std::string(root ? root : NUV_SOURCE_DIR) + "/tests/fuzz/corpus/json";
+    std::string dir = std::string(root ? root : "..") + "/tests/fuzz/corpus/json";
     std::vector<std::string> files;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d))

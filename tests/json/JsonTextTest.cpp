@@ -3,6 +3,9 @@
 #include <cfloat>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
 #include <cmath>
 #include <string>
 
@@ -154,8 +157,21 @@ TEST(JsonText, NumbersMatchTheFixedFifteenDecimalForm)
 {
     const double values[] = {0.0, 1.0, -1.0, 0.5, 1e-5, 123.456, -9.87654321e10, 4503599627370496.5,
                              9007199254740992.0, 9007199254740994.0, 1.8e19, -3e25, 1e300, DBL_MAX, -DBL_MAX,
-                             DBL_MIN, 5e-324, 0.1 + 0.2, 1e15 + 0.3, -0.000000000000000499};
-    for (double v : values) {
+                             DBL_MIN, 5e-324, 0.1 + 0.2, 1e15 + 0.3, -0.000000000000000499, 1.0 / 65536,
+                             3.0 / 65536, 1.0 / 3, -2.0 / 3, 0.0000000000000005, 0.0000000000000015,
+                             0.9999999999999995, 4503599627370495.5, 123456789.123456789, -0.0};
+    std::vector<double> all(std::begin(values), std::end(values));
+    unsigned long long seed = 88172645463325252ULL;  // fixed, so that a failure repeats
+    for (int i = 0; i < 20000; ++i) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        double v;
+        std::memcpy(&v, &seed, sizeof v);
+        if (std::isfinite(v))
+            all.push_back(std::ldexp(v, -std::ilogb(v) + (int)(seed % 120) - 60));
+    }
+    for (double v : all) {
         char buf[512];
         std::snprintf(buf, sizeof buf, "%.15lf", v);
         std::string expected = buf;
@@ -165,7 +181,7 @@ TEST(JsonText, NumbersMatchTheFixedFifteenDecimalForm)
             expected.pop_back();
         Held n(Node::createFloat("", v));
         EXPECT_EQ(expected, serialize(n.node, false, 0)) << v;
-        if (v == std::floor(v) && std::fabs(v) < 9e18) {
+        if (v == std::floor(v) && std::fabs(v) < 9e18 && !std::signbit(v)) {
             Held i(Node::createInt("", (long long)v));
             EXPECT_EQ(expected, serialize(i.node, false, 0)) << v;
         }
