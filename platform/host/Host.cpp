@@ -6,6 +6,7 @@
 #include <cstring>
 #include <sstream>
 
+#include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -64,7 +65,8 @@ SPBasicSuite gBasicSuite = {basicAcquire, basicRelease, basicIsEqual, basicAlloc
 
 }  // namespace
 
-Host::Host() : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent)
+Host::Host()
+    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent), _document(new HostDocument)
 {
     gCurrent = this;
     registerCatalogue(*this);

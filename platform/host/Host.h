@@ -16,6 +16,8 @@ struct SPPlugin {
 
 namespace host {
 
+class HostDocument;
+
 class Host {
 public:
     struct SuiteEvent {
@@ -65,6 +67,10 @@ public:
     SPErr startup();
     SPErr shutdown();
 
+    // Documents ------------------------------------------------------------------------------
+    // The document the host's suites work in; the host starts with one untitled document.
+    HostDocument* currentDocument() { return _document.get(); }
+
     // Called by the basic suite's functions.
     SPErr acquireSuite(const char* name, int version, const void** suite);
     SPErr releaseSuite(const char* name, int version);
@@ -79,6 +85,7 @@ private:
     void* _module;
     void* _globals;
     Host* _previous;
+    std::unique_ptr<HostDocument> _document;
 };
 
 }  // namespace host

@@ -1,7 +1,14 @@
 #include "platform/host/SuiteCatalogue.h"
 
+#include "platform/host/ArtSuite.h"
+#include "platform/host/ColorConversionSuite.h"
+#include "platform/host/CustomColorSuite.h"
+#include "platform/host/EntrySuite.h"
+#include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/PatternSuite.h"
 #include "platform/host/RealBezierSuite.h"
+#include "platform/host/SymbolSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
 namespace host {
@@ -9,7 +16,14 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installArtSuite();
+    installColorConversionSuite();
+    installCustomColorSuite();
+    installEntrySuite();
+    installGradientSuite();
+    installPatternSuite();
     installRealBezierSuite();
+    installSymbolSuite();
     installUnicodeStringSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
