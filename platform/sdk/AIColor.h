@@ -45,6 +45,21 @@ struct AIThreeColorStyle {
     float blue;
 };
 
+// Hue in radians, saturation and brightness 0..1. The host keeps no colours of this model; the
+// framework converts them itself.
+struct AIHSBColorStyle {
+    float h;
+    float s;
+    float b;
+};
+
+// L 0..100, a and b -128..127.
+struct AILabColorStyle {
+    float l;
+    float a;
+    float b;
+};
+
 // A named colour of the host and the tint it is painted with.
 struct AICustomColorStyle {
     AICustomColorHandle color;
@@ -103,4 +118,18 @@ static_assert(offsetof(AIGradientStyle, gradientOrigin) == 8 && offsetof(AIGradi
 struct AIColorMap {
     ASBoolean kind;
     ASBoolean c[10];
+};
+
+// The host's 16-bit RGB record of interface colours.
+struct AIRGBColor {
+    uint16_t red;
+    uint16_t green;
+    uint16_t blue;
+};
+
+// The span of an AIRGBColor's channels: 20 means 0..65535, anything else 0..255.
+typedef int32_t AIRGBColorRange;
+enum : AIRGBColorRange {
+    kAIRGBColorRange8Bit = 10,
+    kAIRGBColorRange16Bit = 20,
 };

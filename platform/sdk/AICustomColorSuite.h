@@ -17,12 +17,6 @@ enum : AICustomColorTag {
     kCustomLabColor = 2,
 };
 
-struct AILabColorStyle {
-    float l;  // 0..100
-    float a;  // -128..127
-    float b;  // -128..127
-};
-
 union AICustomColorUnion {
     AIFourColorStyle f;
     AIThreeColorStyle rgb;
