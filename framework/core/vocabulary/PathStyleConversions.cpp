@@ -101,6 +101,7 @@ PathStyle __intPathStyleToPubPathStyle(const AIPathStyle& style)
     out.stroke.dash.offset = style.stroke.dash.offset;
     for (int i = 0; i < kDashValueCount; ++i)
         out.stroke.dash.lengths[i] = style.stroke.dash.array[i];
+    out.stroke.miterLimit = style.stroke.miterLimit;
     switch (style.stroke.cap) {
     case kLineCapRound:
         out.stroke.cap = StrokeStyle::RoundCapStyle;
