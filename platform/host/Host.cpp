@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -70,7 +71,8 @@ SPBasicSuite gBasicSuite = {basicAcquire, basicRelease, basicIsEqual, basicAlloc
 
 }  // namespace
 
-Host::Host() : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent)
+Host::Host()
+    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent), _document(new HostDocument)
 {
     gCurrent = this;
     registerCatalogue(*this);

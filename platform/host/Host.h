@@ -49,6 +49,8 @@ struct _t_AILayerOpaque {
 
 namespace host {
 
+class HostDocument;
+
 class Host {
 public:
     struct SuiteEvent {
@@ -173,6 +175,10 @@ public:
     void filterOpened() { ++_openFilters; ++_resourceRequests; }
     void filterClosed() { --_openFilters; }
 
+    // Documents ------------------------------------------------------------------------------
+    // The document the host's suites work in; the host starts with one untitled document.
+    HostDocument* currentDocument() { return _document.get(); }
+
     // Called by the basic suite's functions.
     SPErr acquireSuite(const char* name, int version, const void** suite);
     SPErr releaseSuite(const char* name, int version);
@@ -214,6 +220,7 @@ private:
     void* _module;
     void* _globals;
     Host* _previous;
+    std::unique_ptr<HostDocument> _document;
 };
 
 }  // namespace host

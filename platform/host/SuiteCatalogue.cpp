@@ -1,10 +1,17 @@
 #include "platform/host/SuiteCatalogue.h"
 
-#include "platform/host/FontSuite.h"
-#include "platform/host/Host.h"
 #include "platform/host/AppContextSuite.h"
+#include "platform/host/ArtSuite.h"
+#include "platform/host/ColorConversionSuite.h"
+#include "platform/host/CustomColorSuite.h"
+#include "platform/host/EntrySuite.h"
+#include "platform/host/FontSuite.h"
+#include "platform/host/GradientSuite.h"
+#include "platform/host/Host.h"
+#include "platform/host/PatternSuite.h"
 #include "platform/host/RealBezierSuite.h"
 #include "platform/host/StringFormatUtilsSuite.h"
+#include "platform/host/SymbolSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
@@ -13,8 +20,15 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installArtSuite();
+    installColorConversionSuite();
+    installCustomColorSuite();
+    installEntrySuite();
     installFontSuite();
+    installGradientSuite();
+    installPatternSuite();
     installRealBezierSuite();
+    installSymbolSuite();
     installUnicodeStringSuite();
     installURLSuite();
     installAppContextSuite();

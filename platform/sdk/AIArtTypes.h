@@ -2,6 +2,10 @@
 // Host values that describe art: its type, its user attribute bits and paint orders.
 #include <cstdint>
 
+// A host art object; the plug-in only ever holds its handle.
+struct ArtObject;
+typedef ArtObject* AIArtHandle;
+
 // Art type codes; the art suite answers them in 16 bits. Codes 4, 5, 6 and 8 have no use here.
 typedef int16_t AIArtType;
 enum : AIArtType {

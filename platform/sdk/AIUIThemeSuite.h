@@ -5,5 +5,13 @@
 #define kAIUIThemeSuite "AI User Interface Theme Suite"
 #define kAIUIThemeSuiteVersion 1001
 
+// A colour of the host's interface theme.
+struct AIUIThemeColor {
+    float alpha;
+    float red;
+    float green;
+    float blue;
+};
+
 struct AIUIThemeSuite {
 };

@@ -7,7 +7,7 @@ FillStyle::Map::Map(bool known) : color(known), overprint(known) {}
 
 FillStyle::Map::~Map() {}
 
-FillStyle::FillStyle() : overprint(false) {}
+FillStyle::FillStyle() : color(), overprint(false) {}
 
 FillStyle::~FillStyle() {}
 

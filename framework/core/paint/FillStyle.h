@@ -1,9 +1,10 @@
 #pragma once
+#include "framework/core/paint/ArtColor.h"
 
 namespace nuv {
 namespace core {
 
-// How a path is filled. The fill colour joins this record together with the art colour class.
+// How a path is filled.
 class FillStyle {
 public:
     // Which fields of a fill style are known.
@@ -19,6 +20,7 @@ public:
     FillStyle();
     virtual ~FillStyle();
 
+    ArtColor color;  // kind none by default
     bool overprint;
 };
 

@@ -11,7 +11,7 @@ StrokeStyle::Map::Map(bool known)
 StrokeStyle::Map::~Map() {}
 
 StrokeStyle::StrokeStyle()
-    : overprint(false), width(0.0), dash(), cap(ButtCapStyle), join(MiterJoinStyle), miterLimit(0.0)
+    : color(), overprint(false), width(0.0), dash(), cap(ButtCapStyle), join(MiterJoinStyle), miterLimit(0.0)
 {
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/core/paint/ArtColor.h"
 #include "framework/core/paint/DashStyle.h"
 
 namespace nuv {
 namespace core {
 
-// How a path is stroked. The stroke colour joins this record together with the art colour class.
+// How a path is stroked.
 class StrokeStyle {
 public:
     enum CapStyle : int32_t {
@@ -39,6 +40,7 @@ public:
     StrokeStyle();
     virtual ~StrokeStyle();
 
+    ArtColor color;  // kind none by default
     bool overprint;
     double width;
     DashStyle dash;

@@ -1,5 +1,7 @@
 #include "framework/core/vocabulary/PathStyleConversions.h"
 
+#include "framework/Sources/paint/nuvpluginArtColor.h"
+
 namespace nuv {
 namespace core {
 
@@ -26,7 +28,107 @@ bool hostColorFlag(const AIColorMap& map)
     return true;
 }
 
+AILineCap capToHost(StrokeStyle::CapStyle cap)
+{
+    switch (cap) {
+    case StrokeStyle::RoundCapStyle:
+        return kLineCapRound;
+    case StrokeStyle::ProjectingCapStyle:
+        return kLineCapProjecting;
+    default:
+        return kLineCapButt;
+    }
+}
+
+AILineJoin joinToHost(StrokeStyle::JoinStyle join)
+{
+    switch (join) {
+    case StrokeStyle::RoundJoinStyle:
+        return kLineJoinRound;
+    case StrokeStyle::BevelJoinStyle:
+        return kLineJoinBevel;
+    default:
+        return kLineJoinMiter;
+    }
+}
+
+AIColor colorToHost(const ArtColor& color, const nuv::plugin::ArtColor& fallback)
+{
+    const nuv::plugin::ArtColor* impl = __accessImpl(color);
+    return impl ? impl->toAIColor() : fallback.toAIColor();
+}
+
 }  // namespace
+
+AIPathStyle __pubPathStyleToIntPathStyle(const PathStyle& style)
+{
+    AIPathStyle out = {};
+    out.fillPaint = style.useFill;
+    out.fill.color = colorToHost(style.fill.color, nuv::plugin::ArtColor::none());
+    out.fill.overprint = style.fill.overprint;
+
+    out.strokePaint = style.useStroke;
+    out.stroke.color = colorToHost(style.stroke.color, nuv::plugin::ArtColor::black());
+    out.stroke.overprint = style.stroke.overprint;
+    out.stroke.width = (float)style.stroke.width;
+    out.stroke.dash.length = style.stroke.dash.count;
+    out.stroke.dash.offset = (float)style.stroke.dash.offset;
+    for (int i = 0; i < kDashValueCount; ++i)
+        out.stroke.dash.array[i] = (float)style.stroke.dash.lengths[i];
+    out.stroke.cap = capToHost(style.stroke.cap);
+    out.stroke.join = joinToHost(style.stroke.join);
+    out.stroke.miterLimit = (float)style.stroke.miterLimit;
+
+    out.clip = false;
+    out.lockClip = false;
+    out.evenodd = style.evenOdd;
+    out.resolution = (float)style.resolution;
+    return out;
+}
+
+PathStyle __intPathStyleToPubPathStyle(const AIPathStyle& style)
+{
+    PathStyle out;
+    out.useFill = style.fillPaint != 0;
+    out.fill.color = __accessCtor(nuv::plugin::ArtColor(style.fill.color));
+    out.fill.overprint = style.fill.overprint != 0;
+
+    out.useStroke = style.strokePaint != 0;
+    out.stroke.color = __accessCtor(nuv::plugin::ArtColor(style.stroke.color));
+    out.stroke.overprint = style.stroke.overprint != 0;
+    out.stroke.width = style.stroke.width;
+    out.stroke.dash.count = style.stroke.dash.length;
+    out.stroke.dash.offset = style.stroke.dash.offset;
+    for (int i = 0; i < kDashValueCount; ++i)
+        out.stroke.dash.lengths[i] = style.stroke.dash.array[i];
+    out.stroke.miterLimit = style.stroke.miterLimit;
+    switch (style.stroke.cap) {
+    case kLineCapRound:
+        out.stroke.cap = StrokeStyle::RoundCapStyle;
+        break;
+    case kLineCapProjecting:
+        out.stroke.cap = StrokeStyle::ProjectingCapStyle;
+        break;
+    default:
+        out.stroke.cap = StrokeStyle::ButtCapStyle;
+        break;
+    }
+    switch (style.stroke.join) {
+    case kLineJoinRound:
+        out.stroke.join = StrokeStyle::RoundJoinStyle;
+        break;
+    case kLineJoinBevel:
+        out.stroke.join = StrokeStyle::BevelJoinStyle;
+        break;
+    default:
+        out.stroke.join = StrokeStyle::MiterJoinStyle;
+        break;
+    }
+
+    out.evenOdd = style.evenodd != 0;
+    out.resolution = style.resolution;
+    return out;
+}
 
 AIPathStyleMap __pubPathStyleMapToIntPathStyleMap(const PathStyle::Map& map)
 {

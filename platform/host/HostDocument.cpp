@@ -1,0 +1,187 @@
+#include "platform/host/HostDocument.h"
+
+#include "platform/host/Host.h"
+#include "platform/host/SuiteCatalogue.h"
+
+namespace host {
+
+AIErr makeHostString(const std::string& utf8, AIUnicodeStringRef* out)
+{
+    return suiteTable<AIUnicodeStringSuite>().Initialize(out, utf8.data(), utf8.size(), kAIUTF8CharacterEncoding);
+}
+
+bool readHostString(AIUnicodeStringRef s, std::string& utf8)
+{
+    if (!s)
+        return false;
+    AIUnicodeStringSuite& us = suiteTable<AIUnicodeStringSuite>();
+    size_t n = 0;
+    if (us.GetBytes(s, kAIUTF8CharacterEncoding, nullptr, 0, &n) != kNoErr)
+        return false;
+    std::string out(n, '\0');
+    if (n > 0 && us.GetBytes(s, kAIUTF8CharacterEncoding, &out[0], n, &n) != kNoErr)
+        return false;
+    out.resize(n);
+    utf8.swap(out);
+    return true;
+}
+
+namespace {
+
+template <typename T>
+std::uintptr_t key(T handle)
+{
+    return reinterpret_cast<std::uintptr_t>(handle);
+}
+
+template <typename T>
+T handleOf(std::uintptr_t k)
+{
+    return reinterpret_cast<T>(k);
+}
+
+}  // namespace
+
+HostDocument::HostDocument() : editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0) {}
+
+HostDocument* HostDocument::current()
+{
+    Host* h = Host::current();
+    return h ? h->currentDocument() : nullptr;
+}
+
+std::uintptr_t HostDocument::nextHandle()
+{
+    // Process-wide, so that no handle of any document is ever handed out twice.
+    static std::uintptr_t next = 1;
+    return (next++) * 16;
+}
+
+void* HostDocument::newResource(ResourceKind kind, const std::string& name)
+{
+    std::uintptr_t k = nextHandle();
+    Resource& r = _resources[k];
+    r.kind = kind;
+    r.name = name;
+    r.art = nullptr;
+    r.gradientType = kLinearGradient;
+    return handleOf<void*>(k);
+}
+
+HostDocument::Resource* HostDocument::resource(const void* handle)
+{
+    auto it = _resources.find(key(handle));
+    return it == _resources.end() ? nullptr : &it->second;
+}
+
+HostDocument::Resource* HostDocument::resource(const void* handle, unsigned kinds)
+{
+    Resource* r = resource(handle);
+    return r && (kinds & (1u << r->kind)) ? r : nullptr;
+}
+
+bool HostDocument::deleteResource(const void* handle)
+{
+    auto it = _resources.find(key(handle));
+    if (it == _resources.end())
+        return false;
+    if (it->second.kind == SymbolResource) {
+        // A symbol takes its definition and its instances with it.
+        if (it->second.art)
+            _art.erase(key(it->second.art));
+        for (AIArtHandle a : instancesOf(handleOf<AIPatternHandle>(it->first)))
+            _art.erase(key(a));
+    }
+    if (editingPattern == handle)
+        editingPattern = nullptr;
+    if (editingSymbol == handle)
+        editingSymbol = nullptr;
+    _resources.erase(it);
+    return true;
+}
+
+size_t HostDocument::resourceCount(ResourceKind kind) const
+{
+    size_t n = 0;
+    for (auto const& r : _resources)
+        n += r.second.kind == kind;
+    return n;
+}
+
+AIGradientHandle HostDocument::newGradient()
+{
+    std::string name = "New Gradient";
+    if (++_gradientNames > 1)
+        name += " " + std::to_string(_gradientNames);
+    AIGradientHandle h = static_cast<AIGradientHandle>(newResource(GradientResource, name));
+    Resource* r = resource(h);
+    AIGradientStop white = {};
+    white.midPoint = 50.0f;
+    white.rampPoint = 0.0f;
+    white.color.kind = kColorTagGray;
+    white.color.c.g.gray = 0.0f;
+    white.opacity = 1.0f;
+    AIGradientStop black = white;
+    black.rampPoint = 100.0f;
+    black.color.c.g.gray = 1.0f;
+    r->stops = {white, black};
+    return h;
+}
+
+AIArtHandle HostDocument::newArt(AIArtType type, AIRealRect bounds)
+{
+    std::uintptr_t k = nextHandle();
+    _art[k] = Art{type, bounds, nullptr, 0, nullptr, false};
+    return handleOf<AIArtHandle>(k);
+}
+
+HostDocument::Art* HostDocument::art(const AIArtHandle handle)
+{
+    auto it = _art.find(key(handle));
+    return it == _art.end() ? nullptr : &it->second;
+}
+
+bool HostDocument::disposeArt(AIArtHandle handle) { return _art.erase(key(handle)) > 0; }
+
+std::vector<AIArtHandle> HostDocument::instancesOf(AIPatternHandle symbol) const
+{
+    std::vector<AIArtHandle> out;
+    for (auto const& a : _art)
+        if (a.second.type == kArtTypeSymbol && a.second.symbol == symbol)
+            out.push_back(handleOf<AIArtHandle>(a.first));
+    return out;
+}
+
+AICustomColorHandle HostDocument::newNamedColor(const AICustomColor& definition, const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    for (auto const& c : _colors)
+        if (c.second.name == name)
+            return nullptr;
+    std::uintptr_t k = nextHandle();
+    _colors[k] = NamedColor{definition, name};
+    return handleOf<AICustomColorHandle>(k);
+}
+
+HostDocument::NamedColor* HostDocument::namedColor(AICustomColorHandle handle)
+{
+    auto it = _colors.find(key(handle));
+    return it == _colors.end() ? nullptr : &it->second;
+}
+
+int HostDocument::calls(const std::string& function) const
+{
+    auto it = _calls.find(function);
+    return it == _calls.end() ? 0 : it->second;
+}
+
+int HostDocument::totalCalls() const
+{
+    int n = 0;
+    for (auto const& c : _calls)
+        n += c.second;
+    return n;
+}
+
+}  // namespace host

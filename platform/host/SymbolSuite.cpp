@@ -1,0 +1,166 @@
+#include "platform/host/SymbolSuite.h"
+
+#include "platform/host/HostDocument.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/AISymbolSuite.h"
+
+namespace host {
+
+namespace {
+
+const AIErr kNoDocumentErr = nuvFourCC("DOC?");
+const AIErr kNoArtErr = nuvFourCC("ART?");
+const unsigned kSymbols = 1u << HostDocument::SymbolResource;
+
+AIErr find(const char* function, AIPatternHandle handle, HostDocument*& d, HostDocument::Resource*& r)
+{
+    d = HostDocument::current();
+    r = nullptr;
+    if (!d)
+        return kNoDocumentErr;
+    d->noteCall(function);
+    r = d->resource(handle, kSymbols);
+    return r ? kNoErr : kSPBadParameterError;
+}
+
+// A copy of art kept outside the layers as a symbol's definition.
+AIArtHandle definitionFrom(HostDocument* d, AIArtHandle art)
+{
+    HostDocument::Art* a = d->art(art);
+    if (!a)
+        return nullptr;
+    AIArtHandle copy = d->newArt(a->type, a->bounds);
+    d->art(copy)->definition = true;
+    return copy;
+}
+
+AIErr syNewSymbolPattern(AIPatternHandle* symbol, AIArtHandle art, AISymbolRegistrationPoint registration,
+                         ASBoolean, ASBoolean)
+{
+    HostDocument* d = HostDocument::current();
+    if (symbol)
+        *symbol = nullptr;
+    if (!d)
+        return kNoDocumentErr;
+    d->noteCall("NewSymbolPattern");
+    if (!symbol || registration < 1 || registration > 9)
+        return kSPBadParameterError;
+    AIArtHandle def = definitionFrom(d, art);
+    if (!def)
+        return kNoArtErr;
+    *symbol = static_cast<AIPatternHandle>(d->newResource(HostDocument::SymbolResource, "New Symbol"));
+    d->resource(*symbol)->art = def;
+    return kNoErr;
+}
+
+AIErr syDeleteSymbolPattern(AIPatternHandle symbol)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (AIErr e = find("DeleteSymbolPattern", symbol, d, r))
+        return e;
+    d->deleteResource(symbol);
+    return kNoErr;
+}
+
+ASBoolean syValidateSymbolPattern(AIPatternHandle symbol)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    return find("ValidateSymbolPattern", symbol, d, r) == kNoErr;
+}
+
+AIErr syGetSymbolPatternArt(AIPatternHandle symbol, AIArtHandle* art)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (art)
+        *art = nullptr;
+    if (AIErr e = find("GetSymbolPatternArt", symbol, d, r))
+        return e;
+    if (!art)
+        return kSPBadParameterError;
+    if (!r->art || !d->art(r->art))
+        return kNoArtErr;
+    *art = r->art;
+    return kNoErr;
+}
+
+AIErr sySetSymbolPatternArt(AIPatternHandle symbol, AIArtHandle art, ASBoolean)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (AIErr e = find("SetSymbolPatternArt", symbol, d, r))
+        return e;
+    AIArtHandle def = definitionFrom(d, art);
+    if (!def)
+        return kSPBadParameterError;
+    if (r->art)
+        d->disposeArt(r->art);
+    r->art = def;
+    return kNoErr;
+}
+
+AIErr syPlaceSymbolInstance(AIPatternHandle symbol, AIRealPoint center, ASInt16 paintOrder, AIArtHandle prep,
+                            AIArtHandle* newArt)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (newArt)
+        *newArt = nullptr;
+    if (AIErr e = find("PlaceSymbolInstance", symbol, d, r))
+        return e;
+    if (!newArt || paintOrder < 1 || paintOrder > 6 || (prep && !d->art(prep)))
+        return kSPBadParameterError;
+    HostDocument::Art* def = r->art ? d->art(r->art) : nullptr;
+    AIRealRect b = def ? def->bounds : AIRealRect{0, 0, 0, 0};
+    float w = b.right - b.left, h = b.top - b.bottom;
+    AIRealRect placed = {center.h - w / 2, center.v + h / 2, center.h + w / 2, center.v - h / 2};
+    *newArt = d->newArt(kArtTypeSymbol, placed);
+    HostDocument::Art* a = d->art(*newArt);
+    a->symbol = symbol;
+    a->paintOrder = paintOrder;
+    a->prep = prep;
+    return kNoErr;
+}
+
+AIErr syEnterSymbolEditMode(AIPatternHandle symbol, AIArtHandle instance)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (AIErr e = find("EnterSymbolEditMode", symbol, d, r))
+        return e;
+    if (instance) {
+        HostDocument::Art* a = d->art(instance);
+        if (!a || a->symbol != symbol)
+            return kSPBadParameterError;
+    }
+    d->editingSymbol = symbol;
+    return kNoErr;
+}
+
+ASBoolean sySymbolPatternIsBeingEdited(AIPatternHandle symbol)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (find("SymbolPatternIsBeingEdited", symbol, d, r))
+        return false;
+    return d->editingSymbol == symbol;
+}
+
+}  // namespace
+
+void installSymbolSuite()
+{
+    AISymbolSuite& s = suiteTable<AISymbolSuite>();
+    s.NewSymbolPattern = syNewSymbolPattern;
+    s.DeleteSymbolPattern = syDeleteSymbolPattern;
+    s.ValidateSymbolPattern = syValidateSymbolPattern;
+    s.GetSymbolPatternArt = syGetSymbolPatternArt;
+    s.SetSymbolPatternArt = sySetSymbolPatternArt;
+    s.PlaceSymbolInstance = syPlaceSymbolInstance;
+    s.EnterSymbolEditMode = syEnterSymbolEditMode;
+    s.SymbolPatternIsBeingEdited = sySymbolPatternIsBeingEdited;
+}
+
+}  // namespace host
