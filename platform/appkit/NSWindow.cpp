@@ -346,7 +346,8 @@ void NSWindow::sendEvent(NSEvent* event)
         break;
     }
     case NSEventTypeLeftMouseUp: {
-        NSView* view = _mouseDownView ? _mouseDownView : _contentView->hitTest(loc);
+        // Only the view that had the mouse down sees it go up.
+        NSView* view = _mouseDownView;
         _mouseDownView = nullptr;
         if (view) {
             view->retain();
