@@ -37,7 +37,7 @@ public:
     virtual void setFont(NSFont* font);
     NSTextAlignment alignment() const;
     void setAlignment(NSTextAlignment alignment);
-    NSString* stringValue() const;
+    virtual NSString* stringValue() const;
     virtual void setStringValue(NSString* string);
     NSAttributedString* attributedStringValue() const;
     virtual void setAttributedStringValue(NSAttributedString* string);

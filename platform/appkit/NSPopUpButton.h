@@ -30,7 +30,7 @@ public:
     void selectItemWithTitle(NSString* title);
     // Autoreleased; empty with nothing selected.
     NSString* titleOfSelectedItem() const;
-    NSString* stringValue() const { return titleOfSelectedItem(); }
+    NSString* stringValue() const override { return titleOfSelectedItem(); }
     // The user's choice; false for a disabled item, a separator or an index outside the menu.
     bool chooseItemAtIndex(NSInteger index);
 
