@@ -1,3 +1,4 @@
+#include "platform/appkit/NSAttributedString.h"
 #include "tests/appkit/WindowFixture.h"
 
 namespace {
@@ -207,6 +208,40 @@ TEST_F(Windows, DuringAModalSessionOtherWindowsGetNoEvents)
     NSApplication::sharedApplication()->runModalForWindow(dialog);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(before + 1, ak::beepCount());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Windows, ShownContextHelpTakesTheNextMouseDownAfterTheMonitors)
+{
+    std::vector<std::string> log;
+    NSWindow* w = makeWindow(NSMakeRect(0, 0, 100, 100));
+    w->makeKeyAndOrderFront(nullptr);
+    Probe* p = add<Probe>(w->contentView(), NSMakeRect(0, 0, 100, 100));
+    p->log = &log;
+    p->name = "p";
+    NSObject* monitor = NSEvent::addLocalMonitorForEventsMatchingMask_handler(NSEventMaskLeftMouseDown, [&](NSEvent* e) {
+        log.push_back("monitor");
+        return e;
+    });
+    NSHelpManager* help = NSHelpManager::sharedHelpManager();
+    NSAttributedString* text = static_cast<NSAttributedString*>(alloc<NSAttributedString>()->initWithString(str("Help"))->autorelease());
+    help->setContextHelp_forObject(text, p);
+    EXPECT_TRUE(help->showContextHelpForObject_locationHint(p, NSMakePoint(5, 5)));
+    ak::clickAt(w, NSMakePoint(10, 10));
+    EXPECT_EQ(nullptr, help->shownContextHelp());
+    ak::clickAt(w, NSMakePoint(10, 10));
+    EXPECT_EQ((std::vector<std::string>{"monitor", "monitor", "p:down", "p:up"}), log);
+    NSEvent::removeMonitor(monitor);
+
+    NSApplication::sharedApplication()->postEvent_atStart(
+        NSEvent::mouseEventWithType_location_modifierFlags_timestamp_windowNumber_context_eventNumber_clickCount_pressure(
+            NSEventTypeLeftMouseDown, NSMakePoint(1, 1), 0, 0, w->windowNumber(), nullptr, 0, 1, 1),
+        true);
+    ASSERT_EQ(1u, ak::postedEvents().size());
+    EXPECT_EQ(NSEventTypeLeftMouseDown, ak::postedEvents()[0]->type());
 }
 
 }  // namespace
