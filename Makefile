@@ -1,7 +1,8 @@
 # make run   installs missing packages, builds in Release and runs the host program with the plug-in
 # make test  installs missing packages, builds with the sanitizers and runs every test
 # make bench builds in Release and runs the benchmarks
-# make fuzz  builds the fuzz targets with clang and runs each for a while
+# make fuzz  builds the fuzz targets with clang and runs each for a while; new inputs and crashes
+#            stay under build/fuzz, the seeds in tests/fuzz/corpus are only read
 
 PACKAGES := cmake make g++ clang pkg-config libboost-dev libboost-date-time-dev libboost-iostreams-dev \
             zlib1g-dev libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -40,8 +41,12 @@ bench: deps build/release/Makefile
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNUV_SANITIZE=ON -DNUV_FUZZ=ON -DNUV_BENCH=OFF
-	cmake --build build/fuzz -j$(JOBS)
-	@for f in build/fuzz/fuzz_*; do [ -x "$$f" ] && "$$f" -max_total_time=$(FUZZ_SECONDS) tests/fuzz/corpus/$$(basename $$f | sed 's/^fuzz_//'); done
+	cmake --build build/fuzz -j$(JOBS) --target fuzz_targets
+	@set -e; for f in build/fuzz/fuzz_*; do [ -f "$$f" ] && [ -x "$$f" ] || continue; \
+	  n=$$(basename $$f | sed 's/^fuzz_//'); mkdir -p build/fuzz/corpus/$$n build/fuzz/artifacts; \
+	  "$$f" -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/artifacts/ \
+	    build/fuzz/corpus/$$n tests/fuzz/corpus/$$n; \
+	done
 
 clean:
 	rm -rf build

@@ -139,10 +139,23 @@ double atan(double x, double tol) { return snapZero(std::atan(guard(x)), tol); }
 double degreesToRadians(double degrees) { return degrees * kDegToRad; }
 double radiansToDegrees(double radians) { return radians * kRadToDeg; }
 
+// A whole double to long long; values beyond the range saturate and NaN gives 0, since the plain
+// cast is undefined there.
+static long long toLongLong(double whole)
+{
+    if (std::isnan(whole))
+        return 0;
+    if (whole >= 9223372036854775807.0)
+        return LLONG_MAX;
+    if (whole <= -9223372036854775808.0)
+        return LLONG_MIN;
+    return (long long)whole;
+}
+
 // Negative values go the other way than the C library: floor truncates, ceil rounds outward.
-long long floor(double x) { return (long long)(x < 0 ? std::ceil(x) : std::floor(x)); }
-long long ceil(double x) { return (long long)(x < 0 ? std::floor(x) : std::ceil(x)); }
-long long round(double x) { return (long long)(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)); }
+long long floor(double x) { return toLongLong(x < 0 ? std::ceil(x) : std::floor(x)); }
+long long ceil(double x) { return toLongLong(x < 0 ? std::floor(x) : std::ceil(x)); }
+long long round(double x) { return toLongLong(x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5)); }
 
 double roundToDenom(double x, double denominator)
 {

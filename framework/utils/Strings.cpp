@@ -64,7 +64,12 @@ struct Base64DecodeTable {
     }
 };
 
-const Base64DecodeTable kBase64Decode;
+// Built on first use, so Base64 works from other files' static initialisers too.
+const Base64DecodeTable& base64DecodeTable()
+{
+    static const Base64DecodeTable table;
+    return table;
+}
 
 void decodeQuad(const unsigned char (&v)[4], char (&out)[3])
 {
@@ -275,7 +280,7 @@ std::string base64Decode(std::string const& s)
     char bytes[3];
     size_t filled = 0;
     for (size_t i = 0; i < end; ++i) {
-        quad[filled++] = kBase64Decode.value[static_cast<unsigned char>(s[i])];
+        quad[filled++] = base64DecodeTable().value[static_cast<unsigned char>(s[i])];
         if (filled == 4) {
             decodeQuad(quad, bytes);
             out.append(bytes, 3);
@@ -284,7 +289,7 @@ std::string base64Decode(std::string const& s)
     }
     if (filled > 0) {
         for (size_t k = filled; k < 4; ++k)
-            quad[k] = kBase64Decode.value[0];
+            quad[k] = base64DecodeTable().value[0];
         decodeQuad(quad, bytes);
         int pads = 0;
         for (size_t i = s.size(); i > 0 && pads < 3; --i) {

@@ -1,5 +1,6 @@
 #include "platform/appkit/NSObject.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
@@ -39,3 +40,22 @@ NSObject* NSObject::autorelease()
 }
 
 NSUInteger NSObject::retainCount() const { return _retainCount.load(std::memory_order_relaxed); }
+
+bool NSObject::isEqual(NSObject* other) const { return other == this; }
+
+bool NSObject::respondsToSelector(SEL) const { return false; }
+
+bool NSObject::performSelectorImpl(SEL, NSObject*, NSObject**) { return false; }
+
+NSObject* NSObject::performSelector(SEL selector) { return performSelector_withObject(selector, nullptr); }
+
+NSObject* NSObject::performSelector_withObject(SEL selector, NSObject* object)
+{
+    NSObject* result = nullptr;
+    if (!performSelectorImpl(selector, object, &result)) {
+        std::fprintf(stderr, "*** unrecognized selector %s sent to instance %p - ignored\n", selector.name(),
+                     static_cast<void*>(this));
+        return nullptr;
+    }
+    return result;
+}

@@ -6,6 +6,10 @@
 #include <cstddef>
 
 #include "platform/appkit/NSObjCRuntime.h"
+#include "platform/appkit/SEL.h"
+#include "platform/appkit/objc_class.h"
+
+class NSArray;
 
 class NSObject {
 public:
@@ -26,7 +30,34 @@ public:
     NSObject* autorelease();
     NSUInteger retainCount() const;
 
+    static const char* className() { return "NSObject"; }
+    static Class class_() { return classOf<NSObject>(); }
+    bool isKindOfClass(Class cls) const { return cls && cls->isInstance(this); }
+    // Identity by default; value classes compare their contents.
+    virtual bool isEqual(NSObject* other) const;
+
+    // Target dispatch. A class answers for its own selectors in performSelectorImpl (true when it
+    // knows the selector, storing any result) and in respondsToSelector, and passes others on to
+    // its superclass. An unknown selector is logged and ignored.
+    virtual bool respondsToSelector(SEL selector) const;
+    NSObject* performSelector(SEL selector);
+    NSObject* performSelector_withObject(SEL selector, NSObject* object);
+
+    // Delayed performs, run by the main run loop in the default mode, or in the modes given (an
+    // array of mode strings). A delay of 0 runs on a later pass of the loop, never at once. The
+    // receiver and the argument are retained until the perform has run or is cancelled.
+    void performSelector_withObject_afterDelay(SEL selector, NSObject* object, double delay);
+    void performSelector_withObject_afterDelay_inModes(SEL selector, NSObject* object, double delay, NSArray* modes);
+    static void cancelPreviousPerformRequestsWithTarget(NSObject* target);
+    static void cancelPreviousPerformRequestsWithTarget_selector_object(NSObject* target, SEL selector, NSObject* object);
+
+    // From any thread: queues the perform for the main run loop (in its common modes) and, when
+    // asked, waits until it has run. On the main thread with waitUntilDone it runs at once.
+    void performSelectorOnMainThread_withObject_waitUntilDone(SEL selector, NSObject* object, bool wait);
+
 protected:
+    virtual bool performSelectorImpl(SEL selector, NSObject* argument, NSObject** result);
+
     virtual ~NSObject();
 
 private:

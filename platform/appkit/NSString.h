@@ -18,6 +18,7 @@ enum : NSStringEncoding {
 
 class NSString : public NSObject {
 public:
+    static const char* className() { return "NSString"; }
     // Class methods answer autoreleased strings, or nil where the init method fails.
     static NSString* string();
     static NSString* stringWithString(NSString* other);
@@ -43,6 +44,10 @@ public:
     // NUL-terminated bytes owned by the string, or null when a character has no form in encoding.
     const char* cStringUsingEncoding(NSStringEncoding encoding) const;
     bool isEqualToString(NSString* other) const;
+
+    // Path helpers (in NSStringPathUtilities.cpp); trailing "/" are ignored, a lone "/" is kept.
+    NSString* lastPathComponent() const;
+    NSString* stringByDeletingLastPathComponent() const;
 
 protected:
     ~NSString() override;

@@ -1,10 +1,16 @@
 #include "platform/host/Host.h"
 
+#include "platform/appkit/Clock.h"
+#include "platform/appkit/NSRunLoop.h"
+
 #include <dlfcn.h>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
+#include <thread>
 
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
@@ -70,6 +76,14 @@ Host::Host()
 {
     gCurrent = this;
     registerCatalogue(*this);
+    // Tests drive time by hand; hostsim switches to the real clock.
+    nuvappkit::Clock::setManual(true);
+}
+
+void Host::useRealClock(bool real)
+{
+    _realClock = real;
+    nuvappkit::Clock::setManual(!real);
 }
 
 Host::~Host()
@@ -162,6 +176,9 @@ bool Host::loadPlugin(PluginMainFn entry, const std::string& name)
         return false;
     _entry = entry;
     _plugin.name = name;
+    _plugin.hasName = true;
+    if (_plugin.filePath.empty())
+        _plugin.filePath = "/Applications/Host/Plug-ins/" + name + ".aip";
     return true;
 }
 
@@ -186,6 +203,7 @@ bool Host::loadModule(const std::string& path, const std::string& name, std::str
         return false;
     }
     _module = module;
+    _plugin.filePath = path;
     PluginMainFn entry;
     std::memcpy(&entry, &sym, sizeof entry);
     return loadPlugin(entry, name);
@@ -209,6 +227,12 @@ SPErr Host::send(const char* caller, const char* selector, SPMessageData* record
     record->self = &_plugin;
     record->globals = _globals;
     record->basic = &gBasicSuite;
+    std::string logged = std::string(caller ? caller : "") + "/" + (selector ? selector : "");
+    if (caller && std::strcmp(caller, kAINotifierCaller) == 0) {
+        const char* type = reinterpret_cast<AINotifierMessage*>(record)->type;
+        logged = std::string(kAINotifierCaller) + "/" + (type ? type : "");
+    }
+    _messageLog.push_back(logged);
     Host* previous = gCurrent;
     gCurrent = this;
     SPErr err = _entry(caller, selector, record);
@@ -227,5 +251,176 @@ SPErr Host::send(const char* caller, const char* selector)
 SPErr Host::startup() { return send(kSPInterfaceCaller, kSPInterfaceStartupSelector); }
 
 SPErr Host::shutdown() { return send(kSPInterfaceCaller, kSPInterfaceShutdownSelector); }
+
+void Host::launch()
+{
+    startup();
+    notify(kAIApplicationStartedNotifier);
+}
+
+void Host::quit()
+{
+    notify(kAIApplicationShutdownNotifier);
+    shutdown();
+}
+
+void Host::addResource(int type, int id, const std::string& name, const std::string& bytes)
+{
+    _resources.push_back({type, id, name, bytes});
+}
+
+bool Host::findResource(int type, int id, const std::string& name, std::string& bytes)
+{
+    for (auto const& r : _resources) {
+        if (r.type == type && (name.empty() ? r.id == id : r.name == name)) {
+            bytes = r.bytes;
+            return true;
+        }
+    }
+    return false;
+}
+
+SPErr Host::acquireAccess(SPPluginRef plugin, void** access)
+{
+    ++_accessCalls;
+    if (_failAccess || plugin != &_plugin || !access)
+        return kSPCantAcquirePluginError;
+    ++_accessHolds;
+    *access = &_plugin;
+    return kNoErr;
+}
+
+SPErr Host::releaseAccess(void* access)
+{
+    ++_accessCalls;
+    if (_failAccess || access != &_plugin || _accessHolds <= 0)
+        return kSPBadParameterError;
+    --_accessHolds;
+    return kNoErr;
+}
+
+SPErr Host::setPluginNameFromPlugin(const char* name)
+{
+    if (_failSetName || !name)
+        return kSPBadParameterError;
+    _plugin.name = name;
+    _plugin.hasName = true;
+    return kNoErr;
+}
+
+_t_AIPluginGroupOpaque* Host::addPluginGroup(const std::string& name, const std::string& desc, int options)
+{
+    _groups.emplace_back(new _t_AIPluginGroupOpaque{name, desc, options});
+    return _groups.back().get();
+}
+
+_t_AINotifierOpaque* Host::addNotifier(const std::string& name, const std::string& type)
+{
+    _notifiers.emplace_back(new _t_AINotifierOpaque{name, type, true});
+    return _notifiers.back().get();
+}
+
+_t_AINotifierOpaque* Host::notifierNamed(const std::string& name) const
+{
+    for (auto const& n : _notifiers)
+        if (n->name == name)
+            return n.get();
+    return nullptr;
+}
+
+int Host::activeNotifiersOfType(const std::string& type) const
+{
+    int count = 0;
+    for (auto const& n : _notifiers)
+        count += n->type == type && n->active;
+    return count;
+}
+
+SPErr Host::sendNotifier(AINotifierHandle notifier, void* notifyData)
+{
+    AINotifierMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.notifier = notifier;
+    record.type = notifier ? notifier->type.c_str() : nullptr;
+    record.notifyData = notifyData;
+    return send(kAINotifierCaller, kAINotifierNotifySelector, &record.d);
+}
+
+int Host::notify(const std::string& type, void* notifyData)
+{
+    // A snapshot: handlers may add notifiers while the host is delivering. Records never go away.
+    std::vector<_t_AINotifierOpaque*> targets;
+    for (auto const& n : _notifiers)
+        if (n->type == type)
+            targets.push_back(n.get());
+    int sent = 0;
+    for (auto* n : targets) {
+        if (!n->active || !_entry)
+            continue;
+        sendNotifier(n, notifyData);
+        ++sent;
+    }
+    return sent;
+}
+
+_t_AITimerOpaque* Host::addTimer(const std::string& name, int period)
+{
+    _timers.emplace_back(new _t_AITimerOpaque{name, period, true, _ticks});
+    return _timers.back().get();
+}
+
+_t_AITimerOpaque* Host::timerNamed(const std::string& name) const
+{
+    for (auto const& t : _timers)
+        if (t->name == name)
+            return t.get();
+    return nullptr;
+}
+
+SPErr Host::sendTimer(AITimerHandle timer)
+{
+    AITimerMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.timer = timer;
+    return send(kAITimerCaller, kAITimerGoSelector, &record.d);
+}
+
+void Host::advance(double seconds)
+{
+    long steps = std::lround(seconds * 60.0);
+    for (long i = 0; i < steps; ++i) {
+        // The host and the run loop read one clock: real time waits the tick out, manual time is
+        // moved by it. Delayed performs and run-loop timers due by then run before the host's timers.
+        if (_realClock)
+            std::this_thread::sleep_for(std::chrono::microseconds(1000000 / 60));
+        else
+            nuvappkit::Clock::advance(1.0 / 60.0);
+        NSRunLoop::mainRunLoop()->runPass(NSDefaultRunLoopMode);
+        ++_ticks;
+        std::vector<_t_AITimerOpaque*> due;
+        for (auto const& t : _timers)
+            if (t->active && _ticks - t->lastFired >= t->period)
+                due.push_back(t.get());
+        for (auto* t : due) {
+            // A callback may have stopped a timer that was due in the same tick.
+            if (!t->active || !_entry)
+                continue;
+            t->lastFired = _ticks;
+            sendTimer(t);
+        }
+    }
+}
+
+AIDocumentHandle Host::newDocument(const std::string& name)
+{
+    _documents.emplace_back(new _t_AIDocumentOpaque{name});
+    return _documents.back().get();
+}
+
+AILayerHandle Host::newLayer(const std::string& name)
+{
+    _layers.emplace_back(new _t_AILayerOpaque{name});
+    return _layers.back().get();
+}
 
 }  // namespace host

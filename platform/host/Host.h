@@ -8,9 +8,42 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/SPMessageData.h"
 
 struct SPPlugin {
+    std::string name;
+    bool hasName = true;
+    std::string filePath;
+    int options = 0;
+};
+
+// Host-side records behind the handles the plug-in holds. Notifiers and timers, once added, live
+// as long as the host: the plug-in can stop them but never remove them.
+struct _t_AINotifierOpaque {
+    std::string name;
+    std::string type;
+    bool active;
+};
+
+struct _t_AITimerOpaque {
+    std::string name;
+    int period;     // ticks of 1/60 second
+    bool active;
+    long lastFired; // tick of the last firing (or of the add)
+};
+
+struct _t_AIPluginGroupOpaque {
+    std::string name;
+    std::string description;
+    int options;
+};
+
+struct _t_AIDocumentOpaque {
+    std::string name;
+};
+
+struct _t_AILayerOpaque {
     std::string name;
 };
 
@@ -66,10 +99,85 @@ public:
     SPErr send(const char* caller, const char* selector);
     SPErr startup();
     SPErr shutdown();
+    // The host's whole life around the plug-in (see HostEvents.md): launch sends start-up and then
+    // the application-started notification; quit the shut-down notification and then shut-down.
+    void launch();
+    void quit();
 
-    // Documents ------------------------------------------------------------------------------
-    // The document the host's suites work in; the host starts with one untitled document.
-    HostDocument* currentDocument() { return _document.get(); }
+    // Plug-in identity -----------------------------------------------------------------------
+    // A plug-in without a name makes the host's get-name call answer none.
+    void setPluginName(const std::string& name) { _plugin.name = name; _plugin.hasName = true; }
+    void clearPluginName() { _plugin.hasName = false; }
+    const std::string& pluginName() const { return _plugin.name; }
+    void setPluginFilePath(const std::string& path) { _plugin.filePath = path; }
+    int pluginOptions() const { return _plugin.options; }
+    void setPluginOptions(int options) { _plugin.options = options; }
+    // "SP Access Suite": the plug-in's hold on itself; failAccess makes both calls fail.
+    int accessHolds() const { return _accessHolds; }
+    void failAccess(bool fail) { _failAccess = fail; }
+    void failSetPluginName(bool fail) { _failSetName = fail; }
+    int accessCalls() const { return _accessCalls; }
+    // "AI Undo Suite".
+    int undoKind() const { return _undoKind; }
+    int undoCalls() const { return _undoCalls; }
+    int setUndoKindCalls() const { return _setUndoKindCalls; }
+    // "AI Plugin Group Suite".
+    const std::vector<std::unique_ptr<_t_AIPluginGroupOpaque>>& pluginGroups() const { return _groups; }
+    // Resources of the plug-in file, by four-character type and id (and optionally name).
+    void addResource(int type, int id, const std::string& name, const std::string& bytes);
+    int resourceFiltersOpen() const { return _openFilters; }
+    int resourceRequests() const { return _resourceRequests; }
+
+    // Notifiers ------------------------------------------------------------------------------
+    const std::vector<std::unique_ptr<_t_AINotifierOpaque>>& notifiers() const { return _notifiers; }
+    // The notifier of that name, or null.
+    _t_AINotifierOpaque* notifierNamed(const std::string& name) const;
+    int activeNotifiersOfType(const std::string& type) const;
+    // Sends "AI Notifier" to every active notifier of the type, in the order they were added.
+    // Answers how many were sent.
+    int notify(const std::string& type, void* notifyData = nullptr);
+    // Sends "AI Notifier" for one notifier, active or not (a test's way to reach a stopped one).
+    SPErr sendNotifier(AINotifierHandle notifier, void* notifyData = nullptr);
+
+    // Timers and the clock -------------------------------------------------------------------
+    const std::vector<std::unique_ptr<_t_AITimerOpaque>>& timers() const { return _timers; }
+    _t_AITimerOpaque* timerNamed(const std::string& name) const;
+    // Moves the clock on by whole ticks (seconds rounded to 1/60 s); after each tick every active
+    // timer whose period has passed gets "AI Timer"/"AI Go" (a period of 0 fires every tick).
+    void advance(double seconds);
+    // The real clock (hostsim): advance() then also waits out each tick.
+    void useRealClock(bool real);
+    long ticks() const { return _ticks; }
+    SPErr sendTimer(AITimerHandle timer);
+
+    // Documents (only what the plug-in asks so far) ------------------------------------------
+    AIDocumentHandle newDocument(const std::string& name);
+    void setCurrentDocument(AIDocumentHandle document) { _currentDocument = document; }
+    AIDocumentHandle currentDocument() const { return _currentDocument; }
+    AILayerHandle newLayer(const std::string& name);
+    void setCurrentLayer(AILayerHandle layer) { _currentLayer = layer; }
+    AILayerHandle currentLayer() const { return _currentLayer; }
+
+    // Every message sent, as "caller/selector" or "AI Notifier/<type>", in order.
+    const std::vector<std::string>& messageLog() const { return _messageLog; }
+    void clearMessageLog() { _messageLog.clear(); }
+
+    // Called by the suite functions.
+    SPErr acquireAccess(SPPluginRef plugin, void** access);
+    SPErr releaseAccess(void* access);
+    SPErr setPluginNameFromPlugin(const char* name);
+    void recordUndoKind(int kind) { _undoKind = kind; ++_setUndoKindCalls; }
+    void recordUndo() { ++_undoCalls; }
+    _t_AIPluginGroupOpaque* addPluginGroup(const std::string& name, const std::string& desc, int options);
+    _t_AINotifierOpaque* addNotifier(const std::string& name, const std::string& type);
+    _t_AITimerOpaque* addTimer(const std::string& name, int period);
+    bool findResource(int type, int id, const std::string& name, std::string& bytes);
+    void filterOpened() { ++_openFilters; ++_resourceRequests; }
+    void filterClosed() { --_openFilters; }
+
+    // The contents of the document the paint and art suites work in (gradients, patterns,
+    // symbols, named colours, art). One per host until documents carry their own.
+    HostDocument* documentModel() { return _document.get(); }
 
     // Called by the basic suite's functions.
     SPErr acquireSuite(const char* name, int version, const void** suite);
@@ -80,7 +188,34 @@ private:
     std::map<std::pair<std::string, int>, int> _outstanding;
     std::set<std::string> _refused;
     std::vector<SuiteEvent> _suiteLog;
+    struct Resource {
+        int type;
+        int id;
+        std::string name;
+        std::string bytes;
+    };
+
     SPPlugin _plugin;
+    int _accessHolds = 0;
+    int _accessCalls = 0;
+    bool _failAccess = false;
+    bool _failSetName = false;
+    int _undoKind = 0;
+    int _undoCalls = 0;
+    int _setUndoKindCalls = 0;
+    std::vector<std::unique_ptr<_t_AIPluginGroupOpaque>> _groups;
+    std::vector<Resource> _resources;
+    int _openFilters = 0;
+    int _resourceRequests = 0;
+    std::vector<std::unique_ptr<_t_AINotifierOpaque>> _notifiers;
+    std::vector<std::unique_ptr<_t_AITimerOpaque>> _timers;
+    long _ticks = 0;
+    bool _realClock = false;
+    std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _documents;
+    std::vector<std::unique_ptr<_t_AILayerOpaque>> _layers;
+    AIDocumentHandle _currentDocument = nullptr;
+    AILayerHandle _currentLayer = nullptr;
+    std::vector<std::string> _messageLog;
     PluginMainFn _entry;
     void* _module;
     void* _globals;

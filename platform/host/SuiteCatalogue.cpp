@@ -1,14 +1,18 @@
 #include "platform/host/SuiteCatalogue.h"
 
+#include "platform/host/AppContextSuite.h"
 #include "platform/host/ArtSuite.h"
 #include "platform/host/ColorConversionSuite.h"
 #include "platform/host/CustomColorSuite.h"
 #include "platform/host/EntrySuite.h"
+#include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/PatternSuite.h"
 #include "platform/host/RealBezierSuite.h"
+#include "platform/host/StringFormatUtilsSuite.h"
 #include "platform/host/SymbolSuite.h"
+#include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
 namespace host {
@@ -20,11 +24,17 @@ void registerCatalogue(Host& host)
     installColorConversionSuite();
     installCustomColorSuite();
     installEntrySuite();
+    installFontSuite();
     installGradientSuite();
     installPatternSuite();
     installRealBezierSuite();
     installSymbolSuite();
     installUnicodeStringSuite();
+    installURLSuite();
+    installAppContextSuite();
+    installStringFormatUtilsSuite();
+    installPluginSuites();
+    installNotifierSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

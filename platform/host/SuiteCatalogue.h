@@ -14,6 +14,10 @@ S& suiteTable()
     return table;
 }
 
+// Install functions of the suite implementations.
+void installPluginSuites();
+void installNotifierSuites();
+
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
 }  // namespace host

@@ -5,5 +5,12 @@
 #define kAIAppContextSuite "AI Context Suite"
 #define kAIAppContextSuiteVersion 1006
 
+struct _t_AIAppContextOpaque;
+typedef _t_AIAppContextOpaque* AIAppContextHandle;
+
 struct AIAppContextSuite {
+    // Sets up the host for calls made on behalf of the plug-in outside a message; every context
+    // pushed is popped again, newest first.
+    AIErr (*PushAppContext)(SPPluginRef plugin, AIAppContextHandle* appContext);
+    AIErr (*PopAppContext)(AIAppContextHandle appContext);
 };

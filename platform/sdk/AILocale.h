@@ -47,6 +47,10 @@ public:
         kLocale_ENG_IL = 40,
         kLocale_FRA_MA = 41,
     };
+
+    // The host application's current locale, asked of "AI String Format Utils Suite" (which the
+    // caller has acquired); US English when the suite is missing or fails.
+    static ID getApplicationLocaleID();
 };
 
 }  // namespace ai

@@ -5,5 +5,16 @@
 #define kAIPluginGroupSuite "AI Plugin Group Suite"
 #define kAIPluginGroupSuiteVersion 1005
 
+struct _t_AIPluginGroupOpaque;
+typedef _t_AIPluginGroupOpaque* AIPluginGroupHandle;
+
+struct AIAddPluginGroupData {
+    ASInt32 major;
+    ASInt32 minor;
+    const char* desc;
+};
+
 struct AIPluginGroupSuite {
+    AIErr (*AddAIPluginGroup)(SPPluginRef self, const char* name, AIAddPluginGroupData* data, ASInt32 options,
+                              AIPluginGroupHandle* group);
 };

@@ -5,5 +5,9 @@
 #define kAIPluginSuite "AI Plugin Suite"
 #define kAIPluginSuiteVersion 1004
 
+typedef ASInt32 AIPluginOptions;
+
 struct AIPluginSuite {
+    AIErr (*GetPluginOptions)(SPPluginRef plugin, AIPluginOptions* options);
+    AIErr (*SetPluginOptions)(SPPluginRef plugin, AIPluginOptions options);
 };

@@ -6,4 +6,6 @@
 #define kAIURLSuiteVersion 1002
 
 struct AIURLSuite {
+    // Non-zero when the host can open a web browser.
+    ASBoolean (*IsBrowserAvailable)();
 };

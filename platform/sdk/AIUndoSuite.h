@@ -6,4 +6,7 @@
 #define kAIUndoSuiteVersion 1006
 
 struct AIUndoSuite {
+    // Kinds: 0 standard, 1 silent, 2 appended.
+    AIErr (*SetUndoKind)(ASInt32 kind);
+    AIErr (*UndoChanges)();
 };

@@ -5,5 +5,10 @@
 #define kSPAccessSuite "SP Access Suite"
 #define kSPAccessSuiteVersion 3
 
+struct SPAccess;
+typedef SPAccess* SPAccessRef;
+
 struct SPAccessSuite {
+    SPErr (*AcquirePlugin)(SPPluginRef plugin, SPAccessRef* access);
+    SPErr (*ReleasePlugin)(SPAccessRef access);
 };

@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/host/Host.h"
 
+namespace {
+std::vector<std::string> names(const host::Host& host, host::Host::SuiteEvent::Kind kind)
+{
+    std::vector<std::string> out;
+    for (auto const& e : host.suiteLog())
+        if (e.kind == kind)
+            out.push_back(e.name);
+    return out;
+}
+}  // namespace
+
 // The sample module keeps its own copy of the framework: its suites show only in the host's log.
-TEST(SamplePluginModule, AcquiresAtStartupAndGivesEverythingBackAtShutdown)
+TEST(SamplePluginModule, RunsItsLifeAndGivesEverySuiteBackNewestFirst)
 {
     const char* dir = std::getenv("NUV_BINARY_DIR");
     if (!dir)
@@ -15,49 +28,22 @@ TEST(SamplePluginModule, AcquiresAtStartupAndGivesEverythingBackAtShutdown)
     std::string error;
     ASSERT_TRUE(host.loadModule(std::string(dir) + "/SamplePlugin.so", "Sample", &error)) << error;
 
-    EXPECT_EQ(kNoErr, host.startup());
-    EXPECT_EQ("acquire SP Plug-ins Suite 5\n"
-              "acquire AI Unicode String Suite 1007\n"
-              "acquire AI Preference Suite 1005\n"
-              "acquire AI Menu Suite 1010\n",
-              host.describeSuiteLog());
-    EXPECT_EQ(4, host.outstandingTotal());
-
-    host.clearSuiteLog();
-    EXPECT_EQ(kNoErr, host.shutdown());
-    EXPECT_EQ("release AI Menu Suite 1010\n"
-              "release AI Preference Suite 1005\n"
-              "release AI Unicode String Suite 1007\n"
-              "release SP Plug-ins Suite 5\n",
-              host.describeSuiteLog());
+    host.launch();
+    EXPECT_GT(host.outstandingTotal(), 0);
+    ASSERT_NE(nullptr, host.timerNamed("Sample Ticker"));
+    EXPECT_EQ(30, host.timerNamed("Sample Ticker")->period);
+    host.quit();
     EXPECT_EQ(0, host.outstandingTotal());
+    std::vector<std::string> acquired = names(host, host::Host::SuiteEvent::Acquire);
+    std::vector<std::string> released = names(host, host::Host::SuiteEvent::Release);
+    std::reverse(acquired.begin(), acquired.end());
+    EXPECT_EQ(acquired, released);
+    EXPECT_FALSE(host.timerNamed("Sample Ticker")->active);
 
     // Started again, it asks the host afresh.
     host.clearSuiteLog();
-    EXPECT_EQ(kNoErr, host.startup());
-    EXPECT_EQ(4u, host.suiteLog().size());
-    EXPECT_EQ(kNoErr, host.shutdown());
-    EXPECT_EQ(0, host.outstandingTotal());
-}
-
-TEST(SamplePluginModule, ARefusedSuiteIsLeftOutAndTheRestStillCycle)
-{
-    const char* dir = std::getenv("NUV_BINARY_DIR");
-    if (!dir)
-        GTEST_SKIP() << "NUV_BINARY_DIR is not set (ctest sets it)";
-    host::Host host;
-    ASSERT_TRUE(host.loadModule(std::string(dir) + "/SamplePlugin.so", "Sample"));
-    host.refuseSuite("AI Preference Suite");
-    EXPECT_EQ(kNoErr, host.startup());
-    EXPECT_EQ(3, host.outstandingTotal());
-    EXPECT_EQ(kNoErr, host.shutdown());
-    EXPECT_EQ("acquire SP Plug-ins Suite 5\n"
-              "acquire AI Unicode String Suite 1007\n"
-              "refused AI Preference Suite 1005\n"
-              "acquire AI Menu Suite 1010\n"
-              "release AI Menu Suite 1010\n"
-              "release AI Unicode String Suite 1007\n"
-              "release SP Plug-ins Suite 5\n",
-              host.describeSuiteLog());
+    host.launch();
+    EXPECT_GT(host.outstandingTotal(), 0);
+    host.quit();
     EXPECT_EQ(0, host.outstandingTotal());
 }

@@ -72,6 +72,14 @@ TEST(Numeric, RoundingTable)
     }
 }
 
+TEST(Numeric, RoundingSaturatesOutsideTheIntegerRange)
+{
+    EXPECT_EQ(LLONG_MAX, u::round(1e300));
+    EXPECT_EQ(LLONG_MIN, u::floor(-1e300));
+    EXPECT_EQ(LLONG_MAX, u::ceil(INFINITY));
+    EXPECT_EQ(0, u::round(std::nan("")));
+}
+
 TEST(Numeric, RoundToDenominatorAndDecimals)
 {
     EXPECT_EQ(2.25, u::roundToDenom(2.25, 4));

@@ -1,4 +1,5 @@
-// The host program: loads a plug-in module, starts it up and shuts it down, and prints every suite
+// The host program: loads a plug-in module and runs its whole life on the real clock (start-up,
+// application started, two seconds of timers, a document opened, quit), then prints every suite
 // the plug-in acquired and released, in order.
 #include <cstdio>
 #include <string>
@@ -17,13 +18,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "hostsim: cannot load %s: %s\n", argv[1], error.c_str());
         return 1;
     }
-    SPErr startErr = host.startup();
-    SPErr stopErr = host.shutdown();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    host.useRealClock(true);
+    host.launch();
+    host.advance(1.0);
+    host.setCurrentDocument(host.newDocument("Untitled-1"));
+    host.notify("AI Document Opened Notifier");
+    host.advance(1.0);
+    host.quit();
     std::fputs(host.describeSuiteLog().c_str(), stdout);
-    if (startErr != kNoErr || stopErr != kNoErr) {
-        std::fprintf(stderr, "hostsim: start-up answered %d, shut-down answered %d\n", (int)startErr, (int)stopErr);
-        return 1;
-    }
+    for (auto const& line : host.messageLog())
+        std::printf("message: %s\n", line.c_str());
     if (host.outstandingTotal() != 0) {
         std::fprintf(stderr, "hostsim: %d suite acquisitions were not given back\n", host.outstandingTotal());
         return 1;

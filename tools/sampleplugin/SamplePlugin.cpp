@@ -1,39 +1,71 @@
-// A small plug-in module for the host program: it acquires a few suites at start-up and gives them
-// all back at shut-down, so the host's suite log shows the whole cycle.
-#include <cstring>
+// A small plug-in module for the host program, on the framework's PluginMain: its set-up hook
+// registers a notifier and a timer that each print a line, so hostsim shows the real lifecycle.
+#include <cstdio>
 
-#include "framework/suites/SuiteAccess.h"
-#include "platform/sdk/SPMessageData.h"
+#include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/Notifier.h"
+#include "framework/core/dispatch/Plugin.h"
+#include "framework/core/dispatch/Timer.h"
 
 namespace {
 
-bool is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+class Sample {
+public:
+    explicit Sample(nuv::core::Plugin* plugin) : _plugin(plugin), _ticks(0)
+    {
+        plugin->setStartupCallback(nuv::core::__Callback<Sample>(this, &Sample::startup));
+        plugin->setPostStartupCallback(nuv::core::__Callback<Sample>(this, &Sample::started));
+        plugin->setShutdownCallback(nuv::core::__Callback<Sample>(this, &Sample::shutdown));
+    }
 
-void startup()
-{
-    nuv::plugin::acquireSuite<SPPluginsSuite>();
-    nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
-    nuv::plugin::acquireSuite<AIPreferenceSuite>();
-    nuv::plugin::acquireSuite<AIMenuSuite>();
-}
+    void startup()
+    {
+        std::printf("sample: start-up\n");
+        _notifier = nuv::core::Notifier(nuv::core::DocumentOpenedNotifierType,
+                                        nuv::core::__Callback<Sample>(this, &Sample::documentOpened));
+        _plugin->dispatcher()->registerNotifier(_notifier);
+        _timer = nuv::core::Timer("Sample Ticker", 0.5, nuv::core::__Callback<Sample>(this, &Sample::tick));
+        _plugin->dispatcher()->registerTimer(_timer);
+    }
+
+    void started() { std::printf("sample: application started\n"); }
+    void documentOpened() { std::printf("sample: a document was opened\n"); }
+    void tick() { std::printf("sample: timer fired (%d)\n", ++_ticks); }
+
+    void shutdown()
+    {
+        std::printf("sample: shut-down\n");
+        _plugin->dispatcher()->unregisterNotifier(_notifier);
+        _plugin->dispatcher()->unregisterTimer(_timer);
+        _timer.destroy();
+        _notifier = nuv::core::Notifier();
+    }
+
+private:
+    nuv::core::Plugin* _plugin;
+    nuv::core::Notifier _notifier;
+    nuv::core::Timer _timer;
+    int _ticks;
+};
+
+Sample* gSample = nullptr;
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) SPErr PluginMain(const char* caller, const char* selector,
-                                                                   void* message)
+namespace nuv {
+namespace core {
+
+bool pluginSetup(Plugin* plugin)
 {
-    try {
-        if (!caller || !selector)
-            return kNoErr;
-        if (message)
-            sSPBasic = static_cast<SPMessageData*>(message)->basic;
-        if (is(caller, kSPInterfaceCaller)) {
-            if (is(selector, kSPInterfaceStartupSelector))
-                startup();
-            else if (is(selector, kSPInterfaceShutdownSelector))
-                nuv::plugin::Suite::releaseAll();
-        }
-    } catch (...) {
-    }
-    return kNoErr;
+    gSample = new Sample(plugin);
+    return true;
 }
+
+void pluginDestroy(Plugin*)
+{
+    delete gSample;
+    gSample = nullptr;
+}
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,112 @@
+// A host message through PluginMain and the dispatchers, against a bare string comparison and a
+// function-pointer call; a notification fanned out to 1, 10 and 100 notifiers of its type.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/Notifier.h"
+#include "framework/core/dispatch/Plugin.h"
+#include "framework/core/dispatch/Timer.h"
+#include "platform/host/Host.h"
+
+extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
+
+namespace nuv {
+namespace core {
+bool pluginSetup(Plugin*) { return true; }
+void pluginDestroy(Plugin*) {}
+}  // namespace core
+}  // namespace nuv
+
+namespace {
+
+struct Counter {
+    long n = 0;
+    void hit() { ++n; }
+};
+
+volatile long gBaseline = 0;
+void baselineHandler() { gBaseline = gBaseline + 1; }
+
+SPErr baselineMain(const char* caller, const char* selector, void*)
+{
+    static void (*const handler)() = baselineHandler;
+    if (std::strcmp(caller, "AI Timer") == 0 && std::strcmp(selector, "AI Go") == 0)
+        handler();
+    return 0;
+}
+
+void BM_Baseline(benchmark::State& state)
+{
+    AITimerMessage record;
+    std::memset(&record, 0, sizeof record);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(baselineMain("AI Timer", "AI Go", &record));
+}
+BENCHMARK(BM_Baseline);
+
+void BM_TimerRoundTrip(benchmark::State& state)
+{
+    host::Host host;
+    host.loadPlugin(PluginMain, "Bench");
+    host.launch();
+    Counter c;
+    nuv::core::Timer timer("Bench", 1.0, nuv::core::__Callback<Counter>(&c, &Counter::hit));
+    nuv::core::Plugin::instance()->dispatcher()->registerTimer(timer);
+    AITimerMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.d.basic = host.basicSuite();
+    record.d.self = host.pluginRef();
+    record.timer = timer.aiTimerHandle();
+    for (auto _ : state)
+        PluginMain("AI Timer", "AI Go", &record);
+    nuv::core::Plugin::instance()->dispatcher()->unregisterTimer(timer);
+    timer.destroy();
+    host.quit();
+}
+BENCHMARK(BM_TimerRoundTrip);
+
+// Arg 0: notifiers of the delivered type; arg 1: notifiers of another type.
+void BM_NotificationFanOut(benchmark::State& state)
+{
+    host::Host host;
+    host.loadPlugin(PluginMain, "Bench");
+    host.launch();
+    host.setCurrentDocument(host.newDocument("doc"));
+    Counter c;
+    std::vector<nuv::core::Notifier> notifiers;
+    nuv::core::Dispatcher* d = nuv::core::Plugin::instance()->dispatcher();
+    for (int i = 0; i < state.range(0); ++i) {
+        notifiers.emplace_back(nuv::core::DocumentOpenedNotifierType, nuv::core::__Callback<Counter>(&c, &Counter::hit));
+        d->registerNotifier(notifiers.back());
+    }
+    for (int i = 0; i < state.range(1); ++i) {
+        notifiers.emplace_back(nuv::core::DocumentClosedNotifierType, nuv::core::__Callback<Counter>(&c, &Counter::hit));
+        d->registerNotifier(notifiers.back());
+    }
+    _t_AINotifierOpaque* target = nullptr;
+    for (auto const& n : host.notifiers())
+        if (n->type == "AI Document Opened Notifier" && n->active)
+            target = n.get();
+    AINotifierMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.d.basic = host.basicSuite();
+    record.d.self = host.pluginRef();
+    record.notifier = target;
+    record.type = "AI Document Opened Notifier";
+    for (auto _ : state)
+        PluginMain("AI Notifier", "AI Notify", &record);
+    state.counters["notifiers"] = (double)state.range(0);
+    for (auto& n : notifiers)
+        d->unregisterNotifier(n);
+    notifiers.clear();
+    host.quit();
+}
+BENCHMARK(BM_NotificationFanOut)->Args({1, 0})->Args({10, 0})->Args({100, 0})->Args({1, 100});
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,488 @@
+#include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginNotifier.h"
+#include "framework/Sources/dispatch/nuvpluginTimer.h"
+#include "framework/suites/SuiteAccess.h"
+
+namespace nuv {
+namespace plugin {
+
+AIDocumentHandle __prevCurrDoc = nullptr;
+AILayerHandle __prevCurrLayer = nullptr;
+
+namespace {
+
+const char* const kNoDocTypes[] = {
+    "AI Current Language Changed Notifier", "AI UI Brightness Changed Notifier",
+    "AI Application Activated Notifier", "AI Application Deactivated Notifier",
+    "AI Art Symbol List Changed Notifier", "AI All Plug-ins Started Notifier",
+    "AI Art Custom Color Changed Notifier", "AI Edit Transparency Notifier",
+    "AI Art Symbol Set Changed Notifier", "AI Art Symbol Set Detailed Change Notifier",
+    "AI Begin Import CompFont Notifier", "AI Begin Import Styles Notifier",
+    "AI Color Calibration Changed Notifier", "AI Document Closed Notifier",
+    "AI End Import CompFont Notifier", "AI End Import Styles Notifier",
+    "AI Font List Changed Notifier", "AI Launch Project Bridge Notifier",
+    "AI Menu Changed Notifier", "AI Metadata Sync Notifier",
+    "AI Named Style List Changed Notifier", "AI Paint Style Fill Stroke Changed Notifier",
+    "AI Paint Style Gradient Stop Changed Notifier", "AI All Plug-ins Stopping Notifier",
+    "AI Preference Changed Notifier", "AI Swatch Library Changed Notifier",
+    "AI Tool Selected Notifier", "AI Tool Deselected Notifier",
+    "AI Tool Clear State Notifier", "AI Tool Title Changed Notifier",
+    "AI Tool Tooltip Changed Notifier", "AI Tool Changed Notifier",
+    "AI User Tool Changed Notifier",
+};
+
+const char kDocChanged[] = "AI Document Changed Notifier";
+const char kCurrentLayer[] = "AI Current Layer Notifier";
+
+bool isProtected(const std::string& type)
+{
+    return type == kAIApplicationStartedNotifier || type == kAIApplicationShutdownNotifier;
+}
+
+// The host's current document and layer (the document model asks the same suites).
+AIDocumentHandle currentDocument()
+{
+    AIDocumentSuite* suite = acquireSuite<AIDocumentSuite>();
+    AIDocumentHandle doc = nullptr;
+    if (suite && suite->GetDocument && !suite->GetDocument(&doc))
+        return doc;
+    return nullptr;
+}
+
+AILayerHandle currentLayer()
+{
+    AILayerSuite* suite = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (suite && suite->GetCurrentLayer && !suite->GetCurrentLayer(&layer))
+        return layer;
+    return nullptr;
+}
+
+std::string replaceBlanks(std::string s)
+{
+    for (char& c : s)
+        if (c == ' ')
+            c = '_';
+    return s;
+}
+
+bool diameterSelector(const std::string& selector)
+{
+    return selector == "AI Decrease Diameter" || selector == "AI Increase Diameter";
+}
+
+}  // namespace
+
+Dispatcher::Dispatcher() : _annotationContext(nullptr)
+{
+    std::memset(&_lastToolMessage, 0, sizeof _lastToolMessage);
+    _lastToolMessage.d.SPCheck = kSPValidSPMessageData;
+    _lastToolMessage.d.self = BasePlugin::instance() ? BasePlugin::instance()->pluginRef() : nullptr;
+    _lastToolMessage.d.basic = sSPBasic;
+    _lastToolMessage.pressure = 127;
+    _lastToolMessage.stylusWheel = 127;
+    _lastToolMessage.event = new AIEvent();
+    std::memset(_lastToolMessage.event, 0, sizeof(AIEvent));
+    _lastToolMessage.event->when = (uint64_t)std::time(nullptr);
+
+    _messageCallbacks = new nuv::utils::Map<CallerSelector, nuv::utils::Callback*>;
+    _notifiers = new nuv::utils::Map<AINotifierHandle, Notifier*>;
+    _timers = new nuv::utils::Map<AITimerHandle, Timer*>;
+    _noDocNotifierTypes = new nuv::utils::Set<std::string>;
+    for (const char* type : kNoDocTypes)
+        _noDocNotifierTypes->insert(type);
+}
+
+Dispatcher::~Dispatcher()
+{
+    __cleanupLastMessageData();
+    delete _lastToolMessage.event;
+    _lastToolMessage.event = nullptr;
+
+    for (auto& e : *_messageCallbacks)
+        delete e.second;
+    _messageCallbacks->clear();
+    delete _messageCallbacks;
+
+    // Taken out of the members first: the objects' destructors look for themselves here.
+    auto* notifiers = _notifiers;
+    _notifiers = nullptr;
+    for (auto& e : *notifiers)
+        delete e.second;
+    notifiers->clear();
+    delete notifiers;
+    auto* timers = _timers;
+    _timers = nullptr;
+    for (auto& e : *timers)
+        delete e.second;
+    timers->clear();
+    delete timers;
+
+    delete _noDocNotifierTypes;
+}
+
+Message* Dispatcher::lastMessage() { return &_lastMessage; }
+AIToolMessage* Dispatcher::lastToolMessage() { return &_lastToolMessage; }
+NotifyData* Dispatcher::lastNotifierData() { return &_lastNotifierData; }
+void* Dispatcher::annotationContext() const { return _annotationContext; }
+
+std::size_t Dispatcher::notifierCount() const { return _notifiers ? _notifiers->size() : 0; }
+std::size_t Dispatcher::timerCount() const { return _timers ? _timers->size() : 0; }
+std::size_t Dispatcher::messageCallbackCount() const { return _messageCallbacks->size(); }
+
+int Dispatcher::message(const std::string& caller, const std::string& selector, void* data)
+{
+    __cleanupLastMessageData();
+    _lastMessage.caller = caller;
+    _lastMessage.selector = selector;
+    _lastMessage.data = __copyMessageData(caller, selector, data);
+
+    if (caller == "AI Annotation")
+        return 1;  // no annotator is registered with this dispatcher yet
+    if (caller == kAITimerCaller && selector == kAITimerGoSelector)
+        return timerGo(static_cast<AITimerMessage*>(data));
+    if (caller == kAINotifierCaller)
+        return notify(static_cast<AINotifierMessage*>(data));
+
+    nuv::utils::Callback* callback = nullptr;
+    if (_messageCallbacks->find(CallerSelector(caller, selector), callback) && callback) {
+        callback->execute();
+        __updateMessageData(caller, selector, data);
+        return 0;
+    }
+    return 1;
+}
+
+void Dispatcher::registerMessageCallback(const std::string& caller, const std::string& selector,
+                                         nuv::utils::Callback* callback)
+{
+    nuv::utils::Callback* old = __unregisterMessageCallback(caller, selector, callback);
+    if (old != callback)
+        delete old;
+    _messageCallbacks->insert(CallerSelector(caller, selector), callback);
+}
+
+nuv::utils::Callback* Dispatcher::unregisterMessageCallback(const std::string& caller, const std::string& selector)
+{
+    return __unregisterMessageCallback(caller, selector, nullptr);
+}
+
+nuv::utils::Callback* Dispatcher::__unregisterMessageCallback(const std::string& caller, const std::string& selector,
+                                                              nuv::utils::Callback*)
+{
+    nuv::utils::Callback* callback = nullptr;
+    CallerSelector key(caller, selector);
+    if (!_messageCallbacks->find(key, callback))
+        return nullptr;
+    _messageCallbacks->erase(key);
+    return callback;
+}
+
+// Notifiers ---------------------------------------------------------------------------------
+
+void Dispatcher::registerNotifier(Notifier* notifier)
+{
+    if (!notifier || !_notifiers)
+        return;
+    // A displaced notifier without a callback is one of the framework's own, held by nobody but
+    // this registry: left active it would take deliveries (and the de-duplication values) from
+    // the notifier that displaced it, and left alone it would leak.
+    Notifier* displaced[2] = {unregisterNotifierByName(notifier->name()), nullptr};
+    displaced[1] = unregisterNotifierByType(notifier->type());
+    for (Notifier* d : displaced) {
+        if (d && d != notifier && !d->callback()) {
+            d->deactivate();
+            delete d;
+        }
+    }
+    _notifiers->insert(notifier->notifierHandle(), notifier);
+}
+
+Notifier* Dispatcher::notifierByType(const std::string& type) const
+{
+    if (isProtected(type) || !_notifiers)
+        return nullptr;
+    for (auto const& e : *_notifiers)
+        if (e.second && e.second->type() == type)
+            return e.second;
+    return nullptr;
+}
+
+Notifier* Dispatcher::notifierByName(const std::string& name) const
+{
+    if (!_notifiers)
+        return nullptr;
+    for (auto const& e : *_notifiers)
+        if (e.second && e.second->name() == name)
+            return e.second;
+    return nullptr;
+}
+
+Notifier* Dispatcher::unregisterNotifierByType(const std::string& type)
+{
+    if (isProtected(type))
+        return nullptr;
+    Notifier* notifier = notifierByType(type);
+    if (!notifier)
+        return nullptr;
+    std::string name = notifier->name();
+    _notifiers->erase(notifier->notifierHandle());
+    __fixupAutomaticNotifiers(type, name);
+    return notifier;
+}
+
+Notifier* Dispatcher::unregisterNotifierByName(const std::string& name)
+{
+    Notifier* notifier = notifierByName(name);
+    if (!notifier)
+        return nullptr;
+    std::string type = notifier->type();
+    if (isProtected(type))
+        return nullptr;
+    _notifiers->erase(notifier->notifierHandle());
+    __fixupAutomaticNotifiers(type, name);
+    return notifier;
+}
+
+void Dispatcher::__fixupAutomaticNotifiers(const std::string& type, const std::string& name)
+{
+    BasePlugin* plugin = BasePlugin::instance();
+    if (!plugin || (type != kDocChanged && type != kCurrentLayer))
+        return;
+    std::string suffix = replaceBlanks(plugin->pluginFileName());
+    std::string automatic = (type == kDocChanged ? "NUVDocChangedNotifier" : "NUVCurrentLayerNotifier") + suffix;
+    if (name != automatic)
+        registerNotifier(new Notifier(automatic, type, nullptr));
+}
+
+void Dispatcher::__forgetNotifier(Notifier* notifier)
+{
+    if (!_notifiers)
+        return;
+    for (auto it = _notifiers->begin(); it != _notifiers->end(); ++it) {
+        if (it->second == notifier) {
+            _notifiers->erase(it);
+            return;
+        }
+    }
+}
+
+int Dispatcher::notify(AINotifierMessage* message)
+{
+    if (!message)
+        return 0;
+    std::string type = message->type ? message->type : "";
+    _lastNotifierData.notifier = message->notifier;
+    _lastNotifierData.type = type;
+    _lastNotifierData.data = nullptr;
+
+    AIDocumentHandle doc = currentDocument();
+    if (!doc && !_noDocNotifierTypes->contains(type)) {
+        __prevCurrDoc = nullptr;
+        return 0;
+    }
+    if (type == kDocChanged) {
+        if (!__prevCurrDoc) {
+            __prevCurrDoc = doc;
+        } else if (doc) {
+            if (doc == __prevCurrDoc)
+                return 0;
+            __prevCurrDoc = doc;
+        }
+    }
+    if (type == kCurrentLayer) {
+        AILayerHandle layer = doc ? currentLayer() : nullptr;
+        if (!layer)
+            return 0;
+        if (__prevCurrLayer && __prevCurrLayer == layer)
+            return 0;
+        __prevCurrLayer = layer;
+    }
+
+    Notifier* notifier = nullptr;
+    if (!_notifiers || !_notifiers->find(message->notifier, notifier) || !notifier)
+        return 1;
+    // Without the document model's views, a document counts as having its view.
+    if (type == "AI Document View Changed Notifier" && !doc)
+        return 0;
+    if (type == "AI Layer Options Notifier" && (!doc || !currentLayer()))
+        return 0;
+    notifier->go();
+    return 0;
+}
+
+// Timers ------------------------------------------------------------------------------------
+
+void Dispatcher::registerTimer(Timer* timer)
+{
+    if (!timer || !_timers)
+        return;
+    unregisterTimer(timer->name());
+    _timers->insert(timer->timerHandle(), timer);
+}
+
+Timer* Dispatcher::timer(const std::string& name) const
+{
+    if (!_timers)
+        return nullptr;
+    for (auto const& e : *_timers)
+        if (e.second && e.second->name() == name)
+            return e.second;
+    return nullptr;
+}
+
+Timer* Dispatcher::unregisterTimer(const std::string& name)
+{
+    Timer* found = timer(name);
+    if (found)
+        _timers->erase(found->timerHandle());
+    return found;
+}
+
+void Dispatcher::__forgetTimer(Timer* timer)
+{
+    if (!_timers)
+        return;
+    for (auto it = _timers->begin(); it != _timers->end(); ++it) {
+        if (it->second == timer) {
+            _timers->erase(it);
+            return;
+        }
+    }
+}
+
+int Dispatcher::timerGo(AITimerMessage* message)
+{
+    if (!message)
+        return 0;
+    Timer* timer = nullptr;
+    if (!_timers || !_timers->find(message->timer, timer) || !timer)
+        return 1;
+    if (!timer->active())
+        return 1;
+    timer->go();
+    return 0;
+}
+
+// Record copies -----------------------------------------------------------------------------
+
+std::size_t Dispatcher::__recordSize(const std::string& caller, const std::string& selector)
+{
+    static const struct {
+        const char* caller;
+        std::size_t size;
+    } plain[] = {
+        {"AI Annotation", 112}, {"AI Clipboard", 56}, {"Plugin Command Manager", 64}, {"AI Filter", 48},
+        {"AI Layer List", 48},  {"AI Menu", 40},      {"AI Notifier", 56},            {"AI Object Set", 96},
+        {"AI Plugin Group", 184}, {"AI Timer", 40},   {"AI Tool", 72},                {"AI Toolbox", 88},
+        {"AI Transform Again", 32}, {"Workspace Manager", 56},
+    };
+    static const struct {
+        const char* selector;
+        std::size_t size;
+    } liveEffect[] = {
+        {"AI Live Effect Go Live", 64},           {"AI Live Effect Edit Parameters", 64},
+        {"AI Live Effect Interpolate Parameters", 72}, {"AI Live Effect Input Type", 64},
+        {"AI Live Effect Convert Color Space", 56}, {"AI Live Effect Adjust Colors", 80},
+        {"AI Live Effect Scale Parameters", 56},  {"AI Live Effect Handle Merge", 64},
+        {"AI Live Effect Get SVG Filter", 56},    {"AI Live Effect Is Compatible", 64},
+    };
+    if (caller == "AI Live Effect") {
+        for (auto const& e : liveEffect)
+            if (selector == e.selector)
+                return e.size;
+        return 0;
+    }
+    for (auto const& e : plain)
+        if (caller == e.caller)
+            return e.size;
+    return 0;
+}
+
+void* Dispatcher::__copyMessageData(const std::string& caller, const std::string& selector, void* data)
+{
+    std::size_t size = data ? __recordSize(caller, selector) : 0;
+    if (!size)
+        return nullptr;
+    void* copy = std::malloc(size);
+    std::memcpy(copy, data, size);
+
+    if (caller == "AI Annotation") {
+        auto* host = static_cast<AIAnnotatorMessage*>(data);
+        auto* mine = static_cast<AIAnnotatorMessage*>(copy);
+        mine->dragScroll = nullptr;
+        mine->invalidationRects = nullptr;
+        if (host->numInvalidationRects > 0 && host->invalidationRects) {
+            mine->invalidationRects = new AIRect32[host->numInvalidationRects];
+            std::memcpy(mine->invalidationRects, host->invalidationRects,
+                        sizeof(AIRect32) * (std::size_t)host->numInvalidationRects);
+        } else {
+            mine->numInvalidationRects = host->numInvalidationRects;
+        }
+    } else if (caller == kAINotifierCaller) {
+        static_cast<AINotifierMessage*>(copy)->notifyData = nullptr;
+    } else if (caller == "AI Tool") {
+        auto* host = static_cast<AIToolMessage*>(data);
+        auto* mine = static_cast<AIToolMessage*>(copy);
+        AIEvent* ownEvent = _lastToolMessage.event;
+        delete ownEvent;
+        _lastToolMessage = *host;
+        _lastToolMessage.event = nullptr;
+        mine->event = nullptr;
+        if (host->event && !diameterSelector(selector)) {
+            mine->event = new AIEvent(*host->event);
+            _lastToolMessage.event = new AIEvent(*host->event);
+        }
+    }
+    return copy;
+}
+
+void Dispatcher::__updateMessageData(const std::string& caller, const std::string& selector, void* data)
+{
+    void* copy = _lastMessage.data;
+    if (!data || !copy || caller != _lastMessage.caller || selector != _lastMessage.selector)
+        return;
+    std::size_t size = __recordSize(caller, selector);
+    if (!size)
+        return;
+    if (caller == "AI Annotation") {
+        auto* host = static_cast<AIAnnotatorMessage*>(data);
+        AIAnnotatorMessage keep = *host;
+        std::memcpy(data, copy, size);
+        host->dragScroll = keep.dragScroll;
+        host->invalidationRects = keep.invalidationRects;
+        host->numInvalidationRects = keep.numInvalidationRects;
+    } else if (caller == "AI Tool") {
+        auto* host = static_cast<AIToolMessage*>(data);
+        auto* mine = static_cast<AIToolMessage*>(copy);
+        AIEvent* hostEvent = host->event;
+        std::memcpy(data, copy, size);
+        host->event = hostEvent;
+        if (hostEvent && mine->event && !diameterSelector(selector))
+            *hostEvent = *mine->event;
+    } else {
+        std::memcpy(data, copy, size);
+    }
+}
+
+void Dispatcher::__cleanupLastMessageData()
+{
+    void* copy = _lastMessage.data;
+    if (!copy)
+        return;
+    if (_lastMessage.caller == "AI Annotation")
+        delete[] static_cast<AIAnnotatorMessage*>(copy)->invalidationRects;
+    else if (_lastMessage.caller == "AI Tool")
+        delete static_cast<AIToolMessage*>(copy)->event;
+    std::free(copy);
+    _lastMessage.data = nullptr;
+}
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,84 @@
+#pragma once
+#include "framework/Sources/prefs/nuvpluginPersistentVersionedData.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "framework/Sources/geometry/nuvpluginRect.h"
+#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+#include "framework/utils/Vector.h"
+
+namespace nuv {
+namespace plugin {
+
+class PersistentArray;
+class PersistentArtboardPoint;
+class PersistentArtboardRect;
+class PersistentBool;
+class Font;
+class PersistentFont;
+class PersistentMatrix;
+class PersistentPoint;
+class PersistentRect;
+class PersistentSize;
+class PersistentDictionary;
+class PersistentNumber;
+class PersistentString;
+
+// The preferences document: the "Prefs" object of a JSON file read whole, changed in memory
+// through the views it hands out, and written whole by save.
+class Preferences : public PersistentVersionedData {
+public:
+    static Preferences* load(std::string const& path);
+
+    // Takes over the caller's reference to prefs.
+    explicit Preferences(nuv::json::Node* prefs);
+    virtual ~Preferences();
+
+    virtual bool save(std::string const& path) const;
+    virtual long long saveCount() const;
+    virtual bool addPref(PersistentData* value);
+    virtual PersistentData* getPref(std::string const& key);
+    virtual bool removePref(PersistentData* value);
+
+    virtual PersistentArray* getArrayPref(std::string const& key);
+    virtual PersistentArray* getOrCreateArrayPref(std::string const& key, nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentArtboardPoint* getArtboardPointPref(std::string const& key);
+    virtual PersistentArtboardPoint* getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& value);
+    virtual PersistentArtboardRect* getArtboardRectPref(std::string const& key);
+    virtual PersistentArtboardRect* getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& value);
+    virtual PersistentBool* getBoolPref(std::string const& key);
+    virtual PersistentBool* getOrCreateBoolPref(std::string const& key, bool value);
+    virtual PersistentDictionary* getDictPref(std::string const& key);
+    virtual PersistentDictionary* getOrCreateDictPref(std::string const& key,
+                                                      nuv::utils::Vector<PersistentData*>* values);
+    virtual PersistentFont* getFontPref(std::string const& key);
+    virtual PersistentFont* getOrCreateFontPref(std::string const& key, Font* font, double size);
+    virtual PersistentMatrix* getMatrixPref(std::string const& key);
+    virtual PersistentMatrix* getOrCreateMatrixPref(std::string const& key, TransformMatrix const& value);
+    virtual PersistentNumber* getNumberPref(std::string const& key);
+    virtual PersistentNumber* getOrCreateIntPref(std::string const& key, long long value);
+    virtual PersistentNumber* getOrCreateDoublePref(std::string const& key, double value);
+    virtual PersistentPoint* getPointPref(std::string const& key);
+    virtual PersistentPoint* getOrCreatePointPref(std::string const& key, Point const& value);
+    virtual PersistentRect* getRectPref(std::string const& key);
+    virtual PersistentRect* getOrCreateRectPref(std::string const& key, Rect const& value);
+    virtual PersistentSize* getSizePref(std::string const& key);
+    virtual PersistentSize* getOrCreateSizePref(std::string const& key, Size const& value);
+    virtual PersistentString* getStringPref(std::string const& key);
+    virtual PersistentString* getOrCreateStringPref(std::string const& key, std::string const& value);
+
+    // True when value's node is filed in "Prefs" under its name, so that it is saved.
+    bool __holds(PersistentData const* value) const;
+
+private:
+    Preferences(Preferences const&);
+    Preferences& operator=(Preferences const&);
+
+    bool __write(std::string const& path) const;
+
+    nuv::json::Node* _root;
+    PersistentDictionary* _prefs;  // a view on the same node, for the lookups by key
+    // Set when load found a file that it could not read: kept aside at the first save over it.
+    mutable std::string _unreadablePath;
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,85 @@
+#include "framework/core/dispatch/IntPluginSubclass.h"
+
+namespace nuv {
+namespace core {
+
+typedef nuv::plugin::BasePlugin Base;
+
+__IntPluginSubclass::__IntPluginSubclass(SPPluginRef plugin, const std::string& name)
+    : Base(plugin, name),
+#define NUV_SLOT(get, set) get(nullptr),
+      NUV_PLUGIN_CALLBACKS(NUV_SLOT)
+#undef NUV_SLOT
+      startingUpFlag(false), hasStartedUpFlag(false), postStartingUpFlag(false), hasPostStartedUpFlag(false),
+      preShuttingDownFlag(false), hasPreShutdownFlag(false), shuttingDownFlag(false), hasShutdownFlag(false)
+{
+}
+
+__IntPluginSubclass::~__IntPluginSubclass()
+{
+#define NUV_SLOT(get, set) delete get;
+    NUV_PLUGIN_CALLBACKS(NUV_SLOT)
+#undef NUV_SLOT
+}
+
+int32_t __IntPluginSubclass::startup()
+{
+    addLocalizedStrings();
+    return Base::startup();
+}
+
+int32_t __IntPluginSubclass::postStartup() { return Base::postStartup(); }
+int32_t __IntPluginSubclass::preShutdown() { return Base::preShutdown(); }
+int32_t __IntPluginSubclass::shutdown() { return Base::shutdown(); }
+
+bool __IntPluginSubclass::startingUp() const { return startingUpFlag || Base::startingUp(); }
+bool __IntPluginSubclass::hasStartedUp() const { return hasStartedUpFlag && Base::hasStartedUp(); }
+bool __IntPluginSubclass::postStartingUp() const { return postStartingUpFlag || Base::postStartingUp(); }
+bool __IntPluginSubclass::hasPostStartedUp() const { return hasPostStartedUpFlag && Base::hasPostStartedUp(); }
+bool __IntPluginSubclass::preShuttingDown() const { return preShuttingDownFlag || Base::preShuttingDown(); }
+bool __IntPluginSubclass::hasPreShutdown() const { return hasPreShutdownFlag && Base::hasPreShutdown(); }
+bool __IntPluginSubclass::shuttingDown() const { return shuttingDownFlag || Base::shuttingDown(); }
+bool __IntPluginSubclass::hasShutdown() const { return hasShutdownFlag && Base::hasShutdown(); }
+
+void __IntPluginSubclass::menuItemGo()
+{
+    Base::menuItemGo();
+    __run(menuItemSelectedCallback);
+}
+
+void __IntPluginSubclass::updateMenuItems()
+{
+    Base::updateMenuItems();
+    __run(menuItemsUpdateCallback);
+}
+
+void __IntPluginSubclass::adjustBrightness()
+{
+    Base::adjustBrightness();
+    __run(brightnessAdjustedCallback);
+}
+
+#define NUV_TOOL_EVENT(event, pre, post) \
+    void __IntPluginSubclass::event()    \
+    {                                    \
+        __run(pre);                      \
+        Base::event();                   \
+        __run(post);                     \
+    }
+NUV_TOOL_EVENT(_selectTool, toolPreSelectedCallback, toolPostSelectedCallback)
+NUV_TOOL_EVENT(_deselectTool, toolPreDeselectedCallback, toolPostDeselectedCallback)
+NUV_TOOL_EVENT(_reselectTool, toolPreReselectedCallback, toolPostReselectedCallback)
+NUV_TOOL_EVENT(_toolMouseUp, toolPreMouseUpCallback, toolPostMouseUpCallback)
+NUV_TOOL_EVENT(_toolMouseDown, toolPreMouseDownCallback, toolPostMouseDownCallback)
+NUV_TOOL_EVENT(_trackToolCursor, toolPreTrackedCallback, toolPostTrackedCallback)
+NUV_TOOL_EVENT(_increaseDiameter, toolPreDiameterIncreasedCallback, toolPostDiameterIncreasedCallback)
+NUV_TOOL_EVENT(_decreaseDiameter, toolPreDiameterDecreasedCallback, toolPostDiameterDecreasedCallback)
+NUV_TOOL_EVENT(_editTool, toolPreEditedCallback, toolPostEditedCallback)
+#undef NUV_TOOL_EVENT
+
+// A drag counts only away from the mouse-down point in the current view; until documents have
+// views, there is no view to measure in, and a drag is dropped as with no document open.
+void __IntPluginSubclass::_toolMouseDrag() {}
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "framework/json/Node.h"
+
+namespace nuv {
+namespace json {
+
+// States of the reader while it reads a container document.
+enum __ParseState {
+    TopState = 1,
+    ObjectOpenState = 2,
+    ExpectKeyState = 4,
+    KeyState = 8,
+    KeyTextState = 16,
+    ArrayOpenState = 32,
+    ExpectElementState = 64,
+    AfterColonState = 128,
+    NullState = 256,
+    BoolState = 512,
+    NumberState = 1024,
+    StringState = 2048
+};
+
+// The text of `node` and everything below it; indented with TABs from level `indent` when
+// `pretty`. Empty for a null node, a node of no known type, and a tree nested deeper than
+// Node::MaxDepth containers (which the reader would refuse).
+std::string serialize(Node* node, bool pretty, unsigned int indent);
+
+// A new tree read from `text` (count 1, owned by the caller), or null when the text is refused.
+Node* parse(std::string const& text);
+
+}  // namespace json
+}  // namespace nuv

@@ -1,0 +1,28 @@
+#pragma once
+// An immutable ordered collection; it retains its elements and releases them when it goes.
+#include <initializer_list>
+#include <vector>
+
+#include "platform/appkit/NSObject.h"
+
+class NSArray : public NSObject {
+public:
+    static const char* className() { return "NSArray"; }
+    // Autoreleased arrays. Nil elements are skipped, as Cocoa refuses them.
+    static NSArray* array();
+    static NSArray* arrayWithObject(NSObject* object);
+    static NSArray* arrayWithObjects(std::initializer_list<NSObject*> objects);
+
+    virtual NSArray* initWithObjects_count(NSObject* const* objects, NSUInteger count);
+
+    NSUInteger count() const;
+    // Nil outside the array.
+    NSObject* objectAtIndex(NSUInteger index) const;
+    bool containsObject(NSObject* object) const;
+
+protected:
+    ~NSArray() override;
+
+private:
+    std::vector<NSObject*> _objects;
+};

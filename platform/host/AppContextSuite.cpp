@@ -1,0 +1,58 @@
+#include "platform/host/AppContextSuite.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/host/SuiteCatalogue.h"
+
+namespace host {
+
+namespace {
+std::vector<ContextEvent> gLog;
+std::vector<AIAppContextHandle> gOpen;
+std::uintptr_t gNext = 1;
+bool gRefuse = false;
+
+AIErr ctxPush(SPPluginRef plugin, AIAppContextHandle* context)
+{
+    if (!context)
+        return kSPBadParameterError;
+    *context = nullptr;
+    if (gRefuse || !plugin)
+        return kSPBadParameterError;
+    // Handles are tokens the plug-in hands back; the host never looks inside them.
+    *context = reinterpret_cast<AIAppContextHandle>(gNext++);
+    gOpen.push_back(*context);
+    gLog.push_back({ContextEvent::Push, plugin, *context});
+    return kNoErr;
+}
+
+AIErr ctxPop(AIAppContextHandle context)
+{
+    if (gOpen.empty() || gOpen.back() != context) {
+        gLog.push_back({ContextEvent::BadPop, nullptr, context});
+        return kSPBadParameterError;
+    }
+    gOpen.pop_back();
+    gLog.push_back({ContextEvent::Pop, nullptr, context});
+    return kNoErr;
+}
+}  // namespace
+
+std::vector<ContextEvent> const& contextLog() { return gLog; }
+
+std::size_t openContexts() { return gOpen.size(); }
+
+void refuseContextPushes(bool refuse) { gRefuse = refuse; }
+
+void installAppContextSuite()
+{
+    gLog.clear();
+    gOpen.clear();
+    gRefuse = false;
+    AIAppContextSuite& s = suiteTable<AIAppContextSuite>();
+    s.PushAppContext = ctxPush;
+    s.PopAppContext = ctxPop;
+}
+
+}  // namespace host

@@ -1,0 +1,208 @@
+// The suites about the plug-in itself: its name and file, its hold on itself, its options, undo,
+// its plug-in groups and its resources; and the current document and layer as far as asked.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/host/Host.h"
+#include "platform/host/SuiteCatalogue.h"
+
+// A resource being read: the bytes and the read position.
+struct AIDataFilter {
+    std::string bytes;
+    size_t position;
+};
+
+namespace host {
+
+namespace {
+
+SPErr getPluginName(SPPluginRef plugin, const char** name)
+{
+    if (!plugin || !name)
+        return kSPBadParameterError;
+    *name = plugin->hasName ? plugin->name.c_str() : nullptr;
+    return kNoErr;
+}
+
+SPErr setPluginName(SPPluginRef plugin, const char* name)
+{
+    Host* host = Host::current();
+    if (!host || !plugin || plugin != host->pluginRef())
+        return kSPBadParameterError;
+    return host->setPluginNameFromPlugin(name);
+}
+
+SPErr getPluginFile(SPPluginRef plugin, SPPlatformFileReference* file)
+{
+    if (!plugin || !file)
+        return kSPBadParameterError;
+    std::memset(file->path, 0, sizeof file->path);
+    std::strncpy(file->path, plugin->filePath.c_str(), sizeof file->path - 1);
+    return kNoErr;
+}
+
+SPErr acquirePlugin(SPPluginRef plugin, SPAccessRef* access)
+{
+    Host* host = Host::current();
+    if (!host || !access)
+        return kSPBadParameterError;
+    void* ref = nullptr;
+    SPErr err = host->acquireAccess(plugin, &ref);
+    if (!err)
+        *access = static_cast<SPAccessRef>(ref);
+    return err;
+}
+
+SPErr releasePlugin(SPAccessRef access)
+{
+    Host* host = Host::current();
+    return host ? host->releaseAccess(access) : kSPBadParameterError;
+}
+
+AIErr getPluginOptions(SPPluginRef plugin, AIPluginOptions* options)
+{
+    if (!plugin || !options)
+        return kSPBadParameterError;
+    *options = plugin->options;
+    return kNoErr;
+}
+
+AIErr setPluginOptions(SPPluginRef plugin, AIPluginOptions options)
+{
+    if (!plugin)
+        return kSPBadParameterError;
+    plugin->options = options;
+    return kNoErr;
+}
+
+AIErr setUndoKind(ASInt32 kind)
+{
+    Host* host = Host::current();
+    if (!host || kind < 0 || kind > 2)
+        return kSPBadParameterError;
+    host->recordUndoKind(kind);
+    return kNoErr;
+}
+
+AIErr undoChanges()
+{
+    Host* host = Host::current();
+    if (!host)
+        return kSPBadParameterError;
+    host->recordUndo();
+    return kNoErr;
+}
+
+AIErr addPluginGroup(SPPluginRef self, const char* name, AIAddPluginGroupData* data, ASInt32 options,
+                     AIPluginGroupHandle* group)
+{
+    Host* host = Host::current();
+    if (!host || !self || !name || !data || !group)
+        return kSPBadParameterError;
+    *group = host->addPluginGroup(name, data->desc ? data->desc : "", options);
+    return kNoErr;
+}
+
+AIErr newResourceFilter(SPPluginRef plugin, ASInt32 type, ASInt32 id, const char* name, AIDataFilter** filter)
+{
+    Host* host = Host::current();
+    if (!host || !plugin || !filter)
+        return kSPBadParameterError;
+    std::string bytes;
+    if (!host->findResource(type, id, name ? name : "", bytes))
+        return nuvFourCC("RES?");
+    *filter = new AIDataFilter{bytes, 0};
+    host->filterOpened();
+    return kNoErr;
+}
+
+// Past the end, the position stops at the end and the seek fails.
+AIErr seekFilter(AIDataFilter* filter, ASInt32* position)
+{
+    if (!filter || !position || *position < 0)
+        return kSPBadParameterError;
+    if ((size_t)*position > filter->bytes.size()) {
+        *position = (ASInt32)filter->bytes.size();
+        filter->position = filter->bytes.size();
+        return nuvFourCC("EOF!");
+    }
+    filter->position = (size_t)*position;
+    return kNoErr;
+}
+
+AIErr readFilter(AIDataFilter* filter, char* store, size_t* count)
+{
+    if (!filter || !store || !count)
+        return kSPBadParameterError;
+    size_t n = std::min(*count, filter->bytes.size() - filter->position);
+    std::memcpy(store, filter->bytes.data() + filter->position, n);
+    filter->position += n;
+    *count = n;
+    return kNoErr;
+}
+
+AIErr unlinkFilter(AIDataFilter* filter, AIDataFilter** next)
+{
+    if (!filter)
+        return kSPBadParameterError;
+    delete filter;
+    if (Host* host = Host::current())
+        host->filterClosed();
+    if (next)
+        *next = nullptr;
+    return kNoErr;
+}
+
+AIErr getDocument(AIDocumentHandle* document)
+{
+    Host* host = Host::current();
+    if (!host || !document)
+        return kSPBadParameterError;
+    *document = host->currentDocument();
+    return *document ? kNoErr : nuvFourCC("DOC?");
+}
+
+AIErr getCurrentLayer(AILayerHandle* layer)
+{
+    Host* host = Host::current();
+    if (!host || !layer)
+        return kSPBadParameterError;
+    *layer = host->currentDocument() ? host->currentLayer() : nullptr;
+    return *layer ? kNoErr : nuvFourCC("LYR?");
+}
+
+}  // namespace
+
+void installPluginSuites()
+{
+    SPPluginsSuite& plugins = suiteTable<SPPluginsSuite>();
+    plugins.GetPluginName = getPluginName;
+    plugins.SetPluginName = setPluginName;
+    plugins.GetPluginFileSpecification = getPluginFile;
+
+    SPAccessSuite& access = suiteTable<SPAccessSuite>();
+    access.AcquirePlugin = acquirePlugin;
+    access.ReleasePlugin = releasePlugin;
+
+    AIPluginSuite& plugin = suiteTable<AIPluginSuite>();
+    plugin.GetPluginOptions = getPluginOptions;
+    plugin.SetPluginOptions = setPluginOptions;
+
+    AIUndoSuite& undo = suiteTable<AIUndoSuite>();
+    undo.SetUndoKind = setUndoKind;
+    undo.UndoChanges = undoChanges;
+
+    suiteTable<AIPluginGroupSuite>().AddAIPluginGroup = addPluginGroup;
+
+    AIDataFilterSuite& filters = suiteTable<AIDataFilterSuite>();
+    filters.UnlinkDataFilter = unlinkFilter;
+    filters.ReadDataFilter = readFilter;
+    filters.SeekDataFilter = seekFilter;
+    filters.NewResourceDataFilter = newResourceFilter;
+
+    suiteTable<AIDocumentSuite>().GetDocument = getDocument;
+    suiteTable<AILayerSuite>().GetCurrentLayer = getCurrentLayer;
+}
+
+}  // namespace host

@@ -1,0 +1,330 @@
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginTimer.h"
+#include "framework/core/dispatch/CustomMessage.h"
+#include "framework/core/dispatch/Notifier.h"
+#include "framework/core/dispatch/NotifyMessage.h"
+#include "framework/core/dispatch/Timer.h"
+#include "framework/core/dispatch/TimerMessage.h"
+#include "tests/dispatch/DispatchFixture.h"
+
+using namespace nuv::core;
+
+namespace {
+
+AITimerMessage timerRecord(AITimerHandle t)
+{
+    AITimerMessage r;
+    std::memset(&r, 0, sizeof r);
+    r.timer = t;
+    return r;
+}
+
+class Launched : public DispatchTest {
+protected:
+    void SetUp() override
+    {
+        DispatchTest::SetUp();
+        host.launch();
+        ASSERT_NE(nullptr, Plugin::instance());
+        notifiers.reserve(16);  // the tests keep references into both
+        timers.reserve(16);
+        doc = host.newDocument("doc");
+        host.setCurrentDocument(doc);
+    }
+    void TearDown() override
+    {
+        for (auto& n : notifiers)
+            dispatcher()->unregisterNotifier(n);
+        for (auto& t : timers) {
+            dispatcher()->unregisterTimer(t);
+            t.destroy();
+        }
+        notifiers.clear();
+        timers.clear();
+        DispatchTest::TearDown();
+    }
+
+    Notifier& addNotifier(NotifierType type, Hook& hook)
+    {
+        notifiers.emplace_back(type, hook.callback());
+        dispatcher()->registerNotifier(notifiers.back());
+        return notifiers.back();
+    }
+    Timer& addTimer(const std::string& name, double delay, Hook& hook)
+    {
+        timers.emplace_back(name, delay, hook.callback());
+        dispatcher()->registerTimer(timers.back());
+        return timers.back();
+    }
+
+    AIDocumentHandle doc = nullptr;
+    std::vector<Notifier> notifiers;
+    std::vector<Timer> timers;
+};
+
+}  // namespace
+
+TEST_F(Launched, ResultCodesOfThePublicDispatcher)
+{
+    int ran = 0;
+    Hook hook([&] { ++ran; });
+    Timer& t = addTimer("T", 1.0, hook);
+    AITimerMessage rec = timerRecord(t.aiTimerHandle());
+    AITimerMessage unknown = timerRecord(nullptr);
+    SPMessageData plain;
+    std::memset(&plain, 0, sizeof plain);
+
+    EXPECT_EQ(Dispatcher::MessageTypeUnknown, dispatcher()->message(TimerGoMessageType, nullptr));
+    EXPECT_EQ(Dispatcher::MessageTypeUnknown, dispatcher()->message((MessageType)0, &rec));
+    EXPECT_EQ(Dispatcher::MessageTypeUnknown, dispatcher()->message((MessageType)15, &rec));
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(TimerGoMessageType, &rec));
+    EXPECT_EQ(1, ran);
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message(TimerGoMessageType, &unknown));
+    t.deactivate();
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message(TimerGoMessageType, &rec));
+    EXPECT_EQ(1, ran);
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message("Odd Caller", "Odd Selector", &plain));
+    EXPECT_FALSE(dispatcher()->registerMessageCallback("AI Menu", "AI Go", hook.callback()));
+    EXPECT_TRUE(dispatcher()->registerMessageCallback("Odd Caller", "Odd Selector", hook.callback()));
+    EXPECT_EQ(kNoErr, host.send("Odd Caller", "Odd Selector"));
+    EXPECT_EQ(2, ran);
+    auto* custom = dynamic_cast<CustomMessage*>(dispatcher()->lastMessage());
+    ASSERT_NE(nullptr, custom);
+    EXPECT_EQ("Odd Caller", custom->caller());
+    EXPECT_EQ(CustomMessageType, custom->type());
+    dispatcher()->unregisterMessageCallback("Odd Caller", "Odd Selector");
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message("Odd Caller", "Odd Selector", &plain));
+}
+
+TEST_F(Launched, AMessageTypeThatIsRunningIsRefusedAndTheGuardSurvivesAThrow)
+{
+    int inner = -1;
+    int ran = 0;
+    Timer* other = nullptr;
+    Hook hook([&] {
+        ++ran;
+        AITimerMessage rec = timerRecord(other->aiTimerHandle());
+        inner = dispatcher()->message(TimerGoMessageType, &rec);
+    });
+    Hook thrower([&] { throw std::runtime_error("handler failed"); });
+    Timer& t = addTimer("A", 1.0, hook);
+    Timer& b = addTimer("B", 1.0, thrower);
+    other = &b;
+    EXPECT_EQ(kNoErr, host.sendTimer(t.aiTimerHandle()));
+    EXPECT_EQ(Dispatcher::MessageReentered, inner);
+    EXPECT_EQ(1, ran);
+
+    // A throwing handler: the entry point catches it, and the type is not refused afterwards.
+    EXPECT_EQ(kNoErr, host.sendTimer(b.aiTimerHandle()));
+    EXPECT_FALSE(__messageMethodExecing);
+    EXPECT_TRUE(__messageMethodTypesExecing.empty());
+    AITimerMessage rec = timerRecord(t.aiTimerHandle());
+    other = &t;
+    Hook counter([&] { ++ran; });
+    t.setCallback(counter.callback());
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(TimerGoMessageType, &rec));
+    EXPECT_EQ(2, ran);
+}
+
+TEST_F(Launched, NotificationsFanOutOneMessagePerNotifierInRegistrationOrder)
+{
+    std::vector<std::string> seen;
+    Notifier* a = nullptr;
+    Notifier* c = nullptr;
+    auto check = [&](const char* who, Notifier** self) {
+        auto* m = dynamic_cast<NotifyMessage*>(dispatcher()->lastMessage());
+        seen.push_back(std::string(who) + (m && *m->notifier() == **self ? "+" : "-"));
+    };
+    Hook ha([&] { check("a", &a); });
+    Hook hb([&] { seen.push_back("b"); });
+    Hook hc([&] { check("c", &c); });
+    Hook hz([&] { seen.push_back("z"); });
+    notifiers.reserve(8);
+    a = &addNotifier(DocumentOpenedNotifierType, ha);
+    addNotifier(DocumentOpenedNotifierType, hb).deactivate();
+    c = &addNotifier(DocumentOpenedNotifierType, hc);
+    addNotifier(DocumentClosedNotifierType, hz);
+    dispatcher()->registerNotifier(*a);  // the same notifier again is refused
+    EXPECT_EQ(1, host.activeNotifiersOfType("AI Document Opened Notifier"));
+    std::vector<Notifier*> listed = dispatcher()->registeredNotifiersOfType(DocumentOpenedNotifierType);
+    EXPECT_EQ(3u, listed.size());
+    for (auto* n : listed)
+        delete n;
+
+    EXPECT_EQ(1, host.notify("AI Document Opened Notifier"));
+    EXPECT_EQ((std::vector<std::string>{"a+", "c+"}), seen);
+    EXPECT_EQ(nullptr, dispatcher()->lastMessage());
+
+    // Unregistering the last notifier of a type ends the host subscription.
+    EXPECT_TRUE(dispatcher()->unregisterNotifier(notifiers[3]));
+    EXPECT_EQ(0, host.activeNotifiersOfType("AI Document Closed Notifier"));
+    EXPECT_FALSE(dispatcher()->unregisterNotifier(notifiers[3]));
+}
+
+TEST_F(Launched, ANestedMessageLeavesTheOuterNotifyMessageAlive)
+{
+    int timerRuns = 0;
+    Hook tick([&] {
+        ++timerRuns;
+        EXPECT_NE(nullptr, dynamic_cast<TimerMessage*>(dispatcher()->lastMessage()));
+    });
+    Timer& t = addTimer("Nested", 1.0, tick);
+    std::vector<std::string> seen;
+    Hook outer([&] {
+        Message* before = dispatcher()->lastMessage();
+        host.sendTimer(t.aiTimerHandle());
+        host.notify("AI Document Closed Notifier");  // another notifier type is delivered
+        auto* after = dynamic_cast<NotifyMessage*>(dispatcher()->lastMessage());
+        seen.push_back(after == before && after && after->notifier()->type() == DocumentOpenedNotifierType ? "same" : "lost");
+        // The same notifier type inside its own delivery is refused.
+        seen.push_back(host.notify("AI Document Opened Notifier") ? "sent" : "none");
+    });
+    Hook closed([&] { seen.push_back("closed"); });
+    notifiers.reserve(4);
+    addNotifier(DocumentOpenedNotifierType, outer);
+    addNotifier(DocumentClosedNotifierType, closed);
+    host.notify("AI Document Opened Notifier");
+    EXPECT_EQ(1, timerRuns);
+    EXPECT_EQ((std::vector<std::string>{"closed", "same", "sent"}), seen);
+}
+
+TEST_F(Launched, ANotifierUnregisteredDuringItsOwnDeliveryIsSafe)
+{
+    int runs = 0;
+    notifiers.reserve(4);
+    Hook self([&] {
+        ++runs;
+        dispatcher()->unregisterNotifier(notifiers[0]);
+        notifiers[0] = Notifier();
+    });
+    Hook second([&] { ++runs; });
+    addNotifier(DocumentOpenedNotifierType, self);
+    host.notify("AI Document Opened Notifier");
+    EXPECT_EQ(1, runs);
+    host.notify("AI Document Opened Notifier");
+    EXPECT_EQ(1, runs);
+    EXPECT_EQ(0, host.activeNotifiersOfType("AI Document Opened Notifier"));
+}
+
+TEST_F(Launched, ATimerDestroyedDuringItsCallbackOrWhileRegisteredIsNeverUsedAgain)
+{
+    int runs = 0;
+    timers.reserve(4);
+    Hook self([&] {
+        ++runs;
+        timers[0].destroy();
+    });
+    Hook plain([&] { ++runs; });
+    Timer& a = addTimer("Self", 0.0, self);
+    AITimerHandle handleA = a.aiTimerHandle();
+    host.advance(1.0 / 60);
+    EXPECT_EQ(1, runs);
+    EXPECT_FALSE(host.timerNamed("Self")->active);
+    EXPECT_EQ(kNoErr, host.sendTimer(handleA));
+    EXPECT_EQ(1, runs);
+
+    Timer& b = addTimer("Plain", 1.0, plain);
+    AITimerHandle handleB = b.aiTimerHandle();
+    b.destroy();  // still registered
+    AITimerMessage rec = timerRecord(handleB);
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message(TimerGoMessageType, &rec));
+    EXPECT_EQ(1, runs);
+}
+
+TEST_F(Launched, ADisplacedAutomaticNotifierIsStoppedAndSwallowsNothing)
+{
+    int runs = 0;
+    Hook changed([&] { ++runs; });
+    EXPECT_EQ(1, host.activeNotifiersOfType("AI Document Changed Notifier"));
+    addNotifier(DocumentChangedNotifierType, changed);
+    EXPECT_EQ(1, host.activeNotifiersOfType("AI Document Changed Notifier"));
+    host.notify("AI Document Changed Notifier");
+    EXPECT_EQ(1, runs);
+    host.notify("AI Document Changed Notifier");  // the same document again is dropped
+    EXPECT_EQ(1, runs);
+    host.setCurrentDocument(host.newDocument("other"));
+    host.notify("AI Document Changed Notifier");
+    EXPECT_EQ(2, runs);
+
+    // The last one gone, the automatic notifier comes back.
+    dispatcher()->unregisterNotifier(notifiers[0]);
+    notifiers.clear();
+    EXPECT_EQ(1, host.activeNotifiersOfType("AI Document Changed Notifier"));
+    EXPECT_NE(nullptr, nuv::plugin::BasePlugin::instance()->dispatcher()->notifierByName(
+                           "NUVDocChangedNotifierTest_Plugin.aip"));
+}
+
+TEST_F(Launched, WithNoDocumentOnlyTheListedNotificationsPass)
+{
+    std::vector<std::string> seen;
+    Hook opened([&] { seen.push_back("opened"); });
+    Hook closed([&] { seen.push_back("closed"); });
+    notifiers.reserve(4);
+    addNotifier(DocumentOpenedNotifierType, opened);
+    addNotifier(DocumentClosedNotifierType, closed);
+    host.setCurrentDocument(nullptr);
+    host.notify("AI Document Opened Notifier");
+    host.notify("AI Document Closed Notifier");
+    EXPECT_EQ((std::vector<std::string>{"closed"}), seen);
+}
+
+struct TickCase {
+    double seconds;
+    int ticks;
+};
+
+TEST_F(Launched, TimerPeriodsRoundToTicksAndAnInactiveTimerIsNotSent)
+{
+    Hook none([] {});
+    const TickCase cases[] = {{0.0, 0}, {0.02, 1}, {0.025, 2}, {0.5, 30}, {1.0, 60}};
+    for (auto const& c : cases) {
+        Timer t("Period " + std::to_string(c.seconds), c.seconds, none.callback());
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_EQ(c.ticks, host.timerNamed(t.name())->period) << c.seconds;
+        EXPECT_DOUBLE_EQ(c.ticks / 60.0, t.delay());
+        t.destroy();
+    }
+    int runs = 0;
+    Hook tick([&] { ++runs; });
+    Timer& t = addTimer("Quarter", 0.25, tick);
+    host.advance(1.0);
+    EXPECT_EQ(4, runs);
+    t.deactivate();
+    host.clearMessageLog();
+    host.advance(1.0);
+    EXPECT_EQ(4, runs);
+    EXPECT_TRUE(host.messageLog().empty());
+    t.setDelay(0.5);
+    t.activate();
+    host.advance(1.0);
+    EXPECT_EQ(6, runs);
+}
+
+TEST_F(Launched, SharedTimerAndNotifierHandles)
+{
+    Hook none([] {});
+    Timer a("Shared", 1.0, none.callback());
+    Timer b(a);
+    EXPECT_TRUE(a == b);
+    b.deactivate();
+    EXPECT_FALSE(a.active());
+    a.destroy();
+    EXPECT_TRUE(b.isEmpty());
+    EXPECT_EQ(nullptr, b.aiTimerHandle());
+    EXPECT_TRUE(Timer() == Timer());
+
+    Notifier n1(DocumentOpenedNotifierType, none.callback());
+    Notifier n2(DocumentOpenedNotifierType, none.callback());
+    Notifier copy = n1;
+    EXPECT_TRUE(copy == n1);
+    EXPECT_FALSE(n1 == n2);
+    copy.deactivate();
+    EXPECT_FALSE(n1.active());
+    EXPECT_TRUE(Notifier() == Notifier());
+    EXPECT_TRUE(Notifier().isEmpty());
+}

@@ -1,0 +1,366 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <climits>
+#include <memory>
+
+#include "framework/Sources/prefs/nuvpluginPersistentNumber.h"
+#include "framework/Sources/prefs/nuvpluginPreferences.h"
+#include "framework/core/prefs/Preferences.h"
+#include "tests/prefs/PrefsTestSupport.h"
+
+using nuv::core::BoolPref;
+using nuv::core::NumberPref;
+using nuv::core::PrefData;
+using nuv::core::Preferences;
+using nuv::core::StringPref;
+using prefs_test::readText;
+using prefs_test::TempFolder;
+using prefs_test::writeText;
+
+namespace {
+
+const std::string kFreshFile = "{\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t}\n}";
+
+}  // namespace
+
+TEST(PreferencesFile, MissingFileLoadsAsANewDocumentAndSavesTheFreshLayout)
+{
+    TempFolder dir;
+    Preferences prefs;
+    EXPECT_TRUE(prefs.isEmpty());
+    ASSERT_TRUE(Preferences::load(dir.file("p.json"), prefs));
+    EXPECT_FALSE(prefs.isEmpty());
+    EXPECT_EQ(0, prefs.saveCount());
+    EXPECT_EQ(0, prefs.versionNumber());
+    EXPECT_EQ("", prefs.versionString());
+    ASSERT_TRUE(prefs.save(dir.file("p.json")));
+    EXPECT_EQ(kFreshFile, readText(dir.file("p.json")));
+    EXPECT_EQ(1, prefs.saveCount());
+}
+
+// Load, change, save: TABs, the pretty form, members in byte order, the counter raised by one per
+// save, and what the application does not use left as it was.
+TEST(PreferencesFile, RoundTripKeepsTheExactLayoutAndForeignMembers)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    writeText(path, "{\"Other\":[1,{\"k\":\"v\"}],\"Prefs\":{\"SaveCount\":4,\"__vn\":2,\"__vs\":\"b\","
+                    "\"name\":\"x\",\"extra\":{},\"ratio\":2.5}}\r\n");
+    Preferences prefs;
+    ASSERT_TRUE(Preferences::load(path, prefs));
+    StringPref name;
+    ASSERT_TRUE(prefs.getStringPref("name", name));
+    ASSERT_TRUE(name.setStringValue("y\"z"));
+    BoolPref enabled;
+    ASSERT_TRUE(prefs.getOrCreateBoolPref("enabled", true, enabled));
+    ASSERT_TRUE(prefs.save(path));
+    std::string expected =
+        "{\n"
+        "\t\"Other\":\n\t[\n\t\t1,\n\t\t\n\t\t{\n\t\t\t\"k\":\"v\"\n\t\t}\n\t],\n"
+        "\t\"Prefs\":\n\t{\n"
+        "\t\t\"SaveCount\":5,\n"
+        "\t\t\"__vn\":2,\n"
+        "\t\t\"__vs\":\"b\",\n"
+        "\t\t\"enabled\":true,\n"
+        "\t\t\"extra\":\n\t\t{\n\n\t\t},\n"
+        "\t\t\"name\":\"y\\\"z\",\n"
+        "\t\t\"ratio\":2.5\n"
+        "\t}\n"
+        "}";
+    EXPECT_EQ(expected, readText(path));
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_EQ(6, prefs.saveCount());
+
+    Preferences again;
+    ASSERT_TRUE(Preferences::load(path, again));
+    EXPECT_EQ(6, again.saveCount());
+    StringPref readBack;
+    ASSERT_TRUE(again.getStringPref("name", readBack));
+    EXPECT_EQ("y\"z", readBack.stringValue());
+}
+
+TEST(PreferencesFile, HandWrittenFileGainsTheDocumentMembers)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    writeText(path, "{\"Prefs\":{\"a\":1}}");
+    Preferences prefs;
+    ASSERT_TRUE(Preferences::load(path, prefs));
+    std::vector<std::string> keys;
+    for (Preferences::Iterator it = prefs.begin(); !it.atEnd(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ((std::vector<std::string>{"SaveCount", "__vn", "__vs", "a"}), keys);
+}
+
+TEST(PreferencesFile, EnabledFlagRoundTripsThroughAFile)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    {
+        Preferences prefs;
+        ASSERT_TRUE(Preferences::load(path, prefs));
+        BoolPref enabled;
+        ASSERT_TRUE(prefs.getOrCreateBoolPref("enabled", true, enabled));
+        EXPECT_TRUE(enabled.boolValue());
+        ASSERT_TRUE(prefs.save(path));
+    }
+    EXPECT_NE(std::string::npos, readText(path).find("\t\t\"enabled\":true"));
+    Preferences prefs;
+    ASSERT_TRUE(Preferences::load(path, prefs));
+    BoolPref enabled;
+    ASSERT_TRUE(prefs.getBoolPref("enabled", enabled));
+    EXPECT_TRUE(enabled.boolValue());
+    BoolPref notCreated;
+    EXPECT_TRUE(prefs.getOrCreateBoolPref("enabled", false, notCreated));
+    EXPECT_TRUE(notCreated.boolValue());
+}
+
+// Every integer comes back exactly, beyond the 53 bits of a double too.
+TEST(PreferencesFile, IntegersKeepTheirExactSixtyFourBitValue)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    struct Case {
+        const char* key;
+        long long value;
+    } const cases[] = {
+        {"a", 9007199254740993LL}, {"b", LLONG_MAX}, {"c", LLONG_MIN}, {"d", -9007199254740993LL}, {"e", 0}};
+    {
+        Preferences prefs;
+        Preferences::load(path, prefs);
+        for (Case const& c : cases) {
+            NumberPref n;
+            ASSERT_TRUE(prefs.getOrCreateIntPref(c.key, c.value, n));
+        }
+        ASSERT_TRUE(prefs.save(path));
+    }
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    for (Case const& c : cases) {
+        NumberPref n;
+        ASSERT_TRUE(prefs.getNumberPref(c.key, n));
+        EXPECT_EQ(c.value, n.intValue()) << c.key;
+    }
+}
+
+TEST(PreferencesFile, DoublesAreWrittenInFixedNotation)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    struct Case {
+        const char* key;
+        double value;
+        const char* written;
+    } const cases[] = {{"a", 3.0, "3"}, {"b", 0.1234567890123456, "0.123456789012346"}, {"c", 1e-20, "0"}};
+    for (Case const& c : cases) {
+        NumberPref n;
+        ASSERT_TRUE(prefs.getOrCreateFloatPref(c.key, c.value, n));
+    }
+    ASSERT_TRUE(prefs.save(path));
+    std::string text = readText(path);
+    for (Case const& c : cases)
+        EXPECT_NE(std::string::npos, text.find(std::string("\"") + c.key + "\":" + c.written)) << c.key;
+    Preferences again;
+    Preferences::load(path, again);
+    NumberPref three;
+    ASSERT_TRUE(again.getNumberPref("a", three));
+    EXPECT_EQ(3, three.intValue());
+    EXPECT_FALSE(nuv::core::__accessImpl(three)->__node()->isFloat());
+}
+
+// A save goes to a new file that replaces the old one only once it is whole on the disk.
+TEST(PreferencesFile, AFailedSaveLeavesTheOldFileAndAnswersFalse)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    ASSERT_TRUE(prefs.save(path));
+    std::string before = readText(path);
+    StringPref big;
+    ASSERT_TRUE(prefs.getOrCreateStringPref("big", std::string(256 * 1024, 'x'), big));
+
+    // Writes stop part way once the file reaches the limit.
+    struct rlimit old;
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &old));
+    struct sigaction ignore = {}, previous = {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+    bool saved = prefs.save(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    sigaction(SIGXFSZ, &previous, nullptr);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(before, readText(path));
+    EXPECT_EQ(0, system(("test $(ls -A '" + dir.path + "' | wc -l) -eq 1").c_str())) << "a partial file was left";
+    EXPECT_EQ(2, prefs.saveCount());  // raised all the same
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_NE(std::string::npos, readText(path).find("\"SaveCount\":3"));
+
+    EXPECT_FALSE(prefs.save(dir.file("no/such/folder/p.json")));
+    EXPECT_EQ(4, prefs.saveCount());
+}
+
+// The file that could not be read is kept beside the new one, the newest only.
+TEST(PreferencesFile, AnUnreadableFileIsKeptBeforeItIsReplaced)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    std::string kept = path + ".unreadable";
+    for (std::string const& garbage : {std::string("{\"Prefs\": oops"), std::string("[1,2,3]")}) {
+        writeText(path, garbage);
+        Preferences prefs;
+        ASSERT_TRUE(Preferences::load(path, prefs));
+        EXPECT_EQ(0, prefs.saveCount());
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(prefs.save(path));
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, said.find(kept)) << said;
+        EXPECT_EQ(garbage, readText(kept));
+        EXPECT_EQ(kFreshFile, readText(path));
+        ASSERT_TRUE(prefs.save(path));  // the second save has nothing more to keep
+        EXPECT_EQ(garbage, readText(kept));
+    }
+    // A blank file holds nothing to keep.
+    ::unlink(kept.c_str());
+    writeText(path, " \n");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_NE(0, ::access(kept.c_str(), F_OK));
+}
+
+TEST(PreferencesFile, AnObjectWithoutPrefsKeepsItsMembers)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    writeText(path, "{\"Mine\":true}");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_EQ("{\n\t\"Mine\":true,\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t}\n}",
+              readText(path));
+}
+
+// A get-or-create on a key of another kind cannot store its value: it answers false.
+TEST(PreferencesFile, GetOrCreateOnAKeyOfAnotherKindAnswersFalse)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    writeText(path, "{\"Prefs\":{\"n\":\"text\",\"i\":4}}");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    NumberPref n;
+    EXPECT_FALSE(prefs.getOrCreateIntPref("n", 5, n));
+    EXPECT_TRUE(n.isEmpty());
+    BoolPref b;
+    EXPECT_FALSE(prefs.getOrCreateBoolPref("i", true, b));
+    EXPECT_FALSE(prefs.getBoolPref("i", b));
+    NumberPref i;
+    ASSERT_TRUE(prefs.getOrCreateIntPref("i", 9, i));
+    EXPECT_EQ(4, i.intValue());
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_NE(std::string::npos, readText(path).find("\"n\":\"text\""));
+}
+
+TEST(PreferencesFile, AddAndRemoveValues)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    StringPref s("v", "s");
+    ASSERT_TRUE(prefs.addPref(s));
+    StringPref taken("w", "s");
+    EXPECT_FALSE(prefs.addPref(taken));
+    EXPECT_FALSE(prefs.removePref(taken));
+    EXPECT_FALSE(prefs.addPref(s));  // already a member
+    ASSERT_TRUE(s.setStringValue("later"));
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_NE(std::string::npos, readText(path).find("\"s\":\"later\""));
+
+    std::unique_ptr<PrefData> counter;
+    ASSERT_TRUE(prefs.getPref("SaveCount", counter));
+    EXPECT_EQ(PrefData::NumberPrefType, counter->dataType());
+    ASSERT_TRUE(prefs.removePref(*counter));
+    std::unique_ptr<PrefData> missing(counter.get());
+    counter.release();
+    EXPECT_FALSE(prefs.getPref("nothing", missing));
+    EXPECT_EQ(PrefData::NumberPrefType, missing->dataType());
+    ASSERT_TRUE(prefs.save(path));
+    EXPECT_EQ(std::string::npos, readText(path).find("SaveCount"));
+
+    s.setKey("renamed");
+    EXPECT_FALSE(prefs.removePref(s));
+}
+
+TEST(PreferencesHandle, CopiesShareAndReloadMovesOnlyOneHandle)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    Preferences first;
+    Preferences::load(path, first);
+    BoolPref flag;
+    ASSERT_TRUE(first.getOrCreateBoolPref("flag", true, flag));
+    ASSERT_TRUE(first.save(path));
+    Preferences second(first);
+    ASSERT_TRUE(first.save(path));
+    EXPECT_EQ(2, second.saveCount());
+
+    ASSERT_TRUE(flag.setBoolValue(false));  // in memory only
+    ASSERT_TRUE(first.reload(path));
+    EXPECT_FALSE(flag.boolValue());  // bound before the reload: the old document's value
+    BoolPref fresh;
+    ASSERT_TRUE(first.getBoolPref("flag", fresh));
+    EXPECT_TRUE(fresh.boolValue());
+    EXPECT_FALSE(fresh == flag);
+    BoolPref old;
+    ASSERT_TRUE(second.getBoolPref("flag", old));
+    EXPECT_TRUE(old == flag);
+    EXPECT_EQ(2, second.saveCount());
+
+    Preferences empty;
+    EXPECT_FALSE(empty.save(path));
+    EXPECT_EQ(0, empty.saveCount());
+    EXPECT_FALSE(empty.setVersionNumber(1));
+    BoolPref untouched;
+    EXPECT_FALSE(empty.getOrCreateBoolPref("x", true, untouched));
+    EXPECT_TRUE(untouched.isEmpty());
+}
+
+TEST(PreferencesIterator, WalksKeysInByteOrder)
+{
+    TempFolder dir;
+    Preferences empty;
+    EXPECT_TRUE(empty.begin().atEnd());
+    EXPECT_TRUE(empty.begin() == Preferences::Iterator(empty));
+
+    Preferences prefs;
+    Preferences::load(dir.file("p.json"), prefs);
+    Preferences::Iterator it = prefs.begin();
+    std::vector<std::string> keys;
+    for (; !it.atEnd(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ((std::vector<std::string>{"SaveCount", "__vn", "__vs"}), keys);
+    EXPECT_EQ("", it.key());
+    EXPECT_FALSE(it.value());
+
+    Preferences::Iterator a = prefs.begin();
+    Preferences::Iterator b = a++;
+    EXPECT_TRUE(b == prefs.begin());
+    EXPECT_TRUE(a != b);
+    EXPECT_EQ("__vn", a.key());
+    --a;
+    EXPECT_TRUE(a == b);
+    std::unique_ptr<PrefData> v = a.value();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(PrefData::NumberPrefType, v->dataType());
+    EXPECT_EQ("SaveCount", v->key());
+}
