@@ -4,6 +4,8 @@
 #include "framework/core/prefs/ArrayPref.h"
 #include "framework/core/prefs/ArtboardPointPref.h"
 #include "framework/core/prefs/ArtboardRectPref.h"
+#include "framework/core/prefs/ArtColorPref.h"
+#include "framework/core/prefs/ColorPref.h"
 #include "framework/core/prefs/TransformMatrixPref.h"
 #include "framework/core/prefs/PointPref.h"
 #include "framework/core/prefs/RectPref.h"
@@ -67,6 +69,10 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
         return new ArtboardPointPref();
     case nuv::plugin::PersistentData::ArtboardRectType:
         return new ArtboardRectPref();
+    case nuv::plugin::PersistentData::ArtColorType:
+        return new ArtColorPref();
+    case nuv::plugin::PersistentData::ColorType:
+        return new ColorPref();
     case nuv::plugin::PersistentData::FontType:
         return new FontPref();
     case nuv::plugin::PersistentData::MatrixType:

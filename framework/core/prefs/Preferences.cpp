@@ -2,6 +2,8 @@
 
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -272,6 +274,36 @@ bool Preferences::getOrCreateFontPref(std::string const& key, Font const& font, 
         return false;
     return assignCreated(document, document->getOrCreateFontPref(key, __accessImpl(font), size),
                          PrefData::FontPrefType, value);
+}
+
+bool Preferences::getArtColorPref(std::string const& key, ArtColorPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getArtColorPref(key), PrefData::ArtColorPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateArtColorPref(std::string const& key, ArtColor const& defaultValue, ArtColorPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateArtColorPref(key, *__accessImpl(defaultValue)),
+                         PrefData::ArtColorPrefType, value);
+}
+
+bool Preferences::getColorPref(std::string const& key, ColorPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getColorPref(key), PrefData::ColorPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateColorPref(std::string const& key, Color const& defaultValue, ColorPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateColorPref(key, *__accessImpl(defaultValue)),
+                         PrefData::ColorPrefType, value);
 }
 
 int Preferences::versionNumber() const

@@ -4,6 +4,8 @@
 
 #include "framework/core/prefs/ArtboardPointPref.h"
 #include "framework/core/prefs/ArtboardRectPref.h"
+#include "framework/core/prefs/ArtColorPref.h"
+#include "framework/core/prefs/ColorPref.h"
 #include "framework/core/prefs/TransformMatrixPref.h"
 #include "framework/core/prefs/PointPref.h"
 #include "framework/core/prefs/RectPref.h"
@@ -68,8 +70,12 @@ public:
     virtual bool getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& defaultValue, ArtboardPointPref& value);
     virtual bool getArtboardRectPref(std::string const& key, ArtboardRectPref& value) const;
     virtual bool getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& defaultValue, ArtboardRectPref& value);
+    virtual bool getArtColorPref(std::string const& key, ArtColorPref& value) const;
+    virtual bool getOrCreateArtColorPref(std::string const& key, ArtColor const& defaultValue, ArtColorPref& value);
     virtual bool getBoolPref(std::string const& key, BoolPref& value) const;
     virtual bool getOrCreateBoolPref(std::string const& key, bool defaultValue, BoolPref& value);
+    virtual bool getColorPref(std::string const& key, ColorPref& value) const;
+    virtual bool getOrCreateColorPref(std::string const& key, Color const& defaultValue, ColorPref& value);
     virtual bool getFontPref(std::string const& key, FontPref& value) const;
     virtual bool getOrCreateFontPref(std::string const& key, Font const& font, double size, FontPref& value);
     virtual bool getTransformMatrixPref(std::string const& key, TransformMatrixPref& value) const;
