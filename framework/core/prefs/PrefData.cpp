@@ -13,6 +13,16 @@
 #include "framework/core/prefs/BoolPref.h"
 #include "framework/core/prefs/FontPref.h"
 #include "framework/core/prefs/DictionaryPref.h"
+#include "framework/core/prefs/DashStylePref.h"
+#include "framework/core/prefs/DashStyleMapPref.h"
+#include "framework/core/prefs/FillStylePref.h"
+#include "framework/core/prefs/FillStyleMapPref.h"
+#include "framework/core/prefs/PathStylePref.h"
+#include "framework/core/prefs/PathStyleMapPref.h"
+#include "framework/core/prefs/StrokeStylePref.h"
+#include "framework/core/prefs/StrokeStyleMapPref.h"
+#include "framework/core/prefs/StylePrefSupport.h"
+#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/core/prefs/IntPrefData.h"
 #include "framework/core/prefs/NumberPref.h"
 #include "framework/core/prefs/StringPref.h"
@@ -59,6 +69,31 @@ PrefData::Type publicType(nuv::plugin::PersistentData::Type type)
     }
 }
 
+// A stored dictionary may hold a style or a style map. Every stroke style (map) also passes the
+// fill test, so the stroke tests come first.
+PrefData* emptyHandleForDictionary(nuv::plugin::PersistentData const* impl)
+{
+    nuv::plugin::PersistentDictionary* dict =
+        dynamic_cast<nuv::plugin::PersistentDictionary*>(const_cast<nuv::plugin::PersistentData*>(impl));
+    if (__validDashStyleMapNode(dict))
+        return new DashStyleMapPref();
+    if (__validDashStyleNode(dict))
+        return new DashStylePref();
+    if (__validStrokeStyleMapNode(dict))
+        return new StrokeStyleMapPref();
+    if (__validStrokeStyleNode(dict))
+        return new StrokeStylePref();
+    if (__validFillStyleMapNode(dict))
+        return new FillStyleMapPref();
+    if (__validFillStyleNode(dict))
+        return new FillStylePref();
+    if (__validPathStyleMapNode(dict))
+        return new PathStyleMapPref();
+    if (__validPathStyleNode(dict))
+        return new PathStylePref();
+    return new DictionaryPref();
+}
+
 // An empty handle of the class that fits the implementation's kind, or null.
 PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
 {
@@ -86,7 +121,7 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
     case nuv::plugin::PersistentData::BoolType:
         return new BoolPref();
     case nuv::plugin::PersistentData::DictionaryType:
-        return new DictionaryPref();
+        return emptyHandleForDictionary(impl);
     case nuv::plugin::PersistentData::NumberType:
         return new NumberPref();
     case nuv::plugin::PersistentData::StringType:
