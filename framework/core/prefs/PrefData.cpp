@@ -212,5 +212,18 @@ PrefData* __accessCtor(nuv::plugin::PersistentData*& impl)
     return value;
 }
 
+void __implementationsOf(std::vector<PrefData*> const* values, nuv::utils::Vector<nuv::plugin::PersistentData*>& out)
+{
+    if (!values)
+        return;
+    for (PrefData* value : *values) {
+        nuv::plugin::PersistentData* impl = value ? value->__impl() : nullptr;
+        if (impl)
+            out.push_back(impl);
+    }
+}
+
+void __deleteImpl(nuv::plugin::PersistentData* impl) { delete impl; }
+
 }  // namespace core
 }  // namespace nuv
