@@ -45,8 +45,11 @@ bool publicValue(nuv::plugin::PersistentData* impl, std::unique_ptr<PrefData>& v
 template <typename P>
 bool created(nuv::plugin::PersistentArray* array, nuv::plugin::PersistentData* impl, PrefData::Type code, P& out)
 {
-    nuv::json::Node* node = impl ? impl->__node() : nullptr;
-    if (!node || node->parent() != array->__node()) {
+    nuv::json::Node* parent = impl && impl->__node() ? impl->__node()->parent() : nullptr;
+    bool stored = parent && parent == array->__node();
+    if (parent)
+        parent->release();
+    if (!stored) {
         delete impl;
         return false;
     }
