@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
 #include <map>
 
 #include "framework/core/foundation/InternetPOST.h"
@@ -5,6 +9,8 @@
 #include "framework/core/prefs/StringPref.h"
 #include "framework/json/JsonText.h"
 #include "framework/json/Node.h"
+#include "platform/appkit/NSMutableURLRequest.h"
+#include "platform/appkit/NSURLConnection.h"
 #include "tests/http/HttpFixture.h"
 #include "tests/http/Recorder.h"
 #include "tests/http/TestServer.h"
@@ -123,6 +129,32 @@ TEST_F(HttpPost, ARefusedURLAnswersUnknownForAPost)
     EXPECT_EQ(-1, rec.out.platformErrorCode);
     EXPECT_EQ(nuv::core::UnknownInternetError, rec.out.errorCode);
     EXPECT_EQ("NSURLConnection can't handle the request", rec.out.error);
+}
+
+TEST(HttpPostTls, APeerThatDropsTheConnectionMidBodyIsAFailureNotTheEndOfTheProcess)
+{
+    httptest::Authority authority("dropping test authority");
+    std::string caFile = ::testing::TempDir() + "http_drop_ca_" + std::to_string(::getpid()) + ".pem";
+    std::ofstream(caFile) << authority.certificatePem();
+    nuvappkit::URLLoading::setCAFile(caFile);
+    httptest::TestServer server(authority.issue("IP:127.0.0.1"));
+    server.dropConnections();
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
+    NSURL* url = NSURL::URLWithString(NSString::stringWithUTF8String(server.url().c_str()));
+    NSMutableURLRequest* request = alloc<NSMutableURLRequest>()->initWithURL(url);
+    request->setHTTPMethod(NSString::stringWithUTF8String("POST"));
+    std::string big(16 << 20, 'x');
+    request->setHTTPBody(NSData::dataWithBytes_length(big.data(), big.size()));
+    NSURLResponse* response = nullptr;
+    NSError* error = nullptr;
+    NSData* data = NSURLConnection::sendSynchronousRequest_returningResponse_error(request, &response, &error);
+    EXPECT_EQ(nullptr, data);
+    ASSERT_NE(nullptr, error);
+    EXPECT_EQ(NSURLErrorNetworkConnectionLost, error->code());
+    request->release();
+    pool->drain();
+    nuvappkit::URLLoading::reset();
+    std::remove(caFile.c_str());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -145,6 +147,8 @@ void TestServer::respond(int status, std::string const& body)
 
 void TestServer::keepSilent() { _silent = true; }
 
+void TestServer::dropConnections() { _drop = true; }
+
 std::vector<Received> TestServer::received() const
 {
     std::lock_guard<std::mutex> l(_lock);
@@ -153,6 +157,11 @@ std::vector<Received> TestServer::received() const
 
 void TestServer::serve()
 {
+    // A client that drops the connection must not end the test process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kLifetimeSeconds);
     std::vector<int> silentClients;
     while (!_stop && std::chrono::steady_clock::now() < deadline) {
@@ -192,6 +201,11 @@ void TestServer::handle(int fd)
         }
     }
     Received r;
+    if (_drop) {
+        // Gone without a word: the client's next writes fail.
+        SSL_free(ch.ssl);
+        return;
+    }
     if (readRequest(ch, r)) {
         int status;
         std::string body;

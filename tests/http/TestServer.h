@@ -37,6 +37,8 @@ public:
     void respond(int status, std::string const& body);
     // Accepts connections and reads requests but never answers.
     void keepSilent();
+    // Closes each connection after the TLS handshake, reading nothing.
+    void dropConnections();
 
     std::vector<Received> received() const;
     int handshakesFailed() const { return _handshakesFailed.load(); }
@@ -53,6 +55,7 @@ private:
     int _port = 0;
     std::atomic<bool> _stop{false};
     std::atomic<bool> _silent{false};
+    std::atomic<bool> _drop{false};
     std::atomic<int> _handshakesFailed{0};
     std::atomic<int> _accepted{0};
     mutable std::mutex _lock;
