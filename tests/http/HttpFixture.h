@@ -5,6 +5,7 @@
 #include <functional>
 #include <thread>
 
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/appkit/Clock.h"
@@ -23,7 +24,9 @@ protected:
     {
         nuvappkit::Clock::setManual(true);
         sSPBasic = host.basicSuite();
-        nuv::plugin::Illustrator::__setPluginRef(host.pluginRef());
+        // Context pushes name the plug-in object's reference, as in a running plug-in.
+        plugin = new nuv::plugin::BasePlugin(host.pluginRef(), "HTTP Test");
+        nuv::plugin::BasePlugin::_instance = plugin;
         pool = NSAutoreleasePool::push();
     }
     void TearDown() override
@@ -33,8 +36,9 @@ protected:
         NSRunLoop::mainRunLoop()->reset();
         NSApplication::sharedApplication()->reset();
         pool->drain();
-        delete nuv::plugin::Illustrator::instance();
-        nuv::plugin::Illustrator::__setPluginRef(nullptr);
+        delete nuv::plugin::Illustrator::existing();
+        delete plugin;
+        plugin = nullptr;
         nuv::plugin::Suite::releaseAll();
         sSPBasic = nullptr;
     }
@@ -57,4 +61,5 @@ protected:
 
     host::Host host;
     NSAutoreleasePool* pool = nullptr;
+    nuv::plugin::BasePlugin* plugin = nullptr;
 };
