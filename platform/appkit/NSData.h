@@ -1,5 +1,5 @@
 #pragma once
-// An immutable byte buffer.
+// An immutable run of bytes.
 #include <string>
 
 #include "platform/appkit/NSObject.h"
@@ -7,15 +7,17 @@
 class NSData : public NSObject {
 public:
     static const char* className() { return "NSData"; }
-    // Autoreleased.
+    // Autoreleased; copies the bytes.
     static NSData* dataWithBytes_length(const void* bytes, NSUInteger length);
-
     virtual NSData* initWithBytes_length(const void* bytes, NSUInteger length);
 
-    const void* bytes() const { return _bytes.data(); }
-    NSUInteger length() const { return _bytes.size(); }
-    std::string const& contents() const { return _bytes; }
+    // Null for empty data.
+    const void* bytes() const;
+    NSUInteger length() const;
     bool isEqual(NSObject* other) const override;
+
+protected:
+    ~NSData() override;
 
 private:
     std::string _bytes;

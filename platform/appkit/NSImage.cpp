@@ -39,15 +39,16 @@ NSImage* NSImage::initWithData(NSData* data)
 {
     if (!NSObject::init())
         return nullptr;
-    if (data) {
+    if (data && data->length()) {
+        std::string bytes(static_cast<const char*>(data->bytes()), data->length());
         NSSize size;
-        if (pngSize(data->contents(), &size)) {
+        if (pngSize(bytes, &size)) {
             _size = size;
             return this;
         }
         auto list = std::make_shared<nuvappkit::DisplayList>();
         NSRect bounds;
-        if (nuvappkit::parseDisplayList(data->contents(), list.get(), &bounds)) {
+        if (nuvappkit::parseDisplayList(bytes, list.get(), &bounds)) {
             _size = bounds.size;
             _content = list;
             return this;

@@ -47,7 +47,7 @@ HostDocument::HostDocument() : editingPattern(nullptr), editingSymbol(nullptr), 
 HostDocument* HostDocument::current()
 {
     Host* h = Host::current();
-    return h ? h->currentDocument() : nullptr;
+    return h ? h->documentModel() : nullptr;
 }
 
 std::uintptr_t HostDocument::nextHandle()

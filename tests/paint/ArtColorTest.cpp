@@ -176,16 +176,29 @@ TEST_F(ArtColorTest, NamedColoursAreMadeNamedAndReadBack)
     EXPECT_EQ("Clay", lab.name());
 }
 
+// Naming that does not happen (a reserved or empty name, a name the host refuses) answers false and
+// leaves the colour as it was.
 TEST_F(ArtColorTest, ReservedNamesLeaveTheColourAlone)
 {
     ArtColor c(0.2, 0.4, 0.6);
-    EXPECT_TRUE(c.makeNamed("Black", 1.0, ArtColor::NoNamedFlags));
+    EXPECT_FALSE(c.makeNamed("Black", 1.0, ArtColor::NoNamedFlags));
     EXPECT_EQ(ArtColor::RGBArtColorType, c.colorType());
-    EXPECT_TRUE(c.makeNamed("", 1.0, ArtColor::NoNamedFlags));
+    EXPECT_FALSE(c.makeNamed("", 1.0, ArtColor::NoNamedFlags));
     EXPECT_EQ(ArtColor::RGBArtColorType, c.colorType());
     EXPECT_EQ(0u, doc().namedColorCount());
     ArtColor none;
     EXPECT_FALSE(none.makeNamed("Nothing", 1.0, ArtColor::NoNamedFlags));
+}
+
+TEST_F(ArtColorTest, ANameTheHostRefusesAnswersFalse)
+{
+    ArtColor first(0.2, 0.4, 0.6);
+    ASSERT_TRUE(first.makeNamed("Sea", 1.0, ArtColor::NoNamedFlags));
+    ArtColor second(0.9, 0.1, 0.1);
+    EXPECT_FALSE(second.makeNamed("Sea", 1.0, ArtColor::NoNamedFlags));
+    EXPECT_EQ(ArtColor::RGBArtColorType, second.colorType());
+    EXPECT_NEAR(0.9, second.channels().rgb.red, 1e-6);
+    EXPECT_EQ(1u, doc().namedColorCount());
 }
 
 // The gray value is ink; copied straight into an RGB definition it turned black into white.

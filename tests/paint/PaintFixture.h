@@ -35,7 +35,7 @@ protected:
         EXPECT_EQ(0, host.outstandingTotal());
     }
 
-    host::HostDocument& doc() { return *host.currentDocument(); }
+    host::HostDocument& doc() { return *host.documentModel(); }
 
     AIArtHandle newArt(float width = 10, float height = 20)
     {

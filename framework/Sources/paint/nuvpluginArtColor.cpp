@@ -527,14 +527,14 @@ short ArtColor::namedFlags() const
     return definitionOf(__AIColor.c.c.color).flag;
 }
 
-void ArtColor::makeNamed(std::string const& name, double tint, short flags)
+bool ArtColor::makeNamed(std::string const& name, double tint, short flags)
 {
     static const char* const reserved[] = {"All", "None", "Cyan", "Magenta", "Yellow", "Black"};
     if (name.empty())
-        return;
+        return false;
     for (const char* r : reserved)
         if (name == r)
-            return;
+            return false;
 
     AICustomColor def;
     std::memset(&def, 0, sizeof def);
@@ -556,20 +556,25 @@ void ArtColor::makeNamed(std::string const& name, double tint, short flags)
         def.kind = kCustomFourColor;
         def.c.f = __AIColor.c.f;
     } else {
-        return;
+        return false;
     }
 
     AICustomColorSuite* s = acquireSuite<AICustomColorSuite>();
     AICustomColorHandle handle = nullptr;
     if (s) {
         HostString n(name);
-        s->NewCustomColor(&def, n.ref(), &handle);
+        if (s->NewCustomColor(&def, n.ref(), &handle) != kNoErr)
+            handle = nullptr;
     }
+    // A refused colour (a name in use, no suite) leaves this colour as it was.
+    if (!handle)
+        return false;
     __isLab = false;
     __isHSB = false;
     __AIColor.kind = kColorTagCustom;
     __AIColor.c.c.color = handle;
     __AIColor.c.c.tint = (float)tint;
+    return true;
 }
 
 // Cocoa and equality ----------------------------------------------------------------------------

@@ -106,7 +106,7 @@ public:
     virtual ArtColor asCMYK() const;
     virtual GradientStyle gradient() const;
     virtual PatternStyle pattern() const;
-    virtual void makeNamed(std::string const& name, double tint, short flags);
+    virtual bool makeNamed(std::string const& name, double tint, short flags);
     virtual short namedFlags() const;
     // Autoreleased.
     virtual NSColor* toNSColor() const;

@@ -367,8 +367,7 @@ bool ArtColor::makeNamed(std::string const& name, double tint, NamedFlags flags)
     case Impl::CMYKType:
     case Impl::LabType:
     case Impl::HSBType:
-        _impl->makeNamed(name, tint, (short)(flags & (NamedFlagBit1 | NamedFlagBit2)));
-        return true;
+        return _impl->makeNamed(name, tint, (short)(flags & (NamedFlagBit1 | NamedFlagBit2)));
     default:
         return false;
     }
