@@ -1,5 +1,6 @@
 #include "platform/host/SuiteCatalogue.h"
 
+#include "platform/host/AnnotatorSuite.h"
 #include "platform/host/AppContextSuite.h"
 #include "platform/host/ArtSuite.h"
 #include "platform/host/ColorConversionSuite.h"
@@ -27,6 +28,7 @@ namespace host {
 void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
+    installAnnotatorSuite();
     installArtSuite();
     installColorConversionSuite();
     installCustomColorSuite();

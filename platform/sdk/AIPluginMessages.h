@@ -97,16 +97,19 @@ static_assert(offsetof(AIToolMessage, bearing) == 68, "bearing at 68");
 static_assert(offsetof(AIToolMessage, rotation) == 70, "rotation at 70");
 static_assert(sizeof(AIToolMessage) == 72, "tool record size");
 
+// An invalidated rectangle of an annotation pass, in view coordinates.
 struct AIRect32 {
-    int32_t left, top, right, bottom;
+    float left, top, right, bottom;
 };
+static_assert(sizeof(AIRect32) == 16, "four 32-bit floats");
 
 // "AI Annotation".
 struct AIAnnotatorMessage {
     SPMessageData d;
     AIAnnotatorHandle annotator;
     AIDocumentViewHandle view;
-    void* reserved48;
+    ASInt32 draw;            // non-zero: draw; zero: the annotations are to be invalidated
+    ASInt32 reserved52;
     void* dragScroll;        // non-null when a drag-scroll triggered the pass
     int64_t reserved64[2];
     ASBoolean showEdges;
@@ -116,6 +119,7 @@ struct AIAnnotatorMessage {
 };
 static_assert(offsetof(AIAnnotatorMessage, annotator) == 32, "annotator handle at 32");
 static_assert(offsetof(AIAnnotatorMessage, view) == 40, "view at 40");
+static_assert(offsetof(AIAnnotatorMessage, draw) == 48, "drawing flag at 48");
 static_assert(offsetof(AIAnnotatorMessage, dragScroll) == 56, "drag scroll at 56");
 static_assert(offsetof(AIAnnotatorMessage, showEdges) == 80, "show edges at 80");
 static_assert(offsetof(AIAnnotatorMessage, invalidationRects) == 88, "rectangles at 88");

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/dispatch/nuvpluginAnnotator.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
@@ -91,6 +92,7 @@ Dispatcher::Dispatcher() : _annotationContext(nullptr)
     _lastToolMessage.event->when = (uint64_t)std::time(nullptr);
 
     _messageCallbacks = new nuv::utils::Map<CallerSelector, nuv::utils::Callback*>;
+    _annotators = new nuv::utils::Map<AIAnnotatorHandle, Annotator*>;
     _notifiers = new nuv::utils::Map<AINotifierHandle, Notifier*>;
     _timers = new nuv::utils::Map<AITimerHandle, Timer*>;
     _noDocNotifierTypes = new nuv::utils::Set<std::string>;
@@ -110,6 +112,12 @@ Dispatcher::~Dispatcher()
     delete _messageCallbacks;
 
     // Taken out of the members first: the objects' destructors look for themselves here.
+    auto* annotators = _annotators;
+    _annotators = nullptr;
+    for (auto& e : *annotators)
+        delete e.second;
+    annotators->clear();
+    delete annotators;
     auto* notifiers = _notifiers;
     _notifiers = nullptr;
     for (auto& e : *notifiers)
@@ -133,6 +141,7 @@ void* Dispatcher::annotationContext() const { return _annotationContext; }
 
 std::size_t Dispatcher::notifierCount() const { return _notifiers ? _notifiers->size() : 0; }
 std::size_t Dispatcher::timerCount() const { return _timers ? _timers->size() : 0; }
+std::size_t Dispatcher::annotatorCount() const { return _annotators ? _annotators->size() : 0; }
 std::size_t Dispatcher::messageCallbackCount() const { return _messageCallbacks->size(); }
 
 int Dispatcher::message(const std::string& caller, const std::string& selector, void* data)
@@ -143,7 +152,7 @@ int Dispatcher::message(const std::string& caller, const std::string& selector, 
     _lastMessage.data = __copyMessageData(caller, selector, data);
 
     if (caller == "AI Annotation")
-        return 1;  // no annotator is registered with this dispatcher yet
+        return annotate(static_cast<AIAnnotatorMessage*>(data));
     if (caller == kAITimerCaller && selector == kAITimerGoSelector)
         return timerGo(static_cast<AITimerMessage*>(data));
     if (caller == kAINotifierCaller)
@@ -181,6 +190,76 @@ nuv::utils::Callback* Dispatcher::__unregisterMessageCallback(const std::string&
         return nullptr;
     _messageCallbacks->erase(key);
     return callback;
+}
+
+// Annotators --------------------------------------------------------------------------------
+
+void Dispatcher::registerAnnotator(Annotator* annotator)
+{
+    if (!annotator || !_annotators)
+        return;
+    unregisterAnnotator(annotator->name());
+    _annotators->insert(annotator->annotatorHandle(), annotator);
+}
+
+Annotator* Dispatcher::annotator(const std::string& name) const
+{
+    if (!_annotators)
+        return nullptr;
+    for (auto const& e : *_annotators)
+        if (e.second && e.second->name() == name)
+            return e.second;
+    return nullptr;
+}
+
+Annotator* Dispatcher::unregisterAnnotator(const std::string& name)
+{
+    Annotator* found = annotator(name);
+    if (found)
+        _annotators->erase(found->annotatorHandle());
+    return found;
+}
+
+void Dispatcher::__forgetAnnotator(Annotator* annotator)
+{
+    if (!_annotators)
+        return;
+    for (auto it = _annotators->begin(); it != _annotators->end(); ++it) {
+        if (it->second == annotator) {
+            _annotators->erase(it);
+            return;
+        }
+    }
+}
+
+int Dispatcher::annotate(AIAnnotatorMessage* message)
+{
+    if (!message || !currentDocument())
+        return 0;
+    if (message->draw && message->numInvalidationRects <= 0)
+        return 0;
+    Annotator* annotator = nullptr;
+    if (!_annotators || !_annotators->find(message->annotator, annotator) || !annotator)
+        return 1;
+    if (!message->draw)
+        return 0;  // invalidating every view waits for the document views
+    AIAnnotatorDrawerSuite* drawer = acquireSuite<AIAnnotatorDrawerSuite>();
+    if (!message->view || !message->drawContext)
+        return 0;
+    auto* context = static_cast<AIAnnotatorDrawer*>(message->drawContext);
+
+    // The context is this pass's only: it goes however the callback ends.
+    struct ContextScope {
+        void*& slot;
+        ContextScope(void*& s, void* context) : slot(s) { slot = context; }
+        ~ContextScope() { slot = nullptr; }
+    } scope(_annotationContext, context);
+    if (drawer && drawer->SetLineWidth)
+        drawer->SetLineWidth(context, 1.0f);
+    annotator->go();
+    if (drawer && drawer->SetLineWidth)
+        drawer->SetLineWidth(context, 1.0f);
+    return 0;
 }
 
 // Notifiers ---------------------------------------------------------------------------------

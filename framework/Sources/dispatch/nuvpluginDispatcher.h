@@ -14,6 +14,7 @@
 namespace nuv {
 namespace plugin {
 
+class Annotator;
 class Notifier;
 class Timer;
 
@@ -43,6 +44,12 @@ public:
     nuv::utils::Callback* __unregisterMessageCallback(const std::string& caller, const std::string& selector,
                                                       nuv::utils::Callback* callback);
 
+    // Annotators, held by pointer under their host handles, at most one of a name.
+    void registerAnnotator(Annotator* annotator);
+    Annotator* unregisterAnnotator(const std::string& name);
+    Annotator* annotator(const std::string& name) const;
+    int annotate(AIAnnotatorMessage* message);
+
     // Notifiers, held by pointer under their host handles.
     void registerNotifier(Notifier* notifier);
     Notifier* unregisterNotifierByType(const std::string& type);
@@ -61,9 +68,11 @@ public:
     // A notifier or timer that is being deleted leaves the registries (whoever deletes it).
     void __forgetNotifier(Notifier* notifier);
     void __forgetTimer(Timer* timer);
+    void __forgetAnnotator(Annotator* annotator);
 
     std::size_t notifierCount() const;
     std::size_t timerCount() const;
+    std::size_t annotatorCount() const;
     std::size_t messageCallbackCount() const;
 
 private:
@@ -73,6 +82,7 @@ private:
     static std::size_t __recordSize(const std::string& caller, const std::string& selector);
 
     nuv::utils::Map<CallerSelector, nuv::utils::Callback*>* _messageCallbacks;
+    nuv::utils::Map<AIAnnotatorHandle, Annotator*>* _annotators;
     nuv::utils::Map<AINotifierHandle, Notifier*>* _notifiers;
     nuv::utils::Map<AITimerHandle, Timer*>* _timers;
     Message _lastMessage;

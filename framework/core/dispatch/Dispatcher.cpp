@@ -1,11 +1,14 @@
 #include "framework/core/dispatch/Dispatcher.h"
 
+#include "framework/Sources/dispatch/nuvpluginAnnotator.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
+#include "framework/Sources/foundation/nuvpluginScheduleCallback.h"
 #include "framework/core/dispatch/ActionMessage.h"
 #include "framework/core/dispatch/AdapterMessage.h"
+#include "framework/core/dispatch/AnnotatorMessage.h"
 #include "framework/core/dispatch/ClipboardMessage.h"
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/FilterMessage.h"
@@ -65,6 +68,15 @@ Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
     int t = (int)type;
     if (t == 10)
         return new ActionMessage(type, record);
+    if (t == 20 || t == 30) {
+        AIAnnotatorHandle handle = static_cast<AIAnnotatorMessage*>(record)->annotator;
+        for (auto const& e : data->annotators) {
+            nuv::plugin::Annotator* impl = e.second ? __accessImpl(*e.second) : nullptr;
+            if (impl && impl->annotatorHandle() == handle)
+                return new AnnotatorMessage(*e.second, type, record);
+        }
+        return nullptr;
+    }
     if (t >= 40 && t <= 70)
         return new ClipboardMessage(type, record);
     if (t >= 120 && t <= 130)
@@ -396,6 +408,62 @@ bool Dispatcher::unregisterTimer(const Timer& t)
     _data->timers.erase(name);
     delete stored;
     return had;
+}
+
+namespace {
+
+// Copies whose annotator was destroyed while registered: they can no longer be found by name and
+// would keep the name from being registered again.
+void dropDestroyedAnnotators(__IntDispatcherData* data)
+{
+    std::vector<std::string> gone;
+    for (auto const& e : data->annotators)
+        if (!e.second || e.second->isEmpty())
+            gone.push_back(e.first);
+    for (auto const& name : gone) {
+        Annotator* stored = nullptr;
+        data->annotators.find(name, stored);
+        data->annotators.erase(name);
+        delete stored;
+    }
+}
+
+}  // namespace
+
+void Dispatcher::registerAnnotator(const Annotator& a)
+{
+    nuv::plugin::Dispatcher* impl = implDispatcher();
+    if (!impl || !_data)
+        return;
+    dropDestroyedAnnotators(_data);
+    std::string name = a.name();
+    if (a.isEmpty() || _data->annotators.contains(name))
+        return;
+    _data->annotators.insert(name, new Annotator(a));
+    impl->registerAnnotator(__accessImpl(a));
+}
+
+bool Dispatcher::unregisterAnnotator(const Annotator& a)
+{
+    nuv::plugin::Dispatcher* impl = implDispatcher();
+    if (!impl || !_data)
+        return false;
+    dropDestroyedAnnotators(_data);
+    std::string name = a.name();
+    Annotator* stored = nullptr;
+    if (!_data->annotators.find(name, stored))
+        return false;
+    // The registry lets go first: dropping the copy may take the last share of the annotator.
+    bool had = impl->unregisterAnnotator(name) != nullptr;
+    _data->annotators.erase(name);
+    delete stored;
+    return had;
+}
+
+void Dispatcher::scheduleCallback(const Callback& cb, double delay)
+{
+    // Needs no plug-in object: the run loop owns the clone until its one call.
+    nuv::plugin::scheduleCallback(__pubCallbackToIntCallback(cb), delay);
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/core/dispatch/Annotator.h"
 #include "framework/core/dispatch/Message.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Timer.h"
@@ -52,6 +53,12 @@ public:
 
     void registerTimer(const Timer& t);
     bool unregisterTimer(const Timer& t);
+
+    void registerAnnotator(const Annotator& a);
+    bool unregisterAnnotator(const Annotator& a);
+
+    // Runs a clone of cb once on the main run loop after `delay` seconds.
+    void scheduleCallback(const Callback& cb, double delay);
 
 private:
     Dispatcher(Dispatcher const&);

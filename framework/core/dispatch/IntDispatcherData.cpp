@@ -44,6 +44,11 @@ __IntDispatcherData::~__IntDispatcherData()
             delete e.second;
         }
         monoliths.clear();
+        for (auto& e : annotators) {
+            impl->unregisterAnnotator(e.first);
+            delete e.second;
+        }
+        annotators.clear();
         for (auto& e : timers) {
             impl->unregisterTimer(e.first);
             delete e.second;
@@ -57,6 +62,8 @@ __IntDispatcherData::~__IntDispatcherData()
             delete e.second;
         }
         for (auto& e : monoliths)
+            delete e.second;
+        for (auto& e : annotators)
             delete e.second;
         for (auto& e : timers)
             delete e.second;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/dispatch/Annotator.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Timer.h"
 #include "framework/core/vocabulary/NotifierType.h"
@@ -26,6 +27,7 @@ public:
 
     nuv::utils::Map<NotifierType, nuv::utils::Vector<Notifier*>*> notifierLists;
     nuv::utils::Map<NotifierType, __NotifierMonolith*> monoliths;
+    nuv::utils::Map<std::string, Annotator*> annotators;
     nuv::utils::Map<std::string, Timer*> timers;
     Message* lastMsg;
     std::vector<__NotifierMonolith*> retiredMonoliths;

@@ -1,0 +1,48 @@
+#pragma once
+// The host's annotators ("AI Annotator Suite"), the drawer of an annotation pass ("AI Annotator
+// Drawer Suite") and the document views annotations are drawn over. An annotator, once added, lives
+// as long as the host: the suite has no removal, so a plug-in stops one by deactivating it.
+#include <string>
+#include <vector>
+
+#include "platform/sdk/AIAnnotatorDrawerSuite.h"
+#include "platform/sdk/AIAnnotatorSuite.h"
+
+struct _t_AIAnnotatorOpaque {
+    SPPluginRef plugin;
+    std::string name;
+    bool active;
+    ASInt32 options;
+};
+
+// What one pass drew through the drawer, in order.
+struct AIAnnotatorDrawer {
+    std::vector<AIReal> lineWidths;
+};
+
+// The view of one document.
+struct _t_AIDocumentViewOpaque {
+    AIDocumentHandle document;
+};
+
+namespace host {
+
+class Host;
+
+void installAnnotatorSuite();
+
+// Every annotator added, in the order of adding.
+std::vector<AIAnnotatorHandle> annotators();
+AIAnnotatorHandle annotatorNamed(const std::string& name);
+// The view of a document (the same handle every time), null for a null document.
+AIDocumentViewHandle documentView(AIDocumentHandle document);
+
+// A redraw of the current document's view: "AI Annotation"/"AI Draw" to each active annotator, in
+// the order of adding, with the drawer, the view and the invalidated rectangles. Nothing without
+// a current document.
+void drawAnnotations(Host& host, AIAnnotatorDrawer* drawer, const std::vector<AIRect32>& rects);
+// "AI Annotation" with an explicit record, to the plug-in that added its annotator (a test's way to
+// send an odd record); the header is filled in.
+SPErr sendAnnotation(Host& host, const char* selector, AIAnnotatorMessage& record);
+
+}  // namespace host
