@@ -19,6 +19,7 @@
 #include "platform/host/StringFormatUtilsSuite.h"
 #include "platform/host/SuitesSuite.h"
 #include "platform/host/SymbolSuite.h"
+#include "platform/host/ToolSuite.h"
 #include "platform/host/UIThemeSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
@@ -44,6 +45,7 @@ void registerCatalogue(Host& host)
     installRuntimeSuite();
     installSuitesSuite();
     installSymbolSuite();
+    installToolSuite();
     installUIThemeSuite();
     installUnicodeStringSuite();
     installURLSuite();

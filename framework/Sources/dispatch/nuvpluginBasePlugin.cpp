@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Sources/dispatch/nuvpluginAlertStandIn.h"
+#include "framework/Sources/dispatch/nuvpluginBaseTool.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
@@ -206,6 +207,14 @@ int32_t BasePlugin::shutdown()
         delete item;
     }
     MenuItem::__menuItems.clear();
+    // Likewise the tools: each destructor takes itself out of the list.
+    std::vector<BaseTool*> tools;
+    for (auto const& e : BaseTool::__tools)
+        if (e.second)
+            tools.push_back(e.second);
+    for (BaseTool* tool : tools)
+        delete tool;
+    BaseTool::__tools.clear();
     _preferences = nullptr;
     delete Localizer::existing();
     delete Illustrator::existing();
@@ -373,17 +382,90 @@ bool BasePlugin::__resourceData(int type, short id, const std::string& name, cha
     return true;
 }
 
-// The tools arrive with their own work; until then a tool event changes nothing.
-void BasePlugin::_selectTool() {}
-void BasePlugin::_deselectTool() {}
+// Tool events go to the current tool, the framework tool that the last "AI Select" named.
+// Borderless panels are not built yet, so selecting and deselecting hide none.
+void BasePlugin::_selectTool()
+{
+    _currentTool = nullptr;
+    AIToolMessage* last = dispatcher()->lastToolMessage();
+    BaseTool* found = nullptr;
+    if (last && BaseTool::__tools.find(last->tool, found) && found)
+        _currentTool = found;
+}
+
+void BasePlugin::_deselectTool()
+{
+    if (_currentTool)
+        _currentTool->resetCursorLocs();
+    _currentTool = nullptr;
+}
+
 void BasePlugin::_reselectTool() {}
-void BasePlugin::_toolMouseUp() { dragCount = 0; }
-void BasePlugin::_toolMouseDown() {}
-void BasePlugin::_toolMouseDrag() { ++dragCount; }
-void BasePlugin::_trackToolCursor() {}
-void BasePlugin::_increaseDiameter() {}
-void BasePlugin::_decreaseDiameter() {}
-void BasePlugin::_editTool() {}
+
+void BasePlugin::_toolMouseUp()
+{
+    if (!_currentTool)
+        return;
+    undo();
+    __commonSetCursorLoc();
+    _currentTool->mouseUp();
+    dragCount = 0;
+}
+
+void BasePlugin::_toolMouseDown()
+{
+    if (!_currentTool)
+        return;
+    __commonSetCursorLoc();
+    _currentTool->mouseDown();
+}
+
+void BasePlugin::_toolMouseDrag()
+{
+    if (!_currentTool)
+        return;
+    if (dragCount > 0)
+        undo();
+    __commonSetCursorLoc();
+    _currentTool->mouseDrag();
+    ++dragCount;
+}
+
+void BasePlugin::_trackToolCursor()
+{
+    if (!_currentTool)
+        return;
+    __commonSetCursorLoc();
+    _currentTool->trackCursor();
+}
+
+void BasePlugin::_increaseDiameter()
+{
+    if (_currentTool)
+        _currentTool->increaseDiameter();
+}
+
+void BasePlugin::_decreaseDiameter()
+{
+    if (_currentTool)
+        _currentTool->decreaseDiameter();
+}
+
+void BasePlugin::_editTool()
+{
+    if (_currentTool)
+        _currentTool->editTool();
+}
+
+// The cursor is snapped in the current document's view; the host's document views and cursor
+// snapping are not built yet, and without a view the location stays as it was.
+void BasePlugin::__commonSetCursorLoc() {}
+
+void BasePlugin::__forgetTool(BaseTool* tool)
+{
+    if (_currentTool == tool)
+        _currentTool = nullptr;
+}
 
 void BasePlugin::__brightnessChanged() { adjustBrightness(); }
 

@@ -65,6 +65,9 @@ public:
     // The dispatcher when one was made, else null; makes none.
     Dispatcher* existingDispatcher() const { return _dispatcher; }
     void __brightnessChanged();
+    // A tool being deleted stops being the current one.
+    void __forgetTool(BaseTool* tool);
+    void __commonSetCursorLoc();
     // Shows "General error: " followed by the code.
     static void genericError(int code);
 

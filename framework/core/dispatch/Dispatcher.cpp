@@ -32,6 +32,7 @@
 #include "framework/core/dispatch/PreferencesMessage.h"
 #include "framework/core/dispatch/PropertiesMessage.h"
 #include "framework/core/dispatch/TimerMessage.h"
+#include "framework/core/dispatch/ToolMessage.h"
 #include "framework/core/dispatch/ToolboxMessage.h"
 #include "framework/core/dispatch/TransformAgainMessage.h"
 #include "framework/core/dispatch/WorkspaceMessage.h"
@@ -110,6 +111,10 @@ Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
                 return new TimerMessage(*e.second, type, record);
         }
         return nullptr;
+    }
+    if (t >= 550 && t <= 670) {
+        Tool tool = __accessCtorTool(static_cast<AIToolMessage*>(record)->tool);
+        return new ToolMessage(tool, type, record);
     }
     if (t >= 680 && t <= 790)
         return new ToolboxMessage(type, record);
@@ -197,6 +202,8 @@ Dispatcher::~Dispatcher() { delete _data; }
 
 Message* Dispatcher::lastMessage() const { return _data ? _data->lastMsg : nullptr; }
 
+ToolMessage* Dispatcher::lastToolMessage() const { return _data ? _data->lastToolMsg : nullptr; }
+
 int32_t Dispatcher::message(MessageType type, void* record)
 {
     nuv::plugin::Dispatcher* impl = implDispatcher();
@@ -248,6 +255,11 @@ int32_t Dispatcher::message(MessageType type, void* record)
         }
     } else {
         _data->lastMsg = buildMessage(_data, type, record);
+        if ((int)type >= 550 && (int)type <= 670) {
+            delete _data->lastToolMsg;
+            _data->lastToolMsg = nullptr;
+            _data->lastToolMsg = static_cast<ToolMessage*>(buildMessage(_data, type, record));
+        }
     }
     int result = impl->message(caller, selector, record);
     return result == 1 ? MessageNotHandled : MessageHandled;

@@ -11,6 +11,7 @@
 #include "framework/core/dispatch/Message.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Timer.h"
+#include "framework/core/dispatch/ToolMessage.h"
 #include "framework/core/foundation/Callback.h"
 #include "framework/core/vocabulary/MessageType.h"
 #include "framework/core/vocabulary/NotifierType.h"
@@ -38,6 +39,8 @@ public:
     ~Dispatcher();
 
     Message* lastMessage() const;
+    // The last tool message, kept until the next one.
+    ToolMessage* lastToolMessage() const;
 
     int32_t message(MessageType type, void* record);
     int32_t message(const std::string& caller, const std::string& selector, void* record);

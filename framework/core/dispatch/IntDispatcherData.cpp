@@ -5,11 +5,12 @@
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/core/dispatch/Message.h"
 #include "framework/core/dispatch/NotifierMonolith.h"
+#include "framework/core/dispatch/ToolMessage.h"
 
 namespace nuv {
 namespace core {
 
-__IntDispatcherData::__IntDispatcherData() : lastMsg(nullptr) {}
+__IntDispatcherData::__IntDispatcherData() : lastMsg(nullptr), lastToolMsg(nullptr) {}
 
 void __IntDispatcherData::__freeRetired()
 {
@@ -71,6 +72,8 @@ __IntDispatcherData::~__IntDispatcherData()
     __freeRetired();
     if (__NotifierMonolith::dispatcher == this)
         __NotifierMonolith::dispatcher = nullptr;
+    delete lastToolMsg;
+    lastToolMsg = nullptr;
     delete lastMsg;
     lastMsg = nullptr;
 }

@@ -13,6 +13,7 @@ namespace nuv {
 namespace core {
 
 class Message;
+class ToolMessage;
 
 // The public dispatcher's registries and its current message.
 class __IntDispatcherData {
@@ -30,6 +31,7 @@ public:
     nuv::utils::Map<std::string, Annotator*> annotators;
     nuv::utils::Map<std::string, Timer*> timers;
     Message* lastMsg;
+    ToolMessage* lastToolMsg;
     std::vector<__NotifierMonolith*> retiredMonoliths;
     std::vector<nuv::utils::Vector<Notifier*>*> retiredLists;
 };

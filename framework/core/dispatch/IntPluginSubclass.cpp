@@ -1,5 +1,7 @@
 #include "framework/core/dispatch/IntPluginSubclass.h"
 
+#include "framework/core/dispatch/IntToolSubclass.h"
+
 namespace nuv {
 namespace core {
 
@@ -66,9 +68,6 @@ void __IntPluginSubclass::adjustBrightness()
         Base::event();                   \
         __run(post);                     \
     }
-NUV_TOOL_EVENT(_selectTool, toolPreSelectedCallback, toolPostSelectedCallback)
-NUV_TOOL_EVENT(_deselectTool, toolPreDeselectedCallback, toolPostDeselectedCallback)
-NUV_TOOL_EVENT(_reselectTool, toolPreReselectedCallback, toolPostReselectedCallback)
 NUV_TOOL_EVENT(_toolMouseUp, toolPreMouseUpCallback, toolPostMouseUpCallback)
 NUV_TOOL_EVENT(_toolMouseDown, toolPreMouseDownCallback, toolPostMouseDownCallback)
 NUV_TOOL_EVENT(_trackToolCursor, toolPreTrackedCallback, toolPostTrackedCallback)
@@ -76,6 +75,38 @@ NUV_TOOL_EVENT(_increaseDiameter, toolPreDiameterIncreasedCallback, toolPostDiam
 NUV_TOOL_EVENT(_decreaseDiameter, toolPreDiameterDecreasedCallback, toolPostDiameterDecreasedCallback)
 NUV_TOOL_EVENT(_editTool, toolPreEditedCallback, toolPostEditedCallback)
 #undef NUV_TOOL_EVENT
+
+void __IntPluginSubclass::_selectTool()
+{
+    __run(toolPreSelectedCallback);
+    Base::_selectTool();
+    // A tool that is not one of the framework's keeps the previous handle.
+    if (nuv::plugin::BaseTool* found = Base::currentTool()) {
+        currentToolHandle = __accessCtorTool(found->toolHandle());
+        if (__IntToolSubclass* tool = __accessImpl(currentToolHandle))
+            __IntToolSubclass::__run(tool->selectionCallback);
+    }
+    __run(toolPostSelectedCallback);
+}
+
+void __IntPluginSubclass::_deselectTool()
+{
+    __run(toolPreDeselectedCallback);
+    Base::_deselectTool();
+    if (__IntToolSubclass* tool = __accessImpl(currentToolHandle))
+        __IntToolSubclass::__run(tool->deselectionCallback);
+    currentToolHandle = Tool();
+    __run(toolPostDeselectedCallback);
+}
+
+void __IntPluginSubclass::_reselectTool()
+{
+    __run(toolPreReselectedCallback);
+    Base::_reselectTool();
+    if (__IntToolSubclass* tool = __accessImpl(currentToolHandle))
+        __IntToolSubclass::__run(tool->reselectionCallback);
+    __run(toolPostReselectedCallback);
+}
 
 // A drag counts only away from the mouse-down point in the current view; until documents have
 // views, there is no view to measure in, and a drag is dropped as with no document open.

@@ -5,6 +5,7 @@
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/core/dispatch/PluginCallbacks.h"
+#include "framework/core/dispatch/Tool.h"
 #include "framework/core/foundation/Callback.h"
 
 namespace nuv {
@@ -50,6 +51,9 @@ public:
 #define NUV_SLOT(get, set) Callback* get;
     NUV_PLUGIN_CALLBACKS(NUV_SLOT)
 #undef NUV_SLOT
+
+    // The public Tool of the framework tool selected last; empty after a deselection.
+    Tool currentToolHandle;
 
     bool startingUpFlag;
     bool hasStartedUpFlag;

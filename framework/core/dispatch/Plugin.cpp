@@ -74,6 +74,8 @@ void Plugin::setOptions(Options options)
 
 Dispatcher* Plugin::dispatcher() const { return _data->dispatcher; }
 
+Tool* Plugin::currentTool() const { return _data->impl ? &_data->impl->currentToolHandle : nullptr; }
+
 void Plugin::undo() const
 {
     if (_data->impl)

@@ -16,6 +16,7 @@ namespace core {
 class __IntPluginData;
 class Dispatcher;
 class MenuItem;
+class Tool;
 
 class Plugin {
 public:
@@ -44,6 +45,8 @@ public:
     virtual Options options() const;
     virtual void setOptions(Options options);
     virtual Dispatcher* dispatcher() const;
+    // The framework tool selected last, as a Tool; null without the implementation.
+    virtual Tool* currentTool() const;
     virtual void undo() const;
     virtual bool setUndoKind(UndoContext kind);
     virtual bool resourceData(int type, short id, std::vector<unsigned char>& data) const;

@@ -1,0 +1,266 @@
+#include "framework/core/dispatch/Tool.h"
+
+#include "framework/core/dispatch/IntToolData.h"
+
+namespace nuv {
+namespace core {
+
+namespace {
+
+const uint32_t kOptionBits = 0xFF;
+const short kDefaultIcon = 2501;
+
+short toolNumber(short n) { return n < 0 ? (short)kNoTool : n; }
+
+}  // namespace
+
+__IntToolSubclass* __accessImpl(Tool const& tool) { return tool.__impl(); }
+
+Tool __accessCtorTool(void const* toolHandle) { return Tool(toolHandle); }
+
+Tool::Tool() : _data(new __IntToolData) {}
+
+Tool::Tool(Tool const& other) : _data(new __IntToolData) { _data->share(*other._data); }
+
+Tool::Tool(short groupToolNumber, short toolsetToolNumber, std::string const& title, std::string const& tip,
+           short lightIconID, short darkIconID, Options options)
+    : _data(new __IntToolData)
+{
+    short group = kNoTool, toolset = kNoTool;
+    if (groupToolNumber >= 0) {
+        group = groupToolNumber;
+        toolset = toolNumber(toolsetToolNumber);
+    }
+    __create(group, toolset, title, tip, lightIconID, darkIconID, options);
+}
+
+Tool::Tool(Tool const& groupTool, Tool const* toolsetTool, std::string const& title, std::string const& tip,
+           short lightIconID, short darkIconID, Options options)
+    : _data(new __IntToolData)
+{
+    short group = kNoTool, toolset = kNoTool;
+    if (!groupTool.isEmpty()) {
+        group = groupTool.number();
+        toolset = toolsetTool && !toolsetTool->isEmpty() ? toolsetTool->number() : (short)kNoTool;
+    }
+    __create(group, toolset, title, tip, lightIconID, darkIconID, options);
+}
+
+Tool::Tool(void const* aiToolHandle) : _data(new __IntToolData)
+{
+    AIToolHandle handle = static_cast<AIToolHandle>(const_cast<void*>(aiToolHandle));
+    __IntToolData::Registry::Entry* e = handle ? __IntToolData::Registry::entry(handle) : nullptr;
+    if (e && e->first && e->first->impl)
+        _data->share(e->first);
+}
+
+Tool::~Tool() { delete _data; }
+
+void Tool::__create(short group, short toolset, std::string const& title, std::string const& tip, short lightIconID,
+                    short darkIconID, Options options)
+{
+    __IntToolSubclass* impl = new __IntToolSubclass(group, toolset, title, tip, lightIconID ? lightIconID : kDefaultIcon,
+                                                    darkIconID ? darkIconID : kDefaultIcon,
+                                                    (AIToolOptions)((uint32_t)options & kOptionBits));
+    // A tool the host refused is never listed anywhere, so nothing would ever delete it.
+    if (!impl->toolHandle()) {
+        delete impl;
+        return;
+    }
+    _data->adopt(impl, &__IntToolSubclass::toolHandle);
+}
+
+void Tool::destroy()
+{
+    if (!_data->wrapper || !_data->wrapper->impl)
+        return;
+    __IntToolSubclass* impl = _data->wrapper->impl;
+    _data->wrapper->impl = nullptr;
+    delete impl;
+}
+
+Tool& Tool::operator=(Tool const& other)
+{
+    _data->assign(*other._data);
+    return *this;
+}
+
+bool Tool::operator==(Tool const& other) const { return __impl() == other.__impl(); }
+
+bool Tool::operator!=(Tool const& other) const { return !(*this == other); }
+
+__IntToolSubclass* Tool::__impl() const { return _data ? _data->impl() : nullptr; }
+
+AIToolHandle Tool::aiToolHandle() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->toolHandle() : nullptr;
+}
+
+short Tool::number() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->number() : (short)kNoTool;
+}
+
+bool Tool::isEmpty() const { return __impl() == nullptr; }
+
+Tool::Options Tool::options() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? Options((uint32_t)impl->options() & kOptionBits) : NoOptions;
+}
+
+void Tool::setOptions(Options options)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setOptions((AIToolOptions)((uint32_t)options & kOptionBits));
+}
+
+std::string Tool::title() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->title() : std::string();
+}
+
+void Tool::setTitle(std::string const& title)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setTitle(title);
+}
+
+std::string Tool::tip() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->tip() : std::string();
+}
+
+void Tool::setTip(std::string const& tip)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setTip(tip);
+}
+
+short Tool::lightIconID() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->lightIconID() : 0;
+}
+
+void Tool::setLightIconID(short id)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setLightIconID(id);
+}
+
+short Tool::darkIconID() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->darkIconID() : 0;
+}
+
+void Tool::setDarkIconID(short id)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setDarkIconID(id);
+}
+
+ArtboardPoint Tool::cursorLoc() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? ArtboardPoint(impl->cursorLoc()) : ArtboardPoint();
+}
+
+void Tool::setCursorLoc(ArtboardPoint const& point)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->setCursorLoc(nuv::plugin::ArtboardPoint(point.x, point.y));
+}
+
+namespace {
+std::vector<ArtboardPoint> copies(nuv::utils::Vector<nuv::plugin::ArtboardPoint>* points)
+{
+    std::vector<ArtboardPoint> out;
+    if (points)
+        for (auto const& p : *points)
+            out.push_back(ArtboardPoint(p));
+    return out;
+}
+}  // namespace
+
+std::vector<ArtboardPoint> Tool::mouseDownLocs() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? copies(impl->mouseDownLocs()) : std::vector<ArtboardPoint>();
+}
+
+std::vector<ArtboardPoint> Tool::mouseUpLocs() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? copies(impl->mouseUpLocs()) : std::vector<ArtboardPoint>();
+}
+
+#define NUV_TOOL_CALLBACK(getter, setter)                      \
+    Callback* Tool::getter() const                              \
+    {                                                           \
+        __IntToolSubclass* impl = __impl();                     \
+        return impl ? impl->getter : nullptr;                   \
+    }                                                           \
+    void Tool::setter(Callback const& cb)                       \
+    {                                                           \
+        if (__IntToolSubclass* impl = __impl()) {               \
+            Callback* old = impl->getter;                       \
+            impl->getter = cb.clone();                          \
+            delete old;                                         \
+        }                                                       \
+    }
+NUV_TOOL_CALLBACK(selectionCallback, setSelectionCallback)
+NUV_TOOL_CALLBACK(reselectionCallback, setReselectionCallback)
+NUV_TOOL_CALLBACK(deselectionCallback, setDeselectionCallback)
+NUV_TOOL_CALLBACK(trackCallback, setTrackCallback)
+NUV_TOOL_CALLBACK(mouseDownCallback, setMouseDownCallback)
+NUV_TOOL_CALLBACK(dragCallback, setDragCallback)
+NUV_TOOL_CALLBACK(mouseUpCallback, setMouseUpCallback)
+NUV_TOOL_CALLBACK(decreaseDiameterCallback, setDecreaseDiameterCallback)
+NUV_TOOL_CALLBACK(increaseDiameterCallback, setIncreaseDiameterCallback)
+NUV_TOOL_CALLBACK(editCallback, setEditCallback)
+#undef NUV_TOOL_CALLBACK
+
+void Tool::resetCursorLocs()
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->resetCursorLocs();
+}
+
+bool Tool::wasDragged() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->wasDragged();
+}
+
+bool Tool::shiftKeyDown() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->shiftKeyDown();
+}
+
+bool Tool::commandKeyDown() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->commandKeyDown();
+}
+
+bool Tool::optionKeyDown() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->optionKeyDown();
+}
+
+bool Tool::controlKeyDown() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->controlKeyDown();
+}
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,304 @@
+#include <cmath>
+
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginBaseTool.h"
+#include "framework/core/dispatch/CustomMessage.h"
+#include "framework/core/dispatch/Tool.h"
+#include "framework/core/dispatch/ToolMessage.h"
+#include "platform/host/ToolSuite.h"
+#include "tests/dispatch/RunningFixture.h"
+
+using namespace nuv::core;
+
+namespace {
+
+class Tools : public Running {
+protected:
+    void TearDown() override
+    {
+        for (auto& t : tools)
+            t.destroy();
+        tools.clear();
+        Running::TearDown();
+    }
+
+    Tool& add(const std::string& title)
+    {
+        tools.emplace_back((short)-2, (short)-2, title, title + " tip", (short)0, (short)0, Tool::NoOptions);
+        return tools.back();
+    }
+
+    AIToolMessage record(AIToolHandle tool)
+    {
+        auto r = zeroed<AIToolMessage>();
+        r.tool = tool;
+        r.pressure = 127;
+        r.stylusWheel = 127;
+        return r;
+    }
+
+    std::vector<Tool> tools = std::vector<Tool>();
+};
+
+}  // namespace
+
+TEST_F(Tools, ToolMessagesCarryCursorPenAndModifierFieldsAndLastToolMessageKeepsThem)
+{
+    tools.reserve(4);
+    Tool& tool = add("Pen");
+    host::selectTool(host, tool.aiToolHandle());
+
+    struct Seen {
+        ToolMessage* msg = nullptr;
+        ToolMessage* lastTool = nullptr;
+        double pressure = 0, wheel = 0, tilt = 0, bearing = 0, rotation = 0, x = 0, y = 0;
+        int modifiers = -1;
+        bool sameTool = false;
+    } seen;
+    Hook hook([&] {
+        seen.msg = dynamic_cast<ToolMessage*>(dispatcher()->lastMessage());
+        seen.lastTool = dispatcher()->lastToolMessage();
+        if (!seen.msg)
+            return;
+        seen.sameTool = seen.msg->tool() && *seen.msg->tool() == tool;
+        seen.pressure = seen.msg->pressure();
+        seen.wheel = seen.msg->stylusWheel();
+        seen.tilt = seen.msg->tilt().asRadians();
+        seen.bearing = seen.msg->bearing().asRadians();
+        seen.rotation = seen.msg->rotation().asRadians();
+        seen.x = seen.msg->cursor().x;
+        seen.y = seen.msg->cursor().y;
+        seen.modifiers = seen.msg->modifiers();
+    });
+    tool.setMouseDownCallback(hook.callback());
+
+    const double pi = std::acos(-1.0);
+    struct Case {
+        ASInt16 pressure, wheel, tilt, bearing, rotation;
+        bool event;
+        ASUInt16 flags;
+        double wantPressure, wantWheel, wantTilt, wantBearing, wantRotation;
+        int wantModifiers;
+    } cases[] = {
+        {127, 127, 0, 0, 0, false, 0, 0.5, 0.5, 0, 0, 0, 0},
+        {255, 0, 90, -45, 180, true, 0x0300, 1.0, 0.0, pi / 2, -pi / 4, pi, ShiftModifierKey | CommandModifierKey},
+        {64, -10, 1, 0, 0, true, 0x1A00, 64 / 255.0, -10 / 255.0, pi / 180, 0, 0,
+         ShiftModifierKey | OptionModifierKey | ControlModifierKey},
+        {0, 255, 0, 0, 0, true, 0x0001, 0.0, 1.0, 0, 0, 0, 0},
+    };
+    for (auto const& c : cases) {
+        AIToolMessage r = record(tool.aiToolHandle());
+        r.cursor.h = 10;
+        r.cursor.v = 20;
+        r.pressure = c.pressure;
+        r.stylusWheel = c.wheel;
+        r.tilt = c.tilt;
+        r.bearing = c.bearing;
+        r.rotation = c.rotation;
+        AIEvent event;
+        std::memset(&event, 0, sizeof event);
+        event.modifiers = c.flags;
+        r.event = c.event ? &event : nullptr;
+        seen = Seen();
+        ASSERT_EQ(kNoErr, host::sendToolMessage(host, "AI Mouse Down", r));
+        ASSERT_NE(nullptr, seen.msg);
+        EXPECT_EQ(ToolMouseDownMessageType, seen.msg->type());
+        EXPECT_TRUE(seen.sameTool);
+        EXPECT_DOUBLE_EQ(c.wantPressure, seen.pressure);
+        EXPECT_DOUBLE_EQ(c.wantWheel, seen.wheel);
+        EXPECT_NEAR(c.wantTilt, seen.tilt, 1e-12);
+        EXPECT_NEAR(c.wantBearing, seen.bearing, 1e-12);
+        EXPECT_NEAR(c.wantRotation, seen.rotation, 1e-12);
+        EXPECT_EQ(c.wantModifiers, seen.modifiers);
+        EXPECT_EQ(10.0, seen.x);
+        EXPECT_EQ(-20.0, seen.y);
+        // Two objects: lastToolMessage outlives the next message that is not a tool message.
+        ASSERT_NE(nullptr, seen.lastTool);
+        EXPECT_NE((Message*)seen.lastTool, (Message*)seen.msg);
+        EXPECT_EQ(c.wantModifiers, seen.lastTool->modifiers());
+        EXPECT_DOUBLE_EQ(c.wantPressure, seen.lastTool->pressure());
+    }
+    ToolMessage* last = dispatcher()->lastToolMessage();
+    dispatcher()->message("Some Caller", "Some Selector", nullptr);
+    EXPECT_NE(nullptr, dynamic_cast<CustomMessage*>(dispatcher()->lastMessage()));
+    EXPECT_EQ(last, dispatcher()->lastToolMessage());
+    EXPECT_DOUBLE_EQ(0.0, last->pressure());
+    ASSERT_NE(nullptr, last->tool());
+    EXPECT_TRUE(*last->tool() == tool);
+}
+
+TEST_F(Tools, AnInvalidToolMessageAnswersTheNormalValues)
+{
+    AIToolMessage r = record(nullptr);
+    r.pressure = 255;
+    ToolMessage wrongType(Tool(), TimerGoMessageType, &r);
+    ToolMessage noRecord(Tool(), ToolMouseDownMessageType, nullptr);
+    for (ToolMessage* m : {&wrongType, &noRecord}) {
+        EXPECT_EQ(0, (int)m->type());
+        EXPECT_EQ(nullptr, m->tool());
+        EXPECT_DOUBLE_EQ(ToolMessage::normalPressure, m->pressure());
+        EXPECT_DOUBLE_EQ(0.5, m->stylusWheel());
+        EXPECT_EQ(0.0, m->tilt().asRadians());
+        EXPECT_EQ(ArtboardPoint(0, 0), m->cursor());
+        EXPECT_EQ(0, (int)m->modifiers());
+    }
+    // A tool of no framework Tool still gives a valid message, with an empty tool.
+    ToolMessage foreign(Tool(), ToolMouseDownMessageType, &r);
+    EXPECT_EQ(ToolMouseDownMessageType, foreign.type());
+    ASSERT_NE(nullptr, foreign.tool());
+    EXPECT_TRUE(foreign.tool()->isEmpty());
+    EXPECT_DOUBLE_EQ(1.0, foreign.pressure());
+}
+
+TEST_F(Tools, SelectingChoosesTheCurrentToolAndRunsItsCallbacks)
+{
+    tools.reserve(4);
+    std::vector<std::string> events;
+    Tool& pen = add("Pen");
+    Tool& brush = add("Brush");
+    Hook penSelected([&] { events.push_back("pen selected"); });
+    Hook penReselected([&] { events.push_back("pen reselected"); });
+    Hook penDeselected([&] { events.push_back("pen deselected"); });
+    Hook brushSelected([&] { events.push_back("brush selected"); });
+    Hook down([&] { events.push_back("brush down"); });
+    Hook up([&] { events.push_back("brush up"); });
+    pen.setSelectionCallback(penSelected.callback());
+    pen.setReselectionCallback(penReselected.callback());
+    pen.setDeselectionCallback(penDeselected.callback());
+    brush.setSelectionCallback(brushSelected.callback());
+    brush.setMouseDownCallback(down.callback());
+    brush.setMouseUpCallback(up.callback());
+
+    Plugin* plugin = Plugin::instance();
+    EXPECT_TRUE(plugin->currentTool()->isEmpty());
+    host::selectTool(host, pen.aiToolHandle());
+    EXPECT_TRUE(*plugin->currentTool() == pen);
+    host::selectTool(host, pen.aiToolHandle());
+    host::selectTool(host, brush.aiToolHandle());
+    EXPECT_TRUE(*plugin->currentTool() == brush);
+
+    AIToolMessage r = record(brush.aiToolHandle());
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    host::sendToolMessage(host, "AI Mouse Up", r);
+    EXPECT_EQ(1u, brush.mouseDownLocs().size());
+    EXPECT_EQ(1u, brush.mouseUpLocs().size());
+
+    host::selectTool(host, nullptr);
+    EXPECT_TRUE(plugin->currentTool()->isEmpty());
+    EXPECT_TRUE(brush.mouseDownLocs().empty());
+    EXPECT_TRUE(brush.mouseUpLocs().empty());
+    EXPECT_EQ(std::vector<std::string>({"pen selected", "pen reselected", "pen deselected", "brush selected",
+                                        "brush down", "brush up"}),
+              events);
+    // With no current tool, mouse messages reach no tool.
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    EXPECT_EQ(6u, events.size());
+}
+
+TEST_F(Tools, ConstructionPlacesTheToolAndPassesIconsAndOptions)
+{
+    tools.reserve(8);
+    struct Case {
+        short group, toolset, light, dark;
+        uint32_t options;
+        AIToolType wantGroup, wantToolset;
+        ASInt32 wantLight, wantDark;
+        AIToolOptions wantOptions;
+    } cases[] = {
+        {-5, 3, 0, 0, 0, -2, -2, 2501, 2501, 0x21},
+        {4, -1, -1, 7, 0x100, 4, -2, -1, 7, 0x21},
+        {4, 6, 1, 2, 0x1FF, 4, 6, 1, 2, 0xFF},
+    };
+    int i = 0;
+    for (auto const& c : cases) {
+        std::string title = "T" + std::to_string(i++);
+        tools.emplace_back(c.group, c.toolset, title, "tip", c.light, c.dark, Tool::Options(c.options));
+        AIToolHandle h = tools.back().aiToolHandle();
+        ASSERT_NE(nullptr, h);
+        EXPECT_EQ("Test Plugin Tool " + title, h->name);
+        EXPECT_EQ(c.wantGroup, h->group);
+        EXPECT_EQ(c.wantToolset, h->toolset);
+        EXPECT_EQ(c.wantLight, h->lightIcon);
+        EXPECT_EQ(c.wantDark, h->darkIcon);
+        EXPECT_EQ(c.wantOptions, h->options);
+        EXPECT_EQ(title, tools.back().title());
+        EXPECT_EQ(h->number, tools.back().number());
+    }
+    Tool& first = tools.front();
+    Tool beside(first, &first, "Beside", "tip", 0, 0, Tool::NoOptions);
+    EXPECT_EQ(first.number(), beside.aiToolHandle()->group);
+    EXPECT_EQ(first.number(), beside.aiToolHandle()->toolset);
+    first.setOptions(Tool::NoOptions);
+    EXPECT_EQ(0, first.aiToolHandle()->options);
+    beside.destroy();
+}
+
+TEST_F(Tools, HandlesOfOneToolShareItAndAForeignHandleGivesAnEmptyTool)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    Tool wrapped(static_cast<const void*>(pen.aiToolHandle()));
+    Tool copy(pen), assigned;
+    assigned = pen;
+    EXPECT_TRUE(wrapped == pen && copy == pen && assigned == pen);
+    EXPECT_TRUE(__accessCtorTool(pen.aiToolHandle()) == pen);
+
+    AIToolHandle penHandle = pen.aiToolHandle();
+    copy.destroy();
+    for (Tool* t : {&pen, &wrapped, &copy, &assigned}) {
+        EXPECT_TRUE(t->isEmpty());
+        EXPECT_EQ(nullptr, t->aiToolHandle());
+        EXPECT_EQ(-2, t->number());
+    }
+    // The host keeps the tool, but no framework tool answers for it any more.
+    EXPECT_TRUE(Tool(static_cast<const void*>(penHandle)).isEmpty());
+    int dummy = 0;
+    EXPECT_TRUE(Tool(static_cast<const void*>(&dummy)).isEmpty());
+    EXPECT_TRUE(Tool(nullptr).isEmpty());
+}
+
+TEST_F(Tools, ADestroyedCurrentToolIsForgottenAndLaterMouseMessagesAreSafe)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    int downs = 0;
+    Hook down([&] { ++downs; });
+    pen.setMouseDownCallback(down.callback());
+    host::selectTool(host, pen.aiToolHandle());
+    AIToolMessage r = record(pen.aiToolHandle());
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    EXPECT_EQ(1, downs);
+
+    pen.destroy();
+    EXPECT_EQ(nullptr, nuv::plugin::BasePlugin::instance()->currentTool());
+    EXPECT_TRUE(Plugin::instance()->currentTool()->isEmpty());
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    host::sendToolMessage(host, "AI Mouse Up", r);
+    EXPECT_EQ(1, downs);
+}
+
+TEST_F(Tools, ACallbackMayDestroyItsOwnTool)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    int ran = 0;
+    Hook down([&] {
+        ++ran;
+        Tool(pen).destroy();
+    });
+    pen.setMouseDownCallback(down.callback());
+    host::selectTool(host, pen.aiToolHandle());
+    AIToolMessage r = record(pen.aiToolHandle());
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    EXPECT_EQ(1, ran);
+    EXPECT_TRUE(pen.isEmpty());
+}
+
+TEST_F(Tools, AToolKeptPastShutDownBecomesEmpty)
+{
+    Tool kept(4, 4, "Kept", "tip", 0, 0, Tool::NoOptions);
+    ASSERT_FALSE(kept.isEmpty());
+    host.quit();
+    EXPECT_TRUE(kept.isEmpty());
+    EXPECT_EQ(nullptr, kept.aiToolHandle());
+}
