@@ -7,6 +7,8 @@
 #include "platform/host/CustomColorSuite.h"
 #include "platform/host/DocumentListSuite.h"
 #include "platform/host/EntrySuite.h"
+#include "platform/host/FileFormatSuite.h"
+#include "platform/host/FilePathSuite.h"
 #include "platform/host/FoldersSuite.h"
 #include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
@@ -35,6 +37,8 @@ void registerCatalogue(Host& host)
     installCustomColorSuite();
     installDocumentListSuite();
     installEntrySuite();
+    installFileFormatSuite();
+    installFilePathSuite();
     installFoldersSuite();
     installFontSuite();
     installGradientSuite();

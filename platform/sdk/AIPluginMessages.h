@@ -25,6 +25,8 @@ struct _t_AIDocumentOpaque;
 typedef _t_AIDocumentOpaque* AIDocumentHandle;
 struct _t_AILayerOpaque;
 typedef _t_AILayerOpaque* AILayerHandle;
+struct _t_AIFilePath;
+typedef _t_AIFilePath* AIFilePathRef;
 struct ArtObject;
 typedef ArtObject* AIArtHandle;
 
@@ -127,14 +129,15 @@ static_assert(offsetof(AIAnnotatorMessage, numInvalidationRects) == 96, "rectang
 static_assert(offsetof(AIAnnotatorMessage, drawContext) == 104, "drawing context at 104");
 static_assert(sizeof(AIAnnotatorMessage) == 112, "annotator record size");
 
-// "AI File Format". The path slot holds the host's file path object.
+// "AI File Format". The path slot holds the host's file path object (an ai::FilePath, which is
+// one reference to the host's path).
 struct AIFileFormatMessage {
     SPMessageData d;
     AIFileFormatHandle fileFormat;
     ASInt32 option;
     void* reserved48;
     void* actionParm;
-    void* filePath;
+    AIFilePathRef filePath;
     ASInt32 extendedOp;
     void* artboardRange;
 };

@@ -11,6 +11,7 @@
 #include "framework/core/dispatch/AnnotatorMessage.h"
 #include "framework/core/dispatch/ClipboardMessage.h"
 #include "framework/core/dispatch/CustomMessage.h"
+#include "framework/core/dispatch/FileFormatMessage.h"
 #include "framework/core/dispatch/FilterMessage.h"
 #include "framework/core/dispatch/IntDispatcherData.h"
 #include "framework/core/dispatch/LayerListMessage.h"
@@ -80,6 +81,8 @@ Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
     }
     if (t >= 40 && t <= 70)
         return new ClipboardMessage(type, record);
+    if (t >= 80 && t <= 110)
+        return new FileFormatMessage(type, record);
     if (t >= 120 && t <= 130)
         return new FilterMessage(type, record);
     if (t >= 140 && t <= 160)

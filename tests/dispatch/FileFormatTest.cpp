@@ -1,0 +1,188 @@
+#include "framework/core/dispatch/FileFormat.h"
+#include "framework/core/dispatch/FileFormatMessage.h"
+#include "platform/host/FileFormatSuite.h"
+#include "platform/host/FilePathSuite.h"
+#include "tests/dispatch/RunningFixture.h"
+
+using namespace nuv::core;
+
+namespace {
+
+class Formats : public Running {
+protected:
+    void SetUp() override
+    {
+        Running::SetUp();
+        format = host::addFileFormat(host.pluginRef(), "Test Format", 0x3, "tst, tx ,t", {nuvFourCC("TEST"), 7});
+    }
+
+    AIFileFormatMessage record(AIFileFormatHandle f)
+    {
+        auto r = zeroed<AIFileFormatMessage>();
+        r.fileFormat = f;
+        return r;
+    }
+
+    AIFileFormatHandle format = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Formats, ASaveThroughThePluginsFormatReachesItsCallbackWithTheRecord)
+{
+    struct Seen {
+        FileFormatMessage* msg = nullptr;
+        std::string name, path;
+        uint32_t operation = 0, macType = 0;
+        std::vector<std::string> extensions;
+        bool sameFormat = false, extended = true;
+    } seen;
+    Hook go([&] {
+        seen.msg = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+        if (!seen.msg || !seen.msg->fileFormat())
+            return;
+        FileFormat* f = seen.msg->fileFormat();
+        seen.sameFormat = f->aiFileFormatHandle() == format;
+        seen.name = f->name();
+        seen.macType = f->macType();
+        seen.extensions = f->extensions();
+        seen.operation = seen.msg->operation();
+        seen.extended = seen.msg->extendedOperation();
+        seen.path = seen.msg->filePath();
+        seen.msg->setFilePath("/saved/elsewhere.tst");
+    });
+    ASSERT_TRUE(dispatcher()->registerMessageCallback(FileFormatGoMessageType, go.callback()));
+    int pathsBefore = host::liveFilePaths();
+
+    std::string saved = host::saveAs(host, format, "/work/doc.tst", 0x2 | 0x10000);
+
+    ASSERT_NE(nullptr, seen.msg);
+    EXPECT_EQ(FileFormatGoMessageType, seen.msg->type());
+    EXPECT_TRUE(seen.sameFormat);
+    EXPECT_EQ("Test Format", seen.name);
+    EXPECT_EQ((uint32_t)nuvFourCC("TEST"), seen.macType);
+    EXPECT_EQ(std::vector<std::string>({"tst", "tx", "t"}), seen.extensions);
+    // Option bits outside those passed between host and framework are dropped.
+    EXPECT_EQ(0x2u, seen.operation);
+    EXPECT_FALSE(seen.extended);
+    EXPECT_EQ("/work/doc.tst", seen.path);
+    EXPECT_EQ("/saved/elsewhere.tst", saved);
+    EXPECT_EQ(pathsBefore, host::liveFilePaths());
+
+    // Kept past the host's call: the format remains, the record is no longer read.
+    auto* kept = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+    ASSERT_NE(nullptr, kept);
+    ASSERT_NE(nullptr, kept->fileFormat());
+    EXPECT_EQ(format, kept->fileFormat()->aiFileFormatHandle());
+    EXPECT_EQ("", kept->filePath());
+    EXPECT_EQ(0u, (uint32_t)kept->operation());
+    EXPECT_EQ(nullptr, kept->actionParam());
+    kept->setFilePath("/ignored");
+    EXPECT_EQ(pathsBefore, host::liveFilePaths());
+    dispatcher()->unregisterMessageCallback(FileFormatGoMessageType);
+}
+
+TEST_F(Formats, AFileFormatMessageIsValidOnlyWithItsHandle)
+{
+    int action = 0;
+    AIFileFormatMessage withHandle = record(format);
+    withHandle.extendedOp = 1;
+    withHandle.actionParm = &action;
+    AIFileFormatMessage withoutHandle = record(nullptr);
+
+    struct Case {
+        const char* what;
+        MessageType type;
+        void* record;
+        bool valid;
+    } cases[] = {
+        {"handle", FileFormatCheckMessageType, &withHandle, true},
+        {"null handle", FileFormatCheckMessageType, &withoutHandle, false},
+        {"no record", FileFormatGoMessageType, nullptr, false},
+        {"another type", ToolSelectMessageType, &withHandle, false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileFormatMessage m(c.type, c.record);
+        EXPECT_EQ(c.valid ? c.type : (MessageType)0, m.type());
+        EXPECT_EQ(c.valid, m.fileFormat() != nullptr);
+        if (c.valid) {
+            EXPECT_EQ(format, m.fileFormat()->aiFileFormatHandle());
+        }
+        // Read outside any message: the record's fields answer their defaults.
+        EXPECT_FALSE(m.extendedOperation());
+        EXPECT_EQ(nullptr, m.actionParam());
+    }
+
+    // Through the dispatcher, a record without a handle reaches the callback with an invalid message.
+    struct Seen {
+        bool valid = true;
+        bool extended = false;
+        void* action = nullptr;
+    } seen;
+    Hook check([&] {
+        auto* m = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+        seen.valid = m && m->type() != 0;
+        seen.extended = m && m->extendedOperation();
+        seen.action = m ? m->actionParam() : nullptr;
+    });
+    dispatcher()->registerMessageCallback(FileFormatCheckMessageType, check.callback());
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(FileFormatCheckMessageType, &withoutHandle));
+    EXPECT_FALSE(seen.valid);
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(FileFormatCheckMessageType, &withHandle));
+    EXPECT_TRUE(seen.valid);
+    EXPECT_TRUE(seen.extended);
+    EXPECT_EQ(&action, seen.action);
+    dispatcher()->unregisterMessageCallback(FileFormatCheckMessageType);
+}
+
+TEST_F(Formats, FormatsAwaitingRegistrationAndFormatsOfTheHost)
+{
+    FileFormat::AddData data;
+    data.title = "Test";
+    data.extensions = {"tst"};
+    FileFormat waiting("Mine", data, FileFormat::Options(1), FileFormat::NoExtendedOptions);
+    FileFormat noOptions("Mine", data, FileFormat::Options(0), FileFormat::NoExtendedOptions);
+    FileFormat::AddData other;
+    other.title = "Other";
+    FileFormat sameName("Mine", other, FileFormat::Options(4), FileFormat::NoExtendedOptions);
+    FileFormat wrapped(format);
+
+    EXPECT_FALSE(waiting.isEmpty());
+    EXPECT_TRUE(noOptions.isEmpty());
+    EXPECT_TRUE(FileFormat().isEmpty());
+    EXPECT_TRUE(waiting == sameName);
+    EXPECT_FALSE(waiting == FileFormat(host::addFileFormat(host.pluginRef(), "Mine", 1, "", {})));
+    EXPECT_EQ("", waiting.name());
+    EXPECT_EQ(0u, (uint32_t)waiting.options());
+
+    std::string name;
+    FileFormat::AddData out;
+    FileFormat::Options options = FileFormat::Options(0);
+    FileFormat::ExtendedOptions extended = FileFormat::NoExtendedOptions;
+    EXPECT_FALSE(noOptions.__add(name, out, options, extended));
+    EXPECT_TRUE(waiting.__add(name, out, options, extended));
+    EXPECT_EQ("Mine", name);
+    EXPECT_EQ("Test", out.title);
+    EXPECT_FALSE(wrapped.__add(name, out, options, extended));
+
+    FileFormat copy(wrapped);
+    copy.setOptions(FileFormat::Options(0x8 | 0x100000));
+    EXPECT_EQ(0x8u, format->options);
+    EXPECT_EQ(0x8u, (uint32_t)wrapped.options());
+
+    struct Ext {
+        const char* text;
+        std::vector<std::string> want;
+    } texts[] = {
+        {"a, b ,c", {"a", "b", "c"}},
+        {" one ", {" one "}},
+        {"", {""}},
+    };
+    for (auto const& t : texts) {
+        format->extensions = t.text;
+        EXPECT_EQ(t.want, wrapped.extensions());
+    }
+    format->macTypes.clear();
+    EXPECT_EQ(0u, wrapped.macType());
+}
