@@ -10,6 +10,7 @@
 #include "framework/core/dispatch/AdapterMessage.h"
 #include "framework/core/dispatch/AnnotatorMessage.h"
 #include "framework/core/dispatch/ClipboardMessage.h"
+#include "framework/core/dispatch/CustomArtMessage.h"
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/FileFormatMessage.h"
 #include "framework/core/dispatch/FilterMessage.h"
@@ -63,8 +64,8 @@ NotifierType recordNotifierType(void* record)
     return __intNotifierTypeToPubNotifierType(name ? name : "");
 }
 
-// The message object of a typed message; null for the kinds whose handles arrive with later work
-// (annotators, file formats, plug-in group art, menu items, tools) and for a notification.
+// The message object of a typed message; null for a notification, and for a timer or annotator
+// message when no registered timer or annotator has the record's handle.
 Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
 {
     int t = (int)type;
@@ -104,6 +105,8 @@ Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
         return new MenuMessage(__accessCtor(static_cast<AIMenuMessage*>(record)->menuItem), type, record);
     if (t >= 300 && t <= 380)
         return new ObjectSetMessage(type, record);
+    if (t >= 390 && t <= 490)
+        return new CustomArtMessage(type, record);
     if (t >= 500 && t <= 530)
         return new PreferencesMessage(type, record);
     if (t == 540) {
