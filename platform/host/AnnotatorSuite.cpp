@@ -11,7 +11,6 @@ namespace host {
 namespace {
 
 std::vector<std::unique_ptr<_t_AIAnnotatorOpaque>> gAnnotators;
-std::vector<std::unique_ptr<_t_AIDocumentViewOpaque>> gViews;
 
 bool known(AIAnnotatorHandle annotator)
 {
@@ -88,7 +87,6 @@ AIErr setLineWidth(AIAnnotatorDrawer* drawer, AIReal width)
 void installAnnotatorSuite()
 {
     gAnnotators.clear();
-    gViews.clear();
     AIAnnotatorSuite& s = suiteTable<AIAnnotatorSuite>();
     s.AddAnnotator = addAnnotator;
     s.GetAnnotatorName = getName;
@@ -113,17 +111,6 @@ AIAnnotatorHandle annotatorNamed(const std::string& name)
         if (a->name == name)
             return a.get();
     return nullptr;
-}
-
-AIDocumentViewHandle documentView(AIDocumentHandle document)
-{
-    if (!document)
-        return nullptr;
-    for (auto const& v : gViews)
-        if (v->document == document)
-            return v.get();
-    gViews.emplace_back(new _t_AIDocumentViewOpaque{document});
-    return gViews.back().get();
 }
 
 SPErr sendAnnotation(Host& host, const char* selector, AIAnnotatorMessage& record)

@@ -1,10 +1,11 @@
 #pragma once
-// The host's annotators ("AI Annotator Suite"), the drawer of an annotation pass ("AI Annotator
-// Drawer Suite") and the document views annotations are drawn over. An annotator, once added, lives
-// as long as the host: the suite has no removal, so a plug-in stops one by deactivating it.
+// The host's annotators ("AI Annotator Suite") and the drawer of an annotation pass ("AI Annotator
+// Drawer Suite"). An annotator, once added, lives as long as the host: the suite has no removal,
+// so a plug-in stops one by deactivating it.
 #include <string>
 #include <vector>
 
+#include "platform/host/DocumentViewSuite.h"
 #include "platform/sdk/AIAnnotatorDrawerSuite.h"
 #include "platform/sdk/AIAnnotatorSuite.h"
 
@@ -20,11 +21,6 @@ struct AIAnnotatorDrawer {
     std::vector<AIReal> lineWidths;
 };
 
-// The view of one document.
-struct _t_AIDocumentViewOpaque {
-    AIDocumentHandle document;
-};
-
 namespace host {
 
 class Host;
@@ -34,8 +30,6 @@ void installAnnotatorSuite();
 // Every annotator added, in the order of adding.
 std::vector<AIAnnotatorHandle> annotators();
 AIAnnotatorHandle annotatorNamed(const std::string& name);
-// The view of a document (the same handle every time), null for a null document.
-AIDocumentViewHandle documentView(AIDocumentHandle document);
 
 // A redraw of the current document's view: "AI Annotation"/"AI Draw" to each active annotator, in
 // the order of adding, with the drawer, the view and the invalidated rectangles. Nothing without

@@ -4,8 +4,10 @@
 #include "platform/host/AppContextSuite.h"
 #include "platform/host/ArtSuite.h"
 #include "platform/host/ColorConversionSuite.h"
+#include "platform/host/CursorSnapSuite.h"
 #include "platform/host/CustomColorSuite.h"
 #include "platform/host/DocumentListSuite.h"
+#include "platform/host/DocumentViewSuite.h"
 #include "platform/host/EntrySuite.h"
 #include "platform/host/FileFormatSuite.h"
 #include "platform/host/FilePathSuite.h"
@@ -34,8 +36,10 @@ void registerCatalogue(Host& host)
     installAnnotatorSuite();
     installArtSuite();
     installColorConversionSuite();
+    installCursorSnapSuite();
     installCustomColorSuite();
     installDocumentListSuite();
+    installDocumentViewSuite();
     installEntrySuite();
     installFileFormatSuite();
     installFilePathSuite();

@@ -61,6 +61,8 @@ TEST_F(Annotating, AHostRedrawReachesTheRegisteredAnnotatorWithItsMessage)
         void* drawingContext = nullptr;
         bool edges = true;
         bool dragScroll = true;
+        AIDocumentViewHandle view = nullptr;
+        double zoom = 0;
     } seen;
     int runs = 0;
     Hook hook([&] {
@@ -73,12 +75,15 @@ TEST_F(Annotating, AHostRedrawReachesTheRegisteredAnnotatorWithItsMessage)
         seen.context = seen.msg->context();
         seen.edges = seen.msg->showEdges();
         seen.dragScroll = seen.msg->triggeredByDragScroll();
+        seen.view = seen.msg->docView()->aiDocumentViewHandle();
+        seen.zoom = seen.msg->docView()->zoom();
         seen.drawingContext = implDispatcher()->annotationContext();
     });
     Hook other([&] { ADD_FAILURE() << "an inactive annotator drew"; });
     Annotator& a = add("Marks", hook);
     Annotator& b = add("Other", other);
     b.deactivate();
+    host::documentView(doc)->zoom = 2.5f;
 
     host::drawAnnotations(host, &drawer, {{10, 20, 30, 50}, {0, 0, 0.5f, 0.25f}});
     ASSERT_EQ(1, runs);
@@ -93,6 +98,8 @@ TEST_F(Annotating, AHostRedrawReachesTheRegisteredAnnotatorWithItsMessage)
     EXPECT_EQ(&drawer, seen.drawingContext);
     EXPECT_FALSE(seen.edges);
     EXPECT_FALSE(seen.dragScroll);
+    EXPECT_EQ(host::documentView(doc), seen.view);
+    EXPECT_EQ(2.5, seen.zoom);
     // Every pass starts and ends with a line width of 1; the context is this pass's only.
     EXPECT_EQ(std::vector<AIReal>({1.0f, 1.0f}), drawer.lineWidths);
     EXPECT_EQ(nullptr, implDispatcher()->annotationContext());
@@ -182,6 +189,7 @@ TEST_F(Annotating, TheMessageReadsTheRecordsFields)
         EXPECT_EQ(nullptr, m->annotator());
         EXPECT_EQ(nullptr, m->invalidationRects());
         EXPECT_EQ(nullptr, m->context());
+        EXPECT_EQ(nullptr, m->docView());
     }
 }
 

@@ -5,6 +5,8 @@
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/Tool.h"
 #include "framework/core/dispatch/ToolMessage.h"
+#include "platform/host/CursorSnapSuite.h"
+#include "platform/host/DocumentViewSuite.h"
 #include "platform/host/ToolSuite.h"
 #include "tests/dispatch/RunningFixture.h"
 
@@ -301,4 +303,63 @@ TEST_F(Tools, AToolKeptPastShutDownBecomesEmpty)
     host.quit();
     EXPECT_TRUE(kept.isEmpty());
     EXPECT_EQ(nullptr, kept.aiToolHandle());
+}
+
+TEST_F(Tools, MouseEventsRecordTheSnappedCursorAndShortDragsAreDropped)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    int drags = 0;
+    Hook drag([&] { ++drags; });
+    pen.setDragCallback(drag.callback());
+    host::selectTool(host, pen.aiToolHandle());
+    host::setSnapOffset(0.5f, 0);
+    host::documentView(doc)->zoom = 4.0f;  // two pixels are half a point
+
+    auto at = [&](float h, float v) {
+        AIToolMessage r = record(pen.aiToolHandle());
+        r.cursor.h = h;
+        r.cursor.v = v;
+        return r;
+    };
+    AIToolMessage down = at(10, 20);
+    host::sendToolMessage(host, "AI Mouse Down", down);
+    ASSERT_EQ(1u, pen.mouseDownLocs().size());
+    EXPECT_EQ(ArtboardPoint(10.5, -20), pen.mouseDownLocs()[0]);
+    EXPECT_EQ(ArtboardPoint(10.5, -20), pen.cursorLoc());
+    EXPECT_EQ("AFGLPM v i o", host::lastSnapRequest());
+
+    struct Case {
+        float h, v;
+        bool counts;
+    } drags_[] = {
+        {10.4f, 20.4f, false},  // within half a point of the mouse down in both directions
+        {10.5f, 20.0f, true},   // half a point is no longer close
+        {10.0f, 19.0f, true},
+    };
+    int want = 0;
+    for (auto const& c : drags_) {
+        AIToolMessage r = at(c.h, c.v);
+        host::sendToolMessage(host, "AI Mouse Drag", r);
+        want += c.counts ? 1 : 0;
+        EXPECT_EQ(want, drags) << c.h << "," << c.v;
+    }
+    EXPECT_TRUE(pen.wasDragged());
+
+    // Without snapping in the view only the grid is asked for.
+    host::setSnapsInViews(false);
+    Plugin::instance()->setToolsSnapToArt(true);
+    AIToolMessage up = at(30, 40);
+    host::sendToolMessage(host, "AI Mouse Up", up);
+    EXPECT_EQ("G", host::lastSnapRequest());
+    ASSERT_EQ(1u, pen.mouseUpLocs().size());
+    EXPECT_EQ(ArtboardPoint(30.5, -40), pen.mouseUpLocs()[0]);
+
+    // With no document there is no view: the drag is dropped and the cursor stays.
+    host.setCurrentDocument(nullptr);
+    AIToolMessage far = at(100, 100);
+    host::sendToolMessage(host, "AI Mouse Drag", far);
+    EXPECT_EQ(want, drags);
+    host::sendToolMessage(host, "AI Track Cursor", far);
+    EXPECT_EQ(ArtboardPoint(30.5, -40), pen.cursorLoc());
 }

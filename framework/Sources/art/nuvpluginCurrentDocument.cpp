@@ -1,20 +1,41 @@
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
+#include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
 namespace plugin {
 
-CurrentDocument::CurrentDocument() : _doc(nullptr)
+CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr)
 {
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
     if (documents && documents->GetDocument && documents->GetDocument(&_doc))
         _doc = nullptr;
 }
 
-CurrentDocument::~CurrentDocument() {}
+CurrentDocument::~CurrentDocument() { delete _currentView; }
 
 AIDocumentHandle CurrentDocument::docHandle() const { return _doc; }
+
+DocumentView* CurrentDocument::currentView()
+{
+    delete _currentView;
+    _currentView = nullptr;
+    AIDocumentViewSuite* views = acquireSuite<AIDocumentViewSuite>();
+    AIDocumentViewHandle view = nullptr;
+    if (_doc && views && views->GetNthDocumentView && !views->GetNthDocumentView(0, &view) && view)
+        _currentView = new DocumentView(view);
+    return _currentView;
+}
+
+int CurrentDocument::viewCount() const
+{
+    AIDocumentViewSuite* views = __nuvplugin_sAIDocumentView;
+    ASInt32 count = 0;
+    if (_doc && views && views->CountDocumentViews && !views->CountDocumentViews(&count))
+        return count;
+    return 0;
+}
 
 }  // namespace plugin
 }  // namespace nuv

@@ -6,6 +6,8 @@
 namespace nuv {
 namespace plugin {
 
+class DocumentView;
+
 class CurrentDocument {
 public:
     CurrentDocument();
@@ -13,12 +15,17 @@ public:
 
     // The host document the object stands for; null when none was current.
     AIDocumentHandle docHandle() const;
+    // The document's current view, kept by this object and replaced on the next call; null when
+    // the host has none.
+    DocumentView* currentView();
+    int viewCount() const;
 
 private:
     CurrentDocument(CurrentDocument const&);
     CurrentDocument& operator=(CurrentDocument const&);
 
     AIDocumentHandle _doc;
+    DocumentView* _currentView;
 };
 
 }  // namespace plugin

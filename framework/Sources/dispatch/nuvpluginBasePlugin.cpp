@@ -457,9 +457,34 @@ void BasePlugin::_editTool()
         _currentTool->editTool();
 }
 
-// The cursor is snapped in the current document's view; the host's document views and cursor
-// snapping are not built yet, and without a view the location stays as it was.
-void BasePlugin::__commonSetCursorLoc() {}
+// The cursor of the last tool message, snapped in the current view as the tool-snap switches ask;
+// without a view the location stays as it was.
+void BasePlugin::__commonSetCursorLoc()
+{
+    AIDocumentViewSuite* views = acquireSuite<AIDocumentViewSuite>();
+    AICursorSnapSuite* snapper = acquireSuite<AICursorSnapSuite>();
+    AIDocumentViewHandle view = nullptr;
+    if (!_currentTool || !views || !views->GetNthDocumentView || views->GetNthDocumentView(0, &view) || !view)
+        return;
+    bool snap = snapper && snapper->SnapsInView && snapper->SnapsInView(view);
+    std::string request;
+    if (snap && snapToArt)
+        request += "AF";
+    if (snapToGrids)
+        request += "G";
+    if (snap) {
+        if (snapToArtBounds)
+            request += "L";
+        if (snapToArtboard)
+            request += "PM";
+        request += " v i o";
+    }
+    AIToolMessage* last = dispatcher()->lastToolMessage();
+    AIRealPoint result = {0, 0};
+    if (snapper && snapper->Track && last)
+        snapper->Track(view, &last->cursor, last->event, request.c_str(), &result);
+    _currentTool->setCursorLoc(ArtboardPoint(result));
+}
 
 void BasePlugin::__forgetTool(BaseTool* tool)
 {

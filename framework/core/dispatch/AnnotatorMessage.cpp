@@ -1,5 +1,6 @@
 #include "framework/core/dispatch/AnnotatorMessage.h"
 
+#include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/core/dispatch/IntMsgData.h"
 #include "platform/sdk/AIPluginMessages.h"
 
@@ -16,6 +17,7 @@ public:
 
     Annotator annotator;
     void* context;
+    DocumentView view;
     bool triggeredByDragScroll;
     bool showEdges;
     std::vector<Rect> invalidationRects;
@@ -32,6 +34,8 @@ AnnotatorMessage::AnnotatorMessage(const Annotator& annotator, MessageType type,
     r->annotator = annotator;
     r->triggeredByDragScroll = host->dragScroll != nullptr;
     r->showEdges = host->showEdges != 0;
+    nuv::plugin::DocumentView* view = new nuv::plugin::DocumentView(host->view);
+    r->view = __accessCtor(view);
     if (host->drawContext)
         r->context = host->drawContext;
     if (host->numInvalidationRects > 0 && host->invalidationRects) {
@@ -68,6 +72,12 @@ void* AnnotatorMessage::context() const
 {
     auto* r = valid(_data);
     return r ? r->context : nullptr;
+}
+
+DocumentView* AnnotatorMessage::docView() const
+{
+    auto* r = valid(_data);
+    return r ? &r->view : nullptr;
 }
 
 bool AnnotatorMessage::triggeredByDragScroll() const

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "framework/core/art/DocumentView.h"
 #include "framework/core/dispatch/Annotator.h"
 #include "framework/core/dispatch/Message.h"
 #include "framework/core/geometry/Rect.h"
@@ -16,6 +17,7 @@ public:
 
     Annotator* annotator() const;
     void* context() const;
+    DocumentView* docView() const;
     bool triggeredByDragScroll() const;
     bool showEdges() const;
     std::vector<Rect>* invalidationRects() const;

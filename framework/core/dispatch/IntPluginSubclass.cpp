@@ -1,5 +1,11 @@
 #include "framework/core/dispatch/IntPluginSubclass.h"
 
+#include <cmath>
+
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginDocumentView.h"
+#include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/dispatch/IntToolSubclass.h"
 
 namespace nuv {
@@ -69,7 +75,6 @@ void __IntPluginSubclass::adjustBrightness()
         __run(post);                     \
     }
 NUV_TOOL_EVENT(_toolMouseUp, toolPreMouseUpCallback, toolPostMouseUpCallback)
-NUV_TOOL_EVENT(_toolMouseDown, toolPreMouseDownCallback, toolPostMouseDownCallback)
 NUV_TOOL_EVENT(_trackToolCursor, toolPreTrackedCallback, toolPostTrackedCallback)
 NUV_TOOL_EVENT(_increaseDiameter, toolPreDiameterIncreasedCallback, toolPostDiameterIncreasedCallback)
 NUV_TOOL_EVENT(_decreaseDiameter, toolPreDiameterDecreasedCallback, toolPostDiameterDecreasedCallback)
@@ -108,9 +113,33 @@ void __IntPluginSubclass::_reselectTool()
     __run(toolPostReselectedCallback);
 }
 
-// A drag counts only away from the mouse-down point in the current view; until documents have
-// views, there is no view to measure in, and a drag is dropped as with no document open.
-void __IntPluginSubclass::_toolMouseDrag() {}
+void __IntPluginSubclass::_toolMouseDown()
+{
+    if (AIToolMessage* last = dispatcher()->lastToolMessage())
+        mouseDownPoint = nuv::plugin::ArtboardPoint(last->cursor);
+    __run(toolPreMouseDownCallback);
+    Base::_toolMouseDown();
+    __run(toolPostMouseDownCallback);
+}
+
+// A drag counts only once the cursor has left the mouse-down point by two pixels of the current
+// view; without a document or a view there is nothing to measure in, and the drag is dropped.
+void __IntPluginSubclass::_toolMouseDrag()
+{
+    AIToolMessage* last = dispatcher()->lastToolMessage();
+    nuv::plugin::CurrentDocument* doc = nuv::plugin::Illustrator::instance()->currentDocument();
+    nuv::plugin::DocumentView* view = doc ? doc->currentView() : nullptr;
+    double zoom = view ? view->zoom() : 0.0;
+    if (!last || !(zoom > 0.0))
+        return;
+    double tolerance = 2.0 / zoom;
+    nuv::plugin::ArtboardPoint cursor(last->cursor);
+    if (std::fabs(cursor.x - mouseDownPoint.x) < tolerance && std::fabs(cursor.y - mouseDownPoint.y) < tolerance)
+        return;
+    __run(toolPreDraggedCallback);
+    Base::_toolMouseDrag();
+    __run(toolPostDraggedCallback);
+}
 
 }  // namespace core
 }  // namespace nuv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/core/dispatch/PluginCallbacks.h"
 #include "framework/core/dispatch/Tool.h"
 #include "framework/core/foundation/Callback.h"
@@ -54,6 +55,8 @@ public:
 
     // The public Tool of the framework tool selected last; empty after a deselection.
     Tool currentToolHandle;
+    // Where the last mouse down was, in artboard coordinates; drags close to it are dropped.
+    nuv::plugin::ArtboardPoint mouseDownPoint;
 
     bool startingUpFlag;
     bool hasStartedUpFlag;

@@ -1,0 +1,18 @@
+#pragma once
+// The host's document views ("AI Document View Suite"): each document has one view, made when it
+// is first asked for, with a zoom factor the user (or a test) sets.
+#include "platform/sdk/AIDocumentViewSuite.h"
+
+struct _t_AIDocumentViewOpaque {
+    AIDocumentHandle document;
+    AIReal zoom;
+};
+
+namespace host {
+
+void installDocumentViewSuite();
+
+// The view of a document (the same handle every time), null for a null document.
+AIDocumentViewHandle documentView(AIDocumentHandle document);
+
+}  // namespace host
