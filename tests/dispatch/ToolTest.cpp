@@ -363,3 +363,18 @@ TEST_F(Tools, MouseEventsRecordTheSnappedCursorAndShortDragsAreDropped)
     host::sendToolMessage(host, "AI Track Cursor", far);
     EXPECT_EQ(ArtboardPoint(30.5, -40), pen.cursorLoc());
 }
+
+TEST_F(Tools, ToolsTheHostRefusesAreEmptyAndLeaveNothingBehind)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    // The host refuses a second tool of the same name; each refusal must be freed, not parked.
+    Tool again(-2, -2, "Pen", "tip", 0, 0, Tool::NoOptions);
+    Tool andAgain(-2, -2, "Pen", "tip", 0, 0, Tool::NoOptions);
+    EXPECT_TRUE(again.isEmpty());
+    EXPECT_TRUE(andAgain.isEmpty());
+    EXPECT_TRUE(again == andAgain);
+    EXPECT_FALSE(again == pen);
+    EXPECT_EQ(1u, nuv::plugin::BaseTool::__tools.size());
+    EXPECT_EQ(1u, host::tools().size());
+}
