@@ -3,6 +3,7 @@
 #include "platform/host/AnnotatorSuite.h"
 #include "platform/host/AppContextSuite.h"
 #include "platform/host/ArtSuite.h"
+#include "platform/host/ArtboardSuite.h"
 #include "platform/host/ColorConversionSuite.h"
 #include "platform/host/CursorSnapSuite.h"
 #include "platform/host/CustomColorSuite.h"
@@ -35,6 +36,7 @@ void registerCatalogue(Host& host)
     // Suite implementations install their functions here, one call each.
     installAnnotatorSuite();
     installArtSuite();
+    installArtboardSuite();
     installColorConversionSuite();
     installCursorSnapSuite();
     installCustomColorSuite();

@@ -25,6 +25,8 @@ struct _t_AIDocumentOpaque;
 typedef _t_AIDocumentOpaque* AIDocumentHandle;
 struct _t_AILayerOpaque;
 typedef _t_AILayerOpaque* AILayerHandle;
+struct _t_AIArtboardRange;
+typedef _t_AIArtboardRange* AIArtboardRangeHandle;
 struct _t_AIFilePath;
 typedef _t_AIFilePath* AIFilePathRef;
 struct ArtObject;
@@ -139,7 +141,7 @@ struct AIFileFormatMessage {
     void* actionParm;
     AIFilePathRef filePath;
     ASInt32 extendedOp;
-    void* artboardRange;
+    AIArtboardRangeHandle artboardRange;
 };
 static_assert(offsetof(AIFileFormatMessage, fileFormat) == 32, "file format handle at 32");
 static_assert(offsetof(AIFileFormatMessage, option) == 40, "options at 40");

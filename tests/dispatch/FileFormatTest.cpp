@@ -1,5 +1,6 @@
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/FileFormatMessage.h"
+#include "platform/host/ArtboardSuite.h"
 #include "platform/host/FileFormatSuite.h"
 #include "platform/host/FilePathSuite.h"
 #include "tests/dispatch/RunningFixture.h"
@@ -185,4 +186,60 @@ TEST_F(Formats, FormatsAwaitingRegistrationAndFormatsOfTheHost)
     }
     format->macTypes.clear();
     EXPECT_EQ(0u, wrapped.macType());
+}
+
+TEST_F(Formats, TheArtboardsOfTheRecordsRangeInItsOrder)
+{
+    host::addArtboard(doc, "First", AIRealRect{0, 100, 200, 0});
+    host::addArtboard(doc, "Second", AIRealRect{300, 100, 400, 0});
+    AIFileFormatMessage r = record(format);
+    r.artboardRange = host::newArtboardRange({1, 7, 0, -1});
+
+    struct Seen {
+        std::vector<std::string> names;
+        std::vector<ArtboardRect> bounds;
+        size_t withoutRange = 99, withoutDocument = 99;
+    } seen;
+    Hook go([&] {
+        auto* m = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+        if (!m)
+            return;
+        std::vector<Artboard*> boards = m->artboards();
+        for (Artboard* b : boards) {
+            seen.names.push_back(b->name());
+            seen.bounds.push_back(b->bounds());
+            delete b;
+        }
+    });
+    dispatcher()->registerMessageCallback(FileFormatGoMessageType, go.callback());
+    host::sendFileFormatMessage(host, "AI Go", r);
+    // Index 7 and -1 name no artboard of the document and are skipped.
+    EXPECT_EQ(std::vector<std::string>({"Second", "First"}), seen.names);
+    ASSERT_EQ(2u, seen.bounds.size());
+    EXPECT_EQ(ArtboardRect(AIRealRect{300, 100, 400, 0}), seen.bounds[0]);
+
+    Hook empty([&] {
+        auto* m = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+        seen.withoutRange = m ? m->artboards().size() : 98;
+    });
+    dispatcher()->registerMessageCallback(FileFormatGoMessageType, empty.callback());
+    AIFileFormatMessage noRange = record(format);
+    host::sendFileFormatMessage(host, "AI Go", noRange);
+    EXPECT_EQ(0u, seen.withoutRange);
+
+    Hook noDoc([&] {
+        auto* m = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+        seen.withoutDocument = m ? m->artboards().size() : 98;
+    });
+    dispatcher()->registerMessageCallback(FileFormatGoMessageType, noDoc.callback());
+    host.setCurrentDocument(nullptr);
+    host::sendFileFormatMessage(host, "AI Go", r);
+    EXPECT_EQ(0u, seen.withoutDocument);
+    dispatcher()->unregisterMessageCallback(FileFormatGoMessageType);
+
+    // Kept past its message, the range is no longer read.
+    host.setCurrentDocument(doc);
+    auto* kept = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+    ASSERT_NE(nullptr, kept);
+    EXPECT_TRUE(kept->artboards().empty());
 }

@@ -1,5 +1,6 @@
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
+#include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -35,6 +36,22 @@ int CurrentDocument::viewCount() const
     if (_doc && views && views->CountDocumentViews && !views->CountDocumentViews(&count))
         return count;
     return 0;
+}
+
+int CurrentDocument::artboardCount() const
+{
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ASInt32 count = 0;
+    if (_doc && boards && boards->GetArtboardCount && !boards->GetArtboardCount(&count))
+        return count;
+    return 0;
+}
+
+Artboard* CurrentDocument::artboardAtIndex(int index) const
+{
+    if (index < 0 || index >= artboardCount())
+        return nullptr;
+    return new Artboard(index);
 }
 
 }  // namespace plugin

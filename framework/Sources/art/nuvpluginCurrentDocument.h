@@ -6,6 +6,7 @@
 namespace nuv {
 namespace plugin {
 
+class Artboard;
 class DocumentView;
 
 class CurrentDocument {
@@ -19,6 +20,9 @@ public:
     // the host has none.
     DocumentView* currentView();
     int viewCount() const;
+    int artboardCount() const;
+    // A new artboard for index, owned by the caller; null outside the document's artboards.
+    Artboard* artboardAtIndex(int index) const;
 
 private:
     CurrentDocument(CurrentDocument const&);

@@ -1,5 +1,8 @@
 #include "framework/core/dispatch/FileFormatMessage.h"
 
+#include "framework/Sources/art/nuvpluginArtboard.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/IntMsgData.h"
@@ -38,6 +41,8 @@ AIFileFormatMessage* handling(__IntMsgData* d)
 
 FileFormatMessage::FileFormatMessage(MessageType type, void* record)
 {
+    // Acquired for artboards(), even for a message that will not be valid.
+    nuv::plugin::acquireSuite<AIArtboardRangeSuite>();
     auto* r = new __IntFileFormatMsgData(type);
     _data = r;
     if (!__accepts(type, record, 80, 110))
@@ -95,6 +100,27 @@ void FileFormatMessage::setFilePath(const std::string& path)
         return;
     ai::FilePath value(nuv::plugin::stdStringToUString(path), true);
     ai::FilePath::AssignTo(host->filePath, value);
+}
+
+std::vector<Artboard*> FileFormatMessage::artboards() const
+{
+    std::vector<Artboard*> out;
+    AIFileFormatMessage* host = handling(_data);
+    nuv::plugin::CurrentDocument* doc = host ? nuv::plugin::Illustrator::instance()->currentDocument() : nullptr;
+    AIArtboardRangeSuite* ranges = __nuvplugin_sAIArtboardRange;
+    if (!doc || !host->artboardRange || !ranges || !ranges->Begin || !ranges->Next)
+        return out;
+    AIArtboardRangeIterator iterator = nullptr;
+    if (ranges->Begin(host->artboardRange, &iterator))
+        return out;
+    ASInt32 index = -1;
+    while (!ranges->Next(iterator, &index)) {
+        nuv::plugin::Artboard* board = doc->artboardAtIndex(index);
+        if (!board)
+            continue;
+        out.push_back(new Artboard(__accessCtor(board)));
+    }
+    return out;
 }
 
 }  // namespace core

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+#include "framework/core/art/Artboard.h"
 
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/Message.h"
@@ -20,6 +23,9 @@ public:
     void* actionParam() const;
     std::string filePath() const;
     void setFilePath(const std::string& path);
+    // New artboards of the record's range, in its order, each owned by the caller; indices the
+    // current document has no artboard for are skipped.
+    std::vector<Artboard*> artboards() const;
 };
 
 }  // namespace core

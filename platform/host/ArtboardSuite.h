@@ -1,0 +1,29 @@
+#pragma once
+// The artboards of the host's documents ("AI Artboard Suite", over the current document) and the
+// artboard ranges that file-format messages carry ("AI Artboard Range Suite"). Ranges and their
+// iterators belong to the host and last as long as it.
+#include <string>
+#include <vector>
+
+#include "platform/sdk/AIArtboardRangeSuite.h"
+#include "platform/sdk/AIArtboardSuite.h"
+
+struct _t_AIArtboardRange {
+    std::vector<ASInt32> indices;
+};
+
+struct _t_AIArtboardRangeIterator {
+    AIArtboardRangeHandle range;
+    size_t next;
+};
+
+namespace host {
+
+void installArtboardSuite();
+
+// Adds an artboard at the end of a document's list.
+void addArtboard(AIDocumentHandle document, const std::string& name, AIRealRect bounds);
+// A range of artboard indices, in the order given (an index may name no artboard).
+AIArtboardRangeHandle newArtboardRange(const std::vector<ASInt32>& indices);
+
+}  // namespace host
