@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <sstream>
 
 #include "platform/host/Host.h"
 #include "platform/host/SuiteCatalogue.h"
@@ -11,6 +12,14 @@ namespace host {
 namespace {
 
 std::vector<std::unique_ptr<_t_AIAnnotatorOpaque>> gAnnotators;
+std::vector<std::pair<AIDocumentViewHandle, AIRect>> gInvalidated;
+
+std::string number(double v)
+{
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
 
 bool known(AIAnnotatorHandle annotator)
 {
@@ -74,12 +83,44 @@ AIErr setOptions(AIAnnotatorHandle annotator, ASInt32 options)
     return kNoErr;
 }
 
+AIErr invalidateRect(AIDocumentViewHandle view, const AIRect* rect)
+{
+    if (!view || !rect)
+        return kSPBadParameterError;
+    gInvalidated.push_back(std::make_pair(view, *rect));
+    return kNoErr;
+}
+
 AIErr setLineWidth(AIAnnotatorDrawer* drawer, AIReal width)
 {
     if (!drawer)
         return kSPBadParameterError;
-    drawer->lineWidths.push_back(width);
+    drawer->calls.push_back("width " + number(width));
     return kNoErr;
+}
+
+void setColor(AIAnnotatorDrawer* drawer, const AIRGBColor& c)
+{
+    if (drawer)
+        drawer->calls.push_back("color " + number(c.red) + " " + number(c.green) + " " + number(c.blue));
+}
+
+void setOpacity(AIAnnotatorDrawer* drawer, AIReal opacity)
+{
+    if (drawer)
+        drawer->calls.push_back("opacity " + number(opacity));
+}
+
+void setFontSize(AIAnnotatorDrawer* drawer, AIReal size)
+{
+    if (drawer)
+        drawer->calls.push_back("size " + number(size));
+}
+
+void setFont(AIAnnotatorDrawer* drawer, AIFontKey font)
+{
+    if (drawer && font)
+        drawer->calls.push_back("font");
 }
 
 }  // namespace
@@ -87,6 +128,7 @@ AIErr setLineWidth(AIAnnotatorDrawer* drawer, AIReal width)
 void installAnnotatorSuite()
 {
     gAnnotators.clear();
+    gInvalidated.clear();
     AIAnnotatorSuite& s = suiteTable<AIAnnotatorSuite>();
     s.AddAnnotator = addAnnotator;
     s.GetAnnotatorName = getName;
@@ -94,7 +136,13 @@ void installAnnotatorSuite()
     s.SetAnnotatorActive = setActive;
     s.GetAnnotatorOptions = getOptions;
     s.SetAnnotatorOptions = setOptions;
-    suiteTable<AIAnnotatorDrawerSuite>().SetLineWidth = setLineWidth;
+    s.InvalidateAnnotationRect = invalidateRect;
+    AIAnnotatorDrawerSuite& d = suiteTable<AIAnnotatorDrawerSuite>();
+    d.SetColor = setColor;
+    d.SetLineWidth = setLineWidth;
+    d.SetFontSize = setFontSize;
+    d.SetFont = setFont;
+    d.SetOpacity = setOpacity;
 }
 
 std::vector<AIAnnotatorHandle> annotators()
@@ -112,6 +160,10 @@ AIAnnotatorHandle annotatorNamed(const std::string& name)
             return a.get();
     return nullptr;
 }
+
+std::vector<std::pair<AIDocumentViewHandle, AIRect>> invalidatedRects() { return gInvalidated; }
+
+void clearInvalidatedRects() { gInvalidated.clear(); }
 
 SPErr sendAnnotation(Host& host, const char* selector, AIAnnotatorMessage& record)
 {

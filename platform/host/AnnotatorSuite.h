@@ -3,6 +3,7 @@
 // Drawer Suite"). An annotator, once added, lives as long as the host: the suite has no removal,
 // so a plug-in stops one by deactivating it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/DocumentViewSuite.h"
@@ -16,9 +17,10 @@ struct _t_AIAnnotatorOpaque {
     ASInt32 options;
 };
 
-// What one pass drew through the drawer, in order.
+// What one pass set and drew through the drawer, in order, as text: "color R G B" (16-bit
+// components), "opacity O", "width W", "font", "size S".
 struct AIAnnotatorDrawer {
-    std::vector<AIReal> lineWidths;
+    std::vector<std::string> calls;
 };
 
 namespace host {
@@ -35,6 +37,10 @@ AIAnnotatorHandle annotatorNamed(const std::string& name);
 // the order of adding, with the drawer, the view and the invalidated rectangles. Nothing without
 // a current document.
 void drawAnnotations(Host& host, AIAnnotatorDrawer* drawer, const std::vector<AIRect32>& rects);
+// The rectangles plug-ins asked to have drawn again, with their views, oldest first.
+std::vector<std::pair<AIDocumentViewHandle, AIRect>> invalidatedRects();
+void clearInvalidatedRects();
+
 // "AI Annotation" with an explicit record, to the plug-in that added its annotator (a test's way to
 // send an odd record); the header is filled in.
 SPErr sendAnnotation(Host& host, const char* selector, AIAnnotatorMessage& record);

@@ -1,5 +1,6 @@
 #include "platform/host/DocumentViewSuite.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,25 @@ AIErr getZoom(AIDocumentViewHandle view, AIReal* zoom)
     return kNoErr;
 }
 
+const AIReal kWidth = 800, kHeight = 600;
+
+AIErr getBounds(AIDocumentViewHandle view, AIRealRect* bounds)
+{
+    if (!known(view) || !bounds || !(view->zoom > 0))
+        return kSPBadParameterError;
+    *bounds = AIRealRect{0, 0, kWidth / view->zoom, -kHeight / view->zoom};
+    return kNoErr;
+}
+
+AIErr artworkToView(AIDocumentViewHandle view, const AIRealPoint* artwork, AIPoint* out)
+{
+    if (!known(view) || !artwork || !out)
+        return kSPBadParameterError;
+    out->h = (ASInt32)std::lround(artwork->h * view->zoom);
+    out->v = (ASInt32)std::lround(-artwork->v * view->zoom);
+    return kNoErr;
+}
+
 AIErr countViews(ASInt32* count)
 {
     if (!count)
@@ -60,6 +80,8 @@ void installDocumentViewSuite()
 {
     gViews.clear();
     AIDocumentViewSuite& s = suiteTable<AIDocumentViewSuite>();
+    s.GetDocumentViewBounds = getBounds;
+    s.ArtworkPointToViewPoint = artworkToView;
     s.GetDocumentViewZoom = getZoom;
     s.CountDocumentViews = countViews;
     s.GetNthDocumentView = nthView;

@@ -1,6 +1,7 @@
 #pragma once
 // The host's document views ("AI Document View Suite"): each document has one view, made when it
-// is first asked for, with a zoom factor the user (or a test) sets.
+// is first asked for, with a zoom factor the user (or a test) sets. A view is a window of 800 by
+// 600 pixels whose top-left corner shows the artwork's origin.
 #include "platform/sdk/AIDocumentViewSuite.h"
 
 struct _t_AIDocumentViewOpaque {

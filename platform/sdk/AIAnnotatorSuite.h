@@ -1,6 +1,7 @@
 #pragma once
 // "AI Annotator Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
 #include "platform/sdk/AIPluginMessages.h"
+#include "platform/sdk/AITypes.h"
 #include "platform/sdk/SPTypes.h"
 
 #define kAIAnnotatorSuite "AI Annotator Suite"
@@ -17,4 +18,7 @@ struct AIAnnotatorSuite {
     AIErr (*SetAnnotatorActive)(AIAnnotatorHandle annotator, ASBoolean active);
     AIErr (*GetAnnotatorOptions)(AIAnnotatorHandle annotator, ASInt32* options);
     AIErr (*SetAnnotatorOptions)(AIAnnotatorHandle annotator, ASInt32 options);
+    void (*reserved7)();
+    // Asks for the annotations inside the rectangle (view pixels) of the view to be drawn again.
+    AIErr (*InvalidateAnnotationRect)(AIDocumentViewHandle view, const AIRect* rect);    // 8
 };

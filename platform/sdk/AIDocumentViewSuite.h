@@ -9,8 +9,10 @@
 #define kAIDocumentViewSuiteVersion 1011
 
 struct AIDocumentViewSuite {
-    void (*reserved1)();
-    void (*reserved2)();
+    // The visible area in the host's artwork coordinates.
+    AIErr (*GetDocumentViewBounds)(AIDocumentViewHandle view, AIRealRect* bounds);
+    // Whole pixels of the view for a point of the artwork.
+    AIErr (*ArtworkPointToViewPoint)(AIDocumentViewHandle view, const AIRealPoint* artwork, AIPoint* point);
     void (*reserved3)();
     void (*reserved4)();
     AIErr (*GetDocumentViewZoom)(AIDocumentViewHandle view, AIReal* zoom);    // 5

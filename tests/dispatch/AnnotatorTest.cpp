@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "framework/Sources/dispatch/nuvpluginAnnotate.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/core/dispatch/AnnotatorMessage.h"
@@ -100,8 +101,10 @@ TEST_F(Annotating, AHostRedrawReachesTheRegisteredAnnotatorWithItsMessage)
     EXPECT_FALSE(seen.dragScroll);
     EXPECT_EQ(host::documentView(doc), seen.view);
     EXPECT_EQ(2.5, seen.zoom);
-    // Every pass starts and ends with a line width of 1; the context is this pass's only.
-    EXPECT_EQ(std::vector<AIReal>({1.0f, 1.0f}), drawer.lineWidths);
+    // Every pass starts from the regular face at 13 points (the host has no such font, so only the
+    // size is set), opaque black and a line width of 1, and ends with a line width of 1.
+    EXPECT_EQ(std::vector<std::string>({"size 13", "color 0 0 0", "opacity 1", "width 1", "width 1"}),
+              drawer.calls);
     EXPECT_EQ(nullptr, implDispatcher()->annotationContext());
     EXPECT_EQ("AI Annotation/AI Draw", host.messageLog().back());
 }
@@ -268,4 +271,62 @@ TEST_F(Annotating, HandlesShareOneHostAnnotator)
     EXPECT_TRUE(a == copy);
     EXPECT_FALSE(a == Annotator());
     EXPECT_FALSE(handle->active);  // the host keeps it, stopped
+}
+
+TEST_F(Annotating, EveryPassStartsFromTheSameDrawingState)
+{
+    annotators.reserve(4);
+    Hook red([] { nuv::plugin::annotate::setColor(nuv::plugin::Color(1, 0, 0, 0.5)); });
+    Hook italic([] { nuv::plugin::annotate::setFontType(nuv::plugin::annotate::SmallItalicFontType); });
+    add("A", red);
+    add("B", italic);
+    host::drawAnnotations(host, &drawer, {{0, 0, 1, 1}});
+    std::vector<std::string> reset = {"size 13", "color 0 0 0", "opacity 1", "width 1"};
+    std::vector<std::string> want = reset;
+    want.insert(want.end(), {"color 65535 0 0", "opacity 0.5", "width 1"});
+    want.insert(want.end(), reset.begin(), reset.end());
+    want.insert(want.end(), {"size 8.5", "width 1"});
+    EXPECT_EQ(want, drawer.calls);
+
+    // Outside a pass the drawing state is nobody's: nothing reaches a drawer.
+    drawer.calls.clear();
+    nuv::plugin::annotate::setColor(nuv::plugin::Color(1, 0, 0, 1));
+    nuv::plugin::annotate::setFontType(nuv::plugin::annotate::BoldFontType);
+    EXPECT_TRUE(drawer.calls.empty());
+}
+
+TEST_F(Annotating, AnInvalidationRedrawsEveryViewOnceTheAnnotatorIsFound)
+{
+    annotators.reserve(4);
+    int runs = 0;
+    Hook hook([&] { ++runs; });
+    Annotator& a = add("Marks", hook);
+    host::clearInvalidatedRects();
+    host::documentView(doc)->zoom = 2.0f;
+
+    AIAnnotatorMessage r = record(a.aiAnnotatorHandle(), 0);
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(AnnotationInvalidateMessageType, &r));
+    EXPECT_EQ(0, runs);
+    auto rects = host::invalidatedRects();
+    ASSERT_EQ(1u, rects.size());
+    EXPECT_EQ(host::documentView(doc), rects[0].first);
+    // The whole window: the view's visible artwork in view pixels.
+    EXPECT_EQ(0, rects[0].second.left);
+    EXPECT_EQ(0, rects[0].second.top);
+    EXPECT_EQ(800, rects[0].second.right);
+    EXPECT_EQ(600, rects[0].second.bottom);
+
+    // An annotator that is not registered invalidates nothing.
+    Annotator loose("Loose", hook.callback());
+    AIAnnotatorMessage other = record(loose.aiAnnotatorHandle(), 0);
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message(AnnotationInvalidateMessageType, &other));
+    EXPECT_EQ(1u, host::invalidatedRects().size());
+    loose.destroy();
+
+    // invalidateAll works outside a pass too; without a document there is no view.
+    nuv::plugin::annotate::invalidateAll();
+    EXPECT_EQ(2u, host::invalidatedRects().size());
+    host.setCurrentDocument(nullptr);
+    nuv::plugin::annotate::invalidateAll();
+    EXPECT_EQ(2u, host::invalidatedRects().size());
 }

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/dispatch/nuvpluginAnnotate.h"
 #include "framework/Sources/dispatch/nuvpluginAnnotator.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
@@ -241,8 +242,10 @@ int Dispatcher::annotate(AIAnnotatorMessage* message)
     Annotator* annotator = nullptr;
     if (!_annotators || !_annotators->find(message->annotator, annotator) || !annotator)
         return 1;
-    if (!message->draw)
-        return 0;  // invalidating every view waits for the document views
+    if (!message->draw) {
+        annotate::invalidateAll();
+        return 0;
+    }
     AIAnnotatorDrawerSuite* drawer = acquireSuite<AIAnnotatorDrawerSuite>();
     if (!message->view || !message->drawContext)
         return 0;
@@ -254,6 +257,9 @@ int Dispatcher::annotate(AIAnnotatorMessage* message)
         ContextScope(void*& s, void* context) : slot(s) { slot = context; }
         ~ContextScope() { slot = nullptr; }
     } scope(_annotationContext, context);
+    // Each annotator starts from the same state, whatever the one before it left.
+    annotate::setFontType(annotate::FontType(0));
+    annotate::setColor(Color::black());
     if (drawer && drawer->SetLineWidth)
         drawer->SetLineWidth(context, 1.0f);
     annotator->go();

@@ -15,11 +15,7 @@ DocumentView::DocumentView(DocumentView const& other) : _data(new __IntDocViewDa
 
 DocumentView::DocumentView(nuv::plugin::DocumentView*& impl) : _data(new __IntDocViewData)
 {
-    if (impl && !impl->viewHandle()) {
-        delete impl;
-        impl = nullptr;
-        return;
-    }
+    // Without a host view the handle stays empty and the caller keeps impl.
     _data->adopt(impl, &nuv::plugin::DocumentView::viewHandle);
 }
 

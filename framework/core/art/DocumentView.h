@@ -18,7 +18,7 @@ public:
     DocumentView();
     DocumentView(DocumentView const& other);
     // Takes impl over; when the host view already has an implementation, impl is deleted and the
-    // pointer turned to the registered one.
+    // pointer turned to the registered one. An impl without a host view stays the caller's.
     explicit DocumentView(nuv::plugin::DocumentView*& impl);
     virtual ~DocumentView();
 

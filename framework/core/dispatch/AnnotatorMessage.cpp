@@ -34,8 +34,10 @@ AnnotatorMessage::AnnotatorMessage(const Annotator& annotator, MessageType type,
     r->annotator = annotator;
     r->triggeredByDragScroll = host->dragScroll != nullptr;
     r->showEdges = host->showEdges != 0;
-    nuv::plugin::DocumentView* view = new nuv::plugin::DocumentView(host->view);
-    r->view = __accessCtor(view);
+    if (host->view) {
+        nuv::plugin::DocumentView* view = new nuv::plugin::DocumentView(host->view);
+        r->view = __accessCtor(view);
+    }
     if (host->drawContext)
         r->context = host->drawContext;
     if (host->numInvalidationRects > 0 && host->invalidationRects) {
