@@ -13,16 +13,31 @@ namespace {
 struct Board {
     std::string name;
     AIRealRect bounds;
+    AIRealPoint rulerOrigin;
 };
 
 std::map<AIDocumentHandle, std::vector<Board>> gBoards;
+std::map<AIDocumentHandle, ASInt32> gCurrent;
+
+AIDocumentHandle currentDocument()
+{
+    Host* host = Host::current();
+    return host ? static_cast<const Host*>(host)->currentDocument() : nullptr;
+}
+
+Board* boardOf(AIDocumentHandle document, ASInt32 index)
+{
+    auto it = gBoards.find(document);
+    if (it == gBoards.end() || index < 0 || (size_t)index >= it->second.size())
+        return nullptr;
+    return &it->second[(size_t)index];
+}
 std::vector<std::unique_ptr<_t_AIArtboardRange>> gRanges;
 std::vector<std::unique_ptr<_t_AIArtboardRangeIterator>> gIterators;
 
 std::vector<Board>* currentBoards()
 {
-    Host* host = Host::current();
-    AIDocumentHandle document = host ? static_cast<const Host*>(host)->currentDocument() : nullptr;
+    AIDocumentHandle document = currentDocument();
     if (!document)
         return nullptr;
     return &gBoards[document];
@@ -63,6 +78,27 @@ AIErr name(ASInt32 index, const char** out)
     return kNoErr;
 }
 
+AIErr rulerOrigin(ASInt32 index, AIRealPoint* out)
+{
+    const Board* b = board(index);
+    if (!b || !out)
+        return kSPBadParameterError;
+    *out = b->rulerOrigin;
+    return kNoErr;
+}
+
+AIErr activeIndex(ASInt32* index)
+{
+    AIDocumentHandle document = currentDocument();
+    if (!index || !document)
+        return kSPBadParameterError;
+    auto it = gCurrent.find(document);
+    if (it == gCurrent.end() || !boardOf(document, it->second))
+        return nuvFourCC("ABD?");
+    *index = it->second;
+    return kNoErr;
+}
+
 bool knownRange(AIArtboardRangeHandle range)
 {
     for (auto const& r : gRanges)
@@ -95,12 +131,15 @@ AIErr next(AIArtboardRangeIterator iterator, ASInt32* index)
 void installArtboardSuite()
 {
     gBoards.clear();
+    gCurrent.clear();
     gIterators.clear();
     gRanges.clear();
     AIArtboardSuite& boards = suiteTable<AIArtboardSuite>();
     boards.GetArtboardCount = count;
     boards.GetArtboardBounds = bounds;
     boards.GetArtboardName = name;
+    boards.GetArtboardRulerOrigin = rulerOrigin;
+    boards.GetActiveArtboardIndex = activeIndex;
     AIArtboardRangeSuite& ranges = suiteTable<AIArtboardRangeSuite>();
     ranges.Begin = begin;
     ranges.Next = next;
@@ -108,8 +147,46 @@ void installArtboardSuite()
 
 void addArtboard(AIDocumentHandle document, const std::string& name, AIRealRect bounds)
 {
-    gBoards[document].push_back(Board{name, bounds});
+    std::vector<Board>& boards = gBoards[document];
+    boards.push_back(Board{name, bounds, AIRealPoint{bounds.left, bounds.top}});
+    if (boards.size() == 1)
+        gCurrent[document] = 0;
 }
+
+void removeArtboard(AIDocumentHandle document, ASInt32 index)
+{
+    if (!boardOf(document, index))
+        return;
+    std::vector<Board>& boards = gBoards[document];
+    boards.erase(boards.begin() + index);
+    auto it = gCurrent.find(document);
+    if (it != gCurrent.end()) {
+        if (it->second == index)
+            it->second = -1;
+        else if (it->second > index)
+            --it->second;
+    }
+}
+
+void setArtboardName(AIDocumentHandle document, ASInt32 index, const std::string& name)
+{
+    if (Board* b = boardOf(document, index))
+        b->name = name;
+}
+
+void setArtboardBounds(AIDocumentHandle document, ASInt32 index, AIRealRect bounds)
+{
+    if (Board* b = boardOf(document, index))
+        b->bounds = bounds;
+}
+
+void setArtboardRulerOrigin(AIDocumentHandle document, ASInt32 index, AIRealPoint origin)
+{
+    if (Board* b = boardOf(document, index))
+        b->rulerOrigin = origin;
+}
+
+void setCurrentArtboard(AIDocumentHandle document, ASInt32 index) { gCurrent[document] = index; }
 
 AIArtboardRangeHandle newArtboardRange(const std::vector<ASInt32>& indices)
 {

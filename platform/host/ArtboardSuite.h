@@ -21,8 +21,16 @@ namespace host {
 
 void installArtboardSuite();
 
-// Adds an artboard at the end of a document's list.
+// Adds an artboard at the end of a document's list; the first one added becomes current.
 void addArtboard(AIDocumentHandle document, const std::string& name, AIRealRect bounds);
+// The user's edits; an index outside the list changes nothing. Removing an artboard moves the
+// ones after it down by one; removing the current one leaves the document without a current one.
+void removeArtboard(AIDocumentHandle document, ASInt32 index);
+void setArtboardName(AIDocumentHandle document, ASInt32 index, const std::string& name);
+void setArtboardBounds(AIDocumentHandle document, ASInt32 index, AIRealRect bounds);
+void setArtboardRulerOrigin(AIDocumentHandle document, ASInt32 index, AIRealPoint origin);
+// -1 for none.
+void setCurrentArtboard(AIDocumentHandle document, ASInt32 index);
 // A range of artboard indices, in the order given (an index may name no artboard).
 AIArtboardRangeHandle newArtboardRange(const std::vector<ASInt32>& indices);
 

@@ -12,4 +12,7 @@ struct AIArtboardSuite {
     AIErr (*GetArtboardBounds)(ASInt32 index, AIRealRect* bounds);
     // UTF-8, valid until the artboard changes.
     AIErr (*GetArtboardName)(ASInt32 index, const char** name);
+    AIErr (*GetArtboardRulerOrigin)(ASInt32 index, AIRealPoint* origin);
+    // Fails when the document has no current artboard.
+    AIErr (*GetActiveArtboardIndex)(ASInt32* index);
 };

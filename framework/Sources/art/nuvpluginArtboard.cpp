@@ -27,6 +27,15 @@ ArtboardRect Artboard::bounds() const
     return ArtboardRect();
 }
 
+ArtboardPoint Artboard::rulerOrigin() const
+{
+    AIArtboardSuite* suite = __nuvplugin_sAIArtboard;
+    AIRealPoint p = {0, 0};
+    if (valid() && suite->GetArtboardRulerOrigin && !suite->GetArtboardRulerOrigin(_id, &p))
+        return ArtboardPoint(p);
+    return ArtboardPoint(0, 0);
+}
+
 std::string Artboard::name() const
 {
     AIArtboardSuite* suite = __nuvplugin_sAIArtboard;

@@ -2,6 +2,7 @@
 // One artboard of the current document, by its index in the document's list (fixed when made).
 #include <string>
 
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 
 namespace nuv {
@@ -17,6 +18,8 @@ public:
     virtual bool valid() const;
     // In artboard coordinates; empty when not valid.
     virtual ArtboardRect bounds() const;
+    // (0, 0) when not valid.
+    virtual ArtboardPoint rulerOrigin() const;
     virtual std::string name() const;
 
 private:

@@ -7,14 +7,18 @@
 namespace nuv {
 namespace plugin {
 
-CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr)
+CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
     if (documents && documents->GetDocument && documents->GetDocument(&_doc))
         _doc = nullptr;
 }
 
-CurrentDocument::~CurrentDocument() { delete _currentView; }
+CurrentDocument::~CurrentDocument()
+{
+    delete _currentView;
+    delete _currentArtboard;
+}
 
 AIDocumentHandle CurrentDocument::docHandle() const { return _doc; }
 
@@ -52,6 +56,17 @@ Artboard* CurrentDocument::artboardAtIndex(int index) const
     if (index < 0 || index >= artboardCount())
         return nullptr;
     return new Artboard(index);
+}
+
+Artboard* CurrentDocument::currentArtboard()
+{
+    delete _currentArtboard;
+    _currentArtboard = nullptr;
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ASInt32 index = -1;
+    if (_doc && boards && boards->GetActiveArtboardIndex && !boards->GetActiveArtboardIndex(&index))
+        _currentArtboard = new Artboard(index);
+    return _currentArtboard;
 }
 
 }  // namespace plugin

@@ -23,6 +23,9 @@ public:
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
+    // The host's current artboard, kept by this object and replaced on the next call; null when
+    // the host names none.
+    Artboard* currentArtboard();
 
 private:
     CurrentDocument(CurrentDocument const&);
@@ -30,6 +33,7 @@ private:
 
     AIDocumentHandle _doc;
     DocumentView* _currentView;
+    Artboard* _currentArtboard;
 };
 
 }  // namespace plugin

@@ -351,6 +351,18 @@ void Dispatcher::registerNotifier(const Notifier& n)
         _data->monoliths.insert(type, monolith);
     }
     list->push_back(new Notifier(n));
+
+    if ((int)type >= ArtboardAddedNotifierType && (int)type <= CurrentArtboardChangedNotifierType) {
+        if (!_data->artboardTimer) {
+            _data->artboardTimer = new nuv::plugin::Timer(
+                plugin->pluginName() + " __NUV_CORE_ARTBOARD_TIMER", 0.02,
+                new nuv::utils::__Callback<__IntDispatcherData>(_data, &__IntDispatcherData::artboardTimerCB));
+            _data->artboardTimer->deactivate();
+            impl->registerTimer(_data->artboardTimer);
+        }
+        if (_data->artboardTypes.insert(type))
+            _data->artboardTimer->activate();
+    }
 }
 
 bool Dispatcher::unregisterNotifier(const Notifier& n)
@@ -384,6 +396,12 @@ bool Dispatcher::unregisterNotifier(const Notifier& n)
         } else {
             delete monolith;
             delete list;
+        }
+        // The type stops being watched only with its last notifier: the others still listen.
+        if ((int)type >= ArtboardAddedNotifierType && (int)type <= CurrentArtboardChangedNotifierType) {
+            _data->artboardTypes.erase(type);
+            if (_data->artboardTypes.empty() && _data->artboardTimer)
+                _data->artboardTimer->deactivate();
         }
     }
     return true;

@@ -1,6 +1,12 @@
 #include "framework/core/dispatch/IntDispatcherData.h"
 
+#include <memory>
+
+#include "framework/Sources/art/nuvpluginArtboard.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/dispatch/nuvpluginTimer.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/core/dispatch/Message.h"
@@ -10,7 +16,10 @@
 namespace nuv {
 namespace core {
 
-__IntDispatcherData::__IntDispatcherData() : lastMsg(nullptr), lastToolMsg(nullptr) {}
+__IntDispatcherData::__IntDispatcherData()
+    : artboardTimer(nullptr), artboardDocument(nullptr), currentArtboardID(0), lastMsg(nullptr), lastToolMsg(nullptr)
+{
+}
 
 void __IntDispatcherData::__freeRetired()
 {
@@ -31,6 +40,15 @@ __IntDispatcherData::~__IntDispatcherData()
 {
     nuv::plugin::BasePlugin* plugin = nuv::plugin::BasePlugin::instance();
     nuv::plugin::Dispatcher* impl = plugin ? plugin->existingDispatcher() : nullptr;
+    if (artboardTimer) {
+        artboardTimer->deactivate();
+        if (impl)
+            impl->unregisterTimer(artboardTimer->name());
+        delete artboardTimer;
+        artboardTimer = nullptr;
+    }
+    artboardTypes.clear();
+    artboardStats.clear();
     if (impl) {
         for (auto& e : notifierLists) {
             for (auto* n : *e.second)
@@ -76,6 +94,150 @@ __IntDispatcherData::~__IntDispatcherData()
     lastToolMsg = nullptr;
     delete lastMsg;
     lastMsg = nullptr;
+}
+
+namespace {
+
+// Differences below this are the host's single precision, not a change.
+const double kArtboardTolerance = 9.999999999999999e-05;
+
+}  // namespace
+
+void __IntDispatcherData::__recordArtboard(nuv::plugin::Artboard* artboard)
+{
+    __ArtboardStats stats;
+    stats.name = artboard->name();
+    stats.rulerOrigin = artboard->rulerOrigin();
+    stats.bounds = artboard->bounds();
+    stats.artboardID = artboard->artboardID();
+    artboardStats.insert(stats.artboardID, stats);
+}
+
+void __IntDispatcherData::__fireArtboardType(NotifierType type)
+{
+    nuv::utils::Vector<Notifier*>* list = nullptr;
+    if (!notifierLists.find(type, list) || !list)
+        return;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        Notifier* n = list->at(i);
+        if (!n || !n->active() || !n->callback())
+            continue;
+        n->callback()->execute();
+    }
+}
+
+void __IntDispatcherData::artboardTimerCB()
+{
+    static int delayedCount = 0;
+    if (!artboardTimer || !artboardTimer->active())
+        return;
+    if (delayedCount < 2) {
+        ++delayedCount;
+        return;
+    }
+    delayedCount = 0;
+
+    nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
+    if (!app)
+        return;
+    nuv::plugin::CurrentDocument* doc = app->currentDocument();
+    if (!doc) {
+        artboardDocument = nullptr;
+        currentArtboardID = -1;
+        artboardStats.clear();
+        return;
+    }
+
+    if (doc->docHandle() != artboardDocument) {
+        artboardDocument = doc->docHandle();
+        if (nuv::plugin::Artboard* current = doc->currentArtboard())
+            currentArtboardID = current->artboardID();
+        artboardStats.clear();
+        int count = doc->artboardCount();
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
+            if (board)
+                __recordArtboard(board.get());
+        }
+        return;
+    }
+
+    // A callback may close or switch the document, which deletes the object the pass holds: after
+    // each firing the pass asks again and stops when the document is no longer the one pictured.
+    auto stillSame = [&]() {
+        doc = app->currentDocument();
+        return doc && doc->docHandle() == artboardDocument;
+    };
+    if (artboardTypes.contains(ArtboardAddedNotifierType)) {
+        bool added = false;
+        int count = doc->artboardCount();
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
+            if (board && !artboardStats.contains(board->artboardID())) {
+                __recordArtboard(board.get());
+                added = true;
+            }
+        }
+        if (added) {
+            __fireArtboardType(ArtboardAddedNotifierType);
+            if (!stillSame())
+                return;
+        }
+    }
+
+    if (artboardTypes.contains(ArtboardRemovedNotifierType)) {
+        std::vector<int> gone;
+        int count = doc->artboardCount();
+        for (auto const& e : artboardStats) {
+            bool found = false;
+            for (int i = 0; i < count && !found; ++i) {
+                std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
+                found = board && board->artboardID() == e.first;
+            }
+            if (!found)
+                gone.push_back(e.first);
+        }
+        for (int id : gone)
+            artboardStats.erase(id);
+        if (!gone.empty()) {
+            __fireArtboardType(ArtboardRemovedNotifierType);
+            if (!stillSame())
+                return;
+        }
+    }
+
+    if (artboardTypes.contains(ArtboardChangedNotifierType)) {
+        bool changed = false;
+        int count = doc->artboardCount();
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
+            __ArtboardStats stats;
+            if (!board || !artboardStats.find(board->artboardID(), stats))
+                continue;
+            bool same = board->bounds().equalWithinTol(stats.bounds, kArtboardTolerance) &&
+                        board->rulerOrigin().closeTo(stats.rulerOrigin, kArtboardTolerance) &&
+                        board->name() == stats.name;
+            if (!same) {
+                artboardStats.erase(board->artboardID());
+                __recordArtboard(board.get());
+                changed = true;
+            }
+        }
+        if (changed) {
+            __fireArtboardType(ArtboardChangedNotifierType);
+            if (!stillSame())
+                return;
+        }
+    }
+
+    if (artboardTypes.contains(CurrentArtboardChangedNotifierType)) {
+        if (nuv::plugin::Artboard* current = doc->currentArtboard()) {
+            int32_t before = currentArtboardID;
+            currentArtboardID = current->artboardID();
+            if (currentArtboardID != before)
+                __fireArtboardType(CurrentArtboardChangedNotifierType);
+        }
+    }
 }
 
 }  // namespace core
