@@ -378,3 +378,28 @@ TEST_F(Tools, ToolsTheHostRefusesAreEmptyAndLeaveNothingBehind)
     EXPECT_EQ(1u, nuv::plugin::BaseTool::__tools.size());
     EXPECT_EQ(1u, host::tools().size());
 }
+
+TEST_F(Tools, ANestedToolMessageLeavesTheOuterToolMessageReadable)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    double outerPressure = -1, innerPressure = -1;
+    Hook track([&] { innerPressure = dispatcher()->lastToolMessage()->pressure(); });
+    Hook down([&] {
+        ToolMessage* outer = dispatcher()->lastToolMessage();
+        // The handler makes the host send another tool message before it returns.
+        AIToolMessage inner = record(pen.aiToolHandle());
+        inner.pressure = 255;
+        host::sendToolMessage(host, "AI Track Cursor", inner);
+        outerPressure = outer->pressure();
+    });
+    pen.setMouseDownCallback(down.callback());
+    pen.setTrackCallback(track.callback());
+    host::selectTool(host, pen.aiToolHandle());
+    AIToolMessage r = record(pen.aiToolHandle());
+    r.pressure = 0;
+    host::sendToolMessage(host, "AI Mouse Down", r);
+    EXPECT_DOUBLE_EQ(1.0, innerPressure);
+    EXPECT_DOUBLE_EQ(0.0, outerPressure);
+    EXPECT_DOUBLE_EQ(1.0, dispatcher()->lastToolMessage()->pressure());
+}

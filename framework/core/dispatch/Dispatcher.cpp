@@ -262,7 +262,12 @@ int32_t Dispatcher::message(MessageType type, void* record)
     } else {
         _data->lastMsg = buildMessage(_data, type, record);
         if ((int)type >= 550 && (int)type <= 670) {
-            delete _data->lastToolMsg;
+            // Inside another message the replaced one may still be read by the outer handler: it
+            // goes when the outermost message ends.
+            if (__messageMethodTypesExecing.size() > 1 && _data->lastToolMsg)
+                _data->retiredToolMsgs.push_back(_data->lastToolMsg);
+            else
+                delete _data->lastToolMsg;
             _data->lastToolMsg = nullptr;
             _data->lastToolMsg = static_cast<ToolMessage*>(buildMessage(_data, type, record));
         }

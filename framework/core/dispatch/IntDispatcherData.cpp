@@ -34,6 +34,10 @@ void __IntDispatcherData::__freeRetired()
             delete n;
         delete l;
     }
+    std::vector<ToolMessage*> toolMsgsGone;
+    toolMsgsGone.swap(retiredToolMsgs);
+    for (auto* m : toolMsgsGone)
+        delete m;
 }
 
 __IntDispatcherData::~__IntDispatcherData()
