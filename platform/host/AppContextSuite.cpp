@@ -37,7 +37,27 @@ AIErr ctxPop(AIAppContextHandle context)
     gLog.push_back({ContextEvent::Pop, nullptr, context});
     return kNoErr;
 }
+AIAppContextHandle gSuspended = nullptr;
+
+AIErr ctxSuspend(AIAppContextHandle* context)
+{
+    if (!context || gSuspended)
+        return kSPBadParameterError;
+    gSuspended = reinterpret_cast<AIAppContextHandle>(gNext++);
+    *context = gSuspended;
+    return kNoErr;
+}
+
+AIErr ctxResume(AIAppContextHandle context, AIDocumentHandle)
+{
+    if (!context || context != gSuspended)
+        return kSPBadParameterError;
+    gSuspended = nullptr;
+    return kNoErr;
+}
 }  // namespace
+
+bool contextSuspended() { return gSuspended != nullptr; }
 
 std::vector<ContextEvent> const& contextLog() { return gLog; }
 
@@ -50,9 +70,12 @@ void installAppContextSuite()
     gLog.clear();
     gOpen.clear();
     gRefuse = false;
+    gSuspended = nullptr;
     AIAppContextSuite& s = suiteTable<AIAppContextSuite>();
     s.PushAppContext = ctxPush;
     s.PopAppContext = ctxPop;
+    s.SuspendAppContext = ctxSuspend;
+    s.ResumeAppContext = ctxResume;
 }
 
 }  // namespace host

@@ -22,5 +22,7 @@ std::vector<ContextEvent> const& contextLog();
 std::size_t openContexts();
 // Refuses pushes from now on (or grants them again).
 void refuseContextPushes(bool refuse);
+// Whether the host's own context is set aside.
+bool contextSuspended();
 
 }  // namespace host

@@ -211,6 +211,7 @@ bool Host::loadModule(const std::string& path, const std::string& name, std::str
 
 void Host::unloadPlugin()
 {
+    _others.clear();
     _entry = nullptr;
     _globals = nullptr;
     if (_module) {
@@ -238,7 +239,103 @@ SPErr Host::send(const char* caller, const char* selector, SPMessageData* record
     SPErr err = _entry(caller, selector, record);
     gCurrent = previous;
     _globals = record->globals;
+    if (caller && std::strcmp(caller, kSPInterfaceCaller) == 0 && selector) {
+        if (std::strcmp(selector, kSPInterfaceStartupSelector) == 0)
+            _plugin.started = err == kNoErr;
+        else if (std::strcmp(selector, kSPInterfaceShutdownSelector) == 0)
+            _plugin.started = false;
+    }
     return err;
+}
+
+SPPluginRef Host::addPlugin(PluginMainFn entry, const std::string& name)
+{
+    if (!entry)
+        return nullptr;
+    std::unique_ptr<Other> o(new Other{SPPlugin(), entry, nullptr, 0});
+    o->plugin.name = name;
+    o->plugin.filePath = "/Applications/Host/Plug-ins/" + name + ".aip";
+    _others.push_back(std::move(o));
+    return &_others.back()->plugin;
+}
+
+std::vector<SPPluginRef> Host::pluginList()
+{
+    std::vector<SPPluginRef> list;
+    if (_entry)
+        list.push_back(&_plugin);
+    for (auto const& o : _others)
+        list.push_back(&o->plugin);
+    return list;
+}
+
+Host::Other* Host::other(SPPluginRef plugin) const
+{
+    for (auto const& o : _others)
+        if (&o->plugin == plugin)
+            return o.get();
+    return nullptr;
+}
+
+bool Host::isPlugin(SPPluginRef plugin) const
+{
+    return plugin && (plugin == &_plugin || other(plugin));
+}
+
+SPErr Host::sendTo(SPPluginRef plugin, const char* caller, const char* selector, SPMessageData* record)
+{
+    if (plugin == &_plugin)
+        return send(caller, selector, record);
+    Other* o = other(plugin);
+    if (!o || !record)
+        return kSPCantAcquirePluginError;
+    record->SPCheck = kSPValidSPMessageData;
+    record->self = plugin;
+    record->globals = o->globals;
+    record->basic = &gBasicSuite;
+    _messageLog.push_back(o->plugin.name + ": " + (caller ? caller : "") + "/" + (selector ? selector : ""));
+    Host* previous = gCurrent;
+    gCurrent = this;
+    SPErr err = o->entry(caller, selector, record);
+    gCurrent = previous;
+    o->globals = record->globals;
+    if (caller && std::strcmp(caller, kSPInterfaceCaller) == 0 && selector) {
+        if (std::strcmp(selector, kSPInterfaceStartupSelector) == 0)
+            o->plugin.started = err == kNoErr;
+        else if (std::strcmp(selector, kSPInterfaceShutdownSelector) == 0)
+            o->plugin.started = false;
+    }
+    return err;
+}
+
+SPErr Host::startupPlugin(SPPluginRef plugin)
+{
+    SPMessageData record;
+    std::memset(&record, 0, sizeof record);
+    return sendTo(plugin, kSPInterfaceCaller, kSPInterfaceStartupSelector, &record);
+}
+
+SPErr Host::shutdownPlugin(SPPluginRef plugin)
+{
+    SPMessageData record;
+    std::memset(&record, 0, sizeof record);
+    return sendTo(plugin, kSPInterfaceCaller, kSPInterfaceShutdownSelector, &record);
+}
+
+int Host::accessHoldsOf(SPPluginRef plugin) const
+{
+    if (plugin == &_plugin)
+        return _accessHolds;
+    Other* o = other(plugin);
+    return o ? o->accessHolds : 0;
+}
+
+std::vector<std::pair<std::string, int>> Host::suiteList() const
+{
+    std::vector<std::pair<std::string, int>> list;
+    for (auto const& e : _suites)
+        list.push_back(e.first);
+    return list;
 }
 
 SPErr Host::send(const char* caller, const char* selector)
@@ -283,6 +380,13 @@ bool Host::findResource(int type, int id, const std::string& name, std::string& 
 SPErr Host::acquireAccess(SPPluginRef plugin, void** access)
 {
     ++_accessCalls;
+    if (Other* o = other(plugin)) {
+        if (_failAccess || !access)
+            return kSPCantAcquirePluginError;
+        ++o->accessHolds;
+        *access = plugin;
+        return kNoErr;
+    }
     if (_failAccess || plugin != &_plugin || !access)
         return kSPCantAcquirePluginError;
     ++_accessHolds;
@@ -293,6 +397,12 @@ SPErr Host::acquireAccess(SPPluginRef plugin, void** access)
 SPErr Host::releaseAccess(void* access)
 {
     ++_accessCalls;
+    if (Other* o = other(static_cast<SPPluginRef>(access))) {
+        if (_failAccess || o->accessHolds <= 0)
+            return kSPBadParameterError;
+        --o->accessHolds;
+        return kNoErr;
+    }
     if (_failAccess || access != &_plugin || _accessHolds <= 0)
         return kSPBadParameterError;
     --_accessHolds;
@@ -305,6 +415,18 @@ SPErr Host::setPluginNameFromPlugin(const char* name)
         return kSPBadParameterError;
     _plugin.name = name;
     _plugin.hasName = true;
+    return kNoErr;
+}
+
+SPErr Host::setPluginNameOf(SPPluginRef plugin, const char* name)
+{
+    if (plugin == &_plugin)
+        return setPluginNameFromPlugin(name);
+    Other* o = other(plugin);
+    if (!o || !name)
+        return kSPBadParameterError;
+    o->plugin.name = name;
+    o->plugin.hasName = true;
     return kNoErr;
 }
 

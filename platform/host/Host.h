@@ -16,6 +16,8 @@ struct SPPlugin {
     bool hasName = true;
     std::string filePath;
     int options = 0;
+    bool started = false;  // between a granted "Startup" and "Shutdown"
+    bool broken = false;
 };
 
 // Host-side records behind the handles the plug-in holds. Notifiers and timers, once added, live
@@ -93,6 +95,18 @@ public:
     void unloadPlugin();
     bool hasPlugin() const { return _entry != nullptr; }
     SPPluginRef pluginRef() { return &_plugin; }
+    // Another plug-in loaded beside the first (by its entry point); the host lists the first
+    // plug-in, then these in the order they were added. Null for a null entry.
+    SPPluginRef addPlugin(PluginMainFn entry, const std::string& name);
+    // Every loaded plug-in, in the host's list order.
+    std::vector<SPPluginRef> pluginList();
+    bool isPlugin(SPPluginRef plugin) const;
+    // Sends to one plug-in of the list; the first plug-in's messages are logged as send() logs them.
+    SPErr sendTo(SPPluginRef plugin, const char* caller, const char* selector, SPMessageData* record);
+    SPErr startupPlugin(SPPluginRef plugin);
+    SPErr shutdownPlugin(SPPluginRef plugin);
+    // Holds a plug-in's access has on it (the first plug-in's own included).
+    int accessHoldsOf(SPPluginRef plugin) const;
     // Sends a message: the record must begin with SPMessageData; the host fills its header.
     SPErr send(const char* caller, const char* selector, SPMessageData* record);
     // Sends a plain SPMessageData record.
@@ -157,6 +171,7 @@ public:
     AILayerHandle newLayer(const std::string& name);
     void setCurrentLayer(AILayerHandle layer) { _currentLayer = layer; }
     AILayerHandle currentLayer() const { return _currentLayer; }
+    const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
 
     // Every message sent, as "caller/selector" or "AI Notifier/<type>", in order.
     const std::vector<std::string>& messageLog() const { return _messageLog; }
@@ -166,6 +181,7 @@ public:
     SPErr acquireAccess(SPPluginRef plugin, void** access);
     SPErr releaseAccess(void* access);
     SPErr setPluginNameFromPlugin(const char* name);
+    SPErr setPluginNameOf(SPPluginRef plugin, const char* name);
     void recordUndoKind(int kind) { _undoKind = kind; ++_setUndoKindCalls; }
     void recordUndo() { ++_undoCalls; }
     _t_AIPluginGroupOpaque* addPluginGroup(const std::string& name, const std::string& desc, int options);
@@ -178,6 +194,9 @@ public:
     // The contents of the document the paint and art suites work in (gradients, patterns,
     // symbols, named colours, art). One per host until documents carry their own.
     HostDocument* documentModel() { return _document.get(); }
+
+    // Every (name, version) the host offers, in its list order.
+    std::vector<std::pair<std::string, int>> suiteList() const;
 
     // Called by the basic suite's functions.
     SPErr acquireSuite(const char* name, int version, const void** suite);
@@ -216,6 +235,14 @@ private:
     AIDocumentHandle _currentDocument = nullptr;
     AILayerHandle _currentLayer = nullptr;
     std::vector<std::string> _messageLog;
+    struct Other {
+        SPPlugin plugin;
+        PluginMainFn entry;
+        void* globals;
+        int accessHolds;
+    };
+    Other* other(SPPluginRef plugin) const;
+    std::vector<std::unique_ptr<Other>> _others;
     PluginMainFn _entry;
     void* _module;
     void* _globals;

@@ -28,9 +28,9 @@ SPErr getPluginName(SPPluginRef plugin, const char** name)
 SPErr setPluginName(SPPluginRef plugin, const char* name)
 {
     Host* host = Host::current();
-    if (!host || !plugin || plugin != host->pluginRef())
+    if (!host || !host->isPlugin(plugin))
         return kSPBadParameterError;
-    return host->setPluginNameFromPlugin(name);
+    return host->setPluginNameOf(plugin, name);
 }
 
 SPErr getPluginFile(SPPluginRef plugin, SPPlatformFileReference* file)

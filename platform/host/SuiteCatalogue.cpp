@@ -4,14 +4,21 @@
 #include "platform/host/ArtSuite.h"
 #include "platform/host/ColorConversionSuite.h"
 #include "platform/host/CustomColorSuite.h"
+#include "platform/host/DocumentListSuite.h"
 #include "platform/host/EntrySuite.h"
+#include "platform/host/FoldersSuite.h"
 #include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/MenuSuite.h"
 #include "platform/host/PatternSuite.h"
+#include "platform/host/PluginListSuite.h"
 #include "platform/host/RealBezierSuite.h"
+#include "platform/host/RuntimeSuite.h"
 #include "platform/host/StringFormatUtilsSuite.h"
+#include "platform/host/SuitesSuite.h"
 #include "platform/host/SymbolSuite.h"
+#include "platform/host/UIThemeSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
 
@@ -23,12 +30,19 @@ void registerCatalogue(Host& host)
     installArtSuite();
     installColorConversionSuite();
     installCustomColorSuite();
+    installDocumentListSuite();
     installEntrySuite();
+    installFoldersSuite();
     installFontSuite();
     installGradientSuite();
+    installMenuSuite();
     installPatternSuite();
+    installPluginListSuite();
     installRealBezierSuite();
+    installRuntimeSuite();
+    installSuitesSuite();
     installSymbolSuite();
+    installUIThemeSuite();
     installUnicodeStringSuite();
     installURLSuite();
     installAppContextSuite();

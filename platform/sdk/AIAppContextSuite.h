@@ -1,5 +1,6 @@
 #pragma once
 // "AI Context Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/SPTypes.h"
 
 #define kAIAppContextSuite "AI Context Suite"
@@ -13,4 +14,7 @@ struct AIAppContextSuite {
     // pushed is popped again, newest first.
     AIErr (*PushAppContext)(SPPluginRef plugin, AIAppContextHandle* appContext);
     AIErr (*PopAppContext)(AIAppContextHandle appContext);
+    // Sets the host's own context aside while a document is current, and brings it back.
+    AIErr (*SuspendAppContext)(AIAppContextHandle* appContext);
+    AIErr (*ResumeAppContext)(AIAppContextHandle appContext, AIDocumentHandle document);
 };

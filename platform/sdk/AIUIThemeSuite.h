@@ -13,5 +13,12 @@ struct AIUIThemeColor {
     float blue;
 };
 
+// 1: panels and windows; 0: dialogs.
+typedef ASInt32 AIUIThemeSelector;
+
 struct AIUIThemeSuite {
+    // Non-zero while the interface is dark.
+    ASBoolean (*IsUIThemeDark)();
+    // The colour of a theme index for the kind of window; an error for an unknown index.
+    AIErr (*GetUIThemeColor)(AIUIThemeSelector selector, ASInt32 index, AIUIThemeColor* color);
 };

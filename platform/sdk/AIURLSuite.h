@@ -8,4 +8,6 @@
 struct AIURLSuite {
     // Non-zero when the host can open a web browser.
     ASBoolean (*IsBrowserAvailable)();
+    // Non-zero when the host handed the URL to the browser.
+    ASBoolean (*OpenURL)(const char* url);
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/core/foundation/Localizer.h"
@@ -19,7 +20,9 @@ protected:
     {
         nuvappkit::Clock::setManual(true);
         sSPBasic = host.basicSuite();
-        nuv::plugin::Illustrator::__setPluginRef(host.pluginRef());
+        // Context pushes name the plug-in object's reference, as in a running plug-in.
+        plugin = new nuv::plugin::BasePlugin(host.pluginRef(), "Foundation Test");
+        nuv::plugin::BasePlugin::_instance = plugin;
         pool = NSAutoreleasePool::push();
     }
     void TearDown() override
@@ -29,8 +32,9 @@ protected:
         pool->drain();
         delete nuv::core::Localizer::instance();
         delete nuv::plugin::Localizer::instance(ai::Locale::kLocale_ENG_US);
-        delete nuv::plugin::Illustrator::instance();
-        nuv::plugin::Illustrator::__setPluginRef(nullptr);
+        delete nuv::plugin::Illustrator::existing();
+        delete plugin;
+        plugin = nullptr;
         nuv::plugin::Suite::releaseAll();
         sSPBasic = nullptr;
         EXPECT_EQ(0, host.outstandingTotal());
@@ -39,4 +43,5 @@ protected:
 
     host::Host host;
     NSAutoreleasePool* pool = nullptr;
+    nuv::plugin::BasePlugin* plugin = nullptr;
 };

@@ -1,12 +1,16 @@
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 
 #include <cstring>
+#include <vector>
 
 #include "framework/Sources/dispatch/nuvpluginAlertStandIn.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/dispatch/nuvpluginMenuItem.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
+#include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/appkit/NSLog.h"
 
@@ -167,6 +171,7 @@ int32_t BasePlugin::startup()
     registerCallback(d, "AI Tool", "AI Decrease Diameter", this, &BasePlugin::_decreaseDiameter);
     d->registerNotifier(new Notifier("NUVDocChangedNotifier" + suffix, "AI Document Changed Notifier", nullptr));
     d->registerNotifier(new Notifier("NUVCurrentLayerNotifier" + suffix, "AI Current Layer Notifier", nullptr));
+    __appDelegate = static_cast<x3b1d7e42CocoaAppDelegate*>(alloc<x3b1d7e42CocoaAppDelegate>()->init());
     _startingUp = false;
     _hasStartedUp = true;
     return 0;
@@ -190,12 +195,28 @@ int32_t BasePlugin::preShutdown()
 int32_t BasePlugin::shutdown()
 {
     _shuttingDown = true;
+    // The items go from the host's menus as well: left there, choosing one would run nothing.
+    // Each destructor takes its own entry out, so the list is copied first.
+    std::vector<MenuItem*> items;
+    for (auto const& e : MenuItem::__menuItems)
+        if (e.second)
+            items.push_back(e.second);
+    for (MenuItem* item : items) {
+        item->remove();
+        delete item;
+    }
+    MenuItem::__menuItems.clear();
     _preferences = nullptr;
     delete Localizer::existing();
+    delete Illustrator::existing();
     // Out of the member first: the registered objects look for the dispatcher as they go.
     Dispatcher* d = _dispatcher;
     _dispatcher = nullptr;
     delete d;
+    if (__appDelegate) {
+        __appDelegate->release();
+        __appDelegate = nullptr;
+    }
     if (!unlock()) {
         _shuttingDown = false;
         _hasShutdown = true;
@@ -236,7 +257,15 @@ bool BasePlugin::unlock()
     return err == kNoErr;
 }
 
-void BasePlugin::menuItemGo() {}
+void BasePlugin::menuItemGo()
+{
+    Message* last = dispatcher()->lastMessage();
+    if (!last || last->caller != "AI Menu" || !last->data)
+        return;
+    MenuItem* item = nullptr;
+    if (MenuItem::__menuItems.find(static_cast<AIMenuMessage*>(last->data)->menuItem, item) && item)
+        item->go();
+}
 
 void BasePlugin::updateMenuItems() {}
 

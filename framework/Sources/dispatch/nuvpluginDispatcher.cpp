@@ -4,7 +4,9 @@
 #include <cstring>
 #include <ctime>
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
 #include "framework/suites/SuiteAccess.h"
@@ -45,14 +47,11 @@ bool isProtected(const std::string& type)
     return type == kAIApplicationStartedNotifier || type == kAIApplicationShutdownNotifier;
 }
 
-// The host's current document and layer (the document model asks the same suites).
+// The host's current document, as the host application object keeps it, and its layer.
 AIDocumentHandle currentDocument()
 {
-    AIDocumentSuite* suite = acquireSuite<AIDocumentSuite>();
-    AIDocumentHandle doc = nullptr;
-    if (suite && suite->GetDocument && !suite->GetDocument(&doc))
-        return doc;
-    return nullptr;
+    CurrentDocument* doc = Illustrator::instance()->currentDocument();
+    return doc ? doc->docHandle() : nullptr;
 }
 
 AILayerHandle currentLayer()

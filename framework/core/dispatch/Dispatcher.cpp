@@ -21,6 +21,7 @@
 #include "framework/core/dispatch/LiveEffectIsCompatibleMessage.h"
 #include "framework/core/dispatch/LiveEffectMergeMessage.h"
 #include "framework/core/dispatch/LiveEffectScaleParamsMessage.h"
+#include "framework/core/dispatch/MenuMessage.h"
 #include "framework/core/dispatch/NotifierMonolith.h"
 #include "framework/core/dispatch/NotifyMessage.h"
 #include "framework/core/dispatch/ObjectSetMessage.h"
@@ -83,6 +84,8 @@ Message* buildMessage(__IntDispatcherData* data, MessageType type, void* record)
     case 260: return new LiveEffectIsCompatibleMessage(type, record);
     default: break;
     }
+    if (t == 270 || t == 280)
+        return new MenuMessage(__accessCtor(static_cast<AIMenuMessage*>(record)->menuItem), type, record);
     if (t >= 300 && t <= 380)
         return new ObjectSetMessage(type, record);
     if (t >= 500 && t <= 530)
@@ -203,8 +206,19 @@ int32_t Dispatcher::message(MessageType type, void* record)
     }
 
     MessageScope scope(_data, true, type);
-    if (type == MenuGoMessageType)
-        return MessageHandled;  // menu items run their own callbacks once they exist
+    if (type == MenuGoMessageType) {
+        // Menu items run their own callbacks; the implementation dispatcher is not asked.
+        _data->lastMsg = buildMessage(_data, type, record);
+        MenuMessage* menu = static_cast<MenuMessage*>(_data->lastMsg);
+        MenuItem* item = menu ? menu->menuItem() : nullptr;
+        // An item that no public handle added belongs to framework code at the implementation
+        // level: the plug-in object's menu callback runs it.
+        if (item && !item->callback())
+            impl->message(caller, selector, record);
+        else if (item)
+            __runMenuItem(*item);
+        return MessageHandled;
+    }
     if (type == NotifierNotifyMessageType) {
         __messageMethodTypesExecing.back().second = recordNotifierType(record);
         AINotifierHandle handle = static_cast<AINotifierMessage*>(record)->notifier;

@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/IntPluginSubclass.h"
+#include "framework/core/dispatch/MenuItem.h"
 
 namespace nuv {
 namespace core {
@@ -9,11 +10,18 @@ namespace core {
 // deleted by the shut-down step).
 class __IntPluginData {
 public:
-    __IntPluginData() : impl(nullptr), dispatcher(nullptr) {}
-    virtual ~__IntPluginData() { delete impl; }
+    __IntPluginData() : impl(nullptr), dispatcher(nullptr), aboutItem(nullptr), prefsItem(nullptr) {}
+    virtual ~__IntPluginData()
+    {
+        delete aboutItem;
+        delete prefsItem;
+        delete impl;
+    }
 
     __IntPluginSubclass* impl;
     Dispatcher* dispatcher;
+    MenuItem* aboutItem;
+    MenuItem* prefsItem;
 };
 
 }  // namespace core

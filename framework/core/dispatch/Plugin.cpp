@@ -153,6 +153,22 @@ NUV_STATE(hasShutdown)
 NUV_PLUGIN_CALLBACKS(NUV_SLOT)
 #undef NUV_SLOT
 
+MenuItem* Plugin::aboutMenuItem() const { return _data->aboutItem; }
+
+void Plugin::setAboutMenuItem(const MenuItem& item)
+{
+    delete _data->aboutItem;
+    _data->aboutItem = new MenuItem(item);
+}
+
+MenuItem* Plugin::prefsMenuItem() const { return _data->prefsItem; }
+
+void Plugin::setPrefsMenuItem(const MenuItem& item)
+{
+    delete _data->prefsItem;
+    _data->prefsItem = new MenuItem(item);
+}
+
 int32_t Plugin::__startup()
 {
     __IntPluginSubclass* impl = _data->impl;
@@ -207,6 +223,12 @@ int32_t Plugin::__shutdown()
         return 0;
     impl->shuttingDownFlag = true;
     __IntPluginSubclass::__run(impl->shutdownCallback);
+    if (_data->aboutItem)
+        _data->aboutItem->destroy();
+    if (_data->prefsItem)
+        _data->prefsItem->destroy();
+    // Items the application kept past its shut-down leave the host's menus too.
+    __destroyAllMenuItems();
     delete _data->dispatcher;
     _data->dispatcher = nullptr;
     int32_t result = impl->shutdown();

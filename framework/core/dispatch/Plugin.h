@@ -15,6 +15,7 @@ namespace core {
 
 class __IntPluginData;
 class Dispatcher;
+class MenuItem;
 
 class Plugin {
 public:
@@ -68,6 +69,11 @@ public:
     virtual void set(const Callback& callback);
     NUV_PLUGIN_CALLBACKS(NUV_SLOT)
 #undef NUV_SLOT
+    // Copies of the application's about and preferences items, destroyed at shut-down.
+    virtual MenuItem* aboutMenuItem() const;
+    virtual void setAboutMenuItem(const MenuItem& item);
+    virtual MenuItem* prefsMenuItem() const;
+    virtual void setPrefsMenuItem(const MenuItem& item);
 
     // The lifecycle steps; only the entry point runs them.
     int32_t __startup();
