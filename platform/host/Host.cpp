@@ -535,7 +535,8 @@ void Host::advance(double seconds)
 
 AIDocumentHandle Host::newDocument(const std::string& name)
 {
-    _documents.emplace_back(new _t_AIDocumentOpaque{name});
+    _documents.emplace_back(new _t_AIDocumentOpaque());
+    _documents.back()->name = name;
     return _documents.back().get();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/host/ColorConversionSuite.h"
 #include "platform/host/CustomColorSuite.h"
 #include "platform/host/DocumentListSuite.h"
+#include "platform/host/DocumentSuite.h"
 #include "platform/host/EntrySuite.h"
 #include "platform/host/FoldersSuite.h"
 #include "platform/host/FontSuite.h"
@@ -21,6 +22,7 @@
 #include "platform/host/UIThemeSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
+#include "platform/host/UserSuite.h"
 
 namespace host {
 
@@ -31,6 +33,9 @@ void registerCatalogue(Host& host)
     installColorConversionSuite();
     installCustomColorSuite();
     installDocumentListSuite();
+    installDocumentSuite();
+    installFilePathSuite();
+    installUserSuite();
     installEntrySuite();
     installFoldersSuite();
     installFontSuite();

@@ -6,7 +6,15 @@
 #define kAIDocumentSuite "AI Document Suite"
 #define kAIDocumentSuiteVersion 1013
 
+namespace ai {
+class FilePath;
+}
+
 struct AIDocumentSuite {
     // The current document; an error when no document is open.
     AIErr (*GetDocument)(AIDocumentHandle* document);
+    // The current document's file: its full path once saved, else only its name.
+    AIErr (*GetDocumentFileSpecification)(ai::FilePath& file);
+    AIErr (*GetDocumentModified)(ASBoolean* modified);
+    AIErr (*SetDocumentModified)(ASBoolean modified);
 };

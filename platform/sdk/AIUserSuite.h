@@ -6,4 +6,7 @@
 #define kAIUserSuiteVersion 1010
 
 struct AIUserSuite {
+    // The host's own alert boxes; the text is UTF-8.
+    AIErr (*ErrorAlert)(const char* text);
+    AIErr (*MessageAlert)(const char* text);
 };

@@ -1,0 +1,85 @@
+#include "framework/core/art/CurrentDocument.h"
+
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/suites/SuiteAccess.h"
+
+namespace nuv {
+namespace core {
+
+class __IntCurrDocData {
+public:
+    virtual ~__IntCurrDocData() {}
+};
+
+namespace {
+
+// The implementation for the host's current document, or null with none open.
+nuv::plugin::CurrentDocument* impl()
+{
+    nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
+    return app ? app->currentDocument() : nullptr;
+}
+
+}  // namespace
+
+CurrentDocument::CurrentDocument() : _data(new __IntCurrDocData)
+{
+    nuv::plugin::acquireSuite<AIATETextUtilSuite>();
+    nuv::plugin::acquireSuite<AIAppContextSuite>();
+    nuv::plugin::acquireSuite<AIIsolationModeSuite>();
+    nuv::plugin::acquireSuite<AIPathStyleSuite>();
+    nuv::plugin::acquireSuite<AIPatternSuite>();
+    nuv::plugin::acquireSuite<AISymbolSuite>();
+}
+
+CurrentDocument::~CurrentDocument()
+{
+    delete _data;
+    _data = nullptr;
+}
+
+AIDocumentHandle CurrentDocument::aiDocumentHandle() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->docHandle() : nullptr;
+}
+
+std::string CurrentDocument::filePath() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->filePath() : std::string();
+}
+
+std::string CurrentDocument::fileName() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->fileName() : std::string();
+}
+
+bool CurrentDocument::modified() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->modified() : false;
+}
+
+void CurrentDocument::setModified(bool modified)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->setModified(modified);
+}
+
+bool CurrentDocument::close() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->close() : false;
+}
+
+bool CurrentDocument::save() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->save() : false;
+}
+
+}  // namespace core
+}  // namespace nuv

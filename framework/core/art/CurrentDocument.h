@@ -1,0 +1,37 @@
+#pragma once
+// The one public current document: whatever document the host has in front at the moment of a
+// call. It holds no per-document state, so it never goes stale across document switches; with no
+// document open every operation answers "", false or null, or does nothing.
+#include <string>
+
+#include "platform/sdk/AIPluginMessages.h"
+
+namespace nuv {
+namespace core {
+
+class __IntCurrDocData;
+class Illustrator;
+
+class CurrentDocument {
+public:
+    ~CurrentDocument();
+
+    AIDocumentHandle aiDocumentHandle() const;
+    std::string filePath() const;
+    std::string fileName() const;
+    bool modified() const;
+    void setModified(bool modified);
+    bool close() const;
+    bool save() const;
+
+private:
+    friend class Illustrator;
+    CurrentDocument();
+    CurrentDocument(CurrentDocument const&);
+    CurrentDocument& operator=(CurrentDocument const&);
+
+    __IntCurrDocData* _data;
+};
+
+}  // namespace core
+}  // namespace nuv
