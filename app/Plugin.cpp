@@ -386,7 +386,8 @@ void Plugin::__docOpenedCB()
         return;
     std::string lockPath = path + kLockExtension;
     if (!vLockExists(lockPath) && !readLockFile()) {
-        if (writeLockFile(lockPath) == LockExists) {
+        // Replacing an unreadable lock or acquiring ownership has already recorded it.
+        if (!vLockExists(lockPath) && writeLockFile(lockPath) == LockExists) {
             // Someone else created the lock since it was looked for: it is theirs until the user
             // has been asked.
             vLockRemove(lockPath);

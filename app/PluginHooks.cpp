@@ -1,6 +1,7 @@
 // The framework's application hooks: the locking plug-in is made once the framework's plug-in
 // object exists and deleted after the framework's shut-down.
 #include "app/Plugin.h"
+#include "framework/core/dispatch/Illustrator.h"
 
 namespace nuv {
 namespace core {
@@ -16,7 +17,13 @@ bool pluginSetup(Plugin* plugin)
     return true;
 }
 
-void pluginDestroy(Plugin*) { vesk::Plugin::destroy(); }
+void pluginDestroy(Plugin*)
+{
+    vesk::Plugin::destroy();
+    // The public host application object (and its current document) was made by the plug-in's
+    // constructor; nothing else deletes it before the module is unloaded.
+    delete Illustrator::instance();
+}
 
 }  // namespace core
 }  // namespace nuv

@@ -47,12 +47,16 @@ AIErr setModified(ASBoolean modified)
     return kNoErr;
 }
 
-// The stand-in shows paths as it stores them: the display form equals the stored one.
-AIErr fullPath(const ai::FilePath& path, ASBoolean, AIUnicodeStringRef* out)
+// The display form equals the stored one, except for a name without a folder (a document never
+// saved), whose display path is "/".
+AIErr fullPath(const ai::FilePath& path, ASBoolean displayName, AIUnicodeStringRef* out)
 {
     if (!out)
         return kSPBadParameterError;
-    return makeHostString(path.__utf8(), out);
+    std::string const& p = path.__utf8();
+    if (displayName && p.find('/') == std::string::npos)
+        return makeHostString("/", out);
+    return makeHostString(p, out);
 }
 
 AIErr fileName(const ai::FilePath& path, ASBoolean, AIUnicodeStringRef* out)
