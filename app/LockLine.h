@@ -12,7 +12,8 @@ public:
         return user + "\t" + fileName + "\t" + when;
     }
 
-    // False for an empty text or one without a TAB; the three fields are then left alone.
+    // False for an empty text or one without a TAB; the three fields are then left alone. With
+    // one TAB only, the file name is the time too.
     static bool parse(std::string text, std::string& owner, std::string& fileName, std::string& when)
     {
         if (text.empty())
@@ -25,7 +26,9 @@ public:
         text.erase(0, tab + 1);
         tab = text.find('\t');
         fileName = text.substr(0, tab);
-        text.erase(0, tab == std::string::npos ? text.size() : tab + 1);
+        // Without a second TAB the rest stays, so it is the time as well.
+        if (tab != std::string::npos)
+            text.erase(0, tab + 1);
         tab = text.find('\t');
         when = text.substr(0, tab);
         return true;
