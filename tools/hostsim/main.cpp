@@ -268,6 +268,10 @@ int main(int argc, char** argv)
         if (session.quit())
             break;
     }
+    // Quitting closes the open documents first, as the user's quit does.
+    while (!host.documents().empty() && host.closeDocument(host.currentDocument() ? host.currentDocument()
+                                                                                 : host.documents().front().get()))
+        ;
     host.quit();
     host.unloadPlugin();
     if (host.outstandingTotal() != 0) {
