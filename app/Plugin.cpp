@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <unordered_set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -567,16 +568,21 @@ void Plugin::resolveFileVectors()
         return;
     std::cout << "resolving file vectors\n";
     updateOpenFilesVec();
+    // Sets beside the vectors keep the pass linear in the number of open documents.
+    std::unordered_set<std::string> open(vOpenFile.begin(), vOpenFile.end());
+    std::unordered_set<std::string> readOnly(vROFile.begin(), vROFile.end());
+    std::unordered_set<std::string> locks(vLock.begin(), vLock.end());
     for (std::string const& path : std::vector<std::string>(vOpenFile)) {
         std::string lockPath = lockFilePath(path);
-        if (!vROFileExists(path) && !vLockExists(lockPath)) {
+        if (!readOnly.count(path) && !locks.count(lockPath)) {
             writeLockFile(lockPath);
+            locks.insert(lockPath);
             std::cout << "vectors resolved, lock added " << lockPath << std::endl;
         }
     }
     for (size_t i = 0; i < vLock.size();) {
         std::string entry = vLock[i];
-        if (!vOpenFileExists(entry.substr(0, entry.size() >= 5 ? entry.size() - 5 : 0))) {
+        if (!open.count(entry.substr(0, entry.size() >= 5 ? entry.size() - 5 : 0))) {
             deleteLockFile(entry);
             std::cout << "vectors resolved, lock deleted " << entry << std::endl;
             if (i < vLock.size() && vLock[i] != entry)
@@ -585,7 +591,7 @@ void Plugin::resolveFileVectors()
         ++i;
     }
     for (size_t i = 0; i < vROFile.size();) {
-        if (!vOpenFileExists(vROFile[i])) {
+        if (!open.count(vROFile[i])) {
             std::cout << "vectors resolved, removed non-open read-only file " << vROFile[i] << std::endl;
             vROFile.erase(vROFile.begin() + i);
             continue;
