@@ -1,0 +1,2 @@
+# Empty dependencies file for Ostrelle.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/ostrelle/bench/bench_suites/SharedHandle.cpp" "CMakeFiles/bench_suites.dir/bench/bench_suites/SharedHandle.cpp.o" "gcc" "CMakeFiles/bench_suites.dir/bench/bench_suites/SharedHandle.cpp.o.d"
+  "/work/wt/ostrelle/bench/bench_suites/SuiteAcquisition.cpp" "CMakeFiles/bench_suites.dir/bench/bench_suites/SuiteAcquisition.cpp.o" "gcc" "CMakeFiles/bench_suites.dir/bench/bench_suites/SuiteAcquisition.cpp.o.d"
+  "/work/wt/ostrelle/bench/bench_suites/main.cpp" "CMakeFiles/bench_suites.dir/bench/bench_suites/main.cpp.o" "gcc" "CMakeFiles/bench_suites.dir/bench/bench_suites/main.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_framework.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_host.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_appkit.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

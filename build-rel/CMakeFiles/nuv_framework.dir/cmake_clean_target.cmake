@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libnuv_framework.a"
+)

@@ -1,0 +1,245 @@
+CMakeFiles/nuv_framework.dir/framework/core/paint/Pattern.cpp.o: \
+ /work/wt/ostrelle/framework/core/paint/Pattern.cpp \
+ /usr/include/stdc-predef.h \
+ /work/wt/ostrelle/framework/core/paint/Pattern.h \
+ /usr/include/c++/12/string \
+ /usr/include/x86_64-linux-gnu/c++/12/bits/c++config.h \
+ /usr/include/x86_64-linux-gnu/c++/12/bits/os_defines.h \
+ /usr/include/features.h /usr/include/features-time64.h \
+ /usr/include/x86_64-linux-gnu/bits/wordsize.h \
+ /usr/include/x86_64-linux-gnu/bits/timesize.h \
+ /usr/include/x86_64-linux-gnu/sys/cdefs.h \
+ /usr/include/x86_64-linux-gnu/bits/long-double.h \
+ /usr/include/x86_64-linux-gnu/gnu/stubs.h \
+ /usr/include/x86_64-linux-gnu/gnu/stubs-64.h \
+ /usr/include/x86_64-linux-gnu/c++/12/bits/cpu_defines.h \
+ /usr/include/c++/12/pstl/pstl_config.h \
+ /usr/include/c++/12/bits/stringfwd.h \
+ /usr/include/c++/12/bits/memoryfwd.h \
+ /usr/include/c++/12/bits/char_traits.h \
+ /usr/include/c++/12/bits/postypes.h /usr/include/c++/12/cwchar \
+ /usr/include/wchar.h \
+ /usr/include/x86_64-linux-gnu/bits/libc-header-start.h \
+ /usr/include/x86_64-linux-gnu/bits/floatn.h \
+ /usr/include/x86_64-linux-gnu/bits/floatn-common.h \
+ /usr/lib/gcc/x86_64-linux-gnu/12/include/stddef.h \
+ /usr/lib/gcc/x86_64-linux-gnu/12/include/stdarg.h \
+ /usr/include/x86_64-linux-gnu/bits/wchar.h \
+ /usr/include/x86_64-linux-gnu/bits/types/wint_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/mbstate_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/__mbstate_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/__FILE.h \
+ /usr/include/x86_64-linux-gnu/bits/types/FILE.h \
+ /usr/include/x86_64-linux-gnu/bits/types/locale_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/__locale_t.h \
+ /usr/include/c++/12/type_traits /usr/include/c++/12/cstdint \
+ /usr/lib/gcc/x86_64-linux-gnu/12/include/stdint.h /usr/include/stdint.h \
+ /usr/include/x86_64-linux-gnu/bits/types.h \
+ /usr/include/x86_64-linux-gnu/bits/typesizes.h \
+ /usr/include/x86_64-linux-gnu/bits/time64.h \
+ /usr/include/x86_64-linux-gnu/bits/stdint-intn.h \
+ /usr/include/x86_64-linux-gnu/bits/stdint-uintn.h \
+ /usr/include/c++/12/bits/allocator.h \
+ /usr/include/x86_64-linux-gnu/c++/12/bits/c++allocator.h \
+ /usr/include/c++/12/bits/new_allocator.h /usr/include/c++/12/new \
+ /usr/include/c++/12/bits/exception.h \
+ /usr/include/c++/12/bits/functexcept.h \
+ /usr/include/c++/12/bits/exception_defines.h \
+ /usr/include/c++/12/bits/move.h \
+ /usr/include/c++/12/bits/cpp_type_traits.h \
+ /usr/include/c++/12/bits/localefwd.h \
+ /usr/include/x86_64-linux-gnu/c++/12/bits/c++locale.h \
+ /usr/include/c++/12/clocale /usr/include/locale.h \
+ /usr/include/x86_64-linux-gnu/bits/locale.h /usr/include/c++/12/iosfwd \
+ /usr/include/c++/12/cctype /usr/include/ctype.h \
+ /usr/include/x86_64-linux-gnu/bits/endian.h \
+ /usr/include/x86_64-linux-gnu/bits/endianness.h \
+ /usr/include/c++/12/bits/ostream_insert.h \
+ /usr/include/c++/12/bits/cxxabi_forced.h \
+ /usr/include/c++/12/bits/stl_iterator_base_types.h \
+ /usr/include/c++/12/bits/stl_iterator_base_funcs.h \
+ /usr/include/c++/12/bits/concept_check.h \
+ /usr/include/c++/12/debug/assertions.h \
+ /usr/include/c++/12/bits/stl_iterator.h \
+ /usr/include/c++/12/ext/type_traits.h \
+ /usr/include/c++/12/bits/ptr_traits.h \
+ /usr/include/c++/12/bits/stl_function.h \
+ /usr/include/c++/12/backward/binders.h \
+ /usr/include/c++/12/ext/numeric_traits.h \
+ /usr/include/c++/12/bits/stl_algobase.h \
+ /usr/include/c++/12/bits/stl_pair.h /usr/include/c++/12/bits/utility.h \
+ /usr/include/c++/12/debug/debug.h \
+ /usr/include/c++/12/bits/predefined_ops.h \
+ /usr/include/c++/12/bits/refwrap.h /usr/include/c++/12/bits/invoke.h \
+ /usr/include/c++/12/bits/range_access.h \
+ /usr/include/c++/12/initializer_list \
+ /usr/include/c++/12/bits/basic_string.h \
+ /usr/include/c++/12/ext/alloc_traits.h \
+ /usr/include/c++/12/bits/alloc_traits.h \
+ /usr/include/c++/12/bits/stl_construct.h /usr/include/c++/12/string_view \
+ /usr/include/c++/12/bits/functional_hash.h \
+ /usr/include/c++/12/bits/hash_bytes.h \
+ /usr/include/c++/12/bits/string_view.tcc \
+ /usr/include/c++/12/ext/string_conversions.h /usr/include/c++/12/cstdlib \
+ /usr/include/stdlib.h /usr/include/x86_64-linux-gnu/bits/waitflags.h \
+ /usr/include/x86_64-linux-gnu/bits/waitstatus.h \
+ /usr/include/x86_64-linux-gnu/sys/types.h \
+ /usr/include/x86_64-linux-gnu/bits/types/clock_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/clockid_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/time_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/timer_t.h /usr/include/endian.h \
+ /usr/include/x86_64-linux-gnu/bits/byteswap.h \
+ /usr/include/x86_64-linux-gnu/bits/uintn-identity.h \
+ /usr/include/x86_64-linux-gnu/sys/select.h \
+ /usr/include/x86_64-linux-gnu/bits/select.h \
+ /usr/include/x86_64-linux-gnu/bits/types/sigset_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/__sigset_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/struct_timeval.h \
+ /usr/include/x86_64-linux-gnu/bits/types/struct_timespec.h \
+ /usr/include/x86_64-linux-gnu/bits/pthreadtypes.h \
+ /usr/include/x86_64-linux-gnu/bits/thread-shared-types.h \
+ /usr/include/x86_64-linux-gnu/bits/pthreadtypes-arch.h \
+ /usr/include/x86_64-linux-gnu/bits/atomic_wide_counter.h \
+ /usr/include/x86_64-linux-gnu/bits/struct_mutex.h \
+ /usr/include/x86_64-linux-gnu/bits/struct_rwlock.h /usr/include/alloca.h \
+ /usr/include/x86_64-linux-gnu/bits/stdlib-bsearch.h \
+ /usr/include/x86_64-linux-gnu/bits/stdlib-float.h \
+ /usr/include/c++/12/bits/std_abs.h /usr/include/c++/12/cstdio \
+ /usr/include/stdio.h /usr/include/x86_64-linux-gnu/bits/types/__fpos_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/__fpos64_t.h \
+ /usr/include/x86_64-linux-gnu/bits/types/struct_FILE.h \
+ /usr/include/x86_64-linux-gnu/bits/types/cookie_io_functions_t.h \
+ /usr/include/x86_64-linux-gnu/bits/stdio_lim.h \
+ /usr/include/x86_64-linux-gnu/bits/stdio.h /usr/include/c++/12/cerrno \
+ /usr/include/errno.h /usr/include/x86_64-linux-gnu/bits/errno.h \
+ /usr/include/linux/errno.h /usr/include/x86_64-linux-gnu/asm/errno.h \
+ /usr/include/asm-generic/errno.h /usr/include/asm-generic/errno-base.h \
+ /usr/include/x86_64-linux-gnu/bits/types/error_t.h \
+ /usr/include/c++/12/bits/charconv.h \
+ /usr/include/c++/12/bits/basic_string.tcc \
+ /work/wt/ostrelle/framework/Sources/paint/nuvpluginPattern.h \
+ /work/wt/ostrelle/framework/Sources/geometry/nuvpluginArtboardRect.h \
+ /work/wt/ostrelle/framework/Sources/geometry/nuvpluginArtboardPoint.h \
+ /work/wt/ostrelle/framework/geo/Angle.h \
+ /work/wt/ostrelle/framework/geo/TransformMatrix.h \
+ /work/wt/ostrelle/platform/sdk/AITypes.h /usr/include/c++/12/cstddef \
+ /work/wt/ostrelle/platform/sdk/SPTypes.h \
+ /work/wt/ostrelle/framework/Sources/geometry/nuvpluginBoundsPinPointType.h \
+ /work/wt/ostrelle/framework/Sources/geometry/nuvpluginSize.h \
+ /work/wt/ostrelle/framework/geo/Size.h \
+ /work/wt/ostrelle/platform/appkit/CGGeometry.h \
+ /work/wt/ostrelle/platform/sdk/AIColor.h \
+ /work/wt/ostrelle/framework/core/geometry/ArtboardRect.h \
+ /work/wt/ostrelle/framework/core/geometry/Angle.h \
+ /work/wt/ostrelle/framework/core/geometry/ArtboardPoint.h \
+ /usr/include/c++/12/vector /usr/include/c++/12/bits/stl_uninitialized.h \
+ /usr/include/c++/12/bits/stl_vector.h \
+ /usr/include/c++/12/bits/stl_bvector.h \
+ /usr/include/c++/12/bits/vector.tcc \
+ /work/wt/ostrelle/framework/core/geometry/TransformMatrix.h \
+ /work/wt/ostrelle/framework/Sources/geometry/nuvpluginTransformMatrix.h \
+ /work/wt/ostrelle/framework/core/geometry/BoundsPinPointType.h \
+ /work/wt/ostrelle/framework/core/geometry/Size.h \
+ /work/wt/ostrelle/framework/Sources/art/nuvpluginArt.h \
+ /work/wt/ostrelle/platform/sdk/AIArtTypes.h \
+ /work/wt/ostrelle/framework/core/art/Art.h \
+ /work/wt/ostrelle/framework/core/paint/IntPattData.h \
+ /work/wt/ostrelle/framework/core/foundation/IntSharedData.h \
+ /work/wt/ostrelle/framework/Sources/foundation/nuvpluginRefCountMap.h \
+ /usr/include/c++/12/utility /usr/include/c++/12/bits/stl_relops.h \
+ /work/wt/ostrelle/framework/utils/Map.h /usr/include/c++/12/map \
+ /usr/include/c++/12/bits/stl_tree.h \
+ /usr/include/c++/12/ext/aligned_buffer.h \
+ /usr/include/c++/12/bits/node_handle.h \
+ /usr/include/c++/12/bits/stl_map.h /usr/include/c++/12/tuple \
+ /usr/include/c++/12/bits/uses_allocator.h \
+ /usr/include/c++/12/bits/stl_multimap.h \
+ /usr/include/c++/12/bits/erase_if.h \
+ /work/wt/ostrelle/framework/core/foundation/RefCountWrapper.h \
+ /work/wt/ostrelle/framework/suites/SuiteAccess.h \
+ /work/wt/ostrelle/framework/suites/SuiteGlobals.h \
+ /work/wt/ostrelle/platform/sdk/SPBasic.h \
+ /work/wt/ostrelle/platform/sdk/SuiteList.h \
+ /work/wt/ostrelle/platform/sdk/AIATETextUtilSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIAnnotatorDrawerSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIAnnotatorSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArraySuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArtStyleParserSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArtStyleSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArtSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArtboardRangeSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIArtboardSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIBlendStyleSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIColorConversionSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIAppContextSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPluginMessages.h \
+ /work/wt/ostrelle/platform/sdk/SPMessageData.h \
+ /work/wt/ostrelle/platform/sdk/AIControlBarSuite.h \
+ /work/wt/ostrelle/platform/sdk/AICursorSnapSuite.h \
+ /work/wt/ostrelle/platform/sdk/AICustomColorSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUnicodeStringSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDataFilterSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDictionaryIteratorSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDictionarySuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDocumentListSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDocumentSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIDocumentViewSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIEntrySuite.h \
+ /work/wt/ostrelle/platform/sdk/AIExpandSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIFileFormatSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIFilePathSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIFoldersSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIFontSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIGradientSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIGridSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIGroupSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIIsolationModeSuite.h \
+ /work/wt/ostrelle/platform/sdk/AILayerSuite.h \
+ /work/wt/ostrelle/platform/sdk/AILiveEffectSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIMaskSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIMatchingArtSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIMdMemorySuite.h \
+ /work/wt/ostrelle/platform/sdk/AIMenuSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIMeshSuite.h \
+ /work/wt/ostrelle/platform/sdk/AINotifierSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPaintStyleSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPanelFlyoutMenuSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPanelSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPathStyleSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPathSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPatternSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPlacedSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPluginGroupSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPluginSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIPreferenceSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIRasterSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIRealBezierSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIRuntimeSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIStringFormatUtilsSuite.h \
+ /work/wt/ostrelle/platform/sdk/AILocale.h \
+ /work/wt/ostrelle/platform/sdk/AISymbolSuite.h \
+ /work/wt/ostrelle/platform/sdk/AITextFrameSuite.h \
+ /work/wt/ostrelle/platform/sdk/AITimerSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIToolSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIToolboxSuite.h \
+ /work/wt/ostrelle/platform/sdk/AITransformArtSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUIDPoolSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUIDSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUIDUtilsSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUIDREFSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIURLSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUndoSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUIThemeSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIUserSuite.h \
+ /work/wt/ostrelle/platform/sdk/AIATEPaintSuite.h \
+ /work/wt/ostrelle/platform/sdk/SPAccessSuite.h \
+ /work/wt/ostrelle/platform/sdk/SPBlocksSuite.h \
+ /work/wt/ostrelle/platform/sdk/SPInterfaceSuite.h \
+ /work/wt/ostrelle/platform/sdk/SPPluginsSuite.h \
+ /work/wt/ostrelle/platform/sdk/SPSuitesSuite.h \
+ /work/wt/ostrelle/platform/sdk/ATESuites.h \
+ /work/wt/ostrelle/framework/suites/nuvpluginSuite.h \
+ /work/wt/ostrelle/framework/utils/List.h /usr/include/c++/12/list \
+ /usr/include/c++/12/bits/stl_list.h \
+ /usr/include/c++/12/bits/allocated_ptr.h \
+ /usr/include/c++/12/bits/list.tcc

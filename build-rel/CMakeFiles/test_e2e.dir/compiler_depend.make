@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for test_e2e.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,25 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/ostrelle/tests/geometry/AngleTest.cpp" "CMakeFiles/test_geometry.dir/tests/geometry/AngleTest.cpp.o" "gcc" "CMakeFiles/test_geometry.dir/tests/geometry/AngleTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/geometry/ArtboardTest.cpp" "CMakeFiles/test_geometry.dir/tests/geometry/ArtboardTest.cpp.o" "gcc" "CMakeFiles/test_geometry.dir/tests/geometry/ArtboardTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/geometry/BezierTest.cpp" "CMakeFiles/test_geometry.dir/tests/geometry/BezierTest.cpp.o" "gcc" "CMakeFiles/test_geometry.dir/tests/geometry/BezierTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/geometry/GeometryValuesTest.cpp" "CMakeFiles/test_geometry.dir/tests/geometry/GeometryValuesTest.cpp.o" "gcc" "CMakeFiles/test_geometry.dir/tests/geometry/GeometryValuesTest.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_framework.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_host.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_appkit.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

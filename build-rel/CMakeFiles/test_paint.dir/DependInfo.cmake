@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/ostrelle/tests/paint/ArtColorTest.cpp" "CMakeFiles/test_paint.dir/tests/paint/ArtColorTest.cpp.o" "gcc" "CMakeFiles/test_paint.dir/tests/paint/ArtColorTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/paint/ColorTest.cpp" "CMakeFiles/test_paint.dir/tests/paint/ColorTest.cpp.o" "gcc" "CMakeFiles/test_paint.dir/tests/paint/ColorTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/paint/GradientTest.cpp" "CMakeFiles/test_paint.dir/tests/paint/GradientTest.cpp.o" "gcc" "CMakeFiles/test_paint.dir/tests/paint/GradientTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/paint/PathStyleTest.cpp" "CMakeFiles/test_paint.dir/tests/paint/PathStyleTest.cpp.o" "gcc" "CMakeFiles/test_paint.dir/tests/paint/PathStyleTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/paint/PatternSymbolTest.cpp" "CMakeFiles/test_paint.dir/tests/paint/PatternSymbolTest.cpp.o" "gcc" "CMakeFiles/test_paint.dir/tests/paint/PatternSymbolTest.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_framework.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_host.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_appkit.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/ostrelle/tests/prefs/FontPrefsTest.cpp" "CMakeFiles/test_prefs.dir/tests/prefs/FontPrefsTest.cpp.o" "gcc" "CMakeFiles/test_prefs.dir/tests/prefs/FontPrefsTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/prefs/GeometryPrefsTest.cpp" "CMakeFiles/test_prefs.dir/tests/prefs/GeometryPrefsTest.cpp.o" "gcc" "CMakeFiles/test_prefs.dir/tests/prefs/GeometryPrefsTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/prefs/PersistentValuesTest.cpp" "CMakeFiles/test_prefs.dir/tests/prefs/PersistentValuesTest.cpp.o" "gcc" "CMakeFiles/test_prefs.dir/tests/prefs/PersistentValuesTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/prefs/PrefDataTest.cpp" "CMakeFiles/test_prefs.dir/tests/prefs/PrefDataTest.cpp.o" "gcc" "CMakeFiles/test_prefs.dir/tests/prefs/PrefDataTest.cpp.o.d"
+  "/work/wt/ostrelle/tests/prefs/PreferencesFileTest.cpp" "CMakeFiles/test_prefs.dir/tests/prefs/PreferencesFileTest.cpp.o" "gcc" "CMakeFiles/test_prefs.dir/tests/prefs/PreferencesFileTest.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_framework.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_host.dir/DependInfo.cmake"
+  "/work/wt/ostrelle/build-rel/CMakeFiles/nuv_appkit.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
