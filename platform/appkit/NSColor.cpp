@@ -1,5 +1,7 @@
 #include "platform/appkit/NSColor.h"
 
+#include "platform/appkit/NSGraphicsContext.h"
+
 NSColor* NSColor::make(NSColorSpace* space, std::vector<CGFloat> components)
 {
     if (!space)
@@ -37,6 +39,32 @@ NSColor* NSColor::colorWithColorSpace_components_count(NSColorSpace* space, cons
 
 NSColor* NSColor::blackColor() { return colorWithDeviceWhite_alpha(0.0, 1.0); }
 NSColor* NSColor::whiteColor() { return colorWithDeviceWhite_alpha(1.0, 1.0); }
+NSColor* NSColor::darkGrayColor() { return colorWithDeviceWhite_alpha(1.0 / 3.0, 1.0); }
+NSColor* NSColor::grayColor() { return colorWithDeviceWhite_alpha(0.5, 1.0); }
+NSColor* NSColor::lightGrayColor() { return colorWithDeviceWhite_alpha(2.0 / 3.0, 1.0); }
+NSColor* NSColor::clearColor() { return colorWithDeviceWhite_alpha(0.0, 0.0); }
+NSColor* NSColor::controlTextColor() { return colorWithDeviceWhite_alpha(0.0, 0.85); }
+NSColor* NSColor::disabledControlTextColor() { return colorWithDeviceWhite_alpha(0.0, 0.25); }
+NSColor* NSColor::textBackgroundColor() { return colorWithDeviceWhite_alpha(1.0, 1.0); }
+NSColor* NSColor::controlColor() { return colorWithDeviceWhite_alpha(1.0, 1.0); }
+
+void NSColor::set() const
+{
+    setFill();
+    setStroke();
+}
+
+void NSColor::setFill() const
+{
+    if (NSGraphicsContext* c = NSGraphicsContext::currentContext())
+        c->setFillColor(nuvappkit::Rgba{redComponent(), greenComponent(), blueComponent(), alphaComponent()});
+}
+
+void NSColor::setStroke() const
+{
+    if (NSGraphicsContext* c = NSGraphicsContext::currentContext())
+        c->setStrokeColor(nuvappkit::Rgba{redComponent(), greenComponent(), blueComponent(), alphaComponent()});
+}
 
 NSColor::~NSColor()
 {

@@ -18,6 +18,20 @@ public:
                                                          NSInteger count);
     static NSColor* blackColor();
     static NSColor* whiteColor();
+    static NSColor* darkGrayColor();
+    static NSColor* grayColor();
+    static NSColor* lightGrayColor();
+    static NSColor* clearColor();
+    // System colours, fixed here as the light appearance draws them.
+    static NSColor* controlTextColor();
+    static NSColor* disabledControlTextColor();
+    static NSColor* textBackgroundColor();
+    static NSColor* controlColor();
+
+    // Make the colour the current graphics context's fill and stroke colour (recorded).
+    void set() const;
+    void setFill() const;
+    void setStroke() const;
 
     NSColorSpace* colorSpace() const;
     NSInteger numberOfComponents() const;

@@ -1,6 +1,7 @@
 #pragma once
 // An error as Foundation hands it out: a domain and a code. File operations use the POSIX domain
-// with the errno value.
+// with the errno value, URL loading its own domain
+// (NSURLError.h).
 #include "platform/appkit/NSString.h"
 
 extern NSString* const NSPOSIXErrorDomain;
@@ -14,6 +15,8 @@ public:
 
     NSString* domain() const;
     NSInteger code() const;
+    // Autoreleased: the domain's text for the code, else a generic sentence naming both.
+    NSString* localizedDescription() const;
 
 protected:
     ~NSError() override;

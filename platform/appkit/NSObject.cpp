@@ -1,8 +1,12 @@
 #include "platform/appkit/NSObject.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "platform/appkit/NSAutoreleasePool.h"
 
@@ -58,4 +62,14 @@ NSObject* NSObject::performSelector_withObject(SEL selector, NSObject* object)
         return nullptr;
     }
     return result;
+}
+
+std::string NSObject::classNameOfInstance() const
+{
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
 }

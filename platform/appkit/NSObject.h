@@ -4,6 +4,7 @@
 // and the last release() deletes the object.
 #include <atomic>
 #include <cstddef>
+#include <string>
 
 #include "platform/appkit/NSObjCRuntime.h"
 #include "platform/appkit/SEL.h"
@@ -33,6 +34,8 @@ public:
     static const char* className() { return "NSObject"; }
     static Class class_() { return classOf<NSObject>(); }
     bool isKindOfClass(Class cls) const { return cls && cls->isInstance(this); }
+    // The name of the object's own class (the most derived one), as -className answers it.
+    std::string classNameOfInstance() const;
     // Identity by default; value classes compare their contents.
     virtual bool isEqual(NSObject* other) const;
 
@@ -69,4 +72,22 @@ template <typename T>
 T* alloc()
 {
     return new T();
+}
+
+// Messages to nil answer zero in Objective-C. Call sites that would otherwise test for null use
+// msg(object, &Class::method, args...), which answers a value-initialised result for null.
+template <typename T, typename R, typename C, typename... P, typename... A>
+R msg(T* object, R (C::*method)(P...), A&&... args)
+{
+    if (!object)
+        return R();
+    return (object->*method)(static_cast<P>(args)...);
+}
+
+template <typename T, typename R, typename C, typename... P, typename... A>
+R msg(T const* object, R (C::*method)(P...) const, A&&... args)
+{
+    if (!object)
+        return R();
+    return (object->*method)(static_cast<P>(args)...);
 }

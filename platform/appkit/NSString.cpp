@@ -145,3 +145,5 @@ const char* NSString::cStringUsingEncoding(NSStringEncoding encoding) const
 }
 
 bool NSString::isEqualToString(NSString* other) const { return other && other->_units == _units; }
+
+bool NSString::isEqual(NSObject* other) const { return isEqualToString(dynamic_cast<NSString*>(other)); }

@@ -44,6 +44,7 @@ public:
     // NUL-terminated bytes owned by the string, or null when a character has no form in encoding.
     const char* cStringUsingEncoding(NSStringEncoding encoding) const;
     bool isEqualToString(NSString* other) const;
+    bool isEqual(NSObject* other) const override;
 
     // Path helpers (in NSStringPathUtilities.cpp); trailing "/" are ignored, a lone "/" is kept.
     NSString* lastPathComponent() const;

@@ -159,7 +159,7 @@ AIErr getDocument(AIDocumentHandle* document)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
-    *document = host->currentDocument();
+    *document = static_cast<const Host*>(host)->currentDocument();
     return *document ? kNoErr : nuvFourCC("DOC?");
 }
 
@@ -168,7 +168,7 @@ AIErr getCurrentLayer(AILayerHandle* layer)
     Host* host = Host::current();
     if (!host || !layer)
         return kSPBadParameterError;
-    *layer = host->currentDocument() ? host->currentLayer() : nullptr;
+    *layer = static_cast<const Host*>(host)->currentDocument() ? host->currentLayer() : nullptr;
     return *layer ? kNoErr : nuvFourCC("LYR?");
 }
 

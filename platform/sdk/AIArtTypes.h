@@ -21,7 +21,7 @@ enum : AIArtType {
     kArtTypeSymbol = 13,
     kArtTypeForeign = 14,
     kArtTypeLegacyText = 15,
-    // In a matching specification: art of any type.
+    // In a list of art to match: art of any type.
     kArtTypeAny = -1,
 };
 

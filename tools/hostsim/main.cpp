@@ -18,7 +18,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: hostsim [--plugin PATH] [--user NAME] [--prefs DIR] [--script FILE]\n";
+    "usage: hostsim [--plugin PATH] [--user NAME] [--prefs DIR] [--script FILE]\n"
+    "               [--menus] [--select GROUP/TEXT]... [PLUGIN]\n";
 
 const char* const kHelp =
     "commands:\n"
@@ -190,6 +191,8 @@ private:
 int main(int argc, char** argv)
 {
     std::string plugin, user, prefs, script;
+    bool showMenus = false;
+    std::vector<std::string> selections;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -207,6 +210,13 @@ int main(int argc, char** argv)
             ok = value(prefs);
         else if (a == "--script")
             ok = value(script);
+        else if (a == "--menus")
+            showMenus = true;
+        else if (a == "--select") {
+            std::string s;
+            ok = value(s);
+            selections.push_back(s);
+        }
         else if (a == "--help" || a == "-h") {
             std::cout << kUsage << kHelp;
             return 0;
@@ -254,6 +264,21 @@ int main(int argc, char** argv)
     host.useRealClock(true);
     host.launch();
     host.advance(1.0 / 60);
+    // --menus prints the menus once the plug-in has started; each --select GROUP/TEXT chooses an item.
+    if (showMenus)
+        std::cout << "menus:\n" << host::describeMenus() << std::flush;
+    int status = 0;
+    for (auto const& s : selections) {
+        std::string::size_type slash = s.find('/');
+        AIMenuItemHandle item =
+            slash == std::string::npos ? nullptr : host::menuItemNamed(s.substr(0, slash), s.substr(slash + 1));
+        if (!host::selectMenuItem(host, item)) {
+            std::cerr << "hostsim: no item to choose at " << s << "\n";
+            status = 1;
+        }
+    }
+    if (!selections.empty())
+        std::cout << "menus:\n" << host::describeMenus() << std::flush;
 
     Session session(host);
     std::string line;
@@ -278,5 +303,5 @@ int main(int argc, char** argv)
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;
     }
-    return 0;
+    return status;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/MenuItem.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/dispatch/Timer.h"
@@ -26,6 +27,14 @@ public:
         _plugin->dispatcher()->registerNotifier(_notifier);
         _timer = nuv::core::Timer("Sample Ticker", 0.5, nuv::core::__Callback<Sample>(this, &Sample::tick));
         _plugin->dispatcher()->registerTimer(_timer);
+        _menuItem = nuv::core::MenuItem((nuv::core::BuiltinMenuGroup)110, "Sample Greeting",
+                                        nuv::core::__Callback<Sample>(this, &Sample::greet));
+    }
+
+    void greet()
+    {
+        std::printf("sample: menu item chosen\n");
+        _menuItem.setChecked(!_menuItem.checked());
     }
 
     void started() { std::printf("sample: application started\n"); }
@@ -38,6 +47,7 @@ public:
         _plugin->dispatcher()->unregisterNotifier(_notifier);
         _plugin->dispatcher()->unregisterTimer(_timer);
         _timer.destroy();
+        _menuItem.destroy();
         _notifier = nuv::core::Notifier();
     }
 
@@ -45,6 +55,7 @@ private:
     nuv::core::Plugin* _plugin;
     nuv::core::Notifier _notifier;
     nuv::core::Timer _timer;
+    nuv::core::MenuItem _menuItem;
     int _ticks;
 };
 

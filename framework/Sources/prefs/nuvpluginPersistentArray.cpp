@@ -2,6 +2,8 @@
 
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -241,6 +243,28 @@ PersistentFont* PersistentArray::getOrCreateFontElement(unsigned int index, Font
 {
     PersistentFont* found = getFontElement(index);
     return found ? found : __insertCreated(index, new PersistentFont(font, size, std::string()));
+}
+
+PersistentArtColor* PersistentArray::getArtColorElement(unsigned int index) const
+{
+    return __typedElement<PersistentArtColor>(index, ArtColorType);
+}
+
+PersistentArtColor* PersistentArray::getOrCreateArtColorElement(unsigned int index, ArtColor const& value)
+{
+    PersistentArtColor* found = getArtColorElement(index);
+    return found ? found : __insertCreated(index, new PersistentArtColor(value, std::string()));
+}
+
+PersistentColor* PersistentArray::getColorElement(unsigned int index) const
+{
+    return __typedElement<PersistentColor>(index, ColorType);
+}
+
+PersistentColor* PersistentArray::getOrCreateColorElement(unsigned int index, Color const& value)
+{
+    PersistentColor* found = getColorElement(index);
+    return found ? found : __insertCreated(index, new PersistentColor(value, std::string()));
 }
 
 }  // namespace plugin

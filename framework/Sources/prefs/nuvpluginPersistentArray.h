@@ -3,6 +3,8 @@
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginRect.h"
 #include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+#include "framework/Sources/paint/nuvpluginArtColor.h"
+#include "framework/Sources/paint/nuvpluginColor.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
@@ -10,6 +12,8 @@ namespace plugin {
 
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
+class PersistentColor;
 class PersistentBool;
 class Font;
 class PersistentFont;
@@ -43,8 +47,12 @@ public:
     virtual PersistentArtboardPoint* getOrCreateArtboardPointElement(unsigned int index, ArtboardPoint const& value);
     virtual PersistentArtboardRect* getArtboardRectElement(unsigned int index) const;
     virtual PersistentArtboardRect* getOrCreateArtboardRectElement(unsigned int index, ArtboardRect const& value);
+    virtual PersistentArtColor* getArtColorElement(unsigned int index) const;
+    virtual PersistentArtColor* getOrCreateArtColorElement(unsigned int index, ArtColor const& value);
     virtual PersistentBool* getBoolElement(unsigned int index) const;
     virtual PersistentBool* getOrCreateBoolElement(unsigned int index, bool value);
+    virtual PersistentColor* getColorElement(unsigned int index) const;
+    virtual PersistentColor* getOrCreateColorElement(unsigned int index, Color const& value);
     virtual PersistentDictionary* getDictElement(unsigned int index) const;
     virtual PersistentDictionary* getOrCreateDictElement(unsigned int index, nuv::utils::Vector<PersistentData*>* values);
     virtual PersistentFont* getFontElement(unsigned int index) const;

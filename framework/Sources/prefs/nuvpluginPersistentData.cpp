@@ -3,6 +3,8 @@
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentBool.h"
 #include "framework/Sources/prefs/nuvpluginPersistentFont.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
@@ -47,6 +49,10 @@ PersistentData* objectForNode(nuv::json::Node* node)
         return new PersistentArtboardPoint(node);
     if (PersistentArtboardRect::validArtboardRectNode(node))
         return new PersistentArtboardRect(node);
+    if (PersistentArtColor::validArtColorNode(node))
+        return new PersistentArtColor(node);
+    if (PersistentColor::validColorNode(node))
+        return new PersistentColor(node);
     if (PersistentFont::validFontNode(node))
         return new PersistentFont(node);
     if (PersistentMatrix::validMatrixNode(node))

@@ -3,6 +3,8 @@
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -227,6 +229,28 @@ PersistentFont* PersistentDictionary::getOrCreateFontMember(std::string const& k
 {
     PersistentFont* found = getFontMember(key);
     return found ? found : __addCreated(new PersistentFont(font, size, key));
+}
+
+PersistentArtColor* PersistentDictionary::getArtColorMember(std::string const& key) const
+{
+    return __typedMember<PersistentArtColor>(key, ArtColorType);
+}
+
+PersistentArtColor* PersistentDictionary::getOrCreateArtColorMember(std::string const& key, ArtColor const& value)
+{
+    PersistentArtColor* found = getArtColorMember(key);
+    return found ? found : __addCreated(new PersistentArtColor(value, key));
+}
+
+PersistentColor* PersistentDictionary::getColorMember(std::string const& key) const
+{
+    return __typedMember<PersistentColor>(key, ColorType);
+}
+
+PersistentColor* PersistentDictionary::getOrCreateColorMember(std::string const& key, Color const& value)
+{
+    PersistentColor* found = getColorMember(key);
+    return found ? found : __addCreated(new PersistentColor(value, key));
 }
 
 }  // namespace plugin

@@ -3,6 +3,8 @@
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginRect.h"
 #include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+#include "framework/Sources/paint/nuvpluginArtColor.h"
+#include "framework/Sources/paint/nuvpluginColor.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
@@ -11,6 +13,8 @@ namespace plugin {
 class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
+class PersistentColor;
 class PersistentBool;
 class Font;
 class PersistentFont;
@@ -39,8 +43,12 @@ public:
     virtual PersistentArtboardPoint* getOrCreateArtboardPointMember(std::string const& key, ArtboardPoint const& value);
     virtual PersistentArtboardRect* getArtboardRectMember(std::string const& key) const;
     virtual PersistentArtboardRect* getOrCreateArtboardRectMember(std::string const& key, ArtboardRect const& value);
+    virtual PersistentArtColor* getArtColorMember(std::string const& key) const;
+    virtual PersistentArtColor* getOrCreateArtColorMember(std::string const& key, ArtColor const& value);
     virtual PersistentBool* getBoolMember(std::string const& key) const;
     virtual PersistentBool* getOrCreateBoolMember(std::string const& key, bool value);
+    virtual PersistentColor* getColorMember(std::string const& key) const;
+    virtual PersistentColor* getOrCreateColorMember(std::string const& key, Color const& value);
     virtual PersistentDictionary* getDictMember(std::string const& key) const;
     virtual PersistentDictionary* getOrCreateDictMember(std::string const& key,
                                                         nuv::utils::Vector<PersistentData*>* values);

@@ -13,6 +13,8 @@
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -316,6 +318,20 @@ PersistentFont* Preferences::getFontPref(std::string const& key) { return _prefs
 PersistentFont* Preferences::getOrCreateFontPref(std::string const& key, Font* font, double size)
 {
     return _prefs->getOrCreateFontMember(key, font, size);
+}
+
+PersistentArtColor* Preferences::getArtColorPref(std::string const& key) { return _prefs->getArtColorMember(key); }
+
+PersistentArtColor* Preferences::getOrCreateArtColorPref(std::string const& key, ArtColor const& value)
+{
+    return _prefs->getOrCreateArtColorMember(key, value);
+}
+
+PersistentColor* Preferences::getColorPref(std::string const& key) { return _prefs->getColorMember(key); }
+
+PersistentColor* Preferences::getOrCreateColorPref(std::string const& key, Color const& value)
+{
+    return _prefs->getOrCreateColorMember(key, value);
 }
 
 }  // namespace plugin

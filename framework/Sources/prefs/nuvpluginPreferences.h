@@ -3,6 +3,8 @@
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginRect.h"
 #include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+#include "framework/Sources/paint/nuvpluginArtColor.h"
+#include "framework/Sources/paint/nuvpluginColor.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
@@ -11,6 +13,8 @@ namespace plugin {
 class PersistentArray;
 class PersistentArtboardPoint;
 class PersistentArtboardRect;
+class PersistentArtColor;
+class PersistentColor;
 class PersistentBool;
 class Font;
 class PersistentFont;
@@ -44,8 +48,12 @@ public:
     virtual PersistentArtboardPoint* getOrCreateArtboardPointPref(std::string const& key, ArtboardPoint const& value);
     virtual PersistentArtboardRect* getArtboardRectPref(std::string const& key);
     virtual PersistentArtboardRect* getOrCreateArtboardRectPref(std::string const& key, ArtboardRect const& value);
+    virtual PersistentArtColor* getArtColorPref(std::string const& key);
+    virtual PersistentArtColor* getOrCreateArtColorPref(std::string const& key, ArtColor const& value);
     virtual PersistentBool* getBoolPref(std::string const& key);
     virtual PersistentBool* getOrCreateBoolPref(std::string const& key, bool value);
+    virtual PersistentColor* getColorPref(std::string const& key);
+    virtual PersistentColor* getOrCreateColorPref(std::string const& key, Color const& value);
     virtual PersistentDictionary* getDictPref(std::string const& key);
     virtual PersistentDictionary* getOrCreateDictPref(std::string const& key,
                                                       nuv::utils::Vector<PersistentData*>* values);

@@ -4,6 +4,8 @@
 #include "framework/core/prefs/ArrayPref.h"
 #include "framework/core/prefs/ArtboardPointPref.h"
 #include "framework/core/prefs/ArtboardRectPref.h"
+#include "framework/core/prefs/ArtColorPref.h"
+#include "framework/core/prefs/ColorPref.h"
 #include "framework/core/prefs/TransformMatrixPref.h"
 #include "framework/core/prefs/PointPref.h"
 #include "framework/core/prefs/RectPref.h"
@@ -11,6 +13,16 @@
 #include "framework/core/prefs/BoolPref.h"
 #include "framework/core/prefs/FontPref.h"
 #include "framework/core/prefs/DictionaryPref.h"
+#include "framework/core/prefs/DashStylePref.h"
+#include "framework/core/prefs/DashStyleMapPref.h"
+#include "framework/core/prefs/FillStylePref.h"
+#include "framework/core/prefs/FillStyleMapPref.h"
+#include "framework/core/prefs/PathStylePref.h"
+#include "framework/core/prefs/PathStyleMapPref.h"
+#include "framework/core/prefs/StrokeStylePref.h"
+#include "framework/core/prefs/StrokeStyleMapPref.h"
+#include "framework/core/prefs/StylePrefSupport.h"
+#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
 #include "framework/core/prefs/IntPrefData.h"
 #include "framework/core/prefs/NumberPref.h"
 #include "framework/core/prefs/StringPref.h"
@@ -57,6 +69,31 @@ PrefData::Type publicType(nuv::plugin::PersistentData::Type type)
     }
 }
 
+// A stored dictionary may hold a style or a style map. Every stroke style (map) also passes the
+// fill test, so the stroke tests come first.
+PrefData* emptyHandleForDictionary(nuv::plugin::PersistentData const* impl)
+{
+    nuv::plugin::PersistentDictionary* dict =
+        dynamic_cast<nuv::plugin::PersistentDictionary*>(const_cast<nuv::plugin::PersistentData*>(impl));
+    if (__validDashStyleMapNode(dict))
+        return new DashStyleMapPref();
+    if (__validDashStyleNode(dict))
+        return new DashStylePref();
+    if (__validStrokeStyleMapNode(dict))
+        return new StrokeStyleMapPref();
+    if (__validStrokeStyleNode(dict))
+        return new StrokeStylePref();
+    if (__validFillStyleMapNode(dict))
+        return new FillStyleMapPref();
+    if (__validFillStyleNode(dict))
+        return new FillStylePref();
+    if (__validPathStyleMapNode(dict))
+        return new PathStyleMapPref();
+    if (__validPathStyleNode(dict))
+        return new PathStylePref();
+    return new DictionaryPref();
+}
+
 // An empty handle of the class that fits the implementation's kind, or null.
 PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
 {
@@ -67,6 +104,10 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
         return new ArtboardPointPref();
     case nuv::plugin::PersistentData::ArtboardRectType:
         return new ArtboardRectPref();
+    case nuv::plugin::PersistentData::ArtColorType:
+        return new ArtColorPref();
+    case nuv::plugin::PersistentData::ColorType:
+        return new ColorPref();
     case nuv::plugin::PersistentData::FontType:
         return new FontPref();
     case nuv::plugin::PersistentData::MatrixType:
@@ -80,7 +121,7 @@ PrefData* emptyHandleFor(nuv::plugin::PersistentData const* impl)
     case nuv::plugin::PersistentData::BoolType:
         return new BoolPref();
     case nuv::plugin::PersistentData::DictionaryType:
-        return new DictionaryPref();
+        return emptyHandleForDictionary(impl);
     case nuv::plugin::PersistentData::NumberType:
         return new NumberPref();
     case nuv::plugin::PersistentData::StringType:
@@ -170,6 +211,19 @@ PrefData* __accessCtor(nuv::plugin::PersistentData*& impl)
         value->__bind(impl);
     return value;
 }
+
+void __implementationsOf(std::vector<PrefData*> const* values, nuv::utils::Vector<nuv::plugin::PersistentData*>& out)
+{
+    if (!values)
+        return;
+    for (PrefData* value : *values) {
+        nuv::plugin::PersistentData* impl = value ? value->__impl() : nullptr;
+        if (impl)
+            out.push_back(impl);
+    }
+}
+
+void __deleteImpl(nuv::plugin::PersistentData* impl) { delete impl; }
 
 }  // namespace core
 }  // namespace nuv

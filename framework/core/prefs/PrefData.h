@@ -1,6 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace plugin {
@@ -75,6 +78,29 @@ nuv::plugin::PersistentData* __accessImpl(PrefData const& value);
 // A new public value of the class that fits impl, bound to it (impl may be replaced by the
 // object already registered for its node); null when no class fits.
 PrefData* __accessCtor(nuv::plugin::PersistentData*& impl);
+void __deleteImpl(nuv::plugin::PersistentData* impl);
+
+// Binds out to the public value made for impl when it is of the kind code; impl is taken over
+// either way, and out changes only on success.
+template <typename P>
+bool __assignTyped(nuv::plugin::PersistentData* impl, PrefData::Type code, P& out)
+{
+    if (!impl)
+        return false;
+    PrefData* made = __accessCtor(impl);
+    if (!made) {
+        __deleteImpl(impl);
+        return false;
+    }
+    P* typed = made->dataType() == code ? dynamic_cast<P*>(made) : nullptr;
+    if (typed)
+        out = *typed;
+    delete made;
+    return typed != nullptr;
+}
+
+// The implementation objects of values, in order; null pointers and empty handles are skipped.
+void __implementationsOf(std::vector<PrefData*> const* values, nuv::utils::Vector<nuv::plugin::PersistentData*>& out);
 
 }  // namespace core
 }  // namespace nuv

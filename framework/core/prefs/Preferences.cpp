@@ -1,7 +1,10 @@
 #include "framework/core/prefs/Preferences.h"
 
+#include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardRect.h"
+#include "framework/Sources/prefs/nuvpluginPersistentArtColor.h"
+#include "framework/Sources/prefs/nuvpluginPersistentColor.h"
 #include "framework/Sources/prefs/nuvpluginPersistentMatrix.h"
 #include "framework/Sources/prefs/nuvpluginPersistentPoint.h"
 #include "framework/Sources/prefs/nuvpluginPersistentRect.h"
@@ -52,7 +55,32 @@ bool assignCreated(nuv::plugin::Preferences* document, nuv::plugin::PersistentDa
     return assignTyped(impl, code, out);
 }
 
+// A style or style map under the key: a dictionary to the document, told apart by the factory.
+template <typename P>
+bool getStyle(nuv::plugin::Preferences* document, std::string const& key, PrefData::Type code, P& out)
+{
+    return document ? assignTyped(document->getDictPref(key), code, out) : false;
+}
+
 }  // namespace
+
+// A key held by any other value is refused. A new style that the document does not take in is
+// refused too, rather than handed out detached.
+template <typename P, typename V>
+bool Preferences::__getOrCreateStyle(std::string const& key, V const& defaultValue, PrefData::Type code, P& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (getStyle(document, key, code, value))
+        return true;
+    std::unique_ptr<PrefData> other;
+    if (getPref(key, other) || !document)
+        return false;
+    P made(defaultValue, key);
+    if (made.isEmpty() || !document->addPref(__accessImpl(made)))
+        return false;
+    value = made;
+    return true;
+}
 
 Preferences::Preferences() : _data(new __IntPrefsData) {}
 
@@ -272,6 +300,150 @@ bool Preferences::getOrCreateFontPref(std::string const& key, Font const& font, 
         return false;
     return assignCreated(document, document->getOrCreateFontPref(key, __accessImpl(font), size),
                          PrefData::FontPrefType, value);
+}
+
+bool Preferences::getArtColorPref(std::string const& key, ArtColorPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getArtColorPref(key), PrefData::ArtColorPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateArtColorPref(std::string const& key, ArtColor const& defaultValue, ArtColorPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateArtColorPref(key, *__accessImpl(defaultValue)),
+                         PrefData::ArtColorPrefType, value);
+}
+
+bool Preferences::getColorPref(std::string const& key, ColorPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getColorPref(key), PrefData::ColorPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateColorPref(std::string const& key, Color const& defaultValue, ColorPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    return assignCreated(document, document->getOrCreateColorPref(key, *__accessImpl(defaultValue)),
+                         PrefData::ColorPrefType, value);
+}
+
+bool Preferences::getArrayPref(std::string const& key, ArrayPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getArrayPref(key), PrefData::ArrayPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateArrayPref(std::string const& key, std::vector<PrefData*> const* elements, ArrayPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    nuv::utils::Vector<nuv::plugin::PersistentData*> impls;
+    __implementationsOf(elements, impls);
+    return assignCreated(document, document->getOrCreateArrayPref(key, &impls), PrefData::ArrayPrefType, value);
+}
+
+bool Preferences::getDictPref(std::string const& key, DictionaryPref& value) const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? assignTyped(document->getDictPref(key), PrefData::DictionaryPrefType, value) : false;
+}
+
+bool Preferences::getOrCreateDictPref(std::string const& key, std::vector<PrefData*> const* members,
+                                      DictionaryPref& value)
+{
+    nuv::plugin::Preferences* document = __document();
+    if (!document)
+        return false;
+    nuv::utils::Vector<nuv::plugin::PersistentData*> impls;
+    __implementationsOf(members, impls);
+    return assignCreated(document, document->getOrCreateDictPref(key, &impls), PrefData::DictionaryPrefType,
+                         value);
+}
+
+bool Preferences::getDashStylePref(std::string const& key, DashStylePref& value)
+{
+    return getStyle(__document(), key, PrefData::DashStylePrefType, value);
+}
+
+bool Preferences::getOrCreateDashStylePref(std::string const& key, DashStyle const& defaultValue, DashStylePref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::DashStylePrefType, value);
+}
+
+bool Preferences::getDashStyleMapPref(std::string const& key, DashStyleMapPref& value)
+{
+    return getStyle(__document(), key, PrefData::DashStyleMapPrefType, value);
+}
+
+bool Preferences::getOrCreateDashStyleMapPref(std::string const& key, DashStyle::Map const& defaultValue, DashStyleMapPref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::DashStyleMapPrefType, value);
+}
+
+bool Preferences::getFillStylePref(std::string const& key, FillStylePref& value)
+{
+    return getStyle(__document(), key, PrefData::FillStylePrefType, value);
+}
+
+bool Preferences::getOrCreateFillStylePref(std::string const& key, FillStyle const& defaultValue, FillStylePref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::FillStylePrefType, value);
+}
+
+bool Preferences::getFillStyleMapPref(std::string const& key, FillStyleMapPref& value)
+{
+    return getStyle(__document(), key, PrefData::FillStyleMapPrefType, value);
+}
+
+bool Preferences::getOrCreateFillStyleMapPref(std::string const& key, FillStyle::Map const& defaultValue, FillStyleMapPref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::FillStyleMapPrefType, value);
+}
+
+bool Preferences::getPathStylePref(std::string const& key, PathStylePref& value)
+{
+    return getStyle(__document(), key, PrefData::PathStylePrefType, value);
+}
+
+bool Preferences::getOrCreatePathStylePref(std::string const& key, PathStyle const& defaultValue, PathStylePref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::PathStylePrefType, value);
+}
+
+bool Preferences::getPathStyleMapPref(std::string const& key, PathStyleMapPref& value)
+{
+    return getStyle(__document(), key, PrefData::PathStyleMapPrefType, value);
+}
+
+bool Preferences::getOrCreatePathStyleMapPref(std::string const& key, PathStyle::Map const& defaultValue, PathStyleMapPref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::PathStyleMapPrefType, value);
+}
+
+bool Preferences::getStrokeStylePref(std::string const& key, StrokeStylePref& value)
+{
+    return getStyle(__document(), key, PrefData::StrokeStylePrefType, value);
+}
+
+bool Preferences::getOrCreateStrokeStylePref(std::string const& key, StrokeStyle const& defaultValue, StrokeStylePref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::StrokeStylePrefType, value);
+}
+
+bool Preferences::getStrokeStyleMapPref(std::string const& key, StrokeStyleMapPref& value)
+{
+    return getStyle(__document(), key, PrefData::StrokeStyleMapPrefType, value);
+}
+
+bool Preferences::getOrCreateStrokeStyleMapPref(std::string const& key, StrokeStyle::Map const& defaultValue, StrokeStyleMapPref& value)
+{
+    return __getOrCreateStyle(key, defaultValue, PrefData::StrokeStyleMapPrefType, value);
 }
 
 int Preferences::versionNumber() const

@@ -1,0 +1,21 @@
+#pragma once
+// Loads URLs over HTTP and HTTPS with libcurl. Certificates and host names are always verified;
+// every transfer has a connect and a total time-out; redirects are followed between HTTP and
+// HTTPS URLs only. Failures come back as NSError in NSURLErrorDomain.
+#include "platform/appkit/NSError.h"
+#include "platform/appkit/NSURLError.h"
+#include "platform/appkit/NSURLRequest.h"
+#include "platform/appkit/NSURLResponse.h"
+
+class NSURLConnection : public NSObject {
+public:
+    static const char* className() { return "NSURLConnection"; }
+
+    // True for a request whose URL is http or https with a host.
+    static bool canHandleRequest(NSURLRequest* request);
+    // Sends the request on the calling thread and waits for it. Answers the body (autoreleased,
+    // possibly empty) and the response when any response arrived, whatever its status; else nil,
+    // with the error (autoreleased) stored when error is not null.
+    static NSData* sendSynchronousRequest_returningResponse_error(NSURLRequest* request, NSURLResponse** response,
+                                                                NSError** error);
+};
