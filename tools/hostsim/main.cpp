@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/appkit/Automation.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSControl.h"
+#include "platform/appkit/NSWindow.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
@@ -80,7 +84,10 @@ std::string argument(const std::vector<std::string>& words)
 
 class Session {
 public:
-    explicit Session(host::Host& host) : _host(host), _quit(false) {}
+    Session(host::Host& host, std::istream& in, bool interactive)
+        : _host(host), _quit(false), _in(in), _interactive(interactive)
+    {
+    }
 
     bool quit() const { return _quit; }
 
@@ -150,6 +157,53 @@ public:
         return ok;
     }
 
+    // A dialog waits for the user: it is shown as text with its buttons and answered with the
+    // queued answer, else (at the terminal) by the person, by number or title.
+    void answerModal()
+    {
+        NSApplication* app = NSApplication::sharedApplication();
+        NSWindow* window = app->modalWindow();
+        if (!window || ++_modalTries > 3) {
+            _modalTries = 0;
+            app->abortModal();
+            return;
+        }
+        std::string text = nuvappkit::automation::describeWindow(window);
+        std::cout << "[dialog]\n" << text << std::flush;
+        std::vector<std::string> buttons;
+        std::string::size_type at = 0;
+        while ((at = text.find("\n  button \"", at)) != std::string::npos) {
+            at += 11;
+            std::string::size_type end = text.find('"', at);
+            if (end == std::string::npos)
+                break;
+            if (end > at)
+                buttons.push_back(text.substr(at, end - at));
+            at = end;
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            std::cout << "  " << i + 1 << ": " << buttons[i] << "\n";
+        std::string answer;
+        if (!_answers.empty()) {
+            answer = _answers.front();
+            _answers.erase(_answers.begin());
+        } else if (_interactive) {
+            std::cout << "answer (number or title)> " << std::flush;
+            std::getline(_in, answer);
+        }
+        char* end = nullptr;
+        long n = std::strtol(answer.c_str(), &end, 10);
+        if (!answer.empty() && *end == 0 && n >= 1 && (size_t)n <= buttons.size())
+            answer = buttons[n - 1];
+        NSControl* control = answer.empty() ? nullptr : nuvappkit::automation::findControlByTitle(window, answer);
+        std::cout << "hostsim: " << (control ? "pressed \"" + answer + "\"" : "no answer: the dialog is closed")
+                  << std::endl;
+        if (!control || !nuvappkit::automation::click(control)) {
+            _modalTries = 0;
+            app->abortModal();
+        }
+    }
+
 private:
     void say(const std::string& text) { std::cout << "hostsim: " << text << std::endl; }
 
@@ -184,6 +238,9 @@ private:
     bool _quit;
     int _untitled = 0;
     std::vector<std::string> _answers;
+    std::istream& _in;
+    bool _interactive;
+    int _modalTries = 0;
 };
 
 }  // namespace
@@ -280,7 +337,8 @@ int main(int argc, char** argv)
     if (!selections.empty())
         std::cout << "menus:\n" << host::describeMenus() << std::flush;
 
-    Session session(host);
+    Session session(host, in, tty);
+    NSApplication::setModalDriver([&session]() { session.answerModal(); });
     std::string line;
     for (;;) {
         if (prompt)
@@ -299,6 +357,7 @@ int main(int argc, char** argv)
         ;
     host.quit();
     host.unloadPlugin();
+    NSApplication::setModalDriver(nullptr);
     if (host.outstandingTotal() != 0) {
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;
