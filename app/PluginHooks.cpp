@@ -19,6 +19,8 @@ bool pluginSetup(Plugin* plugin)
 
 void pluginDestroy(Plugin*)
 {
+    if (!vesk::Plugin::instance())
+        return;
     vesk::Plugin::destroy();
     // The public host application object (and its current document) was made by the plug-in's
     // constructor; nothing else deletes it before the module is unloaded.

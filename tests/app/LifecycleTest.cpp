@@ -1,0 +1,89 @@
+// The application object's life: what start-up registers, and shut-down giving it all back.
+#include "framework/core/art/CurrentDocument.h"
+#include "framework/core/dispatch/Illustrator.h"
+#include "platform/host/MenuSuite.h"
+#include "tests/app/AppFixture.h"
+
+TEST_F(AppTest, StartUpRegistersTheNotifiersTimersAndToggleItem)
+{
+    launch();
+    EXPECT_EQ("Ostrelle Plugin", nuv::core::Plugin::instance()->name());
+    EXPECT_FALSE(app()->artNotifier.active());
+    for (nuv::core::Notifier* n : {&app()->openedNotifier, &app()->aboutToCloseNotifier, &app()->changedNotifier,
+                                   &app()->afterCloseNotifier, &app()->afterSaveAsNotifier, &app()->writeNotifier})
+        EXPECT_TRUE(n->active());
+    EXPECT_FALSE(app()->fileCloseDelayer.active());
+    EXPECT_FALSE(app()->delayedDocResolve.active());
+    ASSERT_NE(nullptr, host->timerNamed("FileCloseDelayer"));
+    ASSERT_NE(nullptr, host->timerNamed("delayedDocResolve"));
+    EXPECT_NE(nullptr, sAIDocument);
+    EXPECT_NE(nullptr, sAIDocumentList);
+    EXPECT_NE(nullptr, sAIFilePath);
+    EXPECT_NE(nullptr, sAIContext);
+    EXPECT_EQ("alice", app()->lockOwner);
+    EXPECT_NE(std::string::npos, host::describeMenus().find("Document Utilities\n  Disable Ostrelle\n"));
+
+    // A second acquisition holds nothing more.
+    int held = host->outstandingTotal();
+    app()->acquireSuites();
+    EXPECT_EQ(held, host->outstandingTotal());
+
+    // Both timers fire once at the next tick and stop themselves.
+    app()->delayedDocResolve.activate();
+    tick();
+    EXPECT_FALSE(app()->delayedDocResolve.active());
+}
+
+TEST_F(AppTest, ShutDownTakesItsItemsAwayAndTheDestroyHookEndsTheObject)
+{
+    launch();
+    host->quit();
+    EXPECT_EQ(nullptr, vesk::Plugin::instance());
+    EXPECT_EQ(nullptr, myPrefs);
+    EXPECT_EQ(nullptr, myAbout);
+    EXPECT_EQ(std::string::npos, host::describeMenus().find("Ostrelle"));
+    EXPECT_EQ(0, host->outstandingTotal());
+    // The destroy hook with no object does nothing.
+    nuv::core::pluginDestroy(nullptr);
+    EXPECT_EQ(nullptr, vesk::Plugin::instance());
+}
+
+TEST_F(AppTest, TheCurrentDocumentFollowsTheHostsFrontDocument)
+{
+    launch();
+    nuv::core::Illustrator* illustrator = nuv::core::Illustrator::instance();
+    EXPECT_EQ(nullptr, illustrator->currentDocument());
+
+    AIDocumentHandle a = open("a.ai");
+    nuv::core::CurrentDocument* doc = illustrator->currentDocument();
+    ASSERT_NE(nullptr, doc);
+    EXPECT_EQ(a, doc->aiDocumentHandle());
+    EXPECT_EQ(shared("a.ai"), doc->filePath());
+    EXPECT_EQ("a.ai", doc->fileName());
+
+    AIDocumentHandle untitled = host->createDocument("Untitled-3");
+    tick();
+    EXPECT_EQ(doc, illustrator->currentDocument());
+    EXPECT_EQ(untitled, doc->aiDocumentHandle());
+    EXPECT_EQ("Untitled-3", doc->filePath());
+    EXPECT_EQ(doc->fileName(), doc->filePath());
+    EXPECT_FALSE(doc->save());
+
+    doc->setModified(true);
+    EXPECT_TRUE(doc->modified());
+    EXPECT_TRUE(untitled->modified);
+    doc->setModified(false);
+    EXPECT_FALSE(untitled->modified);
+
+    EXPECT_TRUE(doc->close());
+    EXPECT_EQ(a, doc->aiDocumentHandle());
+    EXPECT_TRUE(doc->close());
+    EXPECT_EQ(nullptr, illustrator->currentDocument());
+    // With no document the same object gives the no-document answers.
+    EXPECT_EQ(nullptr, doc->aiDocumentHandle());
+    EXPECT_EQ("", doc->filePath());
+    EXPECT_EQ("", doc->fileName());
+    EXPECT_FALSE(doc->modified());
+    EXPECT_FALSE(doc->close());
+    doc->setModified(true);
+}
