@@ -521,7 +521,8 @@ void Plugin::__MnuCB()
 
 void Plugin::__MnuUpdateCB()
 {
-    readOnlyMode = __currentReadOnly();
+    std::string path = __currentPath();
+    readOnlyMode = !path.empty() && vROFileExists(path);
     std::cout << "----- MnuUpdateCB\n";
     std::cout << "read only mode: " << (readOnlyMode ? 1 : 0) << std::endl;
     std::cout << "enabled: " << (__enabled() ? 1 : 0) << std::endl;

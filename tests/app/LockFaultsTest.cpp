@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/LockLine.h"
 #include "platform/host/MenuSuite.h"
@@ -136,26 +137,28 @@ TEST_F(AppTest, TheUserNameInALockIsCleanAndNeverEmpty)
 TEST_F(AppTest, ReadOnlyBelongsToTheViewOnlyDocumentAlone)
 {
     launch();
+    AIDocumentHandle mine = open("mine.ai");
     write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    write(shared("theirs.ai"), "art\n");
     QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
-    open("theirs.ai");
-    open("mine.ai");
-    // mine.ai is current; an edit must stay an edit.
-    ASSERT_EQ("mine.ai", host->currentDocument()->name);
+    // No timer tick between these steps: no reconciliation pass has run yet.
+    AIDocumentHandle theirs = host->openDocument(shared("theirs.ai"));
+    ASSERT_NE(nullptr, theirs);
+    ASSERT_TRUE(host->switchDocument(0));
+    ASSERT_EQ(mine, host->currentDocument());
     ASSERT_TRUE(host->editDocument());
     host::updateMenuItem(*host, menuItem("Disable Ostrelle"));
-    EXPECT_TRUE(host->currentDocument()->modified);
+    EXPECT_TRUE(mine->modified) << "the edits of an owned document were marked saved";
     host->clearAlerts();
-    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
-    tick();
+    ASSERT_TRUE(host->closeDocument(mine));
     EXPECT_TRUE(alertTexts("message").empty());
     EXPECT_FALSE(exists(shared("mine.ai.ailk")));
 
-    // theirs.ai is current again and stays unmodified.
-    ASSERT_EQ("theirs.ai", host->currentDocument()->name);
+    // theirs.ai is current now and stays unmodified.
+    ASSERT_EQ(theirs, host->currentDocument());
     ASSERT_TRUE(host->editDocument());
+    EXPECT_FALSE(theirs->modified);
     tick();
-    EXPECT_FALSE(host->currentDocument()->modified);
 }
 
 TEST_F(AppTest, CloseCancelClosesTheDeclinedDocumentEvenWhenAnotherIsCurrent)
@@ -213,10 +216,49 @@ TEST_F(AppTest, AFailedAutomaticCloseDoesNotSwallowTheNextClose)
     list.Close = close;
     EXPECT_FALSE(app()->autoClosed);
     ASSERT_EQ(1u, host->documents().size());
-    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
-    tick();
+    // The next close the user makes is a real one: its lock goes.
     open("mine.ai");
     ASSERT_TRUE(host->closeDocument(host->currentDocument()));
     tick();
     EXPECT_FALSE(exists(shared("mine.ai.ailk")));
+}
+
+namespace {
+
+// bob's lock lands at the second document count the plug-in asks for while opening: after the
+// look for a lock, before this user's is created.
+std::string gRaceLock;
+int gCounts = 0;
+AIErr (*gRealCount)(ASInt32*) = nullptr;
+
+AIErr racingCount(ASInt32* n)
+{
+    if (++gCounts == 2 && !gRaceLock.empty()) {
+        std::ofstream(gRaceLock) << otherLock("bob", "plan.ai");
+        gRaceLock.clear();
+    }
+    return gRealCount(n);
+}
+
+}  // namespace
+
+TEST_F(AppTest, ALockCreatedMeanwhileIsReadAndTheUserAsked)
+{
+    launch();
+    write(shared("plan.ai"), "art\n");
+    AIDocumentListSuite& list = host::suiteTable<AIDocumentListSuite>();
+    gRealCount = list.Count;
+    gRaceLock = shared("plan.ai.ailk");
+    gCounts = 0;
+    list.Count = racingCount;
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    AIDocumentHandle doc = host->openDocument(shared("plan.ai"));
+    list.Count = gRealCount;
+    ASSERT_NE(nullptr, doc);
+    tick();
+    ASSERT_TRUE(gRaceLock.empty()) << "the race was not staged";
+    EXPECT_EQ(1u, QuestionScript::asked.size());
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(shared("plan.ai.ailk")));
+    EXPECT_TRUE(app()->vLock.empty());
+    EXPECT_EQ(std::vector<std::string>{shared("plan.ai")}, app()->vROFile);
 }
