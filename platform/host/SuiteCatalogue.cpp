@@ -21,6 +21,7 @@
 #include "platform/host/UIThemeSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
+#include "platform/host/UserSuite.h"
 
 namespace host {
 
@@ -44,6 +45,7 @@ void registerCatalogue(Host& host)
     installSymbolSuite();
     installUIThemeSuite();
     installUnicodeStringSuite();
+    installUserSuite();
     installURLSuite();
     installAppContextSuite();
     installStringFormatUtilsSuite();
