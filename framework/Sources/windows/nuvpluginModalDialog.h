@@ -1,11 +1,12 @@
 #pragma once
 // So far only the registry of live modal dialogs, which the plug-in object checks when it goes.
+#include "framework/Sources/windows/nuvpluginBaseWindow.h"
 #include "framework/utils/List.h"
 
 namespace nuv {
 namespace plugin {
 
-class ModalDialog {
+class ModalDialog : public BaseWindow {
 public:
     ModalDialog();
     virtual ~ModalDialog();
