@@ -206,7 +206,7 @@ TEST_F(DispatchTest, TheSelfLockNestsAndAsksTheHostOnce)
 TEST_F(DispatchTest, DestroyingThePluginWithAModalDialogAliveLogsAndGoesOn)
 {
     host.launch();
-    nuv::plugin::ModalDialog* dialog = new nuv::plugin::ModalDialog;
+    nuv::plugin::ModalDialog* dialog = new nuv::plugin::ModalDialog("Dialog", nuv::plugin::Size(100, 50));
     host.quit();
     EXPECT_EQ(nullptr, Plugin::instance());
     ASSERT_FALSE(appkit::systemLog().empty());
