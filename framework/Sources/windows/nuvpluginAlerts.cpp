@@ -1,7 +1,14 @@
 #include "framework/Sources/windows/nuvpluginAlerts.h"
 
+#include <algorithm>
+
+#include "framework/Sources/controls/nuvpluginButton.h"
+#include "framework/Sources/controls/nuvpluginLabel.h"
+#include "framework/Sources/controls/nuvpluginTextWidget.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/Sources/windows/nuvpluginModalDialog.h"
+#include "framework/Sources/windows/nuvplugin__ModalCallback.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/appkit/NSGraphics.h"
 
@@ -32,6 +39,23 @@ void hostAlert(HostAlertKind kind, std::string const& text)
     } else if (user->MessageAlert) {
         user->MessageAlert(s.ref());
     }
+}
+
+std::string replaceAll(std::string text, std::string const& from, std::string const& to)
+{
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Widens a button to fit its text at 12 points, growing to the left by growth.
+double widen(Button* button, std::string const& text)
+{
+    Rect f = button->frame();
+    double width = std::max(f.size.width, Button::idealWidth(text, f.size.height, 12));
+    double growth = width - f.size.width;
+    button->setFrame(Rect(f.origin.x - growth, f.origin.y, width, f.size.height));
+    return growth;
 }
 
 }  // namespace
@@ -104,19 +128,78 @@ AlertResponse showConfirmDialog(std::string const& msg, std::string const& okTex
 
 AlertResponse showConfirmDialog(std::string const& msg) { return showConfirmDialog(msg, nullptr, nullptr); }
 
-}  // namespace plugin
-}  // namespace nuv
-
-namespace nuv {
-namespace plugin {
-// TEMP until the dialog is built
-AlertResponse __modalDialogAlert(std::string, std::string, nuv::utils::Callback* ok, std::string,
-                                 nuv::utils::Callback* cancel, std::string, nuv::utils::Callback* other)
+AlertResponse __modalDialogAlert(std::string msg, std::string okText, nuv::utils::Callback* ok,
+                                 std::string cancelText, nuv::utils::Callback* cancel, std::string otherText,
+                                 nuv::utils::Callback* other)
 {
-    delete ok;
-    delete cancel;
-    delete other;
-    return OtherButtonAlertResponse;
+    msg = replaceAll(replaceAll(msg, "\r\n", "\n"), "\r", "\n");
+    Label* message = new Label(Point(68, 14), 408, msg);
+    double h = TextWidget::idealHeight(msg, 408, 12);
+    message->setHeight(h);
+
+    // Without any button the user could never end the alert: it gets one OK button then, whose
+    // press answers as an alert that offered no choice.
+    bool fallback = okText.empty() && cancelText.empty() && otherText.empty();
+    if (fallback) {
+        okText = localText("OKBtnTextKey");
+        if (okText.empty())
+            okText = "OK";
+    }
+    ModalDialog::ButtonOptions okOptions(!okText.empty(), fallback ? nullptr : ok, true, okText);
+    ModalDialog::ButtonOptions cancelOptions(!cancelText.empty(), cancel, true, cancelText);
+    if (fallback)
+        delete ok;
+    ModalDialog* dialog = new ModalDialog("Adobe Illustrator", Size(496, h + 45), okOptions, cancelOptions);
+
+    __ModalCallback* otherTarget = otherText.empty() ? nullptr : new __ModalCallback(dialog, true, other);
+    if (!otherTarget)
+        delete other;
+
+    Button* okButton = dialog->okButton();
+    Button* cancelButton = dialog->cancelButton();
+    double okGrowth = okButton ? widen(okButton, okText) : 0;
+    if (cancelButton) {
+        widen(cancelButton, cancelText);
+        cancelButton->offset(-okGrowth, 0);
+    }
+
+    Button* otherButton = nullptr;
+    if (otherTarget) {
+        Point anchor = cancelButton ? cancelButton->frame().origin
+                                    : okButton ? okButton->frame().origin : Point(496, h + 30);
+        otherButton = new Button(Point(anchor.x - 90, anchor.y), 80, otherText,
+                                 new nuv::utils::__Callback<__ModalCallback>(otherTarget, &__ModalCallback::execute));
+        widen(otherButton, otherText);
+        dialog->addWidget(otherButton);
+    }
+
+    ImageWidget::ImageIDs iconIDs = ImageWidget::ImageIDs();
+    iconIDs.lightID = 150;
+    iconIDs.darkID = 151;
+    Label* icon = new Label(Rect(16, 16, 30, 30), iconIDs);
+    dialog->addWidget(icon);
+    dialog->addWidget(message);
+
+    dialog->show();
+
+    AlertResponse answer = OtherButtonAlertResponse;
+    if (!fallback && dialog->chosenButton() == 1)
+        answer = OkButtonAlertResponse;
+    else if (!fallback && dialog->chosenButton() == 2)
+        answer = CancelButtonAlertResponse;
+
+    dialog->removeWidget(icon);
+    delete icon;
+    if (otherButton) {
+        dialog->removeWidget(otherButton);
+        delete otherButton;
+    }
+    delete otherTarget;
+    dialog->removeWidget(message);
+    delete dialog;
+    delete message;
+    return answer;
 }
+
 }  // namespace plugin
 }  // namespace nuv
