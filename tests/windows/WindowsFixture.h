@@ -10,6 +10,8 @@
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
+#include "framework/cocoa/x3b1d7e42CocoaViewBordered.h"
+#include "platform/appkit/NSColor.h"
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/Widget.h"
 #include "framework/core/dispatch/Plugin.h"
