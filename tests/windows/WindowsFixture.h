@@ -5,6 +5,7 @@
 
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
 #include "framework/Sources/controls/nuvpluginValueChangedWidget.h"
+#include "framework/Sources/controls/nuvpluginValueChangingWidget.h"
 #include "framework/Sources/controls/nuvpluginWidget.h"
 #include "framework/Sources/windows/nuvpluginBaseWindow.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
