@@ -9,6 +9,7 @@
 #include "framework/core/controls/ImageWithRolloverIDs.h"
 #include "platform/appkit/NSImage.h"
 #include "platform/appkit/NSTextField.h"
+#include "platform/host/FrameworkImages.h"
 #include "tests/windows/WindowsFixture.h"
 
 using nuv::core::ImageIDs;
@@ -191,4 +192,44 @@ TEST_F(WindowsTest, CustomEventsTellAClickFromADrag)
     EXPECT_EQ(2, t.getClickDragState());
     EXPECT_EQ(nuv::core::ShiftModifierKey, t.getClickDragModifiers());
     EXPECT_FALSE(t.isTrackingMouseDown());
+}
+
+TEST_F(WindowsTest, TheFrameworkPicturesAreThePluginsResources)
+{
+    for (host::FrameworkImage const& image : host::frameworkImages()) {
+        double scale = 0;
+        NSImage* loaded = ImageWidget::getNSImage(int16_t(image.id), 2.0, scale);
+        ASSERT_NE(nullptr, loaded) << image.id;
+        EXPECT_EQ(2.0, scale);
+        EXPECT_EQ(image.width / 2.0, loaded->size().width);
+        EXPECT_EQ(image.height / 2.0, loaded->size().height);
+        loaded->release();
+    }
+    // A picture of the plug-in's own under the same id replaces the framework's.
+    host.addResource(kPNGI, 150, "", png(64, 64));
+    double scale = 0;
+    NSImage* replaced = ImageWidget::getNSImage(150, 1.0, scale);
+    ASSERT_NE(nullptr, replaced);
+    EXPECT_EQ(64, replaced->size().width);
+    replaced->release();
+}
+
+TEST_F(WindowsTest, MadePicturesAreCompletePNGs)
+{
+    std::string bytes = host::makePNG(3, 2, 200);
+    // Inflate the image data and check the rows.
+    std::size_t at = bytes.find("IDAT");
+    ASSERT_NE(std::string::npos, at);
+    uint32_t len = (uint8_t(bytes[at - 4]) << 24) | (uint8_t(bytes[at - 3]) << 16) | (uint8_t(bytes[at - 2]) << 8) | uint8_t(bytes[at - 1]);
+    std::string z = bytes.substr(at + 4, len);
+    unsigned char raw[64];
+    uLongf rawLen = sizeof raw;
+    ASSERT_EQ(Z_OK, uncompress(raw, &rawLen, reinterpret_cast<const Bytef*>(z.data()), uLong(z.size())));
+    EXPECT_EQ(8u, rawLen);
+    EXPECT_EQ(0, raw[0]);
+    EXPECT_EQ(200, raw[1]);
+    uint32_t crc = uint32_t(crc32(0, reinterpret_cast<const Bytef*>(bytes.data() + at), uInt(len + 4)));
+    std::size_t c = at + 4 + len;
+    uint32_t stored = (uint8_t(bytes[c]) << 24) | (uint8_t(bytes[c + 1]) << 16) | (uint8_t(bytes[c + 2]) << 8) | uint8_t(bytes[c + 3]);
+    EXPECT_EQ(crc, stored);
 }

@@ -1,8 +1,11 @@
 #include <memory>
 
+#include "framework/Sources/foundation/nuvpluginStrings.h"
+
 #include "tests/windows/WindowsFixture.h"
 
 using testwidgets::Control;
+using testwidgets::Dialog;
 using testwidgets::Handle;
 using nuv::core::Rect;
 
@@ -207,4 +210,69 @@ TEST_F(WindowsTest, ADisabledControlRecordsTheClickAndRunsNothing)
     c->click();
     EXPECT_EQ(1, runs);
     EXPECT_EQ(c, nuv::plugin::ClickWidget::lastClickedWidget());
+}
+
+namespace {
+
+class Valued : public nuv::plugin::Widget,
+               public nuv::plugin::ValueChangedWidget,
+               public nuv::plugin::ValueChangingWidget {
+public:
+    explicit Valued(Type type = TextFieldType) : nuv::plugin::Widget(type, nuv::plugin::Rect(0, 0, 10, 10), "")
+    {
+        _view = alloc<NSButton>()->initWithFrame(NSMakeRect(0, 0, 10, 10));
+    }
+    Widget* clone() const override { return nullptr; }
+};
+
+}  // namespace
+
+TEST_F(WindowsTest, ValueStaticsRecordTheWidgetAndForgetItWhenItGoes)
+{
+    int changed = 0;
+    struct Counter {
+        int* n;
+        void run() { ++*n; }
+    } counter{&changed};
+    auto v = std::make_unique<Valued>();
+    v->setValueChangedCallback(new nuv::utils::__Callback<Counter>(&counter, &Counter::run));
+    v->setEnabled(false);
+    v->valueChanged();  // no enabled test for value changes
+    v->valueChanging();
+    EXPECT_EQ(1, changed);
+    EXPECT_EQ(v.get(), nuv::plugin::ValueChangedWidget::lastValueChangedWidget());
+    EXPECT_EQ(v.get(), nuv::plugin::ValueChangingWidget::lastValueChangingWidget());
+    nuv::plugin::Widget::_lastImageClickWidget = v.get();
+    v.reset();
+    EXPECT_EQ(nullptr, nuv::plugin::ValueChangedWidget::lastValueChangedWidget());
+    EXPECT_EQ(nullptr, nuv::plugin::ValueChangingWidget::lastValueChangingWidget());
+    EXPECT_EQ(nullptr, nuv::plugin::Widget::_lastImageClickWidget);
+    EXPECT_EQ(nullptr, nuv::core::Widget::lastValueChangedWidget());
+}
+
+TEST_F(WindowsTest, AListLikeViewTakesTheFocusWhenItsValueChanges)
+{
+    Dialog d(nuv::core::ModalDialogWindowType);
+    Valued list(nuv::plugin::Widget::ListViewType);
+    d.impl()->window->addWidget(&list);
+    list.valueChanged();
+    EXPECT_TRUE(d.impl()->ns->isKeyWindow());
+    EXPECT_TRUE(list.hasFocus());
+    d.impl()->window->removeWidget(&list);
+}
+
+TEST_F(WindowsTest, TooltipsAndFocusGoThroughTheView)
+{
+    Dialog d(nuv::core::ModalDialogWindowType);
+    Handle h(Rect(0, 0, 10, 10));
+    h.setTooltip("Lock");
+    EXPECT_EQ("Lock", h.tooltip());
+    EXPECT_EQ("Lock", nuv::plugin::nsStringToStdString(h.platformWidget()->toolTip()));
+    d.addWidget(h);
+    h.focus();
+    EXPECT_TRUE(h.hasFocus());
+    h.blur();
+    EXPECT_FALSE(h.hasFocus());
+    h.setVisible(false);
+    EXPECT_FALSE(h.visible());
 }

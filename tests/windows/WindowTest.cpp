@@ -229,3 +229,84 @@ TEST_F(WindowsTest, AClickOnTheContentBringsItsWindowToTheFront)
     EXPECT_TRUE(a.impl()->ns->isKeyWindow());
     EXPECT_EQ(a.impl()->ns, NSWindow::orderedWindows().front());
 }
+
+TEST_F(WindowsTest, AWidgetOutlivingItsWindowNamesNoWindow)
+{
+    Handle h(Rect(0, 0, 10, 10));
+    {
+        Dialog d(nuv::core::ModalDialogWindowType);
+        d.addWidget(h);
+        EXPECT_EQ(&d, h.window());
+    }
+    EXPECT_EQ(nullptr, h.window());
+    EXPECT_EQ(1, count(h));
+}
+
+TEST_F(WindowsTest, TheWindowThemesRedrawsAndTellsItsVisibility)
+{
+    Dialog d(nuv::core::PanelWindowType);
+    nuv::plugin::Window* window = d.impl()->window;
+    EXPECT_EQ(1, window->windowType());
+    EXPECT_FALSE(window->visible());
+    EXPECT_FALSE(d.visible());
+    Handle h(Rect(0, 0, 10, 10));
+    d.addWidget(h);
+    d.show();
+    EXPECT_TRUE(window->visible());
+    NSView* view = h.platformWidget();
+    d.impl()->ns->display();
+    EXPECT_FALSE(view->needsDisplay());
+    window->adjustBrightness();
+    EXPECT_TRUE(view->needsDisplay());
+    d.impl()->ns->display();
+    d.update();
+    EXPECT_TRUE(view->needsDisplay());
+    EXPECT_EQ(300, window->frame().size.width);
+    // A content view outside any window is not visible.
+    x3b1d7e42CocoaView* loose = static_cast<x3b1d7e42CocoaView*>(alloc<x3b1d7e42CocoaView>()->initWithFrame(NSMakeRect(0, 0, 5, 5)));
+    nuv::plugin::Window alone(loose);
+    EXPECT_FALSE(alone.visible());
+    EXPECT_EQ(0, alone.windowType());
+    loose->release();
+}
+
+TEST_F(WindowsTest, ABorderedContentViewFramesItselfByTheme)
+{
+    for (bool dark : {false, true}) {
+        host::setUIThemeDark(dark);
+        NSWindow* ns = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(NSMakeRect(0, 0, 50, 40), 0, 2, false);
+        ns->setReleasedWhenClosed(false);
+        x3b1d7e42CocoaViewBordered* view =
+            static_cast<x3b1d7e42CocoaViewBordered*>(alloc<x3b1d7e42CocoaViewBordered>()->initWithFrame(NSMakeRect(0, 0, 50, 40)));
+        ns->setContentView(view);
+        view->release();
+        ns->orderFront(nullptr);
+        ns->display();
+        double expected = dark ? 0.0 : NSColor::darkGrayColor()->whiteComponent();
+        bool framed = false;
+        nuvappkit::Rgba colour = {-1, -1, -1, -1};
+        for (nuvappkit::DisplayItem const& item : ns->displayList()) {
+            if (item.kind == nuvappkit::DisplayItem::StrokeColor || item.kind == nuvappkit::DisplayItem::FillColor)
+                colour = item.color;
+            if (item.kind == nuvappkit::DisplayItem::FrameRect) {
+                framed = true;
+                EXPECT_NEAR(expected, colour.r, 1e-6) << dark;
+            }
+        }
+        EXPECT_TRUE(framed) << nuvappkit::describeDisplayList(ns->displayList());
+        ns->close();
+        ns->release();
+    }
+    host::setUIThemeDark(false);
+}
+
+TEST_F(WindowsTest, CoreWidgetsAreRecognisedByTheirViews)
+{
+    Handle h(Rect(0, 0, 10, 10));
+    EXPECT_FALSE(nuv::core::Widget::isCoreWidget(nullptr));
+    // A plain button is not one of the framework's control classes until its class is known.
+    EXPECT_FALSE(nuv::core::Widget::isCoreWidget(h.platformWidget()));
+    x3b1d7e42CocoaView* content = static_cast<x3b1d7e42CocoaView*>(alloc<x3b1d7e42CocoaView>()->initWithFrame(NSMakeRect(0, 0, 5, 5)));
+    EXPECT_TRUE(nuv::core::Widget::isCoreWidget(content));
+    content->release();
+}

@@ -97,6 +97,7 @@ protected:
     friend bool __pubWidgetFromIntWidget(nuv::plugin::Widget* impl, Widget*& handle, void*& wrapper);
     friend class Window;
     friend class TabOrder;
+    friend class __WindowContainerID;
 };
 
 // Finds or makes the registry entry of an existing implementation and a new empty handle of its

@@ -1,5 +1,6 @@
 #include "framework/core/windows/WindowContainerID.h"
 
+#include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/TabOrder.h"
 #include "framework/core/controls/Widget.h"
 
@@ -12,8 +13,12 @@ __WindowContainerID::~__WindowContainerID()
 {
     std::vector<Widget*> clones;
     clones.swap(widgets);
-    for (Widget* w : clones)
+    for (Widget* w : clones) {
+        // A widget that outlives the window no longer names a handle of it.
+        if (__WidgetContainer* wc = w->_data ? w->_data->container() : nullptr)
+            wc->window = nullptr;
         delete w;
+    }
     if (type >= 1 && type <= 4)
         setImpl(nullptr);
     else
