@@ -203,11 +203,4 @@ bool Host::closeDocument(AIDocumentHandle document, std::string* error)
     return true;
 }
 
-void Host::showAlert(const std::string& kind, const std::string& text)
-{
-    _alerts.push_back({kind, text});
-    if (_alertHandler)
-        _alertHandler(_alerts.back());
-}
-
 }  // namespace host

@@ -35,7 +35,6 @@ void registerCatalogue(Host& host)
     installDocumentListSuite();
     installDocumentSuite();
     installFilePathSuite();
-    installUserSuite();
     installEntrySuite();
     installFoldersSuite();
     installFontSuite();
@@ -49,6 +48,7 @@ void registerCatalogue(Host& host)
     installSymbolSuite();
     installUIThemeSuite();
     installUnicodeStringSuite();
+    installUserSuite();
     installURLSuite();
     installAppContextSuite();
     installStringFormatUtilsSuite();

@@ -1,23 +1,35 @@
 #include "platform/host/UserSuite.h"
 
-#include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
 
-AIErr alert(const char* kind, const char* text)
+std::vector<UserAlert>& alerts()
 {
-    Host* host = Host::current();
-    if (!host || !text)
-        return kSPBadParameterError;
-    host->showAlert(kind, text);
-    return kNoErr;
+    static std::vector<UserAlert> shown;
+    return shown;
 }
 
-AIErr errorAlert(const char* text) { return alert("error", text); }
-AIErr messageAlert(const char* text) { return alert("message", text); }
+std::function<void(UserAlert const&)>& handler()
+{
+    static std::function<void(UserAlert const&)> h;
+    return h;
+}
+
+void show(const char* kind, AIUnicodeStringRef text)
+{
+    UserAlert alert{kind, std::string()};
+    readHostString(text, alert.text);
+    alerts().push_back(alert);
+    if (handler())
+        handler()(alert);
+}
+
+void errorAlert(AIUnicodeStringRef text) { show("error", text); }
+void messageAlert(AIUnicodeStringRef text) { show("message", text); }
 
 }  // namespace
 
@@ -26,6 +38,13 @@ void installUserSuite()
     AIUserSuite& s = suiteTable<AIUserSuite>();
     s.ErrorAlert = errorAlert;
     s.MessageAlert = messageAlert;
+    alerts().clear();
 }
+
+const std::vector<UserAlert>& userAlerts() { return alerts(); }
+
+void clearUserAlerts() { alerts().clear(); }
+
+void setUserAlertHandler(std::function<void(UserAlert const&)> h) { handler() = std::move(h); }
 
 }  // namespace host

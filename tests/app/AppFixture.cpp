@@ -9,33 +9,47 @@
 #include <sstream>
 
 #include "framework/core/windows/Alerts.h"
+#include "platform/appkit/Automation.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSControl.h"
+#include "platform/appkit/NSWindow.h"
 #include "platform/host/RuntimeSuite.h"
 
 std::deque<nuv::plugin::AlertResponse> QuestionScript::answers;
 std::vector<std::string> QuestionScript::asked;
-std::vector<std::vector<std::string>> QuestionScript::buttons;
 
-// The alert dialog for these tests: takes the next scripted answer. Weak, so that the real
-// dialog wins once the framework carries it.
-namespace nuv {
-namespace plugin {
-__attribute__((weak)) AlertResponse __modalDialogAlert(std::string msg, std::string okText, nuv::utils::Callback* ok,
-                                                       std::string cancelText, nuv::utils::Callback* cancel,
-                                                       std::string otherText, nuv::utils::Callback* other)
+namespace {
+
+namespace ak = nuvappkit::automation;
+
+void answerDialog()
 {
-    delete ok;
-    delete cancel;
-    delete other;
-    QuestionScript::asked.push_back(msg);
-    QuestionScript::buttons.push_back({okText, cancelText, otherText});
-    if (QuestionScript::answers.empty())
-        return OtherButtonAlertResponse;
-    AlertResponse r = QuestionScript::answers.front();
+    NSApplication* app = NSApplication::sharedApplication();
+    NSWindow* window = app->modalWindow();
+    if (!window || QuestionScript::answers.empty()) {
+        if (window)
+            QuestionScript::asked.push_back(ak::describeWindow(window));
+        app->abortModal();
+        return;
+    }
+    QuestionScript::asked.push_back(ak::describeWindow(window));
+    nuv::plugin::AlertResponse r = QuestionScript::answers.front();
     QuestionScript::answers.pop_front();
-    return r;
+    const char* title = r == nuv::plugin::OkButtonAlertResponse       ? "Acquire Ownership"
+                        : r == nuv::plugin::CancelButtonAlertResponse ? "View Only"
+                                                                      : "Close (Cancel)";
+    NSControl* button = ak::findControlByTitle(window, title);
+    if (!button) {
+        app->abortModal();
+        return;
+    }
+    ak::click(button);
+    // Inside a modal session input is only queued; then time for the button's action.
+    ak::runPasses(1);
+    ak::advanceClock(0.01);
 }
-}  // namespace plugin
-}  // namespace nuv
+
+}  // namespace
 
 void AppTest::SetUp()
 {
@@ -47,13 +61,18 @@ void AppTest::SetUp()
     setenv("XDG_CONFIG_HOME", prefsFolder().c_str(), 1);
     QuestionScript::answers.clear();
     QuestionScript::asked.clear();
-    QuestionScript::buttons.clear();
     nuv::core::alerts::setState(true);
+    pool = NSAutoreleasePool::push();
+    NSApplication::setModalDriver(answerDialog);
 }
 
 void AppTest::TearDown()
 {
     quit();
+    NSApplication::setModalDriver(nullptr);
+    NSApplication::sharedApplication()->reset();
+    host::setUserAlertHandler(nullptr);
+    pool->drain();
     std::error_code ec;
     std::filesystem::remove_all(_dir, ec);
 }
@@ -65,8 +84,8 @@ void AppTest::launch(std::string const& user)
     ASSERT_TRUE(host->loadPlugin(PluginMain, "Ostrelle"));
     host->launch();
     ASSERT_NE(nullptr, app());
-    launchAlerts = host->alerts();
-    host->clearAlerts();
+    launchAlerts = host::userAlerts();
+    host::clearUserAlerts();
 }
 
 void AppTest::quit()
@@ -115,7 +134,7 @@ AIDocumentHandle AppTest::open(std::string const& name)
 std::vector<std::string> AppTest::alertTexts(std::string const& kind) const
 {
     std::vector<std::string> texts;
-    for (auto const& a : host->alerts())
+    for (auto const& a : host::userAlerts())
         if (a.kind == kind)
             texts.push_back(a.text);
     return texts;

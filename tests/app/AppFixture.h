@@ -10,15 +10,18 @@
 #include "app/Plugin.h"
 #include "app/kvPrefs.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
+#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/host/Host.h"
+#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
-// What the alert dialog is asked and answers in these tests.
+// The user at the alert dialog in these tests: each dialog is described into asked and answered
+// with the button of the next response (Acquire Ownership, View Only, Close (Cancel)); with none
+// left, the dialog is closed without a button.
 struct QuestionScript {
     static std::deque<nuv::plugin::AlertResponse> answers;
     static std::vector<std::string> asked;
-    static std::vector<std::vector<std::string>> buttons;
 };
 
 class AppTest : public ::testing::Test {
@@ -43,8 +46,9 @@ protected:
     vesk::Plugin* app() const { return vesk::Plugin::instance(); }
 
     host::Host* host = nullptr;
+    NSAutoreleasePool* pool = nullptr;
     // The alerts shown while launching (cleared from the host's list).
-    std::vector<host::Host::Alert> launchAlerts;
+    std::vector<host::UserAlert> launchAlerts;
     std::string _dir;
 };
 

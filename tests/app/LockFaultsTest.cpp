@@ -149,7 +149,7 @@ TEST_F(AppTest, ReadOnlyBelongsToTheViewOnlyDocumentAlone)
     ASSERT_TRUE(host->editDocument());
     host::updateMenuItem(*host, menuItem("Disable Ostrelle"));
     EXPECT_TRUE(mine->modified) << "the edits of an owned document were marked saved";
-    host->clearAlerts();
+    host::clearUserAlerts();
     ASSERT_TRUE(host->closeDocument(mine));
     EXPECT_TRUE(alertTexts("message").empty());
     EXPECT_FALSE(exists(shared("mine.ai.ailk")));

@@ -43,9 +43,14 @@ TEST_F(AppTest, AnotherUsersLockAsksTheQuestionWithItsDetails)
     QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
     open("plan.ai");
     ASSERT_EQ(1u, QuestionScript::asked.size());
-    EXPECT_EQ("The file \"plan.ai\" was opened by bob \n3:07 pm, Tue Mar 5, 2024. \n\nWould you like to override the lock?",
-              QuestionScript::asked[0]);
-    EXPECT_EQ((std::vector<std::string>{"Acquire Ownership", "View Only", "Close (Cancel)"}), QuestionScript::buttons[0]);
+    std::string const& dialog = QuestionScript::asked[0];
+    EXPECT_NE(std::string::npos, dialog.find("label \"The file \"plan.ai\" was opened by bob \n3:07 pm, Tue Mar 5, 2024. "
+                                             "\n\nWould you like to override the lock?\"")) << dialog;
+    size_t acquire = dialog.find("button \"Acquire Ownership\""), view = dialog.find("button \"View Only\""),
+           close = dialog.find("button \"Close (Cancel)\"");
+    EXPECT_NE(std::string::npos, acquire) << dialog;
+    EXPECT_NE(std::string::npos, view) << dialog;
+    EXPECT_NE(std::string::npos, close) << dialog;
     EXPECT_EQ("bob", app()->lockOwner);
     EXPECT_EQ("plan.ai", app()->lockFileName);
     EXPECT_EQ("3:07 pm, Tue Mar 5, 2024", app()->lockTime);

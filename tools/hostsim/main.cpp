@@ -18,6 +18,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
+#include "platform/host/UserSuite.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ int main(int argc, char** argv)
         std::cerr << "hostsim: cannot load " << plugin << ": " << error << "\n";
         return 1;
     }
-    host.setAlertHandler([](host::Host::Alert const& alert) {
+    host::setUserAlertHandler([](host::UserAlert const& alert) {
         std::cout << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
                   << "\n  buttons: [OK]" << std::endl;
     });
@@ -358,6 +359,7 @@ int main(int argc, char** argv)
     host.quit();
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
+    host::setUserAlertHandler(nullptr);
     if (host.outstandingTotal() != 0) {
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;

@@ -3,12 +3,12 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/Sources/dispatch/nuvpluginAlertStandIn.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
 #include "framework/suites/SuiteAccess.h"
@@ -387,7 +387,7 @@ void BasePlugin::_editTool() {}
 
 void BasePlugin::__brightnessChanged() { adjustBrightness(); }
 
-void BasePlugin::genericError(int code) { __alertStandIn("General error: " + std::to_string(code)); }
+void BasePlugin::genericError(int code) { showErrorDialog("General error: " + std::to_string(code)); }
 
 }  // namespace plugin
 }  // namespace nuv

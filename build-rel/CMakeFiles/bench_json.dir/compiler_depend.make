@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for bench_json.
-# This may be replaced when dependencies are built.

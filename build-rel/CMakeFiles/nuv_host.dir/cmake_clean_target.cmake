@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libnuv_host.a"
-)

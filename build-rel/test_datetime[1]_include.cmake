@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/ostrelle/build-rel/test_datetime[1]_tests.cmake")
-  include("/work/wt/ostrelle/build-rel/test_datetime[1]_tests.cmake")
-else()
-  add_test(test_datetime_NOT_BUILT test_datetime_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/ostrelle/build-rel/test_foundation[1]_tests.cmake")
-  include("/work/wt/ostrelle/build-rel/test_foundation[1]_tests.cmake")
-else()
-  add_test(test_foundation_NOT_BUILT test_foundation_NOT_BUILT)
-endif()

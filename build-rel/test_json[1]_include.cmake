@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/ostrelle/build-rel/test_json[1]_tests.cmake")
-  include("/work/wt/ostrelle/build-rel/test_json[1]_tests.cmake")
-else()
-  add_test(test_json_NOT_BUILT test_json_NOT_BUILT)
-endif()

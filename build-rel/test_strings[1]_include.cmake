@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/ostrelle/build-rel/test_strings[1]_tests.cmake")
-  include("/work/wt/ostrelle/build-rel/test_strings[1]_tests.cmake")
-else()
-  add_test(test_strings_NOT_BUILT test_strings_NOT_BUILT)
-endif()

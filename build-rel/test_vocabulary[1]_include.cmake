@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/ostrelle/build-rel/test_vocabulary[1]_tests.cmake")
-  include("/work/wt/ostrelle/build-rel/test_vocabulary[1]_tests.cmake")
-else()
-  add_test(test_vocabulary_NOT_BUILT test_vocabulary_NOT_BUILT)
-endif()
