@@ -274,26 +274,31 @@ TEST_F(ControlsTest, TabMovesThroughTheTabOrderAndEndsTheEditing)
     EXPECT_EQ((std::vector<std::string>{"\t"}), ended);
 }
 
-// The key monitor belongs to the field being edited: keys typed after the field has lost the
-// focus are not its, and a field that goes takes the monitor with it.
+// The key monitor stays after Return, so the next keystroke in the field is still recorded; keys
+// typed into another field are that field's; and a field that goes takes the monitor with it.
 TEST_F(ControlsTest, TheKeyMonitorNeverRecordsKeysTypedElsewhereAndGoesWithItsField)
 {
     auto field = std::make_unique<TextField>(nuv::core::Point(10, 10), "", 80);
-    Button other(nuv::core::Point(10, 40), "Other", 80.0);
-    std::vector<std::string> changing;
-    Counts scratch5;
-    field->setValueChangingCallback(CountingCallback(&scratch5, [&] { changing.push_back(field->lastCharTyped()); }));
+    TextField other(nuv::core::Point(10, 40), "", 80);
+    std::vector<std::string> changing, otherChanging;
+    Counts scratch1, scratch2;
+    field->setValueChangingCallback(CountingCallback(&scratch1, [&] { changing.push_back(field->lastCharTyped()); }));
+    other.setValueChangingCallback(CountingCallback(&scratch2, [&] { otherChanging.push_back(other.lastCharTyped()); }));
     ModalDialog dialog("Monitor", nuv::core::Size(200, 80));
     dialog.addWidget(*field);
     dialog.addWidget(other);
-    std::string recordedElsewhere = "unset";
-    NSUInteger monitorsWhileEditing = 0;
+    std::string recordedElsewhere = "unset", recordedAfterReturn = "unset";
+    NSUInteger monitorsWhileEditing = 0, monitorsAfterReturn = 0;
     inDialog(dialog, {[&] {
         monitorsWhileEditing = ak::monitorCount();
         ak::typeKey("\r");  // ends editing; the monitor stays for the field
         ak::runPasses(1);
-        field->blur();
-        ak::typeKey("z");
+        monitorsAfterReturn = ak::monitorCount();
+        ak::typeKey("z");  // still the field's: a keystroke after Return is recorded
+        ak::runPasses(1);
+        recordedAfterReturn = field->lastCharTyped();
+        other.focus();
+        ak::typeText("k");
         ak::runPasses(1);
         recordedElsewhere = field->lastCharTyped();
         field->focus();
@@ -305,8 +310,11 @@ TEST_F(ControlsTest, TheKeyMonitorNeverRecordsKeysTypedElsewhereAndGoesWithItsFi
         ak::runPasses(1);
     }});
     EXPECT_EQ(1u, monitorsWhileEditing);
+    EXPECT_EQ(1u, monitorsAfterReturn);
+    EXPECT_EQ("", recordedAfterReturn);
     EXPECT_EQ("", recordedElsewhere);
-    EXPECT_EQ((std::vector<std::string>{"q"}), changing);
+    EXPECT_EQ((std::vector<std::string>{"k"}), otherChanging);
+    EXPECT_EQ((std::vector<std::string>{"z", "q"}), changing);
     EXPECT_EQ(0u, ak::monitorCount());
 }
 

@@ -210,3 +210,21 @@ TEST_F(ModalDialogTest, CopiesShareOneDialogAndDestroyEmptiesThemAll)
 }
 
 }  // namespace
+
+namespace {
+
+// With the real clock (hostsim), a button's deferred action is waited for before the person is
+// asked again, so one answer is enough.
+TEST_F(ModalDialogTest, WithTheRealClockOneClickIsEnough)
+{
+    host.useRealClock(true);
+    ModalDialog dialog("Real", nuv::core::Size(200, 60), shown(), shown());
+    ak::scriptModal({[&] { ak::click(ak::findControlByTitle(ak::keyWindow(), "OK")); }});
+    dialog.show();
+    host.useRealClock(false);
+    EXPECT_FALSE(ak::modalScriptRanDry());
+    EXPECT_EQ(1u, ak::modalStepsRun());
+    EXPECT_EQ(1, dialog.chosenButton());
+}
+
+}  // namespace
