@@ -374,3 +374,29 @@ TEST_F(ControlsTest, ImageLabelsIgnoreTextAndStyle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, TextAndImageLabelsClickOncePerClick)
+{
+    Counts textClicks, imageClicks;
+    Label text(nuv::core::Point(10, 10), "Caption", 60.0);
+    Label image(nuv::core::Rect(10, 40, 30, 30), nuv::core::ImageWithRolloverIDs(150, 0, 151, 0));
+    text.setClickCallback(CountingCallback(&textClicks));
+    image.setClickCallback(CountingCallback(&imageClicks));
+    ModalDialog dialog("Labels", nuv::core::Size(200, 80));
+    dialog.addWidget(text);
+    dialog.addWidget(image);
+    inDialog(dialog, {[&] {
+        ak::click(text.platformWidget());
+        settle();
+        ak::click(image.platformWidget());
+        settle();
+        ak::click(image.platformWidget());
+        settle();
+    }});
+    EXPECT_EQ(1, textClicks.runs);
+    EXPECT_EQ(2, imageClicks.runs);
+}
+
+}  // namespace
