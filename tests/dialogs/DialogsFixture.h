@@ -14,7 +14,6 @@
 #include "platform/appkit/NSHelpManager.h"
 #include "platform/appkit/NSRunLoop.h"
 #include "platform/host/Host.h"
-#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
@@ -54,7 +53,7 @@ protected:
         nuvappkit::resetBeeps();
         ASSERT_TRUE(host.loadPlugin(PluginMain, "Test Plugin"));
         host.launch();
-        host::clearUserAlerts();
+        host.clearAlerts();
     }
 
     void TearDown() override
@@ -65,7 +64,7 @@ protected:
             host.quit();
         EXPECT_EQ(nullptr, nuv::core::Plugin::instance());
         EXPECT_EQ(0, host.outstandingTotal());
-        host::setUserAlertHandler(nullptr);
+        host.setAlertHandler(nullptr);
         NSHelpManager::sharedHelpManager()->reset();
         NSEvent::removeAllLocalMonitors();
         NSRunLoop::mainRunLoop()->reset();

@@ -9,7 +9,6 @@
 #include "framework/core/dispatch/Plugin.h"
 #include "platform/appkit/NSLog.h"
 #include "platform/host/Host.h"
-#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
@@ -38,7 +37,7 @@ protected:
         TestApp::setup = [](nuv::core::Plugin*) { return true; };
         TestApp::destroy = [](nuv::core::Plugin*) {};
         TestApp::events.clear();
-        host::clearUserAlerts();
+        host.clearAlerts();
         appkit::clearSystemLog();
         ASSERT_TRUE(host.loadPlugin(PluginMain, "Test Plugin"));
     }
