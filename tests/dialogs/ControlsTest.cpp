@@ -14,6 +14,7 @@
 #include "platform/appkit/NSPasteboard.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/host/UIThemeSuite.h"
 #include "tests/dialogs/DialogsFixture.h"
 
 using nuv::core::Button;
@@ -134,20 +135,31 @@ TEST_F(ControlsTest, StylesGiveKeyEquivalents)
 
 TEST_F(ControlsTest, TheDefaultButtonDrawsADoubleBorder)
 {
-    Counts scratch1;
+    Counts scratch1, scratch2;
     ModalDialog dialog("Draw", nuv::core::Size(200, 60), ModalDialog::ButtonOptions(true, CountingCallback(&scratch1), true, ""),
-                       ModalDialog::ButtonOptions());
+                       ModalDialog::ButtonOptions(true, CountingCallback(&scratch2), true, ""));
     std::string list;
     inDialog(dialog, {[&] {
         NSWindow* w = ak::keyWindow();
         w->display();
         list = ak::describeDisplayList(w);
     }});
-    EXPECT_NE(std::string::npos, list.find("OK")) << list;
-    size_t frames = 0;
-    for (size_t at = list.find("frame"); at != std::string::npos; at = list.find("frame", at + 1))
-        ++frames;
-    EXPECT_GE(frames, 2u) << list;
+    // Both bezels are framed in the border grey; only the default button's outer ring is too.
+    const std::string bezel = "stroke-color 0.345098 0.345098 0.345098 1\nframe-rect 2 0 80 21\n";
+    const std::string outerRing = "clip R 1 -1 82 23\nfill-color 0.345098 0.345098 0.345098 1\n"
+                                  "stroke-color 0.345098 0.345098 0.345098 1\nframe-rect 1 -1 82 23\n";
+    auto count = [&](std::string const& what) {
+        size_t n = 0;
+        for (size_t at = list.find(what); at != std::string::npos; at = list.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(2u, count(bezel)) << list;
+    EXPECT_EQ(1u, count(outerRing)) << list;
+    size_t ok = list.find("string \"OK\""), cancel = list.find("string \"Cancel\"");
+    ASSERT_NE(std::string::npos, ok);
+    ASSERT_NE(std::string::npos, cancel);
+    EXPECT_LT(list.find(outerRing), ok) << list;
 }
 
 TEST_F(ControlsTest, ATooltipShowsAfterTheMouseRestsASecondAndHidesWhenItLeaves)
@@ -397,6 +409,41 @@ TEST_F(ControlsTest, TextAndImageLabelsClickOncePerClick)
     }});
     EXPECT_EQ(1, textClicks.runs);
     EXPECT_EQ(2, imageClicks.runs);
+}
+
+}  // namespace
+
+namespace {
+
+// In the dark theme the fill under the mouse is the background lightened by 0.3, else by 0.1.
+TEST_F(ControlsTest, AButtonLightensUnderTheMouseUnlessDisabled)
+{
+    Button b(nuv::core::Point(10, 10), "Over", 80.0);
+    ModalDialog dialog("Rollover", nuv::core::Size(200, 60));
+    dialog.addWidget(b);
+    host::setUIThemeDark(true);
+    double background = 0.26;  // the dark panel background of the stand-in's theme
+    auto fillOf = [&](NSWindow* w) {
+        w->display();
+        std::string list = ak::describeDisplayList(w);
+        size_t view = list.find("view x3b1d7e42CocoaButton");
+        size_t fill = list.find("fill-color ", view);
+        return std::stod(list.substr(fill + 11));
+    };
+    double idle = 0, over = 0, disabledOver = 0;
+    inDialog(dialog, {[&] {
+        NSWindow* w = b.platformWidget()->window();
+        idle = fillOf(w);
+        ak::mouseMoved(w, ak::centreInWindow(b.platformWidget()));
+        ak::runPasses(1);
+        over = fillOf(w);
+        b.setEnabled(false);
+        disabledOver = fillOf(w);
+    }});
+    host::setUIThemeDark(false);
+    EXPECT_NEAR(background * 1.1, idle, 1e-3);
+    EXPECT_NEAR(background * 1.3, over, 1e-3);
+    EXPECT_NEAR(background * 1.1, disabledOver, 1e-3);
 }
 
 }  // namespace
