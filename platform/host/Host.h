@@ -1,7 +1,6 @@
 #pragma once
 // The simulated host application: hands out suites through its basic suite, loads plug-ins and
 // sends them messages. Tests and hostsim drive it; the plug-in only sees the suites.
-#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -174,16 +173,6 @@ public:
     AILayerHandle currentLayer() const { return _currentLayer; }
     const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
 
-    // Alerts shown through "AI User Suite": kind is "error" or "message".
-    struct Alert {
-        std::string kind;
-        std::string text;
-    };
-    void showAlert(const std::string& kind, const std::string& text);
-    const std::vector<Alert>& alerts() const { return _alerts; }
-    void clearAlerts() { _alerts.clear(); }
-    void setAlertHandler(std::function<void(Alert const&)> handler) { _alertHandler = handler; }
-
     // Every message sent, as "caller/selector" or "AI Notifier/<type>", in order.
     const std::vector<std::string>& messageLog() const { return _messageLog; }
     void clearMessageLog() { _messageLog.clear(); }
@@ -245,8 +234,6 @@ private:
     std::vector<std::unique_ptr<_t_AILayerOpaque>> _layers;
     AIDocumentHandle _currentDocument = nullptr;
     AILayerHandle _currentLayer = nullptr;
-    std::vector<Alert> _alerts;
-    std::function<void(Alert const&)> _alertHandler;
     std::vector<std::string> _messageLog;
     struct Other {
         SPPlugin plugin;

@@ -1,6 +1,5 @@
 #include "platform/host/UserSuite.h"
 
-#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
@@ -8,32 +7,44 @@ namespace host {
 
 namespace {
 
-void alert(const char* kind, AIUnicodeStringRef text)
+std::vector<UserAlert>& alerts()
 {
-    Host* host = Host::current();
-    std::string utf8;
-    if (!host || !readHostString(text, utf8))
-        return;
-    host->showAlert(kind, utf8);
+    static std::vector<UserAlert> shown;
+    return shown;
 }
 
-void errorAlert(AIUnicodeStringRef text) { alert("error", text); }
-void messageAlert(AIUnicodeStringRef text) { alert("message", text); }
+std::function<void(UserAlert const&)>& handler()
+{
+    static std::function<void(UserAlert const&)> h;
+    return h;
+}
+
+void show(const char* kind, AIUnicodeStringRef text)
+{
+    UserAlert alert{kind, std::string()};
+    readHostString(text, alert.text);
+    alerts().push_back(alert);
+    if (handler())
+        handler()(alert);
+}
+
+void errorAlert(AIUnicodeStringRef text) { show("error", text); }
+void messageAlert(AIUnicodeStringRef text) { show("message", text); }
 
 }  // namespace
-
-void Host::showAlert(const std::string& kind, const std::string& text)
-{
-    _alerts.push_back({kind, text});
-    if (_alertHandler)
-        _alertHandler(_alerts.back());
-}
 
 void installUserSuite()
 {
     AIUserSuite& s = suiteTable<AIUserSuite>();
     s.ErrorAlert = errorAlert;
     s.MessageAlert = messageAlert;
+    alerts().clear();
 }
+
+const std::vector<UserAlert>& userAlerts() { return alerts(); }
+
+void clearUserAlerts() { alerts().clear(); }
+
+void setUserAlertHandler(std::function<void(UserAlert const&)> h) { handler() = std::move(h); }
 
 }  // namespace host

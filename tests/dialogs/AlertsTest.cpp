@@ -8,14 +8,14 @@ namespace {
 TEST_F(DialogsTest, ErrorAndMessageReachTheHostsUserSuite)
 {
     std::vector<std::string> answered;
-    host.setAlertHandler([&](host::Host::Alert const& a) { answered.push_back(a.kind + ":" + a.text); });
+    host::setUserAlertHandler([&](host::UserAlert const& a) { answered.push_back(a.kind + ":" + a.text); });
     alerts::error("The file is locked.");
     alerts::message("Saved \xC3\xA9t\xC3\xA9 copy");
-    ASSERT_EQ(2u, host.alerts().size());
-    EXPECT_EQ("error", host.alerts()[0].kind);
-    EXPECT_EQ("The file is locked.", host.alerts()[0].text);
-    EXPECT_EQ("message", host.alerts()[1].kind);
-    EXPECT_EQ("Saved \xC3\xA9t\xC3\xA9 copy", host.alerts()[1].text);
+    ASSERT_EQ(2u, host::userAlerts().size());
+    EXPECT_EQ("error", host::userAlerts()[0].kind);
+    EXPECT_EQ("The file is locked.", host::userAlerts()[0].text);
+    EXPECT_EQ("message", host::userAlerts()[1].kind);
+    EXPECT_EQ("Saved \xC3\xA9t\xC3\xA9 copy", host::userAlerts()[1].text);
     EXPECT_EQ((std::vector<std::string>{"error:The file is locked.", "message:Saved \xC3\xA9t\xC3\xA9 copy"}), answered);
 }
 
@@ -34,7 +34,7 @@ TEST_F(DialogsTest, AlertsSwitchedOffShowAndSoundNothingAndAnswerOther)
     EXPECT_EQ(alerts::OtherButtonResponse, alerts::confirm("Sure?", CountingCallback(&yes), CountingCallback(&no)));
     EXPECT_EQ(alerts::OtherButtonResponse, alerts::question("Go?", "Acquire Ownership", "View Only", "Close (Cancel)"));
     EXPECT_EQ(alerts::OtherButtonResponse, alerts::confirm("Sure?"));
-    EXPECT_TRUE(host.alerts().empty());
+    EXPECT_TRUE(host::userAlerts().empty());
     EXPECT_EQ(0, ak::beepCount());
     EXPECT_EQ(windowsBefore, ak::windows().size());
     // Nothing ran; every clone handed over was deleted (the callers' own objects count too).

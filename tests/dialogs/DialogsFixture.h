@@ -14,6 +14,7 @@
 #include "platform/appkit/NSHelpManager.h"
 #include "platform/appkit/NSRunLoop.h"
 #include "platform/host/Host.h"
+#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
@@ -53,7 +54,7 @@ protected:
         nuvappkit::resetBeeps();
         ASSERT_TRUE(host.loadPlugin(PluginMain, "Test Plugin"));
         host.launch();
-        host.clearAlerts();
+        host::clearUserAlerts();
     }
 
     void TearDown() override
@@ -64,7 +65,7 @@ protected:
             host.quit();
         EXPECT_EQ(nullptr, nuv::core::Plugin::instance());
         EXPECT_EQ(0, host.outstandingTotal());
-        host.setAlertHandler(nullptr);
+        host::setUserAlertHandler(nullptr);
         NSHelpManager::sharedHelpManager()->reset();
         NSEvent::removeAllLocalMonitors();
         NSRunLoop::mainRunLoop()->reset();

@@ -9,6 +9,7 @@
 #include "framework/core/dispatch/Plugin.h"
 #include "platform/appkit/NSLog.h"
 #include "platform/host/Host.h"
+#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
@@ -37,7 +38,7 @@ protected:
         TestApp::setup = [](nuv::core::Plugin*) { return true; };
         TestApp::destroy = [](nuv::core::Plugin*) {};
         TestApp::events.clear();
-        host.clearAlerts();
+        host::clearUserAlerts();
         appkit::clearSystemLog();
         ASSERT_TRUE(host.loadPlugin(PluginMain, "Test Plugin"));
     }

@@ -105,9 +105,9 @@ TEST_F(DispatchTest, AFailingSetupHookReportsAGeneralErrorAndStartUpGoesOn)
 {
     TestApp::setup = [](Plugin*) { return false; };
     EXPECT_EQ(kNoErr, host.startup());
-    ASSERT_EQ(1u, host.alerts().size());
-    EXPECT_EQ("error", host.alerts()[0].kind);
-    EXPECT_EQ("General error: 1398097477", host.alerts()[0].text);
+    ASSERT_EQ(1u, host::userAlerts().size());
+    EXPECT_EQ("error", host::userAlerts()[0].kind);
+    EXPECT_EQ("General error: 1398097477", host::userAlerts()[0].text);
     ASSERT_NE(nullptr, Plugin::instance());
     EXPECT_TRUE(Plugin::instance()->hasStartedUp());
 }
@@ -118,7 +118,7 @@ TEST_F(DispatchTest, TheGeneralErrorIsSilentWhileAlertsAreOff)
     bool was = nuv::plugin::setAlertsState(false);
     EXPECT_EQ(kNoErr, host.startup());
     nuv::plugin::setAlertsState(was);
-    EXPECT_TRUE(host.alerts().empty());
+    EXPECT_TRUE(host::userAlerts().empty());
     EXPECT_TRUE(Plugin::instance()->hasStartedUp());
 }
 
