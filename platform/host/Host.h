@@ -48,6 +48,9 @@ struct _t_AIDocumentOpaque {
     std::string path;
     bool modified = false;
     std::string content;
+    short rulerUnits = 3;  // points
+    short colorModel = 1;  // RGB
+    int syncs = 0, redraws = 0, undos = 0, redos = 0;
 };
 
 struct _t_AILayerOpaque {

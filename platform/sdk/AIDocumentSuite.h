@@ -17,4 +17,11 @@ struct AIDocumentSuite {
     AIErr (*GetDocumentFileSpecification)(ai::FilePath& file);
     AIErr (*GetDocumentModified)(ASBoolean* modified);
     AIErr (*SetDocumentModified)(ASBoolean modified);
+    // 16-bit ruler units (the host's values) and colour model (0 gray, 1 RGB, 2 CMYK).
+    AIErr (*GetDocumentRulerUnits)(ASInt16* units);
+    AIErr (*GetDocumentColorModel)(ASInt16* model);
+    AIErr (*SyncDocument)();
+    AIErr (*RedrawDocument)();
+    AIErr (*Undo)();
+    AIErr (*Redo)();
 };

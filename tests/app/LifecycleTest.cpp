@@ -87,3 +87,39 @@ TEST_F(AppTest, TheCurrentDocumentFollowsTheHostsFrontDocument)
     EXPECT_FALSE(doc->close());
     doc->setModified(true);
 }
+
+TEST_F(AppTest, TheCurrentDocumentsUnitsModelAndEditingCalls)
+{
+    launch();
+    nuv::core::CurrentDocument* none = nullptr;
+    AIDocumentHandle a = open("a.ai");
+    nuv::core::CurrentDocument* doc = nuv::core::Illustrator::instance()->currentDocument();
+    ASSERT_NE(none, doc);
+    EXPECT_EQ(nuv::core::PointsRulerUnits, doc->rulerUnits());
+    EXPECT_EQ(nuv::core::RGBColorModel, doc->colorModel());
+    struct Model {
+        short host;
+        nuv::core::DocumentColorModel model;
+    };
+    for (Model m : {Model{0, nuv::core::GrayColorModel}, Model{2, nuv::core::CMYKColorModel},
+                    Model{-1, nuv::core::UnknownColorModel}, Model{7, nuv::core::UnknownColorModel}}) {
+        a->colorModel = m.host;
+        EXPECT_EQ(m.model, doc->colorModel()) << m.host;
+    }
+    a->rulerUnits = 99;
+    EXPECT_EQ(0, doc->rulerUnits());
+
+    doc->sync();
+    doc->redraw();
+    doc->undo();
+    doc->undo();
+    doc->redo();
+    doc->syncAndRedraw();
+    EXPECT_EQ((std::vector<int>{1, 1, 2, 1}), (std::vector<int>{a->syncs, a->redraws, a->undos, a->redos}));
+
+    ASSERT_TRUE(host->closeDocument(a));
+    EXPECT_EQ(0, doc->rulerUnits());
+    EXPECT_EQ(nuv::core::UnknownColorModel, doc->colorModel());
+    doc->undo();
+    EXPECT_EQ(2, a->undos);
+}

@@ -4,6 +4,8 @@
 // document open every operation answers "", false or null, or does nothing.
 #include <string>
 
+#include "framework/core/art/DocumentColorModel.h"
+#include "framework/core/art/RulerUnits.h"
 #include "platform/sdk/AIPluginMessages.h"
 
 namespace nuv {
@@ -23,6 +25,15 @@ public:
     void setModified(bool modified);
     bool close() const;
     bool save() const;
+    // 0 for units or a model the framework does not know, and with no document.
+    RulerUnits rulerUnits() const;
+    DocumentColorModel colorModel() const;
+    void sync() const;
+    void redraw() const;
+    // Reaches the current document and does nothing more.
+    void syncAndRedraw() const;
+    void undo() const;
+    void redo() const;
 
 private:
     friend class Illustrator;
