@@ -84,6 +84,28 @@ AIErr redrawDocument() { return count(&_t_AIDocumentOpaque::redraws); }
 AIErr undo() { return count(&_t_AIDocumentOpaque::undos); }
 AIErr redo() { return count(&_t_AIDocumentOpaque::redos); }
 
+AIErr documentSetup(AIDocumentSetup* setup)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!setup)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *setup = document->setup;
+    return kNoErr;
+}
+
+AIErr maxArtboardBounds(AIRealRect* bounds)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!bounds)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *bounds = document->maxBounds;
+    return kNoErr;
+}
+
 // The display form equals the stored one, except for a name without a folder (a document never
 // saved), whose display path is "/".
 AIErr fullPath(const ai::FilePath& path, ASBoolean displayName, AIUnicodeStringRef* out)
@@ -119,6 +141,8 @@ void installDocumentSuite()
     s.RedrawDocument = redrawDocument;
     s.Undo = undo;
     s.Redo = redo;
+    s.GetDocumentSetup = documentSetup;
+    s.GetDocumentMaxArtboardBounds = maxArtboardBounds;
 }
 
 void installFilePathSuite()

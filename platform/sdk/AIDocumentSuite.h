@@ -2,6 +2,7 @@
 // "AI Document Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
+#include "platform/sdk/AITypes.h"
 
 #define kAIDocumentSuite "AI Document Suite"
 #define kAIDocumentSuiteVersion 1013
@@ -9,6 +10,20 @@
 namespace ai {
 class FilePath;
 }
+
+// A document's page setup as the host keeps it.
+struct AIDocumentSetup {
+    AIReal width;
+    AIReal height;
+    ASBoolean showPlacedImages;
+    ASInt16 pageView;
+    AIReal outputResolution;
+    ASBoolean splitLongPaths;
+    ASBoolean useDefaultScreen;
+    ASBoolean compatibleGradients;
+    ASBoolean printTiles;
+    ASBoolean tileFullPages;
+};
 
 struct AIDocumentSuite {
     // The current document; an error when no document is open.
@@ -24,4 +39,7 @@ struct AIDocumentSuite {
     AIErr (*RedrawDocument)();
     AIErr (*Undo)();
     AIErr (*Redo)();
+    AIErr (*GetDocumentSetup)(AIDocumentSetup* setup);
+    // The largest bounds an artboard may have, in host coordinates (y up).
+    AIErr (*GetDocumentMaxArtboardBounds)(AIRealRect* bounds);
 };

@@ -80,6 +80,24 @@ int16_t CurrentDocument::colorModel() const
     return model;
 }
 
+AIDocumentSetup CurrentDocument::setup() const
+{
+    AIDocumentSetup setup = {};
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentSetup)
+        documents->GetDocumentSetup(&setup);
+    return setup;
+}
+
+ArtboardRect CurrentDocument::maxBounds() const
+{
+    AIRealRect bounds = {0, 0, 0, 0};
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentMaxArtboardBounds)
+        documents->GetDocumentMaxArtboardBounds(&bounds);
+    return ArtboardRect(bounds);
+}
+
 void CurrentDocument::sync() const
 {
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/FilePath.h"
 
@@ -28,6 +30,9 @@ public:
     // The host's raw values (16-bit, sign-extended); 0 and -1 when the host leaves them.
     int16_t rulerUnits() const;
     int16_t colorModel() const;
+    // The host's record; the host's error is not examined (zeroes when it leaves it).
+    AIDocumentSetup setup() const;
+    ArtboardRect maxBounds() const;
     void sync() const;
     void redraw() const;
     void undo() const;

@@ -103,6 +103,28 @@ DocumentColorModel CurrentDocument::colorModel() const
     }
 }
 
+std::unique_ptr<CurrentDocument::Setup> CurrentDocument::setup() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return nullptr;
+    AIDocumentSetup host = d->setup();
+    std::unique_ptr<Setup> setup(new Setup);
+    setup->size = Size(host.width, host.height);
+    setup->showPlacedImages = host.showPlacedImages != 0;
+    setup->outputResolution = host.outputResolution;
+    setup->splitLongPaths = host.splitLongPaths != 0;
+    setup->printTiles = host.printTiles != 0;
+    setup->tileFullPages = host.tileFullPages != 0;
+    return setup;
+}
+
+ArtboardRect CurrentDocument::maxBounds() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? ArtboardRect(d->maxBounds()) : ArtboardRect();
+}
+
 void CurrentDocument::sync() const
 {
     if (nuv::plugin::CurrentDocument* d = impl())
