@@ -2,6 +2,7 @@
 // the question and each answer does what it says.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/LockLine.h"
@@ -20,6 +21,12 @@ TEST_F(AppTest, OpeningWritesTheUsersLockAndClosingDeletesIt)
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
     EXPECT_TRUE(QuestionScript::asked.empty());
+    // The lock is written beside and linked in whole; nothing else is left in the folder.
+    std::vector<std::string> names;
+    for (auto const& e : std::filesystem::directory_iterator(shared("")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"plan.ai", "plan.ai.ailk"}), names);
 
     ASSERT_TRUE(host->closeDocument(host->currentDocument()));
     tick();
