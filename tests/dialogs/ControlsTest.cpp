@@ -2,6 +2,7 @@
 
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
+#include "framework/Sources/controls/nuvpluginTextField.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
 #include "framework/core/controls/Button.h"
 #include "framework/core/controls/Label.h"
@@ -444,6 +445,33 @@ TEST_F(ControlsTest, AButtonLightensUnderTheMouseUnlessDisabled)
     EXPECT_NEAR(background * 1.1, idle, 1e-3);
     EXPECT_NEAR(background * 1.3, over, 1e-3);
     EXPECT_NEAR(background * 1.1, disabledOver, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, TheKeyMonitorRecordsModifiersAndTheKeypadEnterAsReturn)
+{
+    TextField field(nuv::core::Point(10, 10), "", 120);
+    auto* impl = dynamic_cast<nuv::plugin::TextField*>(nuv::core::__accessImpl(field));
+    ASSERT_NE(nullptr, impl);
+    std::vector<std::pair<std::string, int>> seen;
+    Counts scratch1, scratch2;
+    auto note = [&] { seen.push_back({impl->lastCharTyped(), impl->lastModifierKeys()}); };
+    field.setValueChangingCallback(CountingCallback(&scratch1, note));
+    field.setValueChangedCallback(CountingCallback(&scratch2, note));
+    ModalDialog dialog("Keys", nuv::core::Size(200, 60));
+    dialog.addWidget(field);
+    inDialog(dialog, {[&] {
+        ak::typeKey("A", NSEventModifierFlagShift);
+        ak::typeKey("b", NSEventModifierFlagOption);
+        ak::typeKey("\x03");
+        ak::runPasses(1);
+    }});
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"A", 1}, {"b", 2}, {"\n", 0}}), seen);
+    EXPECT_EQ("", impl->lastCharTyped());
+    EXPECT_EQ(0, impl->lastModifierKeys());
 }
 
 }  // namespace
