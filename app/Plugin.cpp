@@ -347,6 +347,10 @@ bool Plugin::readLockFile()
     case nuv::core::alerts::OkButtonResponse:
         writeLockFile(lockPath, true);
         artNotifier.setActive(false);
+        // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
+        while (vROFileRemove(docPath))
+            ;
+        readOnlyMode = false;
         return false;
     case nuv::core::alerts::CancelButtonResponse:
         vLockRemove(lockPath);

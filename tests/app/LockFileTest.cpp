@@ -76,6 +76,24 @@ TEST_F(AppTest, AcquireOwnershipWritesTheUsersLockOverTheOther)
     EXPECT_TRUE(app()->vROFile.empty());
 }
 
+TEST_F(AppTest, AcquiringAFileOnceOpenedViewOnlyMakesItEditable)
+{
+    launch();
+    write(shared("plan.ai.ailk"), otherLock("bob", "plan.ai"));
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse, nuv::plugin::OkButtonAlertResponse};
+    open("plan.ai");
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    // Reopened before any reconciliation pass forgot the View Only entry.
+    AIDocumentHandle doc = host->openDocument(shared("plan.ai"));
+    ASSERT_NE(nullptr, doc);
+    EXPECT_EQ(2u, QuestionScript::asked.size());
+    ASSERT_TRUE(host->editDocument());
+    tick();
+    EXPECT_TRUE(doc->modified);
+    EXPECT_TRUE(app()->vROFile.empty());
+    EXPECT_TRUE(isLockLine(read(shared("plan.ai.ailk")), "alice", "plan.ai"));
+}
+
 TEST_F(AppTest, ViewOnlyKeepsTheDocumentUnmodifiedAndWarnsAtClosing)
 {
     launch();
