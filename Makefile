@@ -1,4 +1,5 @@
-# make run   installs missing packages, builds in Release and runs the host program with the plug-in
+# make run   installs missing packages, builds Ostrelle and the host program in Release and runs the
+#            two-user demonstration (alice and bob on a temporary shared folder)
 # make test  installs missing packages, builds with the sanitizers and runs every test
 # make bench builds in Release and runs the benchmarks
 # make fuzz  builds the fuzz targets with clang and runs each for a while; new inputs and crashes
@@ -8,7 +9,6 @@ PACKAGES := cmake make g++ clang pkg-config libboost-dev libboost-date-time-dev 
             zlib1g-dev libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
-PLUGIN ?= build/release/SamplePlugin.so
 FUZZ_SECONDS ?= 60
 
 .PHONY: deps run test bench fuzz clean
@@ -28,8 +28,8 @@ build/test/Makefile: CMakeLists.txt
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=OFF
 
 run: deps build/release/Makefile
-	cmake --build build/release -j$(JOBS) --target hostsim SamplePlugin $(if $(wildcard app/*.cpp),Ostrelle)
-	./build/release/hostsim $(PLUGIN)
+	cmake --build build/release -j$(JOBS) --target hostsim Ostrelle
+	bash tools/hostsim/demo.sh build/release
 
 test: deps build/test/Makefile
 	cmake --build build/test -j$(JOBS)

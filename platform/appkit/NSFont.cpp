@@ -73,9 +73,11 @@ NSFont* NSFont::fontWithDescriptor_textTransform(NSFontDescriptor* descriptor, N
 {
     if (!descriptor)
         return nullptr;
+    // A text transform carries the size (its matrix is scaled by the point size), so the
+    // descriptor's own size only counts without one.
     CGFloat size = descriptor->pointSize();
     if (transform)
-        size *= transform->transformStruct().m11;
+        size = transform->transformStruct().m11;
     NSFont* f = fontWithName_size(descriptor->name(), size);
     if (f)
         f->_traits |= descriptor->symbolicTraits();

@@ -26,7 +26,8 @@ public:
     static NSFont* boldSystemFontOfSize(CGFloat size);
     static CGFloat systemFontSize() { return 13; }
     static CGFloat smallSystemFontSize() { return 11; }
-    // The font with the descriptor's name and traits, its size scaled by the transform's m11 when given.
+    // The font with the descriptor's name and traits; a transform gives the size by its m11 (Cocoa scales
+    // the matrix by the point size).
     static NSFont* fontWithDescriptor_textTransform(NSFontDescriptor* descriptor, NSAffineTransform* transform);
 
     // The installed set. Until configured: the system faces, Helvetica, Times and Courier families.

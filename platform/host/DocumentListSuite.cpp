@@ -1,6 +1,7 @@
 #include "platform/host/DocumentListSuite.h"
 
 #include <string>
+#include <unistd.h>
 
 #include "platform/host/Host.h"
 #include "platform/host/SuiteCatalogue.h"
@@ -30,7 +31,8 @@ AIErr nthDocument(AIDocumentHandle* document, ASInt32 index)
     return kNoErr;
 }
 
-// The host opens any named file: the document is named after the file and becomes current.
+// An existing file opens as the user would open it; any other name becomes a new document of
+// that name, current.
 AIErr open(const char* path, AIColorModel, ActionDialogStatus, ASBoolean, AIDocumentHandle* document)
 {
     Host* host = Host::current();
@@ -38,6 +40,10 @@ AIErr open(const char* path, AIColorModel, ActionDialogStatus, ASBoolean, AIDocu
         return kSPBadParameterError;
     *document = nullptr;
     std::string p = path ? path : "";
+    if (!p.empty() && access(p.c_str(), R_OK) == 0) {
+        *document = host->openDocument(p);
+        return *document ? kNoErr : kSPBadParameterError;
+    }
     std::string::size_type slash = p.rfind('/');
     std::string name = slash == std::string::npos ? p : p.substr(slash + 1);
     if (name.empty())
@@ -61,6 +67,22 @@ AIErr activate(AIDocumentHandle document, ASBoolean)
     return kSPBadParameterError;
 }
 
+AIErr closeDoc(AIDocumentHandle document)
+{
+    Host* host = Host::current();
+    if (!host || !host->closeDocument(document))
+        return kSPBadParameterError;
+    return kNoErr;
+}
+
+AIErr saveDoc(AIDocumentHandle document)
+{
+    Host* host = Host::current();
+    if (!host || !host->saveDocument(document))
+        return kSPBadParameterError;
+    return kNoErr;
+}
+
 }  // namespace
 
 void installDocumentListSuite()
@@ -70,6 +92,8 @@ void installDocumentListSuite()
     s.GetNthDocument = nthDocument;
     s.Open = open;
     s.Activate = activate;
+    s.Close = closeDoc;
+    s.Save = saveDoc;
 }
 
 }  // namespace host

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/host/FilePathSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/FilePath.h"
 
 namespace host {
 
@@ -111,12 +111,11 @@ std::string saveAs(Host& host, AIFileFormatHandle format, const std::string& pat
     std::memset(&record, 0, sizeof record);
     record.fileFormat = format;
     record.option = (ASInt32)options;
-    record.filePath = newFilePath(path);
+    ai::FilePath file(path);
+    record.filePath = &file;
     sendFileFormatMessage(host, "AI Go", record);
-    // The plug-in may have put another path object in the record.
-    std::string result = record.filePath ? record.filePath->path : std::string();
-    disposeFilePath(record.filePath);
-    return result;
+    // The plug-in may have assigned another path to the record's.
+    return file.__utf8();
 }
 
 }  // namespace host

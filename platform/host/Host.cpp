@@ -1,5 +1,7 @@
 #include "platform/host/Host.h"
 
+#include "platform/host/FrameworkImages.h"
+
 #include "platform/appkit/Clock.h"
 #include "platform/appkit/NSRunLoop.h"
 
@@ -179,6 +181,12 @@ bool Host::loadPlugin(PluginMainFn entry, const std::string& name)
     _plugin.hasName = true;
     if (_plugin.filePath.empty())
         _plugin.filePath = "/Applications/Host/Plug-ins/" + name + ".aip";
+    // The framework's own pictures are in every plug-in built on it.
+    const int pngi = ('P' << 24) | ('N' << 16) | ('G' << 8) | 'I';
+    std::string present;
+    for (FrameworkImage const& image : frameworkImages())
+        if (!findResource(pngi, image.id, "", present))
+            addResource(pngi, image.id, "", makePNG(image.width, image.height, 128));
     return true;
 }
 
@@ -368,7 +376,9 @@ void Host::addResource(int type, int id, const std::string& name, const std::str
 
 bool Host::findResource(int type, int id, const std::string& name, std::string& bytes)
 {
-    for (auto const& r : _resources) {
+    // A resource added later replaces an earlier one of the same type and id.
+    for (auto it = _resources.rbegin(); it != _resources.rend(); ++it) {
+        Resource const& r = *it;
         if (r.type == type && (name.empty() ? r.id == id : r.name == name)) {
             bytes = r.bytes;
             return true;
@@ -535,7 +545,8 @@ void Host::advance(double seconds)
 
 AIDocumentHandle Host::newDocument(const std::string& name)
 {
-    _documents.emplace_back(new _t_AIDocumentOpaque{name});
+    _documents.emplace_back(new _t_AIDocumentOpaque());
+    _documents.back()->name = name;
     return _documents.back().get();
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/SPMessageData.h"
 
@@ -41,8 +42,18 @@ struct _t_AIPluginGroupOpaque {
     int options;
 };
 
+// A document of the host: its file name, its file's full path ("" until it is saved) and its
+// contents, which the host reads from and writes to that file.
 struct _t_AIDocumentOpaque {
     std::string name;
+    std::string path;
+    bool modified = false;
+    std::string content;
+    short rulerUnits = 3;  // points
+    short colorModel = 1;  // RGB
+    int syncs = 0, redraws = 0, undos = 0, redos = 0;
+    AIDocumentSetup setup = {612, 792, 1, 0, 800, 0, 1, 0, 0, 0};
+    AIRealRect maxBounds = {-8191, 8191, 8191, -8191};
 };
 
 struct _t_AILayerOpaque {
@@ -173,6 +184,24 @@ public:
     AILayerHandle currentLayer() const { return _currentLayer; }
     const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
 
+    // The user's document actions, each with the notifications HostEvents.md lists. Failures
+    // answer null or false and say why in error.
+    // Opens the file at path (made absolute and resolved); an open file is made current again.
+    AIDocumentHandle openDocument(const std::string& path, std::string* error = nullptr);
+    // A new, never saved document.
+    AIDocumentHandle createDocument(const std::string& name);
+    // A change to the current document's art.
+    bool editDocument(std::string* error = nullptr);
+    // Writes the document to its file; a document never saved has none.
+    bool saveDocument(AIDocumentHandle document, std::string* error = nullptr);
+    // Writes the current document to path, which becomes its file.
+    bool saveDocumentAs(const std::string& path, std::string* error = nullptr);
+    // Makes the document at index current.
+    bool switchDocument(size_t index, std::string* error = nullptr);
+    // Closes without saving; the record stays (handles are never reused).
+    bool closeDocument(AIDocumentHandle document, std::string* error = nullptr);
+    bool isOpenDocument(AIDocumentHandle document) const;
+
     // Every message sent, as "caller/selector" or "AI Notifier/<type>", in order.
     const std::vector<std::string>& messageLog() const { return _messageLog; }
     void clearMessageLog() { _messageLog.clear(); }
@@ -232,6 +261,7 @@ private:
     bool _realClock = false;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _documents;
     std::vector<std::unique_ptr<_t_AILayerOpaque>> _layers;
+    std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
     AILayerHandle _currentLayer = nullptr;
     std::vector<std::string> _messageLog;

@@ -8,10 +8,10 @@
 #include "platform/host/CursorSnapSuite.h"
 #include "platform/host/CustomColorSuite.h"
 #include "platform/host/DocumentListSuite.h"
+#include "platform/host/DocumentSuite.h"
 #include "platform/host/DocumentViewSuite.h"
 #include "platform/host/EntrySuite.h"
 #include "platform/host/FileFormatSuite.h"
-#include "platform/host/FilePathSuite.h"
 #include "platform/host/FoldersSuite.h"
 #include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
@@ -28,6 +28,7 @@
 #include "platform/host/UIThemeSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/host/UnicodeStringSuite.h"
+#include "platform/host/UserSuite.h"
 
 namespace host {
 
@@ -35,12 +36,14 @@ void registerCatalogue(Host& host)
 {
     // Suite implementations install their functions here, one call each.
     installAnnotatorSuite();
-    installArtSuite();
+    installAppContextSuite();
     installArtboardSuite();
+    installArtSuite();
     installColorConversionSuite();
     installCursorSnapSuite();
     installCustomColorSuite();
     installDocumentListSuite();
+    installDocumentSuite();
     installDocumentViewSuite();
     installEntrySuite();
     installFileFormatSuite();
@@ -49,20 +52,20 @@ void registerCatalogue(Host& host)
     installFontSuite();
     installGradientSuite();
     installMenuSuite();
+    installNotifierSuites();
     installPatternSuite();
     installPluginListSuite();
+    installPluginSuites();
     installRealBezierSuite();
     installRuntimeSuite();
+    installStringFormatUtilsSuite();
     installSuitesSuite();
     installSymbolSuite();
     installToolSuite();
     installUIThemeSuite();
     installUnicodeStringSuite();
     installURLSuite();
-    installAppContextSuite();
-    installStringFormatUtilsSuite();
-    installPluginSuites();
-    installNotifierSuites();
+    installUserSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

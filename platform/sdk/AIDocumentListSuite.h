@@ -16,4 +16,8 @@ struct AIDocumentListSuite {
     AIErr (*Open)(const char* path, AIColorModel colorModel, ActionDialogStatus dialogStatus, ASBoolean forceCopy,
                   AIDocumentHandle* document);
     AIErr (*Activate)(AIDocumentHandle document, ASBoolean bringToFront);
+    // Closes the document as the host closes documents (unsaved changes are discarded here).
+    AIErr (*Close)(AIDocumentHandle document);
+    // Writes the document to its file; an error for a document never saved.
+    AIErr (*Save)(AIDocumentHandle document);
 };

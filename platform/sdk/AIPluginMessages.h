@@ -27,10 +27,12 @@ struct _t_AILayerOpaque;
 typedef _t_AILayerOpaque* AILayerHandle;
 struct _t_AIArtboardRange;
 typedef _t_AIArtboardRange* AIArtboardRangeHandle;
-struct _t_AIFilePath;
-typedef _t_AIFilePath* AIFilePathRef;
 struct ArtObject;
 typedef ArtObject* AIArtHandle;
+
+namespace ai {
+class FilePath;
+}
 
 #define kAINotifierCaller "AI Notifier"
 #define kAINotifierNotifySelector "AI Notify"
@@ -131,15 +133,15 @@ static_assert(offsetof(AIAnnotatorMessage, numInvalidationRects) == 96, "rectang
 static_assert(offsetof(AIAnnotatorMessage, drawContext) == 104, "drawing context at 104");
 static_assert(sizeof(AIAnnotatorMessage) == 112, "annotator record size");
 
-// "AI File Format". The path slot holds the host's file path object (an ai::FilePath, which is
-// one reference to the host's path).
+// "AI File Format". The path slot points at the host's own ai::FilePath for the call: the plug-in
+// reads it, or assigns another path to it to save elsewhere.
 struct AIFileFormatMessage {
     SPMessageData d;
     AIFileFormatHandle fileFormat;
     ASInt32 option;
     void* reserved48;
     void* actionParm;
-    AIFilePathRef filePath;
+    ai::FilePath* filePath;
     ASInt32 extendedOp;
     AIArtboardRangeHandle artboardRange;
 };

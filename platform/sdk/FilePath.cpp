@@ -1,65 +1,50 @@
 #include "platform/sdk/FilePath.h"
 
-#include "framework/suites/SuiteGlobals.h"
+#include <vector>
+
+#include "framework/suites/SuiteAccess.h"
 
 namespace ai {
 
 namespace {
-AIFilePathSuite* suite() { return __nuvplugin_sAIFilePath; }
-}
 
-FilePath::FilePath() : _ref(nullptr) {}
-
-FilePath::FilePath(const UnicodeString& path, bool expand) : _ref(nullptr)
+// Takes over a host string made by the file path suite.
+UnicodeString adopt(AIUnicodeStringRef ref)
 {
-    std::string utf8 = path.getInStdString(kAIUTF8CharacterEncoding);
-    if (suite() && suite()->NewFilePath && suite()->NewFilePath(utf8.c_str(), expand, &_ref) != kNoErr)
-        _ref = nullptr;
-}
-
-FilePath::FilePath(const FilePath& other) : _ref(nullptr)
-{
-    if (other._ref && suite() && suite()->Copy && suite()->Copy(other._ref, &_ref) != kNoErr)
-        _ref = nullptr;
-}
-
-FilePath& FilePath::operator=(const FilePath& other)
-{
-    if (this != &other) {
-        FilePath copy(other);
-        AIFilePathRef old = _ref;
-        _ref = copy._ref;
-        copy._ref = old;
+    AIUnicodeStringSuite* strings = nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
+    if (!ref || !strings)
+        return UnicodeString();
+    size_t size = 0;
+    std::string utf8;
+    if (strings->GetBytes(ref, kAIUTF8CharacterEncoding, nullptr, 0, &size) == kNoErr && size > 0) {
+        std::vector<char> buffer(size);
+        if (strings->GetBytes(ref, kAIUTF8CharacterEncoding, buffer.data(), size, &size) == kNoErr)
+            utf8.assign(buffer.data(), size);
     }
-    return *this;
+    strings->Destroy(ref);
+    return UnicodeString(utf8, kAIUTF8CharacterEncoding);
 }
 
-FilePath::~FilePath()
+}  // namespace
+
+FilePath::FilePath(const UnicodeString& path, bool) : _path(path.getInStdString(kAIUTF8CharacterEncoding)) {}
+
+UnicodeString FilePath::GetFullPath(bool displayName) const
 {
-    if (_ref && suite() && suite()->DisposeFilePath)
-        suite()->DisposeFilePath(_ref);
-    _ref = nullptr;
+    AIFilePathSuite* paths = nuv::plugin::acquireSuite<AIFilePathSuite>();
+    AIUnicodeStringRef ref = nullptr;
+    if (!paths || !paths->GetFullPath || paths->GetFullPath(*this, displayName, &ref) != kNoErr)
+        return UnicodeString();
+    return adopt(ref);
 }
 
-bool FilePath::IsEmpty() const { return GetFullPath(false).empty(); }
-
-UnicodeString FilePath::GetFullPath(bool displayName) const { return GetFullPathOf(_ref, displayName); }
-
-UnicodeString FilePath::GetFullPathOf(AIFilePathRef slot, bool displayName)
+UnicodeString FilePath::GetFileName(bool displayName) const
 {
-    const char* utf8 = nullptr;
-    if (slot && suite() && suite()->GetFullPath && suite()->GetFullPath(slot, displayName, &utf8) == kNoErr && utf8)
-        return UnicodeString(utf8, kAIUTF8CharacterEncoding);
-    return UnicodeString();
-}
-
-void FilePath::AssignTo(AIFilePathRef& slot, const FilePath& value)
-{
-    FilePath copy(value);
-    if (slot && suite() && suite()->DisposeFilePath)
-        suite()->DisposeFilePath(slot);
-    slot = copy._ref;
-    copy._ref = nullptr;
+    AIFilePathSuite* paths = nuv::plugin::acquireSuite<AIFilePathSuite>();
+    AIUnicodeStringRef ref = nullptr;
+    if (!paths || !paths->GetFileName || paths->GetFileName(*this, displayName, &ref) != kNoErr)
+        return UnicodeString();
+    return adopt(ref);
 }
 
 }  // namespace ai

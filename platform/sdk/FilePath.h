@@ -1,30 +1,30 @@
 #pragma once
-// The host's file path class, one reference to a path the host keeps, over "AI File Path Suite".
-// The suite must have been acquired before use; without it every path is empty.
-#include "platform/sdk/AIFilePathSuite.h"
+// The host's file path record: a path as the host stores it (UTF-8). The host fills it; its full
+// path and file name are read through "AI File Path Suite".
+#include <string>
+
 #include "platform/sdk/UnicodeString.h"
 
 namespace ai {
 
 class FilePath {
 public:
-    FilePath();
-    explicit FilePath(const UnicodeString& path, bool expand = true);
-    FilePath(const FilePath& other);
-    FilePath& operator=(const FilePath& other);
-    ~FilePath();
+    FilePath() : _path() {}
+    explicit FilePath(const std::string& utf8) : _path(utf8) {}
+    // expandName is kept for callers; the stand-in stores the path as given.
+    explicit FilePath(const UnicodeString& path, bool expandName = true);
 
-    bool IsEmpty() const;
-    UnicodeString GetFullPath(bool displayName = false) const;
+    bool IsEmpty() const { return _path.empty(); }
+    // Through "AI File Path Suite"; empty when the suite is not there.
+    UnicodeString GetFullPath(bool displayName = true) const;
+    UnicodeString GetFileName(bool displayName = true) const;
 
-    // The path object that sits in a host record's path slot: read it, or replace it by a copy
-    // of value (the old one is disposed; the host disposes the new one with the record).
-    static UnicodeString GetFullPathOf(AIFilePathRef slot, bool displayName = false);
-    static void AssignTo(AIFilePathRef& slot, const FilePath& value);
+    // The stored form, for the host's side.
+    const std::string& __utf8() const { return _path; }
+    void __assign(const std::string& utf8) { _path = utf8; }
 
 private:
-    AIFilePathRef _ref;
+    std::string _path;
 };
-
 
 }  // namespace ai

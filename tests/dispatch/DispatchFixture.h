@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/Sources/dispatch/nuvpluginAlertStandIn.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "platform/appkit/NSLog.h"
 #include "platform/host/Host.h"
+#include "platform/host/UserSuite.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
@@ -38,7 +38,7 @@ protected:
         TestApp::setup = [](nuv::core::Plugin*) { return true; };
         TestApp::destroy = [](nuv::core::Plugin*) {};
         TestApp::events.clear();
-        nuv::plugin::__clearAlertStandInTexts();
+        host::clearUserAlerts();
         appkit::clearSystemLog();
         ASSERT_TRUE(host.loadPlugin(PluginMain, "Test Plugin"));
     }

@@ -2,7 +2,7 @@
 #include "framework/core/dispatch/FileFormatMessage.h"
 #include "platform/host/ArtboardSuite.h"
 #include "platform/host/FileFormatSuite.h"
-#include "platform/host/FilePathSuite.h"
+#include "platform/sdk/FilePath.h"
 #include "tests/dispatch/RunningFixture.h"
 
 using namespace nuv::core;
@@ -53,7 +53,6 @@ TEST_F(Formats, ASaveThroughThePluginsFormatReachesItsCallbackWithTheRecord)
         seen.msg->setFilePath("/saved/elsewhere.tst");
     });
     ASSERT_TRUE(dispatcher()->registerMessageCallback(FileFormatGoMessageType, go.callback()));
-    int pathsBefore = host::liveFilePaths();
 
     std::string saved = host::saveAs(host, format, "/work/doc.tst", 0x2 | 0x10000);
 
@@ -68,7 +67,6 @@ TEST_F(Formats, ASaveThroughThePluginsFormatReachesItsCallbackWithTheRecord)
     EXPECT_FALSE(seen.extended);
     EXPECT_EQ("/work/doc.tst", seen.path);
     EXPECT_EQ("/saved/elsewhere.tst", saved);
-    EXPECT_EQ(pathsBefore, host::liveFilePaths());
 
     // Kept past the host's call: the format remains, the record is no longer read.
     auto* kept = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
@@ -79,7 +77,6 @@ TEST_F(Formats, ASaveThroughThePluginsFormatReachesItsCallbackWithTheRecord)
     EXPECT_EQ(0u, (uint32_t)kept->operation());
     EXPECT_EQ(nullptr, kept->actionParam());
     kept->setFilePath("/ignored");
-    EXPECT_EQ(pathsBefore, host::liveFilePaths());
     dispatcher()->unregisterMessageCallback(FileFormatGoMessageType);
 }
 
@@ -135,6 +132,44 @@ TEST_F(Formats, AFileFormatMessageIsValidOnlyWithItsHandle)
     EXPECT_TRUE(seen.extended);
     EXPECT_EQ(&action, seen.action);
     dispatcher()->unregisterMessageCallback(FileFormatCheckMessageType);
+}
+
+TEST_F(Formats, TheRecordsPathIsReadInItsStoredFormAndReplacedInPlace)
+{
+    struct Case {
+        const char* what;
+        bool hasPath;
+        std::string path;
+        std::string replacement;
+        std::string read;
+        std::string after;
+    } cases[] = {
+        {"full path", true, "/work/doc.tst", "/work/other.tst", "/work/doc.tst", "/work/other.tst"},
+        {"non-ASCII path", true, "/Users/zo\xc3\xab/plan \xe2\x82\xac.tst", "/tmp/caf\xc3\xa9.tst",
+         "/Users/zo\xc3\xab/plan \xe2\x82\xac.tst", "/tmp/caf\xc3\xa9.tst"},
+        // The display form of a bare name is "/"; the message hands out what is stored.
+        {"bare name", true, "Untitled-1", "Untitled-2", "Untitled-1", "Untitled-2"},
+        {"no path in the record", false, "", "/nowhere.tst", "", ""},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        ai::FilePath file(c.path);
+        AIFileFormatMessage r = record(format);
+        r.filePath = c.hasPath ? &file : nullptr;
+        std::string read = "unset";
+        Hook go([&] {
+            auto* m = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
+            if (!m)
+                return;
+            read = m->filePath();
+            m->setFilePath(c.replacement);
+        });
+        ASSERT_TRUE(dispatcher()->registerMessageCallback(FileFormatGoMessageType, go.callback()));
+        EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(FileFormatGoMessageType, &r));
+        dispatcher()->unregisterMessageCallback(FileFormatGoMessageType);
+        EXPECT_EQ(c.read, read);
+        EXPECT_EQ(c.after, file.__utf8());
+    }
 }
 
 TEST_F(Formats, FormatsAwaitingRegistrationAndFormatsOfTheHost)

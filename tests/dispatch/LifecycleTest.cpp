@@ -4,6 +4,7 @@
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Timer.h"
@@ -104,8 +105,20 @@ TEST_F(DispatchTest, AFailingSetupHookReportsAGeneralErrorAndStartUpGoesOn)
 {
     TestApp::setup = [](Plugin*) { return false; };
     EXPECT_EQ(kNoErr, host.startup());
-    EXPECT_EQ((std::vector<std::string>{"General error: 1398097477"}), nuv::plugin::__alertStandInTexts());
+    ASSERT_EQ(1u, host::userAlerts().size());
+    EXPECT_EQ("error", host::userAlerts()[0].kind);
+    EXPECT_EQ("General error: 1398097477", host::userAlerts()[0].text);
     ASSERT_NE(nullptr, Plugin::instance());
+    EXPECT_TRUE(Plugin::instance()->hasStartedUp());
+}
+
+TEST_F(DispatchTest, TheGeneralErrorIsSilentWhileAlertsAreOff)
+{
+    TestApp::setup = [](Plugin*) { return false; };
+    bool was = nuv::plugin::setAlertsState(false);
+    EXPECT_EQ(kNoErr, host.startup());
+    nuv::plugin::setAlertsState(was);
+    EXPECT_TRUE(host::userAlerts().empty());
     EXPECT_TRUE(Plugin::instance()->hasStartedUp());
 }
 
@@ -193,7 +206,7 @@ TEST_F(DispatchTest, TheSelfLockNestsAndAsksTheHostOnce)
 TEST_F(DispatchTest, DestroyingThePluginWithAModalDialogAliveLogsAndGoesOn)
 {
     host.launch();
-    nuv::plugin::ModalDialog* dialog = new nuv::plugin::ModalDialog;
+    nuv::plugin::ModalDialog* dialog = new nuv::plugin::ModalDialog("Dialog", nuv::plugin::Size(100, 50));
     host.quit();
     EXPECT_EQ(nullptr, Plugin::instance());
     ASSERT_FALSE(appkit::systemLog().empty());

@@ -1,68 +1,389 @@
-// The host program: loads a plug-in module and runs its whole life on the real clock (start-up,
-// application started, two seconds of timers, a document opened, quit), then prints every suite
-// the plug-in acquired and released, in order.
-//   --menus          prints the host's menus once the plug-in has started
-//   --select G/TEXT  chooses the item TEXT of the menu group G (repeatable), then prints the menus
+// The host program: loads a plug-in module, starts it, and runs the user's commands from the
+// terminal (with a prompt) or from a script, the way a person would use the host: open, change,
+// save and close documents, switch between them and choose menu items. Alerts are shown as text
+// with their buttons.
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/appkit/Automation.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/appkit/NSControl.h"
+#include "platform/appkit/NSWindow.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
+#include "platform/host/RuntimeSuite.h"
+#include "platform/host/UserSuite.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: hostsim [--plugin PATH] [--user NAME] [--prefs DIR] [--script FILE]\n"
+    "               [--menus] [--select GROUP/TEXT]... [PLUGIN]\n";
+
+const char* const kHelp =
+    "commands:\n"
+    "  open PATH        open a document file\n"
+    "  new NAME         a new, unsaved document\n"
+    "  edit             change the current document\n"
+    "  save             save the current document\n"
+    "  save-as PATH     save the current document under a new name\n"
+    "  switch N         make document N current (see docs)\n"
+    "  close            close the current document\n"
+    "  docs             the open documents and their modified flags\n"
+    "  menu             the menus\n"
+    "  menu \"ITEM\"      choose a menu item\n"
+    "  wait MS          let MS milliseconds of the host's time pass\n"
+    "  answer \"BUTTON\"  the answer to give the next question\n"
+    "  quit             quit the host\n";
+
+// Splits a command line into words; double quotes group words and are removed.
+bool splitWords(const std::string& line, std::vector<std::string>& words)
+{
+    words.clear();
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (char c : line) {
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else
+                word += c;
+        } else if (c == '"') {
+            quoted = true;
+            inWord = true;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (quoted)
+        return false;
+    if (inWord)
+        words.push_back(word);
+    return true;
+}
+
+// The rest of the line after the command word, unquoted.
+std::string argument(const std::vector<std::string>& words)
+{
+    std::string rest;
+    for (size_t i = 1; i < words.size(); ++i)
+        rest += (i > 1 ? " " : "") + words[i];
+    return rest;
+}
+
+class Session {
+public:
+    Session(host::Host& host, std::istream& in, bool interactive)
+        : _host(host), _quit(false), _in(in), _interactive(interactive)
+    {
+    }
+
+    bool quit() const { return _quit; }
+
+    // One command; answers false when it was refused.
+    bool run(const std::string& line)
+    {
+        std::vector<std::string> words;
+        if (!splitWords(line, words)) {
+            say("unbalanced quotes: " + line);
+            return false;
+        }
+        if (words.empty() || words[0][0] == '#')
+            return true;
+        _pressed = nullptr;
+        const std::string& command = words[0];
+        std::string arg = argument(words);
+        std::string error;
+        bool ok = true;
+        if (command == "open") {
+            ok = !arg.empty() && _host.openDocument(arg, &error);
+            if (arg.empty())
+                error = "open needs a path";
+        } else if (command == "new") {
+            _host.createDocument(arg.empty() ? "Untitled-" + std::to_string(++_untitled) : arg);
+        } else if (command == "edit") {
+            ok = _host.editDocument(&error);
+        } else if (command == "save") {
+            ok = _host.saveDocument(_host.currentDocument(), &error);
+        } else if (command == "save-as") {
+            ok = !arg.empty() && _host.saveDocumentAs(arg, &error);
+            if (arg.empty())
+                error = "save-as needs a path";
+        } else if (command == "switch") {
+            char* end = nullptr;
+            long n = std::strtol(arg.c_str(), &end, 10);
+            ok = !arg.empty() && *end == 0 && n >= 0 && _host.switchDocument((size_t)n, &error);
+            if (ok == false && error.empty())
+                error = "switch needs a document number (see docs)";
+        } else if (command == "close") {
+            ok = _host.closeDocument(_host.currentDocument(), &error);
+        } else if (command == "docs") {
+            docs();
+        } else if (command == "menu") {
+            ok = arg.empty() ? (std::cout << host::describeMenus() << std::flush, true) : choose(arg, error);
+        } else if (command == "wait") {
+            char* end = nullptr;
+            long ms = std::strtol(arg.c_str(), &end, 10);
+            ok = !arg.empty() && *end == 0 && ms >= 0 && ms <= 600000;
+            if (ok)
+                _host.advance(ms / 1000.0);
+            else
+                error = "wait needs milliseconds (0 to 600000)";
+        } else if (command == "answer") {
+            _answers.push_back(arg);
+            say("the next question will be answered \"" + arg + "\"");
+        } else if (command == "help") {
+            std::cout << kHelp << std::flush;
+        } else if (command == "quit") {
+            _quit = true;
+        } else {
+            ok = false;
+            error = "unknown command \"" + command + "\" (try help)";
+        }
+        if (!ok)
+            say("error: " + error);
+        else if (!_quit)
+            _host.advance(1.0 / 60);  // the host's next timer tick
+        return ok;
+    }
+
+    // A dialog waits for the user: it is shown as text with its buttons and answered with the
+    // queued answer, else (at the terminal) by the person, by number or title.
+    void answerModal()
+    {
+        NSApplication* app = NSApplication::sharedApplication();
+        NSWindow* window = app->modalWindow();
+        if (!window) {
+            app->abortModal();
+            return;
+        }
+        if (window == _pressed) {
+            // The button pressed has not acted yet: give it time (two seconds at most).
+            if (++_modalTries > 400) {
+                _modalTries = 0;
+                _pressed = nullptr;
+                app->abortModal();
+                return;
+            }
+            usleep(5000);
+            nuvappkit::automation::runPasses(1);
+            return;
+        }
+        std::string text = nuvappkit::automation::describeWindow(window);
+        std::cout << "[dialog]\n" << text << std::flush;
+        std::vector<std::string> buttons;
+        std::string::size_type at = 0;
+        while ((at = text.find("\n  button \"", at)) != std::string::npos) {
+            at += 11;
+            std::string::size_type end = text.find('"', at);
+            if (end == std::string::npos)
+                break;
+            if (end > at)
+                buttons.push_back(text.substr(at, end - at));
+            at = end;
+        }
+        for (size_t i = 0; i < buttons.size(); ++i)
+            std::cout << "  " << i + 1 << ": " << buttons[i] << "\n";
+        std::string answer;
+        if (!_answers.empty()) {
+            answer = _answers.front();
+            _answers.erase(_answers.begin());
+        } else if (_interactive) {
+            std::cout << "answer (number or title)> " << std::flush;
+            std::getline(_in, answer);
+        }
+        char* end = nullptr;
+        long n = std::strtol(answer.c_str(), &end, 10);
+        if (!answer.empty() && *end == 0 && n >= 1 && (size_t)n <= buttons.size())
+            answer = buttons[n - 1];
+        NSControl* control = answer.empty() ? nullptr : nuvappkit::automation::findControlByTitle(window, answer);
+        std::cout << "hostsim: " << (control ? "pressed \"" + answer + "\"" : "no answer: the dialog is closed")
+                  << std::endl;
+        if (!control || !nuvappkit::automation::click(control)) {
+            app->abortModal();
+            return;
+        }
+        // Inside a modal session the click is only queued: the loop delivers it.
+        _pressed = window;
+        _modalTries = 0;
+    }
+
+private:
+    void say(const std::string& text) { std::cout << "hostsim: " << text << std::endl; }
+
+    void docs()
+    {
+        if (_host.documents().empty())
+            say("no documents open");
+        for (size_t i = 0; i < _host.documents().size(); ++i) {
+            _t_AIDocumentOpaque* d = _host.documents()[i].get();
+            std::cout << (d == _host.currentDocument() ? "* " : "  ") << i << " " << d->name
+                      << (d->modified ? " (modified)" : " (unmodified)")
+                      << (d->path.empty() ? " never saved" : " " + d->path) << std::endl;
+        }
+    }
+
+    bool choose(const std::string& text, std::string& error)
+    {
+        for (AIMenuItemHandle item : host::menuItems()) {
+            if (item->text == text) {
+                host::updateMenuItem(_host, item);
+                if (host::selectMenuItem(_host, item))
+                    return true;
+                error = "menu item \"" + text + "\" is disabled";
+                return false;
+            }
+        }
+        error = "no menu item \"" + text + "\"";
+        return false;
+    }
+
+    host::Host& _host;
+    bool _quit;
+    int _untitled = 0;
+    std::vector<std::string> _answers;
+    std::istream& _in;
+    bool _interactive;
+    int _modalTries = 0;
+    NSWindow* _pressed = nullptr;
+};
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    const char* module = nullptr;
+    std::string plugin, user, prefs, script;
     bool showMenus = false;
     std::vector<std::string> selections;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--menus") == 0)
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc)
+                return false;
+            out = argv[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == "--plugin")
+            ok = value(plugin);
+        else if (a == "--user")
+            ok = value(user);
+        else if (a == "--prefs")
+            ok = value(prefs);
+        else if (a == "--script")
+            ok = value(script);
+        else if (a == "--menus")
             showMenus = true;
-        else if (std::strcmp(argv[i], "--select") == 0 && i + 1 < argc)
-            selections.push_back(argv[++i]);
-        else if (!module && argv[i][0] != '-')
-            module = argv[i];
+        else if (a == "--select") {
+            std::string s;
+            ok = value(s);
+            selections.push_back(s);
+        }
+        else if (a == "--help" || a == "-h") {
+            std::cout << kUsage << kHelp;
+            return 0;
+        } else if (!a.empty() && a[0] != '-' && plugin.empty())
+            plugin = a;
         else
-            module = nullptr, i = argc;
+            ok = false;
+        if (!ok) {
+            std::cerr << kUsage;
+            return 2;
+        }
     }
-    if (!module) {
-        std::fprintf(stderr, "usage: hostsim [--menus] [--select GROUP/TEXT]... PLUGIN.so\n");
+    if (plugin.empty()) {
+        std::cerr << kUsage;
         return 2;
     }
+    if (!prefs.empty())
+        setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+
+    std::ifstream scriptFile;
+    bool fromScript = !script.empty();
+    if (fromScript) {
+        scriptFile.open(script);
+        if (!scriptFile) {
+            std::cerr << "hostsim: cannot read script " << script << "\n";
+            return 1;
+        }
+    }
+    std::istream& in = fromScript ? static_cast<std::istream&>(scriptFile) : std::cin;
+    bool prompt = !fromScript;
+    bool tty = prompt && isatty(0);
+
     host::Host host;
+    if (!user.empty())
+        host::setUserName(user);
     std::string error;
-    if (!host.loadModule(module, "Plugin", &error)) {
-        std::fprintf(stderr, "hostsim: cannot load %s: %s\n", module, error.c_str());
+    if (!host.loadModule(plugin, "Plugin", &error)) {
+        std::cerr << "hostsim: cannot load " << plugin << ": " << error << "\n";
         return 1;
     }
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    host::setUserAlertHandler([](host::UserAlert const& alert) {
+        std::cout << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
+                  << "\n  buttons: [OK]" << std::endl;
+    });
+    // Objects the framework autoreleases go with the pool of the step that made them.
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
     host.useRealClock(true);
     host.launch();
+    host.advance(1.0 / 60);
+    // --menus prints the menus once the plug-in has started; each --select GROUP/TEXT chooses an item.
     if (showMenus)
-        std::printf("menus:\n%s", host::describeMenus().c_str());
+        std::cout << "menus:\n" << host::describeMenus() << std::flush;
     int status = 0;
     for (auto const& s : selections) {
         std::string::size_type slash = s.find('/');
         AIMenuItemHandle item =
             slash == std::string::npos ? nullptr : host::menuItemNamed(s.substr(0, slash), s.substr(slash + 1));
         if (!host::selectMenuItem(host, item)) {
-            std::fprintf(stderr, "hostsim: no item to choose at %s\n", s.c_str());
+            std::cerr << "hostsim: no item to choose at " << s << "\n";
             status = 1;
         }
     }
     if (!selections.empty())
-        std::printf("menus:\n%s", host::describeMenus().c_str());
-    host.advance(1.0);
-    host.setCurrentDocument(host.newDocument("Untitled-1"));
-    host.notify("AI Document Opened Notifier");
-    host.advance(1.0);
+        std::cout << "menus:\n" << host::describeMenus() << std::flush;
+
+    Session session(host, in, tty);
+    NSApplication::setModalDriver([&session]() { session.answerModal(); });
+    std::string line;
+    for (;;) {
+        if (prompt)
+            std::cout << "hostsim> " << (tty ? "" : "\n") << std::flush;
+        if (!std::getline(in, line))
+            break;
+        if (fromScript && !line.empty() && line[0] != '#')
+            std::cout << "> " << line << std::endl;
+        NSAutoreleasePool* step = NSAutoreleasePool::push();
+        session.run(line);
+        step->drain();
+        if (session.quit())
+            break;
+    }
+    // Quitting closes the open documents first, as the user's quit does.
+    while (!host.documents().empty() && host.closeDocument(host.currentDocument() ? host.currentDocument()
+                                                                                 : host.documents().front().get()))
+        ;
     host.quit();
-    std::fputs(host.describeSuiteLog().c_str(), stdout);
-    for (auto const& line : host.messageLog())
-        std::printf("message: %s\n", line.c_str());
+    host.unloadPlugin();
+    NSApplication::setModalDriver(nullptr);
+    host::setUserAlertHandler(nullptr);
+    pool->drain();
     if (host.outstandingTotal() != 0) {
-        std::fprintf(stderr, "hostsim: %d suite acquisitions were not given back\n", host.outstandingTotal());
+        std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;
     }
     return status;

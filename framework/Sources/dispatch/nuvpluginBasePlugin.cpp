@@ -3,13 +3,13 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/Sources/dispatch/nuvpluginAlertStandIn.h"
 #include "framework/Sources/dispatch/nuvpluginBaseTool.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
 #include "framework/suites/SuiteAccess.h"
@@ -310,8 +310,9 @@ void BasePlugin::addLocalizedStrings()
     }
 }
 
-// Windows re-theme themselves once they exist; nothing is live yet to adjust.
-void BasePlugin::adjustBrightness() {}
+// Each window class re-themes its live windows: control bars, modal dialogs, floating dialogs,
+// panels, then borderless panels (only the modal dialogs exist so far).
+void BasePlugin::adjustBrightness() { ModalDialog::__allAdjustBrightness(); }
 
 BaseTool* BasePlugin::currentTool() const { return _currentTool; }
 
@@ -494,7 +495,7 @@ void BasePlugin::__forgetTool(BaseTool* tool)
 
 void BasePlugin::__brightnessChanged() { adjustBrightness(); }
 
-void BasePlugin::genericError(int code) { __alertStandIn("General error: " + std::to_string(code)); }
+void BasePlugin::genericError(int code) { showErrorDialog("General error: " + std::to_string(code)); }
 
 }  // namespace plugin
 }  // namespace nuv

@@ -88,18 +88,17 @@ void* FileFormatMessage::actionParam() const
 std::string FileFormatMessage::filePath() const
 {
     AIFileFormatMessage* host = handling(_data);
-    if (!host || !nuv::plugin::acquireSuite<AIFilePathSuite>())
+    if (!host || !host->filePath)
         return std::string();
-    return nuv::plugin::uStringToStdString(ai::FilePath::GetFullPathOf(host->filePath, false));
+    return nuv::plugin::uStringToStdString(host->filePath->GetFullPath(false));
 }
 
 void FileFormatMessage::setFilePath(const std::string& path)
 {
     AIFileFormatMessage* host = handling(_data);
-    if (!host || !nuv::plugin::acquireSuite<AIFilePathSuite>())
+    if (!host || !host->filePath)
         return;
-    ai::FilePath value(nuv::plugin::stdStringToUString(path), true);
-    ai::FilePath::AssignTo(host->filePath, value);
+    *host->filePath = ai::FilePath(nuv::plugin::stdStringToUString(path), true);
 }
 
 std::vector<Artboard*> FileFormatMessage::artboards() const

@@ -1,6 +1,7 @@
 #include "framework/core/dispatch/Illustrator.h"
 
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/core/art/CurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginThirdPartyPlugin.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/core/dispatch/MenuGroup.h"
@@ -14,7 +15,10 @@ namespace core {
 
 class __IntIllustratorData {
 public:
-    virtual ~__IntIllustratorData() {}
+    __IntIllustratorData() : currentDocument(nullptr) {}
+    virtual ~__IntIllustratorData() { delete currentDocument; }
+
+    CurrentDocument* currentDocument;
 };
 
 namespace {
@@ -149,6 +153,15 @@ void Illustrator::free(void* block) const
 }
 
 uint32_t Illustrator::documentCount() const { return (uint32_t)impl()->documentCount(); }
+
+CurrentDocument* Illustrator::currentDocument() const
+{
+    if (!impl()->currentDocument())
+        return nullptr;
+    if (!_data->currentDocument)
+        _data->currentDocument = new CurrentDocument;
+    return _data->currentDocument;
+}
 
 uint32_t Illustrator::fontCount() const { return (uint32_t)impl()->fontCount(); }
 

@@ -18,6 +18,7 @@ namespace nuv {
 namespace core {
 
 class __IntIllustratorData;
+class CurrentDocument;
 class Font;
 class MenuGroup;
 class ThirdPartyPlugin;
@@ -189,6 +190,8 @@ public:
     void* realloc(void* block, int size) const;
     void free(void* block) const;
     uint32_t documentCount() const;
+    // The one current document while the host has a document open, else null.
+    CurrentDocument* currentDocument() const;
     uint32_t fontCount() const;
     std::unique_ptr<Font> fontAtIndex(uint32_t index) const;
     std::vector<Font*> allFonts() const;

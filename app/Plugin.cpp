@@ -1,0 +1,671 @@
+#include "app/Plugin.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <unordered_set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/About.h"
+#include "app/LockLine.h"
+#include "app/kvGlobals.h"
+#include "app/kvPrefs.h"
+#include "framework/core/art/CurrentDocument.h"
+#include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/Illustrator.h"
+#include "framework/core/foundation/Files.h"
+#include "framework/core/vocabulary/BuiltinMenuGroup.h"
+#include "framework/core/vocabulary/NotifierType.h"
+#include "framework/core/windows/Alerts.h"
+#include "framework/suites/SuiteGlobals.h"
+#include "platform/sdk/FilePath.h"
+
+kv::kvPrefs* myPrefs = nullptr;
+kv::About* myAbout = nullptr;
+
+AIDocumentSuite* sAIDocument = nullptr;
+AIDocumentListSuite* sAIDocumentList = nullptr;
+AIFilePathSuite* sAIFilePath = nullptr;
+AIAppContextSuite* sAIContext = nullptr;
+
+namespace vesk {
+
+namespace {
+
+const char* const kLockExtension = ".ailk";
+
+bool endsWithLockExtension(std::string const& path)
+{
+    return path.size() >= 5 && path.compare(path.size() - 5, 5, kLockExtension) == 0;
+}
+
+std::string lastComponent(std::string const& path)
+{
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+nuv::core::CurrentDocument* currentDocument() { return nuv::core::Illustrator::instance()->currentDocument(); }
+
+uint32_t documentCount() { return nuv::core::Illustrator::instance()->documentCount(); }
+
+bool writeAll(int fd, std::string const& text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += (size_t)n;
+    }
+    return true;
+}
+
+// A new file beside the lock, holding the line, readable as the user's umask allows; "" when it
+// could not be written.
+std::string writeTemporary(std::string const& path, std::string const& line)
+{
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0)
+        return "";
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, line);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return "";
+    }
+    return temp;
+}
+
+// Creates the lock only when nothing is at the path, never through a symbolic link, and whole:
+// the line is written first and then linked in under the lock's name, so of two users opening one
+// document at the same moment only one gets the lock and the other never reads it half-written.
+Plugin::LockWrite createLock(std::string const& path, std::string const& line)
+{
+    std::string temp = writeTemporary(path, line);
+    if (temp.empty())
+        return Plugin::LockNotWritten;
+    int linked = ::link(temp.c_str(), path.c_str());
+    int error = errno;
+    ::unlink(temp.c_str());
+    if (linked == 0)
+        return Plugin::LockWritten;
+    if (error == EEXIST)
+        return Plugin::LockExists;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV)
+        return Plugin::LockNotWritten;
+    // A file system without hard links: an exclusive create, then the line.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno == EEXIST ? Plugin::LockExists : Plugin::LockNotWritten;
+    bool ok = writeAll(fd, line);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(path.c_str());
+        return Plugin::LockNotWritten;
+    }
+    return Plugin::LockWritten;
+}
+
+// Writes a new file beside the lock and renames it over: a reader sees the old lock or the new
+// one, never a half-written one, and a symbolic link at the path is replaced, not followed.
+bool replaceLock(std::string const& path, std::string const& line)
+{
+    std::string temp = writeTemporary(path, line);
+    if (temp.empty())
+        return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Plugin* Plugin::__instance = nullptr;
+
+Plugin* Plugin::create(nuv::core::Plugin* plugin)
+{
+    __instance = new Plugin(plugin);
+    return __instance;
+}
+
+void Plugin::destroy()
+{
+    delete __instance;
+    __instance = nullptr;
+}
+
+Plugin* Plugin::instance() { return __instance; }
+
+Plugin::Plugin(nuv::core::Plugin* plugin)
+    : plugin(plugin), toggleItem(), fileCloseDelayer(), delayedDocResolve(), artNotifier(), openedNotifier(),
+      aboutToCloseNotifier(), changedNotifier(), afterCloseNotifier(), afterSaveAsNotifier(), writeNotifier(),
+      readOnlyMode(false), lockOwner(), lockFileName(), lockTime(), vLock(), vOpenFile(), vROFile(),
+      autoClosed(false), closeTargets()
+{
+    plugin->setName("Ostrelle Plugin");
+    kvg = kvGlobals();
+    myPrefs = new kv::kvPrefs;
+    myAbout = new kv::About;
+    myAbout->prefs = myPrefs;
+    lockOwner = nuv::core::Illustrator::instance()->userName();
+    lockFileName = "";
+    lockTime = "";
+    autoClosed = false;
+}
+
+Plugin::~Plugin() { plugin = nullptr; }
+
+void Plugin::startup()
+{
+    myPrefs->startup();
+    myAbout->startup();
+    readOnlyMode = false;
+    acquireSuites();
+    toggleItem = nuv::core::MenuItem(nuv::core::DocumentUtilitiesMenuGroup,
+                                     myPrefs->enabled ? "Disable Ostrelle" : "Enable Ostrelle",
+                                     nuv::core::__Callback<Plugin>(this, &Plugin::__MnuCB));
+    nuv::core::Plugin::instance()->setMenuItemsUpdateCallback(nuv::core::__Callback<Plugin>(this, &Plugin::__MnuUpdateCB));
+
+    nuv::core::Dispatcher* dispatcher = plugin->dispatcher();
+    artNotifier = nuv::core::Notifier(nuv::core::ArtPropertiesChangedNotifierType,
+                                      nuv::core::__Callback<Plugin>(this, &Plugin::__artChangedCB));
+    dispatcher->registerNotifier(artNotifier);
+    artNotifier.setActive(false);
+    openedNotifier = nuv::core::Notifier(nuv::core::DocumentOpenedNotifierType,
+                                         nuv::core::__Callback<Plugin>(this, &Plugin::__docOpenedCB));
+    dispatcher->registerNotifier(openedNotifier);
+    afterSaveAsNotifier = nuv::core::Notifier(nuv::core::CommandAfterSaveAsNotifierType,
+                                              nuv::core::__Callback<Plugin>(this, &Plugin::__saveAsCmdCB));
+    dispatcher->registerNotifier(afterSaveAsNotifier);
+    afterCloseNotifier = nuv::core::Notifier(nuv::core::CommandAfterCloseNotifierType,
+                                             nuv::core::__Callback<Plugin>(this, &Plugin::__docCloseCmdCB));
+    dispatcher->registerNotifier(afterCloseNotifier);
+    aboutToCloseNotifier = nuv::core::Notifier(nuv::core::DocumentAboutToCloseNotifierType,
+                                               nuv::core::__Callback<Plugin>(this, &Plugin::__docClosedCB));
+    dispatcher->registerNotifier(aboutToCloseNotifier);
+    changedNotifier = nuv::core::Notifier(nuv::core::DocumentChangedNotifierType,
+                                          nuv::core::__Callback<Plugin>(this, &Plugin::__docChangedCB));
+    dispatcher->registerNotifier(changedNotifier);
+    writeNotifier = nuv::core::Notifier(nuv::core::DocumentWritePostprocessNotifierType,
+                                        nuv::core::__Callback<Plugin>(this, &Plugin::__docWrittenCB));
+    dispatcher->registerNotifier(writeNotifier);
+
+    fileCloseDelayer = nuv::core::Timer("FileCloseDelayer", 0.0, nuv::core::__Callback<Plugin>(this, &Plugin::__delayedCloseCB));
+    dispatcher->registerTimer(fileCloseDelayer);
+    fileCloseDelayer.deactivate();
+    delayedDocResolve = nuv::core::Timer("delayedDocResolve", 0.0, nuv::core::__Callback<Plugin>(this, &Plugin::__docResolveCB));
+    dispatcher->registerTimer(delayedDocResolve);
+    delayedDocResolve.deactivate();
+}
+
+void Plugin::postStartup()
+{
+    myAbout->postStartup();
+    myPrefs->postStartup();
+}
+
+void Plugin::preShutdown()
+{
+    myAbout->preShutdown();
+    myPrefs->preShutdown();
+}
+
+void Plugin::shutdown()
+{
+    myAbout->shutdown();
+    myPrefs->shutdown();
+    delete myAbout;
+    myAbout = nullptr;
+    delete myPrefs;
+    myPrefs = nullptr;
+    toggleItem.destroy();
+    nuv::core::Dispatcher* dispatcher = plugin->dispatcher();
+    dispatcher->unregisterTimer(fileCloseDelayer);
+    fileCloseDelayer.destroy();
+    nuv::core::Notifier* notifiers[] = {&artNotifier,       &openedNotifier,     &aboutToCloseNotifier, &changedNotifier,
+                                        &afterCloseNotifier, &afterSaveAsNotifier, &writeNotifier};
+    for (nuv::core::Notifier* n : notifiers) {
+        n->setActive(false);
+        dispatcher->unregisterNotifier(*n);
+    }
+    releaseSuites();
+    dispatcher->unregisterTimer(delayedDocResolve);
+    delayedDocResolve.destroy();
+}
+
+void Plugin::acquireSuites()
+{
+    if (!sSPBasic)
+        return;
+    if (!sAIDocument)
+        sSPBasic->AcquireSuite(kAIDocumentSuite, kAIDocumentSuiteVersion, (const void**)&sAIDocument);
+    if (!sAIDocumentList)
+        sSPBasic->AcquireSuite(kAIDocumentListSuite, kAIDocumentListSuiteVersion, (const void**)&sAIDocumentList);
+    if (!sAIFilePath)
+        sSPBasic->AcquireSuite(kAIFilePathSuite, kAIFilePathSuiteVersion, (const void**)&sAIFilePath);
+    if (!sAIContext)
+        sSPBasic->AcquireSuite("AI Context Suite", 1006, (const void**)&sAIContext);
+}
+
+void Plugin::releaseSuites()
+{
+    if (!sSPBasic)
+        return;
+    if (sAIDocument)
+        sSPBasic->ReleaseSuite(kAIDocumentSuite, kAIDocumentSuiteVersion);
+    if (sAIDocumentList)
+        sSPBasic->ReleaseSuite(kAIDocumentListSuite, kAIDocumentListSuiteVersion);
+    if (sAIFilePath)
+        sSPBasic->ReleaseSuite(kAIFilePathSuite, kAIFilePathSuiteVersion);
+    if (sAIContext)
+        sSPBasic->ReleaseSuite("AI Context Suite", 1006);
+}
+
+bool Plugin::__enabled() const { return myPrefs && myPrefs->enabled; }
+
+std::string Plugin::__currentPath() const
+{
+    nuv::core::CurrentDocument* doc = currentDocument();
+    return doc ? doc->filePath() : std::string();
+}
+
+bool Plugin::__currentReadOnly() const
+{
+    if (!__enabled())
+        return false;
+    std::string path = __currentPath();
+    return !path.empty() && vROFileExists(path);
+}
+
+std::string Plugin::__lockUserName() const
+{
+    std::string name = LockLine::clean(myPrefs ? myPrefs->userName : std::string());
+    if (name.empty())
+        name = LockLine::clean(nuv::core::Illustrator::instance()->userName());
+    if (name.empty())
+        name = "unknown user";
+    return name;
+}
+
+// Lock files -------------------------------------------------------------------------------------
+
+std::string Plugin::lockFilePath(std::string path) { return path + kLockExtension; }
+
+Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
+{
+    std::cout << "writeLockFile\n";
+    if (!__enabled() || documentCount() == 0)
+        return LockNotWritten;
+    if (!endsWithLockExtension(path))
+        path += kLockExtension;
+    nuv::core::DateTime now = nuv::core::DateTime::Current(false);
+    nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
+    std::string when = kv::kvBasePrefs::__localTime(now, offset, "g:i a, ") +
+                       kv::kvBasePrefs::__localDate(now, offset, "D M j, Y");
+    std::string line = LockLine::format(__lockUserName(), lastComponent(path.substr(0, path.size() - 5)), when);
+    LockWrite result = replace ? (replaceLock(path, line) ? LockWritten : LockNotWritten) : createLock(path, line);
+    if (result == LockWritten)
+        std::cout << "--- lock file written" << std::endl;
+    // A lock that could not be written is not this user's: a later pass tries again.
+    if (result != LockNotWritten && !vLockExists(path))
+        vLock.push_back(path);
+    return result;
+}
+
+bool Plugin::readLockFile()
+{
+    std::cout << "readLockFile\n";
+    if (!__enabled() || documentCount() == 0)
+        return false;
+    nuv::core::CurrentDocument* doc = currentDocument();
+    std::string docPath = doc ? doc->filePath() : std::string();
+    std::string lockPath = docPath + kLockExtension;
+    if (!nuv::core::files::exists(lockPath))
+        return false;
+    std::string text = nuv::core::files::getTextContents(lockPath);
+    if (!text.empty() && text[0] == '\t')
+        return false;
+    if (!parseLockfile(text)) {
+        nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
+        writeLockFile(lockPath, true);
+        artNotifier.setActive(false);
+        return false;
+    }
+    std::string msg = "The file \"" + lockFileName + "\" was opened by " + lockOwner + " \n" + lockTime +
+                      ". \n\nWould you like to override the lock?";
+    switch (nuv::core::alerts::question(msg, "Acquire Ownership", "View Only", "Close (Cancel)")) {
+    case nuv::core::alerts::OkButtonResponse:
+        writeLockFile(lockPath, true);
+        artNotifier.setActive(false);
+        // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
+        while (vROFileRemove(docPath))
+            ;
+        readOnlyMode = false;
+        return false;
+    case nuv::core::alerts::CancelButtonResponse:
+        vLockRemove(lockPath);
+        readOnlyMode = true;
+        artNotifier.setActive(true);
+        vROFile.push_back(docPath);
+        nuv::core::alerts::error("This document is being edited by another user and should not be modified. If you "
+                                 "must make changes, first Save As... under a new name.");
+        return true;
+    case nuv::core::alerts::OtherButtonResponse:
+        // The declined document itself is closed, whichever is current when the timer fires.
+        if (doc && doc->aiDocumentHandle())
+            closeTargets.push_back(doc->aiDocumentHandle());
+        fileCloseDelayer.activate();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Plugin::parseLockfile(std::string text)
+{
+    std::cout << "parseLockFile\n";
+    return LockLine::parse(text, lockOwner, lockFileName, lockTime);
+}
+
+void Plugin::deleteLockFile(std::string path)
+{
+    std::cout << "deleteLockFile\n";
+    if (!endsWithLockExtension(path))
+        return;
+    // Another user may have taken the document over: that user's lock stays, and is forgotten.
+    std::string owner, fileName, when;
+    if (LockLine::parse(nuv::core::files::getTextContents(path), owner, fileName, when) && !owner.empty() &&
+        owner != __lockUserName()) {
+        vLockRemove(path);
+        return;
+    }
+    if (std::remove(path.c_str()) != 0)
+        return;
+    vLockRemove(path);
+}
+
+// Document events ----------------------------------------------------------------------------------
+
+void Plugin::__artChangedCB()
+{
+    readOnlyMode = __currentReadOnly();
+    std::cout << "----- artChangedCB\n";
+    std::cout << "read only mode: " << (readOnlyMode ? 1 : 0) << std::endl;
+    std::cout << "enabled: " << (__enabled() ? 1 : 0) << std::endl;
+    if (readOnlyMode && __enabled()) {
+        if (nuv::core::CurrentDocument* doc = currentDocument())
+            doc->setModified(false);
+        std::cout << "art changed set doc modifed to false\n";
+    }
+}
+
+void Plugin::__docOpenedCB()
+{
+    std::cout << "docOpenedCB\n";
+    if (!__enabled())
+        return;
+    std::string path = __currentPath();
+    if (path.empty() || !nuv::core::files::exists(path))
+        return;
+    std::string lockPath = path + kLockExtension;
+    if (!vLockExists(lockPath) && !readLockFile()) {
+        // Replacing an unreadable lock or acquiring ownership has already recorded it.
+        if (!vLockExists(lockPath) && writeLockFile(lockPath) == LockExists) {
+            // Someone else created the lock since it was looked for: it is theirs until the user
+            // has been asked.
+            vLockRemove(lockPath);
+            if (!readLockFile())
+                writeLockFile(lockPath);
+        }
+    }
+    std::cout << "--------------------" << std::endl;
+    std::cout << "--- doc opened: " << path << std::endl;
+    std::cout << "--- it exists? " << (nuv::core::files::exists(path) ? 1 : 0) << std::endl;
+    std::cout << "--- " << documentCount() << " docs open" << std::endl;
+    std::cout << "--------------------" << std::endl;
+}
+
+void Plugin::__saveAsCmdCB()
+{
+    std::cout << "saveAsCmdCB" << std::endl;
+    delayedDocResolve.activate();
+}
+
+void Plugin::__docCloseCmdCB() { std::cout << "docCloseCmdCB" << std::endl; }
+
+void Plugin::__docClosedCB()
+{
+    std::cout << "docClosedCB\n";
+    if (!__enabled())
+        return;
+    readOnlyMode = __currentReadOnly();
+    nuv::core::CurrentDocument* doc = currentDocument();
+    if (readOnlyMode) {
+        if (doc)
+            doc->setModified(false);
+        nuv::core::alerts::message(
+            "This document is being edited by another user. Any changes you may have made will not be saved.");
+    }
+    if (autoClosed) {
+        autoClosed = false;
+        std::cout << "--- auto-closed" << std::endl;
+        return;
+    }
+    if (readOnlyMode)
+        return;
+    std::string lockPath = (doc ? doc->filePath() : std::string()) + kLockExtension;
+    if (vLockExists(lockPath))
+        deleteLockFile(lockPath);
+    std::cout << "--- " << "--- doc closed: " << (doc ? doc->fileName() : std::string()) << std::endl;
+    std::cout << "--- " << "--- " << documentCount() << " docs are open" << std::endl;
+    std::cout << "-----------------" << std::endl;
+}
+
+void Plugin::__docChangedCB()
+{
+    std::cout << "docChangedCB" << std::endl;
+    if (__enabled())
+        delayedDocResolve.activate();
+}
+
+void Plugin::__docWrittenCB()
+{
+    std::cout << "docWrittenCB\n";
+    if (!__enabled())
+        return;
+    std::cout << "--- doc written" << std::endl;
+    std::cout << "--- " << __currentPath() << std::endl;
+    std::cout << "--- " << documentCount() << " docs open" << std::endl;
+    std::cout << "--- " << "-----------------" << std::endl;
+}
+
+void Plugin::__delayedCloseCB()
+{
+    std::cout << "delayedCloseCB\n";
+    // Disarmed whatever happens, so that it never closes a document later.
+    fileCloseDelayer.deactivate();
+    std::vector<AIDocumentHandle> targets;
+    targets.swap(closeTargets);
+    if (!__enabled() || documentCount() == 0 || !sAIDocumentList)
+        return;
+    nuv::core::CurrentDocument* doc = currentDocument();
+    AIDocumentHandle previous = doc ? doc->aiDocumentHandle() : nullptr;
+    for (AIDocumentHandle target : targets) {
+        bool open = false;
+        ASInt32 count = 0;
+        sAIDocumentList->Count(&count);
+        for (ASInt32 i = 0; i < count && !open; ++i) {
+            AIDocumentHandle handle = nullptr;
+            open = sAIDocumentList->GetNthDocument(&handle, i) == kNoErr && handle == target;
+        }
+        if (!open || sAIDocumentList->Activate(target, true) != kNoErr)
+            continue;
+        autoClosed = true;
+        if (nuv::core::CurrentDocument* current = currentDocument())
+            current->close();
+        // A close that failed or was cancelled must not swallow the next real close.
+        autoClosed = false;
+    }
+    if (previous && previous != (currentDocument() ? currentDocument()->aiDocumentHandle() : nullptr)) {
+        ASInt32 count = 0;
+        sAIDocumentList->Count(&count);
+        for (ASInt32 i = 0; i < count; ++i) {
+            AIDocumentHandle handle = nullptr;
+            if (sAIDocumentList->GetNthDocument(&handle, i) == kNoErr && handle == previous) {
+                sAIDocumentList->Activate(previous, true);
+                break;
+            }
+        }
+    }
+}
+
+void Plugin::__docResolveCB()
+{
+    std::cout << "docResolvedCB from timer" << std::endl;
+    delayedDocResolve.deactivate();
+    resolveFileVectors();
+}
+
+void Plugin::__MnuCB()
+{
+    std::cout << "_MnuCB\n";
+    if (!myPrefs)
+        return;
+    myPrefs->enabled = !myPrefs->enabled;
+    myPrefs->setPrefs();
+    toggleItem.setText(myPrefs->enabled ? "Disable Ostrelle" : "Enable Ostrelle");
+    if (!myPrefs->enabled) {
+        fileCloseDelayer.deactivate();
+        closeTargets.clear();
+    }
+    resolveFileVectors();
+}
+
+void Plugin::__MnuUpdateCB()
+{
+    std::string path = __currentPath();
+    readOnlyMode = !path.empty() && vROFileExists(path);
+    std::cout << "----- MnuUpdateCB\n";
+    std::cout << "read only mode: " << (readOnlyMode ? 1 : 0) << std::endl;
+    std::cout << "enabled: " << (__enabled() ? 1 : 0) << std::endl;
+    if (readOnlyMode && documentCount() > 0)
+        if (nuv::core::CurrentDocument* doc = currentDocument())
+            doc->setModified(false);
+}
+
+// Reconciliation -----------------------------------------------------------------------------------
+
+void Plugin::updateOpenFilesVec()
+{
+    std::cout << "Updating open files vector\n";
+    vOpenFile.clear();
+    uint32_t n = documentCount();
+    if (n > 0 && sAIDocumentList && sAIDocument) {
+        nuv::core::CurrentDocument* doc = currentDocument();
+        AIDocumentHandle remembered = doc ? doc->aiDocumentHandle() : nullptr;
+        for (uint32_t i = 0; i < n; ++i) {
+            AIDocumentHandle handle = nullptr;
+            sAIDocumentList->GetNthDocument(&handle, (ASInt32)i);
+            sAIDocumentList->Activate(handle, false);
+            ai::FilePath spec;
+            sAIDocument->GetDocumentFileSpecification(spec);
+            std::string display, stored;
+            if (sAIFilePath) {
+                display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
+                stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
+            }
+            if (display != "/")
+                vOpenFile.push_back(stored);
+            std::cout << "file " << i << " path " << display << ", name " << stored << std::endl;
+        }
+        if (remembered)
+            sAIDocumentList->Activate(remembered, true);
+    }
+    std::cout << "current doc is " << __currentPath() << std::endl;
+}
+
+void Plugin::resolveFileVectors()
+{
+    std::cout << "resolveFileVectors\n";
+    if (!__enabled())
+        return;
+    std::cout << "resolving file vectors\n";
+    updateOpenFilesVec();
+    // Sets beside the vectors keep the pass linear in the number of open documents.
+    std::unordered_set<std::string> open(vOpenFile.begin(), vOpenFile.end());
+    std::unordered_set<std::string> readOnly(vROFile.begin(), vROFile.end());
+    std::unordered_set<std::string> locks(vLock.begin(), vLock.end());
+    for (std::string const& path : std::vector<std::string>(vOpenFile)) {
+        std::string lockPath = lockFilePath(path);
+        if (!readOnly.count(path) && !locks.count(lockPath)) {
+            writeLockFile(lockPath);
+            locks.insert(lockPath);
+            std::cout << "vectors resolved, lock added " << lockPath << std::endl;
+        }
+    }
+    for (size_t i = 0; i < vLock.size();) {
+        std::string entry = vLock[i];
+        if (!open.count(entry.substr(0, entry.size() >= 5 ? entry.size() - 5 : 0))) {
+            deleteLockFile(entry);
+            std::cout << "vectors resolved, lock deleted " << entry << std::endl;
+            if (i < vLock.size() && vLock[i] != entry)
+                continue;
+        }
+        ++i;
+    }
+    for (size_t i = 0; i < vROFile.size();) {
+        if (!open.count(vROFile[i])) {
+            std::cout << "vectors resolved, removed non-open read-only file " << vROFile[i] << std::endl;
+            vROFile.erase(vROFile.begin() + i);
+            continue;
+        }
+        ++i;
+    }
+    readOnlyMode = __currentReadOnly();
+    artNotifier.setActive(readOnlyMode);
+    std::cout << "read only mode: " << (readOnlyMode ? 1 : 0) << std::endl;
+}
+
+// Vectors ------------------------------------------------------------------------------------------
+
+namespace {
+
+bool contains(std::vector<std::string> const& v, std::string const& s)
+{
+    for (std::string const& e : v)
+        if (e == s)
+            return true;
+    return false;
+}
+
+bool removeFirst(std::vector<std::string>& v, std::string const& s)
+{
+    for (auto it = v.begin(); it != v.end(); ++it) {
+        if (*it == s) {
+            v.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Plugin::vLockExists(std::string path) const { return contains(vLock, path); }
+bool Plugin::vLockRemove(std::string path) { return removeFirst(vLock, path); }
+bool Plugin::vOpenFileExists(std::string path) const { return contains(vOpenFile, path); }
+bool Plugin::vOpenFileRemove(std::string path) { return removeFirst(vOpenFile, path); }
+bool Plugin::vROFileExists(std::string path) const { return contains(vROFile, path); }
+bool Plugin::vROFileRemove(std::string path) { return removeFirst(vROFile, path); }
+
+}  // namespace vesk

@@ -1,0 +1,123 @@
+#pragma once
+// The locking plug-in: lock files beside the documents a user opens, the question when another
+// user holds one, View Only documents that never count as changed, and the reconciliation of its
+// locks with the documents open in the host.
+#include <string>
+#include <vector>
+
+#include "framework/core/dispatch/MenuItem.h"
+#include "framework/core/dispatch/Notifier.h"
+#include "framework/core/dispatch/Plugin.h"
+#include "framework/core/dispatch/Timer.h"
+#include "platform/sdk/AIAppContextSuite.h"
+#include "platform/sdk/AIDocumentListSuite.h"
+#include "platform/sdk/AIDocumentSuite.h"
+#include "platform/sdk/AIFilePathSuite.h"
+
+namespace kv {
+class kvPrefs;
+class About;
+}  // namespace kv
+
+extern kv::kvPrefs* myPrefs;
+extern kv::About* myAbout;
+
+extern AIDocumentSuite* sAIDocument;
+extern AIDocumentListSuite* sAIDocumentList;
+extern AIFilePathSuite* sAIFilePath;
+extern AIAppContextSuite* sAIContext;
+
+namespace vesk {
+
+class Plugin {
+public:
+    enum LockWrite {
+        LockWritten,     // this user's line is in the file
+        LockExists,      // a file was there and was left as it was
+        LockNotWritten,  // locking off, no document, or the write failed
+    };
+
+    static Plugin* create(nuv::core::Plugin* plugin);
+    static void destroy();
+    static Plugin* instance();
+    ~Plugin();
+
+    void startup();
+    void postStartup();
+    void preShutdown();
+    void shutdown();
+    void acquireSuites();
+    void releaseSuites();
+
+    // Lock files.
+    std::string lockFilePath(std::string path);
+    // A new lock is created only where no file is; replace writes a new file and renames it over
+    // the old one. Either way the path is recorded in vLock unless nothing could be written.
+    LockWrite writeLockFile(std::string path, bool replace = false);
+    bool readLockFile();
+    bool parseLockfile(std::string text);
+    void deleteLockFile(std::string path);
+
+    // Document events, timers and menu.
+    void __artChangedCB();
+    void __docOpenedCB();
+    void __saveAsCmdCB();
+    void __docCloseCmdCB();
+    void __docClosedCB();
+    void __docChangedCB();
+    void __docWrittenCB();
+    void __delayedCloseCB();
+    void __docResolveCB();
+    void __MnuCB();
+    void __MnuUpdateCB();
+
+    void updateOpenFilesVec();
+    void resolveFileVectors();
+
+    bool vLockExists(std::string path) const;
+    bool vLockRemove(std::string path);
+    bool vOpenFileExists(std::string path) const;
+    bool vOpenFileRemove(std::string path);
+    bool vROFileExists(std::string path) const;
+    bool vROFileRemove(std::string path);
+
+    // The user name a lock carries: the preference, else the host's user name, cleaned.
+    std::string __lockUserName() const;
+
+    nuv::core::Plugin* plugin;
+    nuv::core::MenuItem toggleItem;
+    nuv::core::Timer fileCloseDelayer;
+    nuv::core::Timer delayedDocResolve;
+    nuv::core::Notifier artNotifier;
+    nuv::core::Notifier openedNotifier;
+    nuv::core::Notifier aboutToCloseNotifier;
+    nuv::core::Notifier changedNotifier;
+    nuv::core::Notifier afterCloseNotifier;
+    nuv::core::Notifier afterSaveAsNotifier;
+    nuv::core::Notifier writeNotifier;
+    bool readOnlyMode;
+    std::string lockOwner;
+    std::string lockFileName;
+    std::string lockTime;
+    std::vector<std::string> vLock;
+    std::vector<std::string> vOpenFile;
+    std::vector<std::string> vROFile;
+    bool autoClosed;
+    // The documents the user declined ("Close (Cancel)"), closed at the next timer tick.
+    std::vector<AIDocumentHandle> closeTargets;
+
+private:
+    explicit Plugin(nuv::core::Plugin* plugin);
+    Plugin(Plugin const&);
+    Plugin& operator=(Plugin const&);
+
+    bool __enabled() const;
+    // The current document's path, "" with none open.
+    std::string __currentPath() const;
+    // The current document is one this user opened View Only.
+    bool __currentReadOnly() const;
+
+    static Plugin* __instance;
+};
+
+}  // namespace vesk

@@ -1,0 +1,7 @@
+#include "app/kvGlobals.h"
+
+kvGlobals kvg;
+
+kvGlobals::kvGlobals() : kvBaseGlobals() {}
+
+kvGlobals::~kvGlobals() {}

@@ -1,0 +1,28 @@
+#pragma once
+// The locking product's preferences: the user name that lock files carry and the switch that
+// turns locking on and off.
+#include <string>
+
+#include "app/kvBasePrefs.h"
+
+namespace kv {
+
+class kvPrefs : public kvBasePrefs {
+public:
+    kvPrefs();
+    virtual ~kvPrefs();
+
+    virtual void startup();
+    virtual void postStartup();
+    virtual void preShutdown();
+    virtual void shutdown();
+    virtual void getPrefs();
+    virtual bool setPrefs();
+
+    bool enabled;
+    std::string userName;
+    nuv::core::BoolPref enabledPref;
+    nuv::core::StringPref userNamePref;
+};
+
+}  // namespace kv

@@ -1,0 +1,47 @@
+#pragma once
+// Raw mouse tracking for self-drawn controls: the control's Cocoa view reports mouse downs, moves
+// and ups (in its own coordinates), and this tells a click (1) from a drag (2).
+#include "framework/Sources/controls/nuvpluginWidget.h"
+#include "framework/core/dispatch/ModifierKey.h"
+
+namespace nuv {
+namespace plugin {
+
+typedef nuv::core::ModifierKey ModifierKey;
+
+class CustomEventsWidget {
+public:
+    explicit CustomEventsWidget(Widget::Type type);
+    virtual ~CustomEventsWidget();
+    virtual bool willTrackMouseDown();
+    virtual bool isTrackingMouseDown();
+    virtual int getClickDragState() const;
+    virtual ModifierKey getClickDragModifiers() const;
+    virtual void mouseDown(Point const& point, ModifierKey modifiers);
+    virtual void mouseUp(ModifierKey modifiers);
+    virtual void mouseMove(Point const& point, ModifierKey modifiers);
+    virtual bool mouseIsOver() const;
+    virtual void getDragInfo(Point& down, Point& current, Rect& frame);
+    virtual void _doMouseDownTracking(bool track);
+    virtual void _mouseDownTrigger();
+    virtual void _mouseUpTrigger();
+    virtual void _mouseMoveTrigger();
+    virtual void _mouseDragTrigger();
+    virtual void _drawControl();
+
+    // Set by the control's Cocoa view as the mouse enters and leaves it.
+    void __setMouseOver(bool over) { _mouseOver = over; }
+
+private:
+    bool _willTrack;
+    bool _tracking;
+    bool _mouseOver;
+    Point _downPoint;
+    Point _currentPoint;
+    ModifierKey _modifiers;
+    Widget::Type _type;
+    int _clickDragState;
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,155 @@
+#include "platform/host/DocumentSuite.h"
+
+#include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/FilePath.h"
+
+namespace host {
+
+namespace {
+
+_t_AIDocumentOpaque* current()
+{
+    Host* host = Host::current();
+    if (!host || !host->isOpenDocument(host->currentDocument()))
+        return nullptr;
+    return host->currentDocument();
+}
+
+// A saved document's specification is its full path; a new one's only its name.
+AIErr fileSpecification(ai::FilePath& file)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!document)
+        return nuvFourCC("DOC?");
+    file.__assign(document->path.empty() ? document->name : document->path);
+    return kNoErr;
+}
+
+AIErr getModified(ASBoolean* modified)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!modified)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *modified = document->modified ? 1 : 0;
+    return kNoErr;
+}
+
+AIErr setModified(ASBoolean modified)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!document)
+        return nuvFourCC("DOC?");
+    document->modified = modified != 0;
+    return kNoErr;
+}
+
+AIErr rulerUnits(ASInt16* units)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!units)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *units = document->rulerUnits;
+    return kNoErr;
+}
+
+AIErr colorModel(ASInt16* model)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!model)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *model = document->colorModel;
+    return kNoErr;
+}
+
+// Counted per document, so that tests see which document a call reached.
+AIErr count(int _t_AIDocumentOpaque::*counter)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!document)
+        return nuvFourCC("DOC?");
+    ++(document->*counter);
+    return kNoErr;
+}
+
+AIErr syncDocument() { return count(&_t_AIDocumentOpaque::syncs); }
+AIErr redrawDocument() { return count(&_t_AIDocumentOpaque::redraws); }
+AIErr undo() { return count(&_t_AIDocumentOpaque::undos); }
+AIErr redo() { return count(&_t_AIDocumentOpaque::redos); }
+
+AIErr documentSetup(AIDocumentSetup* setup)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!setup)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *setup = document->setup;
+    return kNoErr;
+}
+
+AIErr maxArtboardBounds(AIRealRect* bounds)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!bounds)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *bounds = document->maxBounds;
+    return kNoErr;
+}
+
+// The display form equals the stored one, except for a name without a folder (a document never
+// saved), whose display path is "/".
+AIErr fullPath(const ai::FilePath& path, ASBoolean displayName, AIUnicodeStringRef* out)
+{
+    if (!out)
+        return kSPBadParameterError;
+    std::string const& p = path.__utf8();
+    if (displayName && p.find('/') == std::string::npos)
+        return makeHostString("/", out);
+    return makeHostString(p, out);
+}
+
+AIErr fileName(const ai::FilePath& path, ASBoolean, AIUnicodeStringRef* out)
+{
+    if (!out)
+        return kSPBadParameterError;
+    std::string const& p = path.__utf8();
+    std::string::size_type slash = p.rfind('/');
+    return makeHostString(slash == std::string::npos ? p : p.substr(slash + 1), out);
+}
+
+}  // namespace
+
+void installDocumentSuite()
+{
+    AIDocumentSuite& s = suiteTable<AIDocumentSuite>();
+    s.GetDocumentFileSpecification = fileSpecification;
+    s.GetDocumentModified = getModified;
+    s.SetDocumentModified = setModified;
+    s.GetDocumentRulerUnits = rulerUnits;
+    s.GetDocumentColorModel = colorModel;
+    s.SyncDocument = syncDocument;
+    s.RedrawDocument = redrawDocument;
+    s.Undo = undo;
+    s.Redo = redo;
+    s.GetDocumentSetup = documentSetup;
+    s.GetDocumentMaxArtboardBounds = maxArtboardBounds;
+}
+
+void installFilePathSuite()
+{
+    AIFilePathSuite& s = suiteTable<AIFilePathSuite>();
+    s.GetFullPath = fullPath;
+    s.GetFileName = fileName;
+}
+
+}  // namespace host

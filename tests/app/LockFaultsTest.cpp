@@ -1,0 +1,264 @@
+// The faults a careless lock plug-in would have, each shown by the case that would expose it.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/LockLine.h"
+#include "platform/host/MenuSuite.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+AIMenuItemHandle menuItem(std::string const& text)
+{
+    for (AIMenuItemHandle i : host::menuItems())
+        if (i->text == text)
+            return i;
+    return nullptr;
+}
+
+ino_t inode(std::string const& path)
+{
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+}  // namespace
+
+TEST_F(AppTest, ANewLockIsCreatedOnlyWhereNoFileIs)
+{
+    launch();
+    open("plan.ai");
+    std::string lock = shared("plan.ai.ailk");
+    // Another user's lock appears after this user looked: the plain write must not overwrite it.
+    write(lock, otherLock("bob", "plan.ai"));
+    app()->vLock.clear();
+    EXPECT_EQ(vesk::Plugin::LockExists, app()->writeLockFile(lock));
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
+}
+
+TEST_F(AppTest, ADanglingLinkAtTheLockPathIsNeverFollowed)
+{
+    launch();
+    std::string lock = shared("plan.ai.ailk");
+    std::string target = _dir + "/created-through-link";
+    ASSERT_EQ(0, symlink(target.c_str(), lock.c_str()));
+    open("plan.ai");
+    EXPECT_FALSE(exists(target));
+    EXPECT_TRUE(std::filesystem::is_symlink(lock));
+}
+
+TEST_F(AppTest, ALockIsNeverWrittenThroughASymbolicLink)
+{
+    launch();
+    std::string victim = _dir + "/victim.txt";
+    write(victim, "keep me");
+    std::string lock = shared("plan.ai.ailk");
+    ASSERT_EQ(0, symlink(victim.c_str(), lock.c_str()));
+    open("plan.ai");
+    EXPECT_EQ("keep me", read(victim));
+    EXPECT_EQ(std::vector<std::string>{"Cannot read existing lock file, creating new one."}, alertTexts("message"));
+    EXPECT_FALSE(std::filesystem::is_symlink(lock));
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai"));
+}
+
+TEST_F(AppTest, AcquiringOwnershipRenamesANewFileOverTheOldLock)
+{
+    launch();
+    std::string lock = shared("plan.ai.ailk");
+    write(lock, otherLock("bob", "plan.ai"));
+    // A second name for the old file shows whether it was rewritten in place.
+    std::string old = _dir + "/old-lock";
+    ASSERT_EQ(0, link(lock.c_str(), old.c_str()));
+    ino_t before = inode(lock);
+    QuestionScript::answers = {nuv::plugin::OkButtonAlertResponse};
+    open("plan.ai");
+    EXPECT_NE(before, inode(lock));
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(old));
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai"));
+    for (auto const& e : std::filesystem::directory_iterator(shared("")))
+        EXPECT_EQ(std::string::npos, e.path().filename().string().find(".ailk.")) << e.path() << " left behind";
+}
+
+TEST_F(AppTest, AnotherUsersLockIsNeverDeleted)
+{
+    launch();
+    open("plan.ai");
+    std::string lock = shared("plan.ai.ailk");
+    // bob acquired ownership meanwhile.
+    write(lock, otherLock("bob", "plan.ai"));
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
+    EXPECT_TRUE(app()->vLock.empty());
+
+    // The same in a resolve pass: the entry of a document no longer open is forgotten, the file kept.
+    open("other.ai");
+    app()->vLock.push_back(lock);
+    // Another document coming to the front runs the pass.
+    open("third.ai");
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
+    EXPECT_EQ((std::vector<std::string>{shared("other.ai.ailk"), shared("third.ai.ailk")}), app()->vLock);
+}
+
+TEST_F(AppTest, AFailedLockWriteIsNotRecorded)
+{
+    launch();
+    open("plan.ai");
+    std::string nowhere = _dir + "/missing-folder/plan.ai.ailk";
+    EXPECT_EQ(vesk::Plugin::LockNotWritten, app()->writeLockFile(nowhere));
+    EXPECT_FALSE(app()->vLockExists(nowhere));
+    EXPECT_EQ(vesk::Plugin::LockNotWritten, app()->writeLockFile(nowhere, true));
+    EXPECT_FALSE(app()->vLockExists(nowhere));
+}
+
+TEST_F(AppTest, TheUserNameInALockIsCleanAndNeverEmpty)
+{
+    struct Case {
+        std::string preference;
+        std::string host;
+        std::string written;
+    };
+    for (Case const& c : {Case{"eve\tadams\n", "alice", "eve adams"}, Case{"a\r\nb", "alice", "a  b"},
+                          Case{"", "alice", "alice"}, Case{" \t ", "host\tuser", "host user"}}) {
+        SCOPED_TRACE(c.preference);
+        launch(c.host);
+        myPrefs->userName = c.preference;
+        open("plan.ai");
+        EXPECT_TRUE(isLockLine(read(shared("plan.ai.ailk")), c.written, "plan.ai")) << read(shared("plan.ai.ailk"));
+        quit();
+        std::filesystem::remove(shared("plan.ai.ailk"));
+    }
+}
+
+TEST_F(AppTest, ReadOnlyBelongsToTheViewOnlyDocumentAlone)
+{
+    launch();
+    AIDocumentHandle mine = open("mine.ai");
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    write(shared("theirs.ai"), "art\n");
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    // No timer tick between these steps: no reconciliation pass has run yet.
+    AIDocumentHandle theirs = host->openDocument(shared("theirs.ai"));
+    ASSERT_NE(nullptr, theirs);
+    ASSERT_TRUE(host->switchDocument(0));
+    ASSERT_EQ(mine, host->currentDocument());
+    ASSERT_TRUE(host->editDocument());
+    host::updateMenuItem(*host, menuItem("Disable Ostrelle"));
+    EXPECT_TRUE(mine->modified) << "the edits of an owned document were marked saved";
+    host::clearUserAlerts();
+    ASSERT_TRUE(host->closeDocument(mine));
+    EXPECT_TRUE(alertTexts("message").empty());
+    EXPECT_FALSE(exists(shared("mine.ai.ailk")));
+
+    // theirs.ai is current now and stays unmodified.
+    ASSERT_EQ(theirs, host->currentDocument());
+    ASSERT_TRUE(host->editDocument());
+    EXPECT_FALSE(theirs->modified);
+    tick();
+}
+
+TEST_F(AppTest, CloseCancelClosesTheDeclinedDocumentEvenWhenAnotherIsCurrent)
+{
+    launch();
+    open("mine.ai");
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    write(shared("theirs.ai"), "art\n");
+    QuestionScript::answers = {nuv::plugin::OtherButtonAlertResponse};
+    ASSERT_NE(nullptr, host->openDocument(shared("theirs.ai")));
+    ASSERT_TRUE(host->switchDocument(0));
+    tick();
+    ASSERT_EQ(1u, host->documents().size());
+    EXPECT_EQ("mine.ai", host->documents()[0]->name);
+    EXPECT_EQ("mine.ai", host->currentDocument()->name);
+    EXPECT_TRUE(exists(shared("mine.ai.ailk")));
+    EXPECT_EQ(otherLock("bob", "theirs.ai"), read(shared("theirs.ai.ailk")));
+    // mine.ai closes as a real close: its lock goes.
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_FALSE(exists(shared("mine.ai.ailk")));
+}
+
+TEST_F(AppTest, TheCloseTimerNeverStaysArmedWithLockingOff)
+{
+    launch();
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    write(shared("theirs.ai"), "art\n");
+    QuestionScript::answers = {nuv::plugin::OtherButtonAlertResponse};
+    ASSERT_NE(nullptr, host->openDocument(shared("theirs.ai")));
+    ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Disable Ostrelle")));
+    tick();
+    EXPECT_FALSE(app()->fileCloseDelayer.active());
+    ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Enable Ostrelle")));
+    tick();
+    tick();
+    EXPECT_EQ(1u, host->documents().size()) << "closed later";
+}
+
+namespace {
+AIErr refuseClose(AIDocumentHandle) { return kSPBadParameterError; }
+}  // namespace
+
+TEST_F(AppTest, AFailedAutomaticCloseDoesNotSwallowTheNextClose)
+{
+    launch();
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    write(shared("theirs.ai"), "art\n");
+    QuestionScript::answers = {nuv::plugin::OtherButtonAlertResponse};
+    ASSERT_NE(nullptr, host->openDocument(shared("theirs.ai")));
+    AIDocumentListSuite& list = host::suiteTable<AIDocumentListSuite>();
+    auto close = list.Close;
+    list.Close = refuseClose;
+    tick();
+    list.Close = close;
+    EXPECT_FALSE(app()->autoClosed);
+    ASSERT_EQ(1u, host->documents().size());
+    // The next close the user makes is a real one: its lock goes.
+    open("mine.ai");
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_FALSE(exists(shared("mine.ai.ailk")));
+}
+
+namespace {
+
+// bob's lock lands at the second document count the plug-in asks for while opening: after the
+// look for a lock, before this user's is created.
+std::string gRaceLock;
+int gCounts = 0;
+AIErr (*gRealCount)(ASInt32*) = nullptr;
+
+AIErr racingCount(ASInt32* n)
+{
+    if (++gCounts == 2 && !gRaceLock.empty()) {
+        std::ofstream(gRaceLock) << otherLock("bob", "plan.ai");
+        gRaceLock.clear();
+    }
+    return gRealCount(n);
+}
+
+}  // namespace
+
+TEST_F(AppTest, ALockCreatedMeanwhileIsReadAndTheUserAsked)
+{
+    launch();
+    write(shared("plan.ai"), "art\n");
+    AIDocumentListSuite& list = host::suiteTable<AIDocumentListSuite>();
+    gRealCount = list.Count;
+    gRaceLock = shared("plan.ai.ailk");
+    gCounts = 0;
+    list.Count = racingCount;
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    AIDocumentHandle doc = host->openDocument(shared("plan.ai"));
+    list.Count = gRealCount;
+    ASSERT_NE(nullptr, doc);
+    tick();
+    ASSERT_TRUE(gRaceLock.empty()) << "the race was not staged";
+    EXPECT_EQ(1u, QuestionScript::asked.size());
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(shared("plan.ai.ailk")));
+    EXPECT_TRUE(app()->vLock.empty());
+    EXPECT_EQ(std::vector<std::string>{shared("plan.ai")}, app()->vROFile);
+}

@@ -1,0 +1,243 @@
+// Two users at two host programs with the built plug-in, sharing one folder, as people would use
+// it. The lock files are checked byte for byte and the alerts by their texts.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "tests/e2e/HostsimSession.h"
+
+namespace {
+
+std::string readFile(std::string const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool isLockLine(std::string const& text, std::string const& user, std::string const& file)
+{
+    static const std::regex when("(1[0-2]|[1-9]):[0-5][0-9] (am|pm), (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+                                 "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01]), [0-9]{4}");
+    std::string prefix = user + "\t" + file + "\t";
+    return text.compare(0, prefix.size(), prefix) == 0 && std::regex_match(text.substr(prefix.size()), when);
+}
+
+bool has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+
+class TwoUsers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct stat st;
+        if (stat((binaryDir() + "/hostsim").c_str(), &st) != 0 || stat((binaryDir() + "/Ostrelle.so").c_str(), &st) != 0)
+            GTEST_SKIP() << "hostsim and Ostrelle.so are not built in " << binaryDir();
+        char tmpl[] = "/tmp/ostrelle-e2e-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        dir = tmpl;
+        std::filesystem::create_directories(dir + "/shared");
+        std::filesystem::create_directories(dir + "/alice");
+        std::filesystem::create_directories(dir + "/bob");
+        std::ofstream(shared("plan.ai")) << "the plan\n";
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
+
+    std::string dir;
+};
+
+}  // namespace
+
+TEST_F(TwoUsers, OpenWritesTheLockAndCloseDeletesIt)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    ASSERT_TRUE(alice.started());
+    EXPECT_TRUE(has(alice.banner(), "[message alert] Welcome to Ostrelle! \nPlugin successfully installed.\n"))
+        << alice.banner();
+    alice.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "alice", "plan.ai")) << readFile(shared("plan.ai.ailk"));
+    EXPECT_TRUE(has(alice.run("docs"), "* 0 plan.ai (unmodified) " + shared("plan.ai")));
+    alice.run("close");
+    EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, TheSecondUserNeverTakesTheFirstUsersLock)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    HostsimSession bob("bob", dir + "/bob");
+    alice.run("open " + shared("plan.ai"));
+    std::string lock = readFile(shared("plan.ai.ailk"));
+    ASSERT_TRUE(isLockLine(lock, "alice", "plan.ai")) << lock;
+
+    // Nobody answers the question: the dialog ends without a button, which counts as
+    // "Close (Cancel)", and bob's copy closes at the next timer tick.
+    std::string opened = bob.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(opened, "[dialog]\n")) << opened;
+    EXPECT_TRUE(has(opened, "hostsim: no answer: the dialog is closed")) << opened;
+    bob.run("wait 50");
+    EXPECT_TRUE(has(bob.run("docs"), "no documents open"));
+    EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+
+    // bob quitting leaves alice's lock; alice closing removes it.
+    EXPECT_EQ(0, bob.quit());
+    EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+    alice.run("close");
+    EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, TheQuestionAndItsThreeAnswers)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    alice.run("open " + shared("plan.ai"));
+    std::string lock = readFile(shared("plan.ai.ailk"));
+    ASSERT_TRUE(isLockLine(lock, "alice", "plan.ai")) << lock;
+    std::string when = lock.substr(std::string("alice\tplan.ai\t").size());
+
+    {
+        // "View Only": the document stays open and unmodified; closing warns; alice's lock stays.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer \"View Only\"");
+        std::string opened = bob.run("open " + shared("plan.ai"));
+        EXPECT_TRUE(has(opened, "label \"The file \"plan.ai\" was opened by alice \n" + when +
+                                    ". \n\nWould you like to override the lock?\"")) << opened;
+        EXPECT_TRUE(has(opened, "  1: Acquire Ownership\n  2: View Only\n  3: Close (Cancel)\n")) << opened;
+        EXPECT_TRUE(has(opened, "[error alert] This document is being edited by another user and should not be "
+                                "modified. If you must make changes, first Save As... under a new name.\n"))
+            << opened;
+        bob.run("edit");
+        EXPECT_TRUE(has(bob.run("docs"), "* 0 plan.ai (unmodified)"));
+        EXPECT_TRUE(has(bob.run("close"), "[message alert] This document is being edited by another user. Any "
+                                          "changes you may have made will not be saved.\n"));
+        EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
+    {
+        // "Close (Cancel)": bob's copy closes; alice's lock stays.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer \"Close (Cancel)\"");
+        bob.run("open " + shared("plan.ai"));
+        bob.run("wait 50");
+        EXPECT_TRUE(has(bob.run("docs"), "no documents open"));
+        EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
+    {
+        // "Acquire Ownership": bob's line replaces alice's; alice closing leaves bob's lock.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer 1");
+        bob.run("open " + shared("plan.ai"));
+        EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "bob", "plan.ai"));
+        alice.run("close");
+        EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "bob", "plan.ai"));
+        bob.run("close");
+        EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, SaveAsMovesTheLock)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    alice.run("open " + shared("plan.ai"));
+    alice.run("edit");
+    EXPECT_TRUE(has(alice.run("docs"), "plan.ai (modified)"));
+    alice.run("save-as " + shared("plan-final.ai"));
+    alice.run("wait 50");
+    EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    EXPECT_TRUE(isLockLine(readFile(shared("plan-final.ai.ailk")), "alice", "plan-final.ai"));
+    EXPECT_EQ("the plan\nedit\n", readFile(shared("plan-final.ai")));
+    alice.run("close");
+    EXPECT_FALSE(std::filesystem::exists(shared("plan-final.ai.ailk")));
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, AnUnreadableLockIsReplaced)
+{
+    for (std::string content : {std::string(""), std::string("garbage without tabs")}) {
+        std::ofstream(shared("plan.ai.ailk"), std::ios::trunc) << content;
+        HostsimSession bob("bob", dir + "/bob");
+        std::string out = bob.run("open " + shared("plan.ai"));
+        EXPECT_TRUE(has(out, "[message alert] Cannot read existing lock file, creating new one.\n")) << out;
+        EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "bob", "plan.ai"));
+        EXPECT_EQ(0, bob.quit());
+        std::filesystem::remove(shared("plan.ai.ailk"));
+    }
+}
+
+TEST_F(TwoUsers, LockingSwitchedOffAndOnFromTheMenuSurvivesARestart)
+{
+    {
+        HostsimSession alice("alice", dir + "/alice");
+        EXPECT_TRUE(has(alice.run("menu"), "Document Utilities\n  Disable Ostrelle\n"));
+        alice.run("menu \"Disable Ostrelle\"");
+        alice.run("open " + shared("plan.ai"));
+        EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, alice.quit());
+    }
+    HostsimSession alice("alice", dir + "/alice");
+    EXPECT_FALSE(has(alice.banner(), "Welcome")) << alice.banner();
+    EXPECT_TRUE(has(alice.run("menu"), "Document Utilities\n  Enable Ostrelle\n"));
+    alice.run("open " + shared("plan.ai"));
+    EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    alice.run("menu \"Enable Ostrelle\"");
+    EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "alice", "plan.ai"));
+    std::string prefs = readFile(dir + "/alice/Kelvara/Ostrelle 16/Preferences");
+    EXPECT_TRUE(has(prefs, "\"userName\"") && has(prefs, "alice")) << prefs;
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, RacingToOpenNeverMakesTwoOwners)
+{
+    for (int round = 0; round < 5; ++round) {
+        HostsimSession alice("alice", dir + "/alice");
+        HostsimSession bob("bob", dir + "/bob");
+        alice.send("open " + shared("plan.ai"));
+        bob.send("open " + shared("plan.ai"));
+        alice.collect();
+        bob.collect();
+        alice.run("wait 50");
+        bob.run("wait 50");
+        std::string lock = readFile(shared("plan.ai.ailk"));
+        bool aliceOwns = isLockLine(lock, "alice", "plan.ai");
+        bool bobOwns = isLockLine(lock, "bob", "plan.ai");
+        EXPECT_TRUE(aliceOwns != bobOwns) << lock;
+        // The one who does not own it was asked; nobody answered, so the document closed.
+        EXPECT_EQ(aliceOwns, !has(alice.run("docs"), "no documents open"));
+        EXPECT_EQ(bobOwns, !has(bob.run("docs"), "no documents open"));
+        EXPECT_EQ(0, alice.quit());
+        EXPECT_EQ(0, bob.quit());
+        std::filesystem::remove(shared("plan.ai.ailk"));
+    }
+}
+
+TEST_F(TwoUsers, BadCommandsAndPathsGetAClearMessage)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    EXPECT_TRUE(has(alice.run("frobnicate"), "hostsim: error: unknown command \"frobnicate\""));
+    EXPECT_TRUE(has(alice.run("open " + shared("missing.ai")), "hostsim: error: no such file"));
+    EXPECT_TRUE(has(alice.run("switch 7"), "hostsim: error: no document 7"));
+    EXPECT_TRUE(has(alice.run("close"), "hostsim: error: no document is open"));
+    EXPECT_TRUE(has(alice.run("menu \"No Such Item\""), "hostsim: error: no menu item \"No Such Item\""));
+    EXPECT_TRUE(has(alice.run("save"), "hostsim: error: no document is open"));
+    EXPECT_TRUE(has(alice.run("wait x"), "hostsim: error: wait needs milliseconds"));
+    EXPECT_TRUE(has(alice.run("open \"unbalanced"), "hostsim: unbalanced quotes"));
+    EXPECT_EQ(0, alice.quit());
+}

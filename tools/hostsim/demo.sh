@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Two users, alice and bob, each at a host program with the Ostrelle plug-in, on one temporary
+# shared folder. Prints each step, the alerts and the lock file's contents.
+set -euo pipefail
+
+build=${1:-build/release}
+hostsim="$build/hostsim"
+plugin="$build/Ostrelle.so"
+[ -x "$hostsim" ] && [ -f "$plugin" ] || { echo "demo: build hostsim and Ostrelle first ($build)" >&2; exit 1; }
+
+work=$(mktemp -d /tmp/ostrelle-demo-XXXXXX)
+pids=()
+cleanup() {
+    exec {alice_fd}>&- 2>/dev/null || true
+    exec {bob_fd}>&- 2>/dev/null || true
+    for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$work/shared" "$work/alice" "$work/bob"
+printf 'the plan\n' > "$work/shared/plan.ai"
+
+# The plug-in's own debug lines are left out; the host's lines and the alerts are shown.
+debug='^(docOpenedCB|readLockFile|writeLockFile|parseLockFile|deleteLockFile|docClosedCB|docChangedCB|docResolvedCB|resolveFileVectors|resolving file vectors|Updating open files|file [0-9]+ path|current doc is|read only mode|enabled:|saveAsCmdCB|docCloseCmdCB|docWrittenCB|delayedCloseCB|_MnuCB|vectors resolved|art changed|-----|---)'
+
+start() {
+    local who=$1
+    mkfifo "$work/$who.in"
+    : > "$work/$who.out"
+    "$hostsim" --plugin "$plugin" --user "$who" --prefs "$work/$who" < "$work/$who.in" > "$work/$who.out" 2>&1 &
+    pids+=($!)
+    if [ "$who" = alice ]; then exec {alice_fd}> "$work/$who.in"; else exec {bob_fd}> "$work/$who.in"; fi
+    show "$who" 0
+}
+
+prompts() { grep -c '^hostsim> $' "$work/$1.out" || true; }
+
+# Waits for the prompt after the command, then prints what came before it.
+show() {
+    local who=$1 before=$2 tries=0
+    while [ "$(prompts "$who")" -le "$before" ] && [ $tries -lt 600 ]; do sleep 0.05; tries=$((tries + 1)); done
+    awk -v n="$before" '/^hostsim> $/ { seen++; next } seen == n' "$work/$who.out" | grep -Ev "$debug" | sed 's/^/      /' || true
+}
+
+say() {
+    local who=$1; shift
+    local before; before=$(prompts "$who")
+    echo "  [$who] $*"
+    if [ "$who" = alice ]; then echo "$*" >&"$alice_fd"; else echo "$*" >&"$bob_fd"; fi
+    show "$who" "$before"
+}
+
+lock() {
+    local f="$work/shared/$1.ailk"
+    if [ -e "$f" ]; then echo "  lock file $1.ailk: \"$(sed 's/\t/<TAB>/g' "$f")\" (no line break)"; else echo "  no lock file for $1"; fi
+}
+
+echo "Shared folder: $work/shared"
+echo
+echo "1. alice starts the host and opens plan.ai"
+start alice
+say alice open "$work/shared/plan.ai"
+lock plan.ai
+echo
+echo "2. bob starts the host and opens plan.ai: he is told who has it and chooses \"View Only\""
+start bob
+say bob answer '"View Only"'
+say bob open "$work/shared/plan.ai"
+say bob wait 50
+say bob docs
+lock plan.ai
+echo
+echo "3. bob edits: a View Only document stays unmodified"
+say bob edit
+say bob docs
+echo
+echo "4. bob closes: he is told his changes will not be saved; alice's lock stays"
+say bob close
+say bob wait 50
+lock plan.ai
+say bob quit
+echo
+echo "5. alice saves plan.ai under a new name: the lock follows"
+say alice edit
+say alice save-as "$work/shared/plan-final.ai"
+say alice wait 50
+lock plan.ai
+lock plan-final.ai
+echo
+echo "6. alice closes: her lock is gone"
+say alice close
+lock plan-final.ai
+say alice quit
