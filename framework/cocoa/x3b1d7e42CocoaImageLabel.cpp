@@ -1,9 +1,9 @@
 #include "framework/cocoa/x3b1d7e42CocoaImageLabel.h"
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
+#include "framework/Sources/controls/nuvpluginLabelTooltip.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
-#include "framework/cocoa/x3b1d7e42CocoaLabelHelp.h"
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSImage.h"

@@ -23,6 +23,8 @@ NSApplication::ModalDriver& driver()
 }
 // A driver that keeps answering without letting the loop make progress would spin forever.
 constexpr int kIdleDriverCallLimit = 10000;
+// With the real clock, work due within this time is waited for before the driver is asked.
+constexpr double kSoonSeconds = 0.25;
 
 bool alive(NSWindow* w)
 {
@@ -296,7 +298,12 @@ NSModalResponse NSApplication::runModalForWindow(NSWindow* window)
         if (loop->hasDue(NSModalPanelRunLoopMode) || !_queue.empty())
             continue;
         double first = 0;
-        if (driver() && idle < kIdleDriverCallLimit) {
+        if (!nuvappkit::Clock::isManual() && loop->hasScheduled(NSModalPanelRunLoopMode, &first) &&
+            first - nuvappkit::Clock::now() < kSoonSeconds) {
+            // Something of the session is about to run (a button's deferred action): the loop
+            // waits for it rather than for the user.
+            loop->runMode_beforeDate(NSModalPanelRunLoopMode, nullptr);
+        } else if (driver() && idle < kIdleDriverCallLimit) {
             driver()();
         } else if (!driver() && !nuvappkit::Clock::isManual() && loop->hasScheduled(NSModalPanelRunLoopMode, &first)) {
             loop->runMode_beforeDate(NSModalPanelRunLoopMode, nullptr);

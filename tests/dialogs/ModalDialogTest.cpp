@@ -1,14 +1,18 @@
 #include <memory>
 
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/core/controls/Button.h"
 #include "framework/core/controls/Label.h"
 #include "framework/core/controls/TextField.h"
 #include "framework/core/windows/Alerts.h"
 #include "framework/core/windows/ModalDialog.h"
+#include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSControl.h"
 #include "platform/appkit/NSString.h"
+#include "platform/appkit/NSTextField.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/host/UIThemeSuite.h"
 #include "tests/dialogs/DialogsFixture.h"
 
 using nuv::core::ModalDialog;
@@ -207,6 +211,48 @@ TEST_F(ModalDialogTest, CopiesShareOneDialogAndDestroyEmptiesThemAll)
         ModalDialog last("Last", nuv::core::Size(100, 50));
     }
     EXPECT_EQ(before, nuv::plugin::ModalDialog::__modals.size());
+}
+
+}  // namespace
+
+namespace {
+
+// With the real clock (hostsim), a button's deferred action is waited for before the person is
+// asked again, so one answer is enough.
+TEST_F(ModalDialogTest, WithTheRealClockOneClickIsEnough)
+{
+    host.useRealClock(true);
+    ModalDialog dialog("Real", nuv::core::Size(200, 60), shown(), shown());
+    ak::scriptModal({[&] { ak::click(ak::findControlByTitle(ak::keyWindow(), "OK")); }});
+    dialog.show();
+    host.useRealClock(false);
+    EXPECT_FALSE(ak::modalScriptRanDry());
+    EXPECT_EQ(1u, ak::modalStepsRun());
+    EXPECT_EQ(1, dialog.chosenButton());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ModalDialogTest, AThemeChangeReachesTheControlsOfAShownDialog)
+{
+    ModalDialog dialog("Theme", nuv::core::Size(200, 60));
+    nuv::core::Label label(nuv::core::Point(10, 10), "Caption", 80.0);
+    dialog.addWidget(label);
+    double light = -1, dark = -1;
+    ak::scriptModal({[&] {
+        auto* view = dynamic_cast<NSTextField*>(label.platformWidget());
+        light = view->textColor()->redComponent();
+        host::setUIThemeDark(true);
+        nuv::plugin::BasePlugin::instance()->adjustBrightness();
+        dark = view->textColor()->redComponent();
+        host::setUIThemeDark(false);
+        dialog.dismiss();
+    }});
+    dialog.show();
+    EXPECT_NEAR(0.0, light, 1e-6);
+    EXPECT_NEAR(0.835, dark, 1e-3);
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ TEST_F(TwoUsers, TheSecondUserNeverTakesTheFirstUsersLock)
     std::string lock = readFile(shared("plan.ai.ailk"));
     ASSERT_TRUE(isLockLine(lock, "alice", "plan.ai")) << lock;
 
-    // This build has no alert dialog, so the question answers as alerts switched off do:
+    // Nobody answers the question: the dialog ends without a button, which counts as
     // "Close (Cancel)", and bob's copy closes at the next timer tick.
     std::string opened = bob.run("open " + shared("plan.ai"));
-    EXPECT_TRUE(has(opened, "readLockFile\nparseLockFile\n")) << opened;
+    EXPECT_TRUE(has(opened, "[dialog]\n")) << opened;
+    EXPECT_TRUE(has(opened, "hostsim: no answer: the dialog is closed")) << opened;
     bob.run("wait 50");
     EXPECT_TRUE(has(bob.run("docs"), "no documents open"));
     EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
@@ -98,6 +99,57 @@ TEST_F(TwoUsers, TheSecondUserNeverTakesTheFirstUsersLock)
     EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
     alice.run("close");
     EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TwoUsers, TheQuestionAndItsThreeAnswers)
+{
+    HostsimSession alice("alice", dir + "/alice");
+    alice.run("open " + shared("plan.ai"));
+    std::string lock = readFile(shared("plan.ai.ailk"));
+    ASSERT_TRUE(isLockLine(lock, "alice", "plan.ai")) << lock;
+    std::string when = lock.substr(std::string("alice\tplan.ai\t").size());
+
+    {
+        // "View Only": the document stays open and unmodified; closing warns; alice's lock stays.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer \"View Only\"");
+        std::string opened = bob.run("open " + shared("plan.ai"));
+        EXPECT_TRUE(has(opened, "label \"The file \"plan.ai\" was opened by alice \n" + when +
+                                    ". \n\nWould you like to override the lock?\"")) << opened;
+        EXPECT_TRUE(has(opened, "  1: Acquire Ownership\n  2: View Only\n  3: Close (Cancel)\n")) << opened;
+        EXPECT_TRUE(has(opened, "[error alert] This document is being edited by another user and should not be "
+                                "modified. If you must make changes, first Save As... under a new name.\n"))
+            << opened;
+        bob.run("edit");
+        EXPECT_TRUE(has(bob.run("docs"), "* 0 plan.ai (unmodified)"));
+        EXPECT_TRUE(has(bob.run("close"), "[message alert] This document is being edited by another user. Any "
+                                          "changes you may have made will not be saved.\n"));
+        EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
+    {
+        // "Close (Cancel)": bob's copy closes; alice's lock stays.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer \"Close (Cancel)\"");
+        bob.run("open " + shared("plan.ai"));
+        bob.run("wait 50");
+        EXPECT_TRUE(has(bob.run("docs"), "no documents open"));
+        EXPECT_EQ(lock, readFile(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
+    {
+        // "Acquire Ownership": bob's line replaces alice's; alice closing leaves bob's lock.
+        HostsimSession bob("bob", dir + "/bob");
+        bob.run("answer 1");
+        bob.run("open " + shared("plan.ai"));
+        EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "bob", "plan.ai"));
+        alice.run("close");
+        EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "bob", "plan.ai"));
+        bob.run("close");
+        EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+        EXPECT_EQ(0, bob.quit());
+    }
     EXPECT_EQ(0, alice.quit());
 }
 
@@ -167,7 +219,7 @@ TEST_F(TwoUsers, RacingToOpenNeverMakesTwoOwners)
         bool aliceOwns = isLockLine(lock, "alice", "plan.ai");
         bool bobOwns = isLockLine(lock, "bob", "plan.ai");
         EXPECT_TRUE(aliceOwns != bobOwns) << lock;
-        // The one who does not own it was asked and closed the document.
+        // The one who does not own it was asked; nobody answered, so the document closed.
         EXPECT_EQ(aliceOwns, !has(alice.run("docs"), "no documents open"));
         EXPECT_EQ(bobOwns, !has(bob.run("docs"), "no documents open"));
         EXPECT_EQ(0, alice.quit());

@@ -13,6 +13,7 @@
 
 #include "platform/appkit/Automation.h"
 #include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSControl.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/host/Host.h"
@@ -102,6 +103,7 @@ public:
         }
         if (words.empty() || words[0][0] == '#')
             return true;
+        _pressed = nullptr;
         const std::string& command = words[0];
         std::string arg = argument(words);
         std::string error;
@@ -164,9 +166,20 @@ public:
     {
         NSApplication* app = NSApplication::sharedApplication();
         NSWindow* window = app->modalWindow();
-        if (!window || ++_modalTries > 3) {
-            _modalTries = 0;
+        if (!window) {
             app->abortModal();
+            return;
+        }
+        if (window == _pressed) {
+            // The button pressed has not acted yet: give it time (two seconds at most).
+            if (++_modalTries > 400) {
+                _modalTries = 0;
+                _pressed = nullptr;
+                app->abortModal();
+                return;
+            }
+            usleep(5000);
+            nuvappkit::automation::runPasses(1);
             return;
         }
         std::string text = nuvappkit::automation::describeWindow(window);
@@ -200,9 +213,12 @@ public:
         std::cout << "hostsim: " << (control ? "pressed \"" + answer + "\"" : "no answer: the dialog is closed")
                   << std::endl;
         if (!control || !nuvappkit::automation::click(control)) {
-            _modalTries = 0;
             app->abortModal();
+            return;
         }
+        // Inside a modal session the click is only queued: the loop delivers it.
+        _pressed = window;
+        _modalTries = 0;
     }
 
 private:
@@ -242,6 +258,7 @@ private:
     std::istream& _in;
     bool _interactive;
     int _modalTries = 0;
+    NSWindow* _pressed = nullptr;
 };
 
 }  // namespace
@@ -319,6 +336,8 @@ int main(int argc, char** argv)
         std::cout << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
                   << "\n  buttons: [OK]" << std::endl;
     });
+    // Objects the framework autoreleases go with the pool of the step that made them.
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
     host.useRealClock(true);
     host.launch();
     host.advance(1.0 / 60);
@@ -348,7 +367,9 @@ int main(int argc, char** argv)
             break;
         if (fromScript && !line.empty() && line[0] != '#')
             std::cout << "> " << line << std::endl;
+        NSAutoreleasePool* step = NSAutoreleasePool::push();
         session.run(line);
+        step->drain();
         if (session.quit())
             break;
     }
@@ -360,6 +381,7 @@ int main(int argc, char** argv)
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);
+    pool->drain();
     if (host.outstandingTotal() != 0) {
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;

@@ -301,8 +301,9 @@ void BasePlugin::addLocalizedStrings()
     }
 }
 
-// Windows re-theme themselves once they exist; nothing is live yet to adjust.
-void BasePlugin::adjustBrightness() {}
+// Each window class re-themes its live windows: control bars, modal dialogs, floating dialogs,
+// panels, then borderless panels (only the modal dialogs exist so far).
+void BasePlugin::adjustBrightness() { ModalDialog::__allAdjustBrightness(); }
 
 BaseTool* BasePlugin::currentTool() const { return _currentTool; }
 

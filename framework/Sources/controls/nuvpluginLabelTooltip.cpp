@@ -1,4 +1,4 @@
-#include "framework/cocoa/x3b1d7e42CocoaLabelHelp.h"
+#include "framework/Sources/controls/nuvpluginLabelTooltip.h"
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
