@@ -83,6 +83,8 @@ public:
     // The update server ("https://host"), and the download address for a host major version.
     static std::string __updateServer();
     static std::string __downloadURL(int majorVersion);
+    // The maker's web site, its root.
+    static std::string __webSite();
 #ifdef OSTRELLE_TESTS
     // Tests point the check at their own server; empty means the product's.
     static std::string __testUpdateServer;

@@ -74,6 +74,8 @@ std::string kvBasePrefs::__updateServer()
     return kUpdateServer;
 }
 
+std::string kvBasePrefs::__webSite() { return std::string(kWebSite) + "/"; }
+
 std::string kvBasePrefs::__downloadURL(int majorVersion)
 {
     // Over HTTPS: the download must not be open to tampering on the way.
