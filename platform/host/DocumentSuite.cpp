@@ -47,6 +47,65 @@ AIErr setModified(ASBoolean modified)
     return kNoErr;
 }
 
+AIErr rulerUnits(ASInt16* units)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!units)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *units = document->rulerUnits;
+    return kNoErr;
+}
+
+AIErr colorModel(ASInt16* model)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!model)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *model = document->colorModel;
+    return kNoErr;
+}
+
+// Counted per document, so that tests see which document a call reached.
+AIErr count(int _t_AIDocumentOpaque::*counter)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!document)
+        return nuvFourCC("DOC?");
+    ++(document->*counter);
+    return kNoErr;
+}
+
+AIErr syncDocument() { return count(&_t_AIDocumentOpaque::syncs); }
+AIErr redrawDocument() { return count(&_t_AIDocumentOpaque::redraws); }
+AIErr undo() { return count(&_t_AIDocumentOpaque::undos); }
+AIErr redo() { return count(&_t_AIDocumentOpaque::redos); }
+
+AIErr documentSetup(AIDocumentSetup* setup)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!setup)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *setup = document->setup;
+    return kNoErr;
+}
+
+AIErr maxArtboardBounds(AIRealRect* bounds)
+{
+    _t_AIDocumentOpaque* document = current();
+    if (!bounds)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *bounds = document->maxBounds;
+    return kNoErr;
+}
+
 // The display form equals the stored one, except for a name without a folder (a document never
 // saved), whose display path is "/".
 AIErr fullPath(const ai::FilePath& path, ASBoolean displayName, AIUnicodeStringRef* out)
@@ -76,6 +135,14 @@ void installDocumentSuite()
     s.GetDocumentFileSpecification = fileSpecification;
     s.GetDocumentModified = getModified;
     s.SetDocumentModified = setModified;
+    s.GetDocumentRulerUnits = rulerUnits;
+    s.GetDocumentColorModel = colorModel;
+    s.SyncDocument = syncDocument;
+    s.RedrawDocument = redrawDocument;
+    s.Undo = undo;
+    s.Redo = redo;
+    s.GetDocumentSetup = documentSetup;
+    s.GetDocumentMaxArtboardBounds = maxArtboardBounds;
 }
 
 void installFilePathSuite()

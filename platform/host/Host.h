@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/SPMessageData.h"
 
@@ -48,6 +49,11 @@ struct _t_AIDocumentOpaque {
     std::string path;
     bool modified = false;
     std::string content;
+    short rulerUnits = 3;  // points
+    short colorModel = 1;  // RGB
+    int syncs = 0, redraws = 0, undos = 0, redos = 0;
+    AIDocumentSetup setup = {612, 792, 1, 0, 800, 0, 1, 0, 0, 0};
+    AIRealRect maxBounds = {-8191, 8191, 8191, -8191};
 };
 
 struct _t_AILayerOpaque {

@@ -2,6 +2,7 @@
 // "AI Document Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
+#include "platform/sdk/AITypes.h"
 
 #define kAIDocumentSuite "AI Document Suite"
 #define kAIDocumentSuiteVersion 1013
@@ -10,6 +11,20 @@ namespace ai {
 class FilePath;
 }
 
+// A document's page setup as the host keeps it.
+struct AIDocumentSetup {
+    AIReal width;
+    AIReal height;
+    ASBoolean showPlacedImages;
+    ASInt16 pageView;
+    AIReal outputResolution;
+    ASBoolean splitLongPaths;
+    ASBoolean useDefaultScreen;
+    ASBoolean compatibleGradients;
+    ASBoolean printTiles;
+    ASBoolean tileFullPages;
+};
+
 struct AIDocumentSuite {
     // The current document; an error when no document is open.
     AIErr (*GetDocument)(AIDocumentHandle* document);
@@ -17,4 +32,14 @@ struct AIDocumentSuite {
     AIErr (*GetDocumentFileSpecification)(ai::FilePath& file);
     AIErr (*GetDocumentModified)(ASBoolean* modified);
     AIErr (*SetDocumentModified)(ASBoolean modified);
+    // 16-bit ruler units (the host's values) and colour model (0 gray, 1 RGB, 2 CMYK).
+    AIErr (*GetDocumentRulerUnits)(ASInt16* units);
+    AIErr (*GetDocumentColorModel)(ASInt16* model);
+    AIErr (*SyncDocument)();
+    AIErr (*RedrawDocument)();
+    AIErr (*Undo)();
+    AIErr (*Redo)();
+    AIErr (*GetDocumentSetup)(AIDocumentSetup* setup);
+    // The largest bounds an artboard may have, in host coordinates (y up).
+    AIErr (*GetDocumentMaxArtboardBounds)(AIRealRect* bounds);
 };

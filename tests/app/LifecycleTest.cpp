@@ -87,3 +87,70 @@ TEST_F(AppTest, TheCurrentDocumentFollowsTheHostsFrontDocument)
     EXPECT_FALSE(doc->close());
     doc->setModified(true);
 }
+
+TEST_F(AppTest, TheCurrentDocumentsUnitsModelAndEditingCalls)
+{
+    launch();
+    nuv::core::CurrentDocument* none = nullptr;
+    AIDocumentHandle a = open("a.ai");
+    nuv::core::CurrentDocument* doc = nuv::core::Illustrator::instance()->currentDocument();
+    ASSERT_NE(none, doc);
+    EXPECT_EQ(nuv::core::PointsRulerUnits, doc->rulerUnits());
+    EXPECT_EQ(nuv::core::RGBColorModel, doc->colorModel());
+    struct Model {
+        short host;
+        nuv::core::DocumentColorModel model;
+    };
+    for (Model m : {Model{0, nuv::core::GrayColorModel}, Model{2, nuv::core::CMYKColorModel},
+                    Model{-1, nuv::core::UnknownColorModel}, Model{7, nuv::core::UnknownColorModel}}) {
+        a->colorModel = m.host;
+        EXPECT_EQ(m.model, doc->colorModel()) << m.host;
+    }
+    a->rulerUnits = 99;
+    EXPECT_EQ(0, doc->rulerUnits());
+
+    doc->sync();
+    doc->redraw();
+    doc->undo();
+    doc->undo();
+    doc->redo();
+    doc->syncAndRedraw();
+    EXPECT_EQ((std::vector<int>{1, 1, 2, 1}), (std::vector<int>{a->syncs, a->redraws, a->undos, a->redos}));
+
+    ASSERT_TRUE(host->closeDocument(a));
+    EXPECT_EQ(0, doc->rulerUnits());
+    EXPECT_EQ(nuv::core::UnknownColorModel, doc->colorModel());
+    doc->undo();
+    EXPECT_EQ(2, a->undos);
+}
+
+TEST_F(AppTest, TheCurrentDocumentsSetupAndMaximumBounds)
+{
+    launch();
+    nuv::core::CurrentDocument* doc = nullptr;
+    AIDocumentHandle a = open("a.ai");
+    doc = nuv::core::Illustrator::instance()->currentDocument();
+    ASSERT_NE(nullptr, doc);
+    a->setup = AIDocumentSetup{800.5f, 600.25f, 0, 3, 300.0f, 1, 0, 1, 1, 0};
+    std::unique_ptr<nuv::core::CurrentDocument::Setup> setup = doc->setup();
+    ASSERT_TRUE(setup);
+    EXPECT_DOUBLE_EQ(800.5, setup->size.width);
+    EXPECT_DOUBLE_EQ(600.25, setup->size.height);
+    EXPECT_FALSE(setup->showPlacedImages);
+    EXPECT_DOUBLE_EQ(300.0, setup->outputResolution);
+    EXPECT_TRUE(setup->splitLongPaths);
+    EXPECT_TRUE(setup->printTiles);
+    EXPECT_FALSE(setup->tileFullPages);
+
+    // Host rectangles have y up: (left, top, right, bottom) becomes origin (left, -top).
+    a->maxBounds = AIRealRect{-100, 50, 300, -20};
+    nuv::core::ArtboardRect bounds = doc->maxBounds();
+    EXPECT_DOUBLE_EQ(-100, bounds.left());
+    EXPECT_DOUBLE_EQ(-50, bounds.top());
+    EXPECT_DOUBLE_EQ(300, bounds.right());
+    EXPECT_DOUBLE_EQ(20, bounds.bottom());
+
+    ASSERT_TRUE(host->closeDocument(a));
+    EXPECT_FALSE(doc->setup());
+    EXPECT_DOUBLE_EQ(0, doc->maxBounds().right());
+}

@@ -2,6 +2,8 @@
 
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/suites/SuiteAccess.h"
+#include "framework/utils/Files.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -58,6 +60,85 @@ bool CurrentDocument::save() const
 {
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
     return list && list->Save && list->Save(_doc) == kNoErr;
+}
+
+int16_t CurrentDocument::rulerUnits() const
+{
+    ASInt16 units = 0;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentRulerUnits)
+        documents->GetDocumentRulerUnits(&units);
+    return units;
+}
+
+int16_t CurrentDocument::colorModel() const
+{
+    ASInt16 model = -1;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentColorModel)
+        documents->GetDocumentColorModel(&model);
+    return model;
+}
+
+AIDocumentSetup CurrentDocument::setup() const
+{
+    AIDocumentSetup setup = {};
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentSetup)
+        documents->GetDocumentSetup(&setup);
+    return setup;
+}
+
+ArtboardRect CurrentDocument::maxBounds() const
+{
+    AIRealRect bounds = {0, 0, 0, 0};
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentMaxArtboardBounds)
+        documents->GetDocumentMaxArtboardBounds(&bounds);
+    return ArtboardRect(bounds);
+}
+
+void CurrentDocument::sync() const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->SyncDocument)
+        documents->SyncDocument();
+}
+
+void CurrentDocument::redraw() const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->RedrawDocument)
+        documents->RedrawDocument();
+}
+
+void CurrentDocument::undo() const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->Undo)
+        documents->Undo();
+}
+
+void CurrentDocument::redo() const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->Redo)
+        documents->Redo();
+}
+
+bool CurrentDocument::backup(std::string const& suffix) const
+{
+    std::string path = filePath(), name = fileName();
+    if (path == name || path.size() < name.size())
+        return false;
+    std::string folder = path.substr(0, path.size() - name.size());
+    unsigned short mode = 0;
+    if (!nuv::utils::getFilePermissions(folder, mode) || (mode & 0x90) == 0)
+        return false;
+    std::string target = path + suffix;
+    for (int n = 1; nuv::utils::fileExists(target) && n != 101; ++n)
+        target = path + suffix + nuv::utils::itoa(n);
+    return nuv::utils::copyFileToPath(path, target);
 }
 
 }  // namespace plugin

@@ -1,8 +1,11 @@
 #pragma once
 // The host's current document as the host application object keeps it: made for the document
 // current at construction.
+#include <cstdint>
 #include <string>
 
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/FilePath.h"
 
@@ -24,6 +27,19 @@ public:
     // True when the host answers without error.
     bool close() const;
     bool save() const;
+    // The host's raw values (16-bit, sign-extended); 0 and -1 when the host leaves them.
+    int16_t rulerUnits() const;
+    int16_t colorModel() const;
+    // The host's record; the host's error is not examined (zeroes when it leaves it).
+    AIDocumentSetup setup() const;
+    ArtboardRect maxBounds() const;
+    void sync() const;
+    void redraw() const;
+    void undo() const;
+    void redo() const;
+    // Copies the saved document's file to path + suffix, or path + suffix + 1 ... 100 when taken;
+    // false for a document never saved, a folder without a write bit (0220) and a failed copy.
+    bool backup(std::string const& suffix) const;
 
 private:
     CurrentDocument(CurrentDocument const&);

@@ -2,6 +2,7 @@
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/core/vocabulary/RulerUnitsConversions.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -79,6 +80,75 @@ bool CurrentDocument::save() const
 {
     nuv::plugin::CurrentDocument* d = impl();
     return d ? d->save() : false;
+}
+
+RulerUnits CurrentDocument::rulerUnits() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? __intRulerUnitsToPubRulerUnits(d->rulerUnits()) : (RulerUnits)0;
+}
+
+DocumentColorModel CurrentDocument::colorModel() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    switch (d ? d->colorModel() : -1) {
+    case 0:
+        return GrayColorModel;
+    case 1:
+        return RGBColorModel;
+    case 2:
+        return CMYKColorModel;
+    default:
+        return UnknownColorModel;
+    }
+}
+
+std::unique_ptr<CurrentDocument::Setup> CurrentDocument::setup() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return nullptr;
+    AIDocumentSetup host = d->setup();
+    std::unique_ptr<Setup> setup(new Setup);
+    setup->size = Size(host.width, host.height);
+    setup->showPlacedImages = host.showPlacedImages != 0;
+    setup->outputResolution = host.outputResolution;
+    setup->splitLongPaths = host.splitLongPaths != 0;
+    setup->printTiles = host.printTiles != 0;
+    setup->tileFullPages = host.tileFullPages != 0;
+    return setup;
+}
+
+ArtboardRect CurrentDocument::maxBounds() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? ArtboardRect(d->maxBounds()) : ArtboardRect();
+}
+
+void CurrentDocument::sync() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->sync();
+}
+
+void CurrentDocument::redraw() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->redraw();
+}
+
+void CurrentDocument::syncAndRedraw() const { impl(); }
+
+void CurrentDocument::undo() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->undo();
+}
+
+void CurrentDocument::redo() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->redo();
 }
 
 }  // namespace core

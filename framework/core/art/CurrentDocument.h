@@ -2,8 +2,13 @@
 // The one public current document: whatever document the host has in front at the moment of a
 // call. It holds no per-document state, so it never goes stale across document switches; with no
 // document open every operation answers "", false or null, or does nothing.
+#include <memory>
 #include <string>
 
+#include "framework/core/art/DocumentColorModel.h"
+#include "framework/core/art/RulerUnits.h"
+#include "framework/core/geometry/ArtboardRect.h"
+#include "framework/core/geometry/Size.h"
 #include "platform/sdk/AIPluginMessages.h"
 
 namespace nuv {
@@ -14,6 +19,24 @@ class Illustrator;
 
 class CurrentDocument {
 public:
+    // A document's page setup; the defaults stand where the host gave nothing.
+    class Setup {
+    public:
+        Setup()
+            : size(612, 792), showPlacedImages(true), outputResolution(800.0), splitLongPaths(false),
+              printTiles(false), tileFullPages(false)
+        {
+        }
+        virtual ~Setup() {}
+
+        Size size;
+        bool showPlacedImages;
+        double outputResolution;
+        bool splitLongPaths;
+        bool printTiles;
+        bool tileFullPages;
+    };
+
     ~CurrentDocument();
 
     AIDocumentHandle aiDocumentHandle() const;
@@ -23,6 +46,19 @@ public:
     void setModified(bool modified);
     bool close() const;
     bool save() const;
+    // 0 for units or a model the framework does not know, and with no document.
+    RulerUnits rulerUnits() const;
+    DocumentColorModel colorModel() const;
+    // Empty with no document.
+    std::unique_ptr<Setup> setup() const;
+    // A default rectangle with no document.
+    ArtboardRect maxBounds() const;
+    void sync() const;
+    void redraw() const;
+    // Reaches the current document and does nothing more.
+    void syncAndRedraw() const;
+    void undo() const;
+    void redo() const;
 
 private:
     friend class Illustrator;
