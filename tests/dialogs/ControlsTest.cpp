@@ -2,7 +2,10 @@
 
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
+#include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
+#include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/core/controls/Button.h"
 #include "framework/core/controls/Label.h"
 #include "framework/core/controls/TabOrder.h"
@@ -444,6 +447,70 @@ TEST_F(ControlsTest, AButtonLightensUnderTheMouseUnlessDisabled)
     EXPECT_NEAR(background * 1.1, idle, 1e-3);
     EXPECT_NEAR(background * 1.3, over, 1e-3);
     EXPECT_NEAR(background * 1.1, disabledOver, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ControlsTest, TheKeyMonitorRecordsModifiersAndTheKeypadEnterAsReturn)
+{
+    TextField field(nuv::core::Point(10, 10), "", 120);
+    auto* impl = dynamic_cast<nuv::plugin::TextField*>(nuv::core::__accessImpl(field));
+    ASSERT_NE(nullptr, impl);
+    std::vector<std::pair<std::string, int>> seen;
+    Counts scratch1, scratch2;
+    auto note = [&] { seen.push_back({impl->lastCharTyped(), impl->lastModifierKeys()}); };
+    field.setValueChangingCallback(CountingCallback(&scratch1, note));
+    field.setValueChangedCallback(CountingCallback(&scratch2, note));
+    ModalDialog dialog("Keys", nuv::core::Size(200, 60));
+    dialog.addWidget(field);
+    inDialog(dialog, {[&] {
+        ak::typeKey("A", NSEventModifierFlagShift);
+        ak::typeKey("b", NSEventModifierFlagOption);
+        ak::typeKey("\x03");
+        ak::runPasses(1);
+    }});
+    EXPECT_EQ((std::vector<std::pair<std::string, int>>{{"A", 1}, {"b", 2}, {"\n", 0}}), seen);
+    EXPECT_EQ("", impl->lastCharTyped());
+    EXPECT_EQ(0, impl->lastModifierKeys());
+}
+
+}  // namespace
+
+namespace {
+
+// Escape presses the cancel button only in dialogs; Command-period presses it everywhere.
+TEST_F(ControlsTest, EscapePressesTheCancelButtonOnlyInDialogs)
+{
+    struct Row {
+        int windowType;
+        const char* key;
+        NSEventModifierFlags flags;
+        int presses;
+    } rows[] = {{1, "\x1b", 0, 0}, {1, ".", NSEventModifierFlagCommand, 1}, {4, "\x1b", 0, 1}, {2, "\x1b", 0, 1}};
+    for (Row r : rows) {
+        Counts presses;
+        Button b(nuv::core::Point(10, 10), "Stop", 80.0);
+        b.setStyle(Button::CancelButtonStyle);
+        b.setClickCallback(CountingCallback(&presses));
+        NSWindow* w = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(NSMakeRect(0, 0, 200, 60), NSWindowStyleMaskTitled,
+                                                                                   NSBackingStoreBuffered, false);
+        w->setReleasedWhenClosed(false);
+        auto* content = static_cast<x3b1d7e42CocoaView*>(alloc<x3b1d7e42CocoaView>()->initWithFrame(w->contentView()->frame()));
+        w->contentView()->addSubview(content);
+        content->release();
+        nuv::plugin::Window window(content);
+        window.setWindowType(r.windowType);
+        window.addWidget(nuv::core::__accessImpl(b));
+        w->makeKeyAndOrderFront(nullptr);
+        ak::typeKey(r.key, r.flags);
+        ak::advanceClock(0.01);
+        EXPECT_EQ(r.presses, presses.runs) << r.windowType << " " << r.key;
+        window.removeWidget(nuv::core::__accessImpl(b));
+        w->orderOut(nullptr);
+        w->release();
+    }
 }
 
 }  // namespace
