@@ -65,10 +65,43 @@ bool writeAll(int fd, std::string const& text)
     return true;
 }
 
-// Creates the file only when nothing is at the path, never through a symbolic link, so that of
-// two users opening one document at the same moment only one gets the lock.
+// A new file beside the lock, holding the line, readable as the user's umask allows; "" when it
+// could not be written.
+std::string writeTemporary(std::string const& path, std::string const& line)
+{
+    std::string temp = path + ".XXXXXX";
+    int fd = ::mkstemp(&temp[0]);
+    if (fd < 0)
+        return "";
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, line);
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return "";
+    }
+    return temp;
+}
+
+// Creates the lock only when nothing is at the path, never through a symbolic link, and whole:
+// the line is written first and then linked in under the lock's name, so of two users opening one
+// document at the same moment only one gets the lock and the other never reads it half-written.
 Plugin::LockWrite createLock(std::string const& path, std::string const& line)
 {
+    std::string temp = writeTemporary(path, line);
+    if (temp.empty())
+        return Plugin::LockNotWritten;
+    int linked = ::link(temp.c_str(), path.c_str());
+    int error = errno;
+    ::unlink(temp.c_str());
+    if (linked == 0)
+        return Plugin::LockWritten;
+    if (error == EEXIST)
+        return Plugin::LockExists;
+    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV)
+        return Plugin::LockNotWritten;
+    // A file system without hard links: an exclusive create, then the line.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return errno == EEXIST ? Plugin::LockExists : Plugin::LockNotWritten;
@@ -85,15 +118,10 @@ Plugin::LockWrite createLock(std::string const& path, std::string const& line)
 // one, never a half-written one, and a symbolic link at the path is replaced, not followed.
 bool replaceLock(std::string const& path, std::string const& line)
 {
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(&temp[0]);
-    if (fd < 0)
+    std::string temp = writeTemporary(path, line);
+    if (temp.empty())
         return false;
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, line);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -319,6 +347,10 @@ bool Plugin::readLockFile()
     case nuv::core::alerts::OkButtonResponse:
         writeLockFile(lockPath, true);
         artNotifier.setActive(false);
+        // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
+        while (vROFileRemove(docPath))
+            ;
+        readOnlyMode = false;
         return false;
     case nuv::core::alerts::CancelButtonResponse:
         vLockRemove(lockPath);

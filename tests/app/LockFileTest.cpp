@@ -2,6 +2,7 @@
 // the question and each answer does what it says.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/LockLine.h"
@@ -20,6 +21,12 @@ TEST_F(AppTest, OpeningWritesTheUsersLockAndClosingDeletesIt)
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
     EXPECT_TRUE(QuestionScript::asked.empty());
+    // The lock is written beside and linked in whole; nothing else is left in the folder.
+    std::vector<std::string> names;
+    for (auto const& e : std::filesystem::directory_iterator(shared("")))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"plan.ai", "plan.ai.ailk"}), names);
 
     ASSERT_TRUE(host->closeDocument(host->currentDocument()));
     tick();
@@ -67,6 +74,24 @@ TEST_F(AppTest, AcquireOwnershipWritesTheUsersLockOverTheOther)
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
     EXPECT_EQ(1u, host->documents().size());
     EXPECT_TRUE(app()->vROFile.empty());
+}
+
+TEST_F(AppTest, AcquiringAFileOnceOpenedViewOnlyMakesItEditable)
+{
+    launch();
+    write(shared("plan.ai.ailk"), otherLock("bob", "plan.ai"));
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse, nuv::plugin::OkButtonAlertResponse};
+    open("plan.ai");
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    // Reopened before any reconciliation pass forgot the View Only entry.
+    AIDocumentHandle doc = host->openDocument(shared("plan.ai"));
+    ASSERT_NE(nullptr, doc);
+    EXPECT_EQ(2u, QuestionScript::asked.size());
+    ASSERT_TRUE(host->editDocument());
+    tick();
+    EXPECT_TRUE(doc->modified);
+    EXPECT_TRUE(app()->vROFile.empty());
+    EXPECT_TRUE(isLockLine(read(shared("plan.ai.ailk")), "alice", "plan.ai"));
 }
 
 TEST_F(AppTest, ViewOnlyKeepsTheDocumentUnmodifiedAndWarnsAtClosing)
