@@ -10,6 +10,7 @@
 #include "framework/core/windows/ModalDialog.h"
 #include "platform/appkit/NSButton.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/host/UIThemeSuite.h"
 #include "tests/dialogs/DialogsFixture.h"
 
 using nuv::core::Checkbox;
@@ -140,4 +141,60 @@ TEST_F(CheckboxTest, TheCocoaFrameSitsAboveAndLeftOfThePointAndBoxesFollowTheThe
     }
     EXPECT_DOUBLE_EQ(Checkbox::idealWidth("Title", 20, nuv::core::ModalDialogWindowType),
                      nuv::plugin::Button::idealWidth("Title", 20, 12));
+}
+
+namespace {
+
+// The framework picture drawn for the box: the host's pictures 155 to 160 are 12 points wide
+// and 12 + (id - 155) high, which tells them apart; -1 when none or several were drawn.
+int drawnBoxID(NSView* view)
+{
+    NSWindow* window = view->window();
+    window->display();
+    int id = -1, images = 0;
+    for (auto const& item : window->displayList()) {
+        if (item.kind != nuvappkit::DisplayItem::Image)
+            continue;
+        ++images;
+        EXPECT_EQ(14, item.rect.size.width);
+        EXPECT_EQ(14, item.rect.size.height);
+        id = 155 + int(item.fromRect.size.height) - 12;
+    }
+    return images == 1 ? id : -1;
+}
+
+}  // namespace
+
+TEST_F(CheckboxTest, TheBoxPictureFollowsStateAndThemeAndKeysHandTheFocusOn)
+{
+    Checkbox box(nuv::core::Point(20, 20), "Box", 100.0, Checkbox::MixedState);
+    nuv::core::ModalDialog dialog("Box", nuv::core::Size(200, 100));
+    dialog.addWidget(box);
+    struct Case {
+        Checkbox::StateType state;
+        bool dark;
+        int id;
+    } cases[] = {{Checkbox::OffState, false, 155}, {Checkbox::MixedState, false, 156}, {Checkbox::OnState, false, 157},
+                 {Checkbox::OffState, true, 158},  {Checkbox::MixedState, true, 159},  {Checkbox::OnState, true, 160}};
+    NSResponder* afterKey = nullptr;
+    ak::scriptModal({[&] {
+                         for (Case const& c : cases) {
+                             host::setUIThemeDark(c.dark);
+                             box.setState(c.state);
+                             EXPECT_EQ(c.id, drawnBoxID(box.platformWidget())) << c.state << " " << c.dark;
+                         }
+                         host::setUIThemeDark(false);
+                         // A click gives the box the focus; the next key hands it to the superview.
+                         press(ak::findControlByTitle(ak::keyWindow(), "Box"));
+                         EXPECT_EQ(static_cast<NSResponder*>(box.platformWidget()), ak::firstResponder(ak::keyWindow()));
+                         ak::typeKey("x");
+                         ak::runPasses(1);
+                         afterKey = ak::firstResponder(ak::keyWindow());
+                         EXPECT_EQ(static_cast<NSResponder*>(box.platformWidget()->superview()), afterKey);
+                         EXPECT_EQ(nullptr, nuv::plugin::__cbForKeyEvent);
+                     },
+                     [&] { dialog.dismiss(); }});
+    dialog.show();
+    EXPECT_NE(nullptr, afterKey);
+    dialog.destroy();
 }
