@@ -139,8 +139,16 @@ TEST_F(CheckboxTest, TheCocoaFrameSitsAboveAndLeftOfThePointAndBoxesFollowTheThe
         EXPECT_EQ(c.light, x3b1d7e42CocoaCheckboxCell::boxImageID(c.state, false));
         EXPECT_EQ(c.dark, x3b1d7e42CocoaCheckboxCell::boxImageID(c.state, true));
     }
-    EXPECT_DOUBLE_EQ(Checkbox::idealWidth("Title", 20, nuv::core::ModalDialogWindowType),
-                     nuv::plugin::Button::idealWidth("Title", 20, 12));
+    const std::pair<nuv::core::WindowType, double> sizes[] = {
+        {nuv::core::ModalDialogWindowType, 12}, {nuv::core::FloatingDialogWindowType, 12},
+        {nuv::core::ControlBarWindowType, 10},  {nuv::core::PanelWindowType, 10},
+        {nuv::core::WindowType(0), 11},
+    };
+    for (auto const& s : sizes)
+        EXPECT_DOUBLE_EQ(nuv::plugin::Button::idealWidth("A longer title", 20, s.second),
+                         Checkbox::idealWidth("A longer title", 20, s.first))
+            << s.first;
+    EXPECT_LT(nuv::plugin::Button::idealWidth("A longer title", 20, 10), nuv::plugin::Button::idealWidth("A longer title", 20, 12));
 }
 
 namespace {
