@@ -86,7 +86,8 @@ public:
     // The maker's web site, its root.
     static std::string __webSite();
 #ifdef OSTRELLE_TESTS
-    // Tests point the check at their own server; empty means the product's.
+    // Tests point the check at their own server (by default a closed local port); empty means
+    // the product's.
     static std::string __testUpdateServer;
 #endif
 

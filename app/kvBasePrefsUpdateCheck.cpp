@@ -62,7 +62,8 @@ void checkFailed()
 }  // namespace
 
 #ifdef OSTRELLE_TESTS
-std::string kvBasePrefs::__testUpdateServer;
+// Tests without a server of their own get a closed local port: no test reaches the network.
+std::string kvBasePrefs::__testUpdateServer = "https://127.0.0.1:1";
 #endif
 
 std::string kvBasePrefs::__updateServer()

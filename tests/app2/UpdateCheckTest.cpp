@@ -205,3 +205,12 @@ TEST_F(UpdateTest, ShuttingDownWithACheckInFlightCallsNothingBack)
     // The worker ends without reaching the freed preferences object.
     EXPECT_TRUE(pumpUntil([] { return NSThread::detachedThreadCount() == 0; }));
 }
+
+TEST(UpdateServer, TestBuildsReachOnlyLocalServers)
+{
+    EXPECT_EQ(0u, kv::kvBasePrefs::__updateServer().find("https://127.0.0.1:"));
+    std::string saved = kv::kvBasePrefs::__testUpdateServer;
+    kv::kvBasePrefs::__testUpdateServer.clear();
+    EXPECT_EQ("https://update.kelvara.com", kv::kvBasePrefs::__updateServer());
+    kv::kvBasePrefs::__testUpdateServer = saved;
+}

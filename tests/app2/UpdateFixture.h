@@ -36,6 +36,7 @@ protected:
         nuvappkit::URLLoading::setTimeouts(2, 3);
         server = std::make_unique<httptest::TestServer>(authority->issue("IP:127.0.0.1"));
         server->respond(200, "16.05");
+        previousServer = kv::kvBasePrefs::__testUpdateServer;
         kv::kvBasePrefs::__testUpdateServer = "https://127.0.0.1:" + std::to_string(server->port());
     }
 
@@ -45,7 +46,7 @@ protected:
         EXPECT_TRUE(pumpUntil([] { return NSThread::detachedThreadCount() == 0; }));
         ak::clearModalScript();
         server.reset();
-        kv::kvBasePrefs::__testUpdateServer.clear();
+        kv::kvBasePrefs::__testUpdateServer = previousServer;
         nuvappkit::URLLoading::reset();
     }
 
@@ -114,4 +115,5 @@ protected:
     std::unique_ptr<httptest::TestServer> server;
     std::string shownText;
     bool boxShown = false;
+    std::string previousServer;
 };
