@@ -3,8 +3,11 @@
 // with one item for this product.
 #include <string>
 
+#include "framework/core/controls/Button.h"
+#include "framework/core/controls/Label.h"
 #include "framework/core/dispatch/MenuGroup.h"
 #include "framework/core/dispatch/MenuItem.h"
+#include "framework/core/windows/ModalDialog.h"
 
 namespace kv {
 
@@ -21,6 +24,10 @@ public:
     void preShutdown();
     void shutdown();
     void __aboutBoxCB();
+    void __aboutOKbtnCB();
+    void __checkUpdatesBtnCB();
+    void __ackNUVBtnCB();
+    void __URLbtnCB();
 
     kvBasePrefs* prefs;
     std::string versionText;
@@ -28,6 +35,11 @@ public:
     std::string userText;
     nuv::core::MenuGroup aboutMenuGroup;
     nuv::core::MenuItem aboutMenuItem;
+    nuv::core::Label userLabel;
+    nuv::core::Label versionLabel;
+    nuv::core::Label noticeLabel;
+    nuv::core::Button acknowledgementsButton;
+    nuv::core::ModalDialog aboutBox;
 };
 
 }  // namespace kv

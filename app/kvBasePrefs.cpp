@@ -18,7 +18,7 @@ kvBasePrefs::kvBasePrefs()
 {
 }
 
-kvBasePrefs::~kvBasePrefs() {}
+kvBasePrefs::~kvBasePrefs() { __releaseRequests(true); }
 
 void kvBasePrefs::init()
 {
@@ -54,9 +54,20 @@ void kvBasePrefs::startup()
     writePrefs();
 }
 
-void kvBasePrefs::postStartup() {}
+void kvBasePrefs::postStartup()
+{
+    __buildUpdateBox();
+    if (autoVCheck && checkDue)
+        GETversion(false);
+}
 
-void kvBasePrefs::preShutdown() { writePrefs(); }
+void kvBasePrefs::preShutdown()
+{
+    writePrefs();
+    // A check still running must not call back into objects that are going.
+    __releaseRequests(true);
+    updateBox.destroy();
+}
 
 void kvBasePrefs::shutdown() {}
 

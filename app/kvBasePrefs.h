@@ -4,15 +4,21 @@
 // and date that lock files record.
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "framework/core/controls/Checkbox.h"
+#include "framework/core/controls/Label.h"
+#include "framework/core/controls/TextField.h"
 #include "framework/core/dispatch/MenuGroup.h"
 #include "framework/core/dispatch/MenuItem.h"
 #include "framework/core/foundation/DateTime.h"
 #include "framework/core/foundation/Duration.h"
+#include "framework/core/foundation/InternetGET.h"
 #include "framework/core/prefs/BoolPref.h"
 #include "framework/core/prefs/NumberPref.h"
 #include "framework/core/prefs/Preferences.h"
 #include "framework/core/prefs/StringPref.h"
+#include "framework/core/windows/ModalDialog.h"
 
 namespace kv {
 
@@ -56,6 +62,43 @@ public:
     std::string vCheckDue;
     bool firstLaunch;
     bool interactive;
+
+    // The update check (kvBasePrefsUpdateCheck.cpp).
+    void GETversion(bool asked);
+    void verifyVersionOKCB();
+    void verifyVersionFailCB();
+    void processVersionCheck();
+    void incrementVersCheck();
+    void __buildUpdateBox();
+    void __updateOKBtnCB();
+    void __cancelDLGbtnCB();
+    void __autoVCheckChkCB();
+    void __autoVCheckTxtCB();
+    void __autoVcheckTxtChangingCB();
+    // Reads the frequency field into vCheckFreq, with the recommendation message above 7 days.
+    void __readFreqField();
+    // Deletes the requests whose callbacks have returned; with inFlight also the running one,
+    // whose callbacks then never run.
+    void __releaseRequests(bool inFlight);
+    // The update server ("https://host"), and the download address for a host major version.
+    static std::string __updateServer();
+    static std::string __downloadURL(int majorVersion);
+    // The maker's web site, its root.
+    static std::string __webSite();
+#ifdef OSTRELLE_TESTS
+    // Tests point the check at their own server (by default a closed local port); empty means
+    // the product's.
+    static std::string __testUpdateServer;
+#endif
+
+    nuv::core::InternetGET* versionRequest = nullptr;
+    // Answered requests, deleted later: never inside their own callbacks.
+    std::vector<nuv::core::InternetGET*> __answeredRequests;
+    nuv::core::ModalDialog updateBox;
+    nuv::core::Label updateLabel;
+    nuv::core::Checkbox autoVCheckBox;
+    nuv::core::TextField freqField;
+    std::string freqText;
 };
 
 }  // namespace kv

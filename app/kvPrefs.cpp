@@ -12,11 +12,20 @@ void kvPrefs::startup()
 {
     kvBasePrefs::startup();
     makePrefsMenu("Ostrelle");
+    prefsMenuItem.setCallback(nuv::core::__Callback<kvPrefs>(this, &kvPrefs::__prfMnuCB));
 }
 
-void kvPrefs::postStartup() { kvBasePrefs::postStartup(); }
+void kvPrefs::postStartup()
+{
+    kvBasePrefs::postStartup();
+    __buildPrefsDialog();
+}
 
-void kvPrefs::preShutdown() { kvBasePrefs::preShutdown(); }
+void kvPrefs::preShutdown()
+{
+    prefsDialog.destroy();
+    kvBasePrefs::preShutdown();
+}
 
 void kvPrefs::shutdown()
 {

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/kvBasePrefs.h"
+#include "framework/core/controls/TextField.h"
+#include "framework/core/windows/ModalDialog.h"
 
 namespace kv {
 
@@ -23,6 +25,17 @@ public:
     std::string userName;
     nuv::core::BoolPref enabledPref;
     nuv::core::StringPref userNamePref;
+
+    // The user-name dialog (kvPrefsDialog.cpp).
+    void doPrefsDlg();
+    void __prfMnuCB();
+    void OKbtnCB();
+    void CancelBtnCB();
+    void __txtFldCb();
+    void __buildPrefsDialog();
+
+    nuv::core::ModalDialog prefsDialog;
+    nuv::core::TextField userNameField;
 };
 
 }  // namespace kv

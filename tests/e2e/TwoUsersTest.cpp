@@ -241,3 +241,29 @@ TEST_F(TwoUsers, BadCommandsAndPathsGetAClearMessage)
     EXPECT_TRUE(has(alice.run("open \"unbalanced"), "hostsim: unbalanced quotes"));
     EXPECT_EQ(0, alice.quit());
 }
+
+TEST_F(TwoUsers, NewDocumentsAndSwitchingBetweenDocuments)
+{
+    std::ofstream(shared("notes.ai")) << "notes\n";
+    HostsimSession alice("alice", dir + "/alice");
+    alice.run("new Sketch");
+    alice.run("open " + shared("plan.ai"));
+    alice.run("open " + shared("notes.ai"));
+    std::string docs = alice.run("docs");
+    EXPECT_TRUE(has(docs, "  0 Sketch (unmodified) never saved\n")) << docs;
+    EXPECT_TRUE(has(docs, "  1 plan.ai (unmodified) " + shared("plan.ai") + "\n")) << docs;
+    EXPECT_TRUE(has(docs, "* 2 notes.ai (unmodified) " + shared("notes.ai") + "\n")) << docs;
+    alice.run("switch 1");
+    alice.run("edit");
+    docs = alice.run("docs");
+    EXPECT_TRUE(has(docs, "* 1 plan.ai (modified)")) << docs;
+    EXPECT_TRUE(isLockLine(readFile(shared("plan.ai.ailk")), "alice", "plan.ai"));
+    EXPECT_TRUE(isLockLine(readFile(shared("notes.ai.ailk")), "alice", "notes.ai"));
+    // The new document has no file, so no lock anywhere.
+    EXPECT_FALSE(std::filesystem::exists(shared("Sketch.ailk")));
+    alice.run("save");
+    EXPECT_EQ("the plan\nedit\n", readFile(shared("plan.ai")));
+    EXPECT_EQ(0, alice.quit());
+    EXPECT_FALSE(std::filesystem::exists(shared("plan.ai.ailk")));
+    EXPECT_FALSE(std::filesystem::exists(shared("notes.ai.ailk")));
+}

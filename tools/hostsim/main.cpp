@@ -15,10 +15,12 @@
 #include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSControl.h"
+#include "platform/appkit/NSThread.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
+#include "platform/host/URLSuite.h"
 #include "platform/host/UserSuite.h"
 
 namespace {
@@ -38,7 +40,7 @@ const char* const kHelp =
     "  close            close the current document\n"
     "  docs             the open documents and their modified flags\n"
     "  menu             the menus\n"
-    "  menu \"ITEM\"      choose a menu item\n"
+    "  menu \"ITEM\"      choose a menu item (\"SUBMENU/ITEM\" for one of a submenu)\n"
     "  wait MS          let MS milliseconds of the host's time pass\n"
     "  answer \"BUTTON\"  the answer to give the next question\n"
     "  quit             quit the host\n";
@@ -238,8 +240,16 @@ private:
 
     bool choose(const std::string& text, std::string& error)
     {
+        // "SUBMENU/ITEM" picks the item of that submenu (several products share item texts).
+        std::string parent, name = text;
+        std::string::size_type slash = text.find('/');
+        if (slash != std::string::npos && !isItem(text)) {
+            parent = text.substr(0, slash);
+            name = text.substr(slash + 1);
+        }
         for (AIMenuItemHandle item : host::menuItems()) {
-            if (item->text == text) {
+            AIMenuItemHandle above = item->group ? item->group->parentItem : nullptr;
+            if (item->text == name && (parent.empty() || (above && above->text == parent))) {
                 host::updateMenuItem(_host, item);
                 if (host::selectMenuItem(_host, item))
                     return true;
@@ -248,6 +258,14 @@ private:
             }
         }
         error = "no menu item \"" + text + "\"";
+        return false;
+    }
+
+    static bool isItem(const std::string& text)
+    {
+        for (AIMenuItemHandle item : host::menuItems())
+            if (item->text == text)
+                return true;
         return false;
     }
 
@@ -360,6 +378,7 @@ int main(int argc, char** argv)
     Session session(host, in, tty);
     NSApplication::setModalDriver([&session]() { session.answerModal(); });
     std::string line;
+    size_t opened = host::openedURLs().size();
     for (;;) {
         if (prompt)
             std::cout << "hostsim> " << (tty ? "" : "\n") << std::flush;
@@ -370,6 +389,9 @@ int main(int argc, char** argv)
         NSAutoreleasePool* step = NSAutoreleasePool::push();
         session.run(line);
         step->drain();
+        // The host opens no browser here: it tells which address it would open.
+        for (; opened < host::openedURLs().size(); ++opened)
+            std::cout << "[opened URL] " << host::openedURLs()[opened] << std::endl;
         if (session.quit())
             break;
     }
@@ -378,6 +400,11 @@ int main(int argc, char** argv)
                                                                                  : host.documents().front().get()))
         ;
     host.quit();
+    // A plug-in's request thread still running its code must end before the module goes.
+    for (int i = 0; i < 1000 && NSThread::detachedThreadCount() != 0; ++i) {
+        nuvappkit::automation::runPasses(1);
+        usleep(5000);
+    }
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);

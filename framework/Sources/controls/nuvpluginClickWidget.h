@@ -37,6 +37,9 @@ public:
 
 protected:
     x3b1d7e42CocoaCallback* __cocoaTarget() const { return _cocoaTarget; }
+    // Empties the double-click slot without deleting what it held (for a control whose click slot
+    // owns the same object).
+    void _forgetDoubleClickCallback() { _doubleClickCallback = nullptr; }
 
 private:
     ClickWidget(ClickWidget const&);

@@ -1,0 +1,2 @@
+// The application tests' fixture, shared with these tests.
+#include "tests/app/AppFixture.cpp"
