@@ -133,6 +133,13 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
         fail(error, NSURLErrorUnsupportedURL);
         return nullptr;
     }
+    if (nuvappkit::URLLoading::loopbackOnly()) {
+        NSString* host = request->URL()->host();
+        if (!host || !host->UTF8String() || !nuvappkit::URLLoading::isLoopbackHost(host->UTF8String())) {
+            fail(error, NSURLErrorNotConnectedToInternet);
+            return nullptr;
+        }
+    }
     nuvappkit::URLLoading::globalInit();
     CURL* curl = curl_easy_init();
     if (!curl) {

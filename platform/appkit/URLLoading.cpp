@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace nuvappkit {
@@ -58,8 +59,28 @@ void URLLoading::cancelAll() { gGeneration.fetch_add(1); }
 
 unsigned long URLLoading::cancelGeneration() { return gGeneration.load(); }
 
+namespace {
+std::atomic<bool> gLoopbackOnly(false);
+}
+
+void URLLoading::setLoopbackOnly(bool on) { gLoopbackOnly = on; }
+
+bool URLLoading::loopbackOnly() { return gLoopbackOnly; }
+
+bool URLLoading::isLoopbackHost(std::string const& host)
+{
+    if (host == "localhost" || host == "::1" || host == "[::1]")
+        return true;
+    // 127.x.y.z written as four decimal parts.
+    unsigned a, b, c, d;
+    char tail;
+    return std::sscanf(host.c_str(), "%u.%u.%u.%u%c", &a, &b, &c, &d, &tail) == 4 && a == 127 && b < 256 &&
+           c < 256 && d < 256;
+}
+
 void URLLoading::reset()
 {
+    gLoopbackOnly = false;
     std::lock_guard<std::mutex> l(gLock);
     gCAFile.clear();
     gTotal = kTotal;

@@ -23,6 +23,12 @@ public:
     static void cancelAll();
     static unsigned long cancelGeneration();
 
+    // When on, requests to any host but this machine's loopback (127.0.0.0/8, ::1, localhost)
+    // fail with NSURLErrorNotConnectedToInternet before any name look-up. Off by default.
+    static void setLoopbackOnly(bool on);
+    static bool loopbackOnly();
+    static bool isLoopbackHost(std::string const& host);
+
     // Back to the defaults above.
     static void reset();
 

@@ -215,3 +215,19 @@ TEST_F(HttpsGet, TheSystemStoreDoesNotTrustTheTestAuthority)
 }
 
 }  // namespace
+
+TEST_F(HttpGet, LoopbackOnlyRefusesOtherHostsBeforeAnyLookUp)
+{
+    httptest::TestServer server;
+    nuvappkit::URLLoading::setLoopbackOnly(true);
+    Outcome local = getSync(server.url("/"));
+    EXPECT_EQ(1, local.successes);
+    // A reserved name that never resolves, so a broken check still sends nothing anywhere.
+    Outcome o = getSync("https://update.example.invalid/check");
+    EXPECT_EQ(1, o.failures);
+    EXPECT_EQ(-1009, o.platformErrorCode);
+    for (const char* host : {"127.1.2.3", "localhost", "::1"})
+        EXPECT_TRUE(nuvappkit::URLLoading::isLoopbackHost(host)) << host;
+    for (const char* host : {"127.0.0.1.example", "128.0.0.1", "10.0.0.1", "", "127.0.0.256"})
+        EXPECT_FALSE(nuvappkit::URLLoading::isLoopbackHost(host)) << host;
+}

@@ -17,6 +17,7 @@
 #include "platform/appkit/NSControl.h"
 #include "platform/appkit/NSThread.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/appkit/URLLoading.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
@@ -27,7 +28,8 @@ namespace {
 
 const char* const kUsage =
     "usage: hostsim [--plugin PATH] [--user NAME] [--prefs DIR] [--script FILE]\n"
-    "               [--menus] [--select GROUP/TEXT]... [PLUGIN]\n";
+    "               [--menus] [--select GROUP/TEXT]... [--network] [PLUGIN]\n"
+    "  The simulated machine reaches only its own loopback addresses unless --network is given.\n";
 
 const char* const kHelp =
     "commands:\n"
@@ -285,6 +287,7 @@ int main(int argc, char** argv)
 {
     std::string plugin, user, prefs, script;
     bool showMenus = false;
+    bool network = false;
     std::vector<std::string> selections;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -305,6 +308,8 @@ int main(int argc, char** argv)
             ok = value(script);
         else if (a == "--menus")
             showMenus = true;
+        else if (a == "--network")
+            network = true;
         else if (a == "--select") {
             std::string s;
             ok = value(s);
@@ -326,6 +331,8 @@ int main(int argc, char** argv)
         std::cerr << kUsage;
         return 2;
     }
+    // A check for updates from the plug-in stays on this machine unless asked otherwise.
+    nuvappkit::URLLoading::setLoopbackOnly(!network);
     if (!prefs.empty())
         setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
 
