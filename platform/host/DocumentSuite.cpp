@@ -17,7 +17,7 @@ _t_AIDocumentOpaque* current()
     return host->currentDocument();
 }
 
-// A saved document's specification is its full path; a new one's only its name.
+// A saved document is named by its full path; a new one only by its name.
 AIErr fileSpecification(ai::FilePath& file)
 {
     _t_AIDocumentOpaque* document = current();
