@@ -1,6 +1,6 @@
 #include "framework/core/prefs/DashStyleMapPref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<DashStyle::Map, __readDashStyleMap, __writeDashStyleMap>;
 
 }  // namespace
 
@@ -19,21 +16,11 @@ DashStyleMapPref::DashStyleMapPref() {}
 
 DashStyleMapPref::DashStyleMapPref(DashStyleMapPref const& other) : PrefData() { __share(other); }
 
-DashStyleMapPref::DashStyleMapPref(nuv::plugin::PersistentDictionary*& dict)
-{
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
-}
+DashStyleMapPref::DashStyleMapPref(nuv::plugin::PersistentDictionary*& dict) { Dict::bindDict(*this, dict); }
 
 DashStyleMapPref::DashStyleMapPref(DashStyle::Map const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeDashStyleMap(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 DashStyleMapPref::~DashStyleMapPref() {}
@@ -48,17 +35,9 @@ DashStyleMapPref& DashStyleMapPref::operator=(DashStyleMapPref const& other)
     return *this;
 }
 
-DashStyle::Map DashStyleMapPref::dashStyleMap() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readDashStyleMap(dict) : DashStyle::Map(false);
-}
+DashStyle::Map DashStyleMapPref::dashStyleMap() const { return Dict::read(*this, DashStyle::Map(false)); }
 
-bool DashStyleMapPref::setDashStyleMap(DashStyle::Map const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeDashStyleMap(dict, value) : false;
-}
+bool DashStyleMapPref::setDashStyleMap(DashStyle::Map const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #include "framework/core/prefs/DashStylePref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<DashStyle, __readDashStyle, __writeDashStyle>;
 
 }  // namespace
 
@@ -19,21 +16,11 @@ DashStylePref::DashStylePref() {}
 
 DashStylePref::DashStylePref(DashStylePref const& other) : PrefData() { __share(other); }
 
-DashStylePref::DashStylePref(nuv::plugin::PersistentDictionary*& dict)
-{
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
-}
+DashStylePref::DashStylePref(nuv::plugin::PersistentDictionary*& dict) { Dict::bindDict(*this, dict); }
 
 DashStylePref::DashStylePref(DashStyle const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeDashStyle(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 DashStylePref::~DashStylePref() {}
@@ -48,17 +35,9 @@ DashStylePref& DashStylePref::operator=(DashStylePref const& other)
     return *this;
 }
 
-DashStyle DashStylePref::dashStyle() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readDashStyle(dict) : DashStyle();
-}
+DashStyle DashStylePref::dashStyle() const { return Dict::read(*this, DashStyle()); }
 
-bool DashStylePref::setDashStyle(DashStyle const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeDashStyle(dict, value) : false;
-}
+bool DashStylePref::setDashStyle(DashStyle const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #include "framework/core/prefs/FillStyleMapPref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<FillStyle::Map, __readFillStyleMap, __writeFillStyleMap>;
 
 }  // namespace
 
@@ -19,21 +16,11 @@ FillStyleMapPref::FillStyleMapPref() {}
 
 FillStyleMapPref::FillStyleMapPref(FillStyleMapPref const& other) : PrefData() { __share(other); }
 
-FillStyleMapPref::FillStyleMapPref(nuv::plugin::PersistentDictionary*& dict)
-{
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
-}
+FillStyleMapPref::FillStyleMapPref(nuv::plugin::PersistentDictionary*& dict) { Dict::bindDict(*this, dict); }
 
 FillStyleMapPref::FillStyleMapPref(FillStyle::Map const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeFillStyleMap(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 FillStyleMapPref::~FillStyleMapPref() {}
@@ -48,17 +35,9 @@ FillStyleMapPref& FillStyleMapPref::operator=(FillStyleMapPref const& other)
     return *this;
 }
 
-FillStyle::Map FillStyleMapPref::fillStyleMap() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readFillStyleMap(dict) : FillStyle::Map(false);
-}
+FillStyle::Map FillStyleMapPref::fillStyleMap() const { return Dict::read(*this, FillStyle::Map(false)); }
 
-bool FillStyleMapPref::setFillStyleMap(FillStyle::Map const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeFillStyleMap(dict, value) : false;
-}
+bool FillStyleMapPref::setFillStyleMap(FillStyle::Map const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

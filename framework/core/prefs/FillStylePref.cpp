@@ -1,6 +1,6 @@
 #include "framework/core/prefs/FillStylePref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<FillStyle, __readFillStyle, __writeFillStyle>;
 
 }  // namespace
 
@@ -19,21 +16,11 @@ FillStylePref::FillStylePref() {}
 
 FillStylePref::FillStylePref(FillStylePref const& other) : PrefData() { __share(other); }
 
-FillStylePref::FillStylePref(nuv::plugin::PersistentDictionary*& dict)
-{
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
-}
+FillStylePref::FillStylePref(nuv::plugin::PersistentDictionary*& dict) { Dict::bindDict(*this, dict); }
 
 FillStylePref::FillStylePref(FillStyle const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeFillStyle(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 FillStylePref::~FillStylePref() {}
@@ -48,17 +35,9 @@ FillStylePref& FillStylePref::operator=(FillStylePref const& other)
     return *this;
 }
 
-FillStyle FillStylePref::fillStyle() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readFillStyle(dict) : FillStyle();
-}
+FillStyle FillStylePref::fillStyle() const { return Dict::read(*this, FillStyle()); }
 
-bool FillStylePref::setFillStyle(FillStyle const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeFillStyle(dict, value) : false;
-}
+bool FillStylePref::setFillStyle(FillStyle const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #include "framework/core/prefs/PathStyleMapPref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<PathStyle::Map, __readPathStyleMap, __writePathStyleMap>;
 
 }  // namespace
 
@@ -21,12 +18,7 @@ PathStyleMapPref::PathStyleMapPref(PathStyleMapPref const& other) : PrefData() {
 
 PathStyleMapPref::PathStyleMapPref(PathStyle::Map const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writePathStyleMap(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 PathStyleMapPref::~PathStyleMapPref() {}
@@ -41,17 +33,9 @@ PathStyleMapPref& PathStyleMapPref::operator=(PathStyleMapPref const& other)
     return *this;
 }
 
-PathStyle::Map PathStyleMapPref::pathStyleMap() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readPathStyleMap(dict) : PathStyle::Map(false);
-}
+PathStyle::Map PathStyleMapPref::pathStyleMap() const { return Dict::read(*this, PathStyle::Map(false)); }
 
-bool PathStyleMapPref::setPathStyleMap(PathStyle::Map const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writePathStyleMap(dict, value) : false;
-}
+bool PathStyleMapPref::setPathStyleMap(PathStyle::Map const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

@@ -1,6 +1,6 @@
 #include "framework/core/prefs/PathStylePref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<PathStyle, __readPathStyle, __writePathStyle>;
 
 }  // namespace
 
@@ -21,12 +18,7 @@ PathStylePref::PathStylePref(PathStylePref const& other) : PrefData() { __share(
 
 PathStylePref::PathStylePref(PathStyle const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writePathStyle(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 PathStylePref::~PathStylePref() {}
@@ -41,17 +33,9 @@ PathStylePref& PathStylePref::operator=(PathStylePref const& other)
     return *this;
 }
 
-PathStyle PathStylePref::pathStyle() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readPathStyle(dict) : PathStyle();
-}
+PathStyle PathStylePref::pathStyle() const { return Dict::read(*this, PathStyle()); }
 
-bool PathStylePref::setPathStyle(PathStyle const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writePathStyle(dict, value) : false;
-}
+bool PathStylePref::setPathStyle(PathStyle const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv

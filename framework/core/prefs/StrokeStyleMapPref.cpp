@@ -1,6 +1,6 @@
 #include "framework/core/prefs/StrokeStyleMapPref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<StrokeStyle::Map, __readStrokeStyleMap, __writeStrokeStyleMap>;
 
 }  // namespace
 
@@ -21,19 +18,12 @@ StrokeStyleMapPref::StrokeStyleMapPref(StrokeStyleMapPref const& other) : PrefDa
 
 StrokeStyleMapPref::StrokeStyleMapPref(nuv::plugin::PersistentDictionary*& dict)
 {
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
+    Dict::bindDict(*this, dict);
 }
 
 StrokeStyleMapPref::StrokeStyleMapPref(StrokeStyle::Map const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeStrokeStyleMap(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 StrokeStyleMapPref::~StrokeStyleMapPref() {}
@@ -50,14 +40,12 @@ StrokeStyleMapPref& StrokeStyleMapPref::operator=(StrokeStyleMapPref const& othe
 
 StrokeStyle::Map StrokeStyleMapPref::strokeStyleMap() const
 {
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readStrokeStyleMap(dict) : StrokeStyle::Map(false);
+    return Dict::read(*this, StrokeStyle::Map(false));
 }
 
 bool StrokeStyleMapPref::setStrokeStyleMap(StrokeStyle::Map const& value)
 {
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeStrokeStyleMap(dict, value) : false;
+    return Dict::write(*this, value);
 }
 
 }  // namespace core

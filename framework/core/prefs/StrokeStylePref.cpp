@@ -1,6 +1,6 @@
 #include "framework/core/prefs/StrokeStylePref.h"
 
-#include "framework/Sources/prefs/nuvpluginPersistentDictionary.h"
+#include "framework/core/prefs/StyleDictPref.h"
 #include "framework/core/prefs/StylePrefSupport.h"
 
 namespace nuv {
@@ -8,10 +8,7 @@ namespace core {
 
 namespace {
 
-nuv::plugin::PersistentDictionary* implOf(PrefData const& value)
-{
-    return dynamic_cast<nuv::plugin::PersistentDictionary*>(value.__impl());
-}
+using Dict = __StyleDictPref<StrokeStyle, __readStrokeStyle, __writeStrokeStyle>;
 
 }  // namespace
 
@@ -19,21 +16,11 @@ StrokeStylePref::StrokeStylePref() {}
 
 StrokeStylePref::StrokeStylePref(StrokeStylePref const& other) : PrefData() { __share(other); }
 
-StrokeStylePref::StrokeStylePref(nuv::plugin::PersistentDictionary*& dict)
-{
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    dict = dynamic_cast<nuv::plugin::PersistentDictionary*>(impl);
-}
+StrokeStylePref::StrokeStylePref(nuv::plugin::PersistentDictionary*& dict) { Dict::bindDict(*this, dict); }
 
 StrokeStylePref::StrokeStylePref(StrokeStyle const& value, std::string const& key)
 {
-    nuv::plugin::PersistentDictionary* dict = new nuv::plugin::PersistentDictionary(nullptr, key);
-    __writeStrokeStyle(dict, value);
-    nuv::plugin::PersistentData* impl = dict;
-    __bind(impl);
-    if (isEmpty())
-        delete impl;
+    Dict::bindNew(*this, value, key);
 }
 
 StrokeStylePref::~StrokeStylePref() {}
@@ -48,17 +35,9 @@ StrokeStylePref& StrokeStylePref::operator=(StrokeStylePref const& other)
     return *this;
 }
 
-StrokeStyle StrokeStylePref::strokeStyle() const
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __readStrokeStyle(dict) : StrokeStyle();
-}
+StrokeStyle StrokeStylePref::strokeStyle() const { return Dict::read(*this, StrokeStyle()); }
 
-bool StrokeStylePref::setStrokeStyle(StrokeStyle const& value)
-{
-    nuv::plugin::PersistentDictionary* dict = implOf(*this);
-    return dict ? __writeStrokeStyle(dict, value) : false;
-}
+bool StrokeStylePref::setStrokeStyle(StrokeStyle const& value) { return Dict::write(*this, value); }
 
 }  // namespace core
 }  // namespace nuv
