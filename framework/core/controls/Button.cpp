@@ -1,9 +1,9 @@
 #include "framework/core/controls/Button.h"
 
 #include "framework/Sources/controls/nuvpluginButton.h"
+#include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/ImageIDConversions.h"
 #include "framework/core/controls/IntWidgetData.h"
-#include "framework/core/vocabulary/CallbackConversions.h"
 
 namespace nuv {
 namespace core {
@@ -11,15 +11,6 @@ namespace core {
 namespace {
 
 Widget* makeHandle(nuv::plugin::Widget*) { return new Button(); }
-
-double fontSize(WindowType type)
-{
-    if (type == ControlBarWindowType || type == PanelWindowType)
-        return 10;
-    if (type == ModalDialogWindowType || type == FloatingDialogWindowType)
-        return 12;
-    return 11;
-}
 
 nuv::plugin::Rect const& intRect(Rect const& r) { return *__accessImpl(r); }
 
@@ -29,7 +20,7 @@ void Button::__registerHandleMaker() { Widget::__setHandleMaker(nuv::plugin::Wid
 
 Button::Button() : Widget() { __registerHandleMaker(); }
 
-Button::Button(Button const& other) : Widget(other) { _data->share(*other._data); }
+Button::Button(Button const& other) : Widget(other) { __share(other); }
 
 Button::Button(Point const& origin, std::string const& text, double width) : Widget()
 {
@@ -62,27 +53,15 @@ nuv::plugin::Button* Button::__button() const { return dynamic_cast<nuv::plugin:
 
 Button* Button::clone() const { return new Button(*this); }
 
-Button* Button::duplicate() const
-{
-    nuv::plugin::Button* b = __button();
-    return b ? __duplicate<Button>(b->clone()) : nullptr;
-}
+Button* Button::duplicate() const { return __duplicateOf<Button>(__button()); }
 
-std::string Button::text() const
-{
-    nuv::plugin::Button* b = __button();
-    return b ? b->text() : "";
-}
+std::string Button::text() const { return __controlText(__button()); }
 
-void Button::setText(std::string const& text)
-{
-    if (nuv::plugin::Button* b = __button())
-        b->setText(text);
-}
+void Button::setText(std::string const& text) { __setControlText(__button(), text); }
 
 Button& Button::operator=(Button const& other)
 {
-    _data->assign(*other._data);
+    __assign(other);
     return *this;
 }
 
@@ -113,78 +92,34 @@ void Button::setStyle(StyleType style)
                                               : nuv::plugin::Button::NormalStyle);
 }
 
-void Button::click()
-{
-    if (nuv::plugin::Button* b = __button())
-        b->click();
-}
+void Button::click() { __click(__button()); }
 
-Callback* Button::clickCallback() const
-{
-    nuv::plugin::Button* b = __button();
-    return b ? dynamic_cast<Callback*>(b->clickCallback()) : nullptr;
-}
+Callback* Button::clickCallback() const { return __clickCallback(__button()); }
 
-void Button::setClickCallback(Callback const& callback)
-{
-    if (nuv::plugin::Button* b = __button())
-        b->setClickCallback(__pubCallbackToIntCallback(callback));
-}
+void Button::setClickCallback(Callback const& callback) { __setClickCallback(__button(), callback); }
 
-void Button::doubleClick()
-{
-    if (nuv::plugin::Button* b = __button())
-        b->doubleClick();
-}
+void Button::doubleClick() { __doubleClick(__button()); }
 
-Callback* Button::doubleClickCallback() const
-{
-    nuv::plugin::Button* b = __button();
-    return b ? dynamic_cast<Callback*>(b->doubleClickCallback()) : nullptr;
-}
+Callback* Button::doubleClickCallback() const { return __doubleClickCallback(__button()); }
 
-void Button::setDoubleClickCallback(Callback const& callback)
-{
-    if (nuv::plugin::Button* b = __button())
-        b->setDoubleClickCallback(__pubCallbackToIntCallback(callback));
-}
+void Button::setDoubleClickCallback(Callback const& callback) { __setDoubleClickCallback(__button(), callback); }
 
-ImageWithRolloverIDs Button::imageIDs() const
-{
-    nuv::plugin::Button* b = __button();
-    return b ? __intIDsToPubRolloverIDs(b->allImageIDs()) : ImageWithRolloverIDs();
-}
+ImageWithRolloverIDs Button::imageIDs() const { return __imageIDs(__button()); }
 
-void Button::setImageIDs(ImageWithRolloverIDs const& ids)
-{
-    if (nuv::plugin::Button* b = __button())
-        b->setAllImageIDs(__pubRolloverIDsToIntIDs(ids, b->allImageIDs().bgOver));
-}
+void Button::setImageIDs(ImageWithRolloverIDs const& ids) { __setImageIDs(__button(), ids); }
 
-bool Button::backgroundRollover() const
-{
-    nuv::plugin::Button* b = __button();
-    return b && b->allImageIDs().bgOver;
-}
+bool Button::backgroundRollover() const { return __backgroundRollover(__button()); }
 
-void Button::setBackgroundRollover(bool rollover)
-{
-    nuv::plugin::Button* b = __button();
-    if (!b)
-        return;
-    nuv::plugin::ImageWidget::ImageIDs ids = b->allImageIDs();
-    ids.bgOver = rollover;
-    b->setAllImageIDs(ids);
-}
+void Button::setBackgroundRollover(bool rollover) { __setBackgroundRollover(__button(), rollover); }
 
 double Button::idealWidth(std::string const& text, double height, WindowType windowType)
 {
-    return nuv::plugin::Button::idealWidth(text, height, fontSize(windowType));
+    return nuv::plugin::Button::idealWidth(text, height, __controlFontSize(windowType));
 }
 
 double Button::idealHeight(std::string const& text, double width, WindowType windowType)
 {
-    return nuv::plugin::Button::idealHeight(text, width, fontSize(windowType));
+    return nuv::plugin::Button::idealHeight(text, width, __controlFontSize(windowType));
 }
 
 }  // namespace core

@@ -2,8 +2,8 @@
 
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginCheckbox.h"
+#include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/IntWidgetData.h"
-#include "framework/core/vocabulary/CallbackConversions.h"
 
 namespace nuv {
 namespace core {
@@ -11,15 +11,6 @@ namespace core {
 namespace {
 
 Widget* makeHandle(nuv::plugin::Widget*) { return new Checkbox(); }
-
-double fontSize(WindowType type)
-{
-    if (type == ControlBarWindowType || type == PanelWindowType)
-        return 10;
-    if (type == ModalDialogWindowType || type == FloatingDialogWindowType)
-        return 12;
-    return 11;
-}
 
 nuv::plugin::Checkbox::StateType intState(Checkbox::StateType state)
 {
@@ -32,7 +23,7 @@ void Checkbox::__registerHandleMaker() { Widget::__setHandleMaker(nuv::plugin::W
 
 Checkbox::Checkbox() : Widget() { __registerHandleMaker(); }
 
-Checkbox::Checkbox(Checkbox const& other) : Widget(other) { _data->share(*other._data); }
+Checkbox::Checkbox(Checkbox const& other) : Widget(other) { __share(other); }
 
 Checkbox::Checkbox(Point const& loc, std::string const& title, double width, StateType state) : Widget()
 {
@@ -51,15 +42,11 @@ nuv::plugin::Checkbox* Checkbox::__checkbox() const { return dynamic_cast<nuv::p
 
 Checkbox* Checkbox::clone() const { return new Checkbox(*this); }
 
-Checkbox* Checkbox::duplicate() const
-{
-    nuv::plugin::Checkbox* c = __checkbox();
-    return c ? __duplicate<Checkbox>(c->clone()) : nullptr;
-}
+Checkbox* Checkbox::duplicate() const { return __duplicateOf<Checkbox>(__checkbox()); }
 
 Checkbox& Checkbox::operator=(Checkbox const& other)
 {
-    _data->assign(*other._data);
+    __assign(other);
     return *this;
 }
 
@@ -90,21 +77,13 @@ void Checkbox::click()
         c->ClickWidget::click();
 }
 
-Callback* Checkbox::clickCallback() const
-{
-    nuv::plugin::Checkbox* c = __checkbox();
-    return c ? dynamic_cast<Callback*>(c->clickCallback()) : nullptr;
-}
+Callback* Checkbox::clickCallback() const { return __clickCallback(__checkbox()); }
 
-void Checkbox::setClickCallback(Callback const& callback)
-{
-    if (nuv::plugin::Checkbox* c = __checkbox())
-        c->setClickCallback(__pubCallbackToIntCallback(callback));
-}
+void Checkbox::setClickCallback(Callback const& callback) { __setClickCallback(__checkbox(), callback); }
 
 double Checkbox::idealWidth(std::string const& text, double height, WindowType containerType)
 {
-    return nuv::plugin::Button::idealWidth(text, height, fontSize(containerType));
+    return nuv::plugin::Button::idealWidth(text, height, __controlFontSize(containerType));
 }
 
 }  // namespace core

@@ -2,10 +2,10 @@
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/ImageIDConversions.h"
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/TextField.h"
-#include "framework/core/vocabulary/CallbackConversions.h"
 
 namespace nuv {
 namespace core {
@@ -14,22 +14,13 @@ namespace {
 
 Widget* makeHandle(nuv::plugin::Widget*) { return new Label(); }
 
-double fontSize(WindowType type)
-{
-    if (type == ControlBarWindowType || type == PanelWindowType)
-        return 10;
-    if (type == ModalDialogWindowType || type == FloatingDialogWindowType)
-        return 12;
-    return 11;
-}
-
 }  // namespace
 
 void Label::__registerHandleMaker() { Widget::__setHandleMaker(nuv::plugin::Widget::LabelType, makeHandle); }
 
 Label::Label() : Widget() { __registerHandleMaker(); }
 
-Label::Label(Label const& other) : Widget(other) { _data->share(*other._data); }
+Label::Label(Label const& other) : Widget(other) { __share(other); }
 
 Label::Label(Point const& origin, std::string const& text, WindowType windowType) : Widget()
 {
@@ -55,78 +46,29 @@ nuv::plugin::Label* Label::__label() const { return dynamic_cast<nuv::plugin::La
 
 Label* Label::clone() const { return new Label(*this); }
 
-Label* Label::duplicate() const
-{
-    nuv::plugin::Label* l = __label();
-    return l ? __duplicate<Label>(l->clone()) : nullptr;
-}
+Label* Label::duplicate() const { return __duplicateOf<Label>(__label()); }
 
-std::string Label::text() const
-{
-    nuv::plugin::Label* l = __label();
-    return l ? l->text() : "";
-}
+std::string Label::text() const { return __controlText(__label()); }
 
-void Label::setText(std::string const& text)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setText(text);
-}
+void Label::setText(std::string const& text) { __setControlText(__label(), text); }
 
 Label& Label::operator=(Label const& other)
 {
-    _data->assign(*other._data);
+    __assign(other);
     return *this;
 }
 
-Label::Alignment Label::alignment() const
-{
-    nuv::plugin::Label* l = __label();
-    if (!l)
-        return Alignment(0);
-    switch (l->alignment()) {
-    case nuv::plugin::TextWidget::LeftAlignment:
-        return LeftAlignment;
-    case nuv::plugin::TextWidget::CenterAlignment:
-        return CenterAlignment;
-    case nuv::plugin::TextWidget::RightAlignment:
-        return RightAlignment;
-    default:
-        return Alignment(0);
-    }
-}
+Label::Alignment Label::alignment() const { return Alignment(__textAlignment(__label())); }
 
-void Label::setAlignment(Alignment alignment)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setAlignment(alignment == CenterAlignment  ? nuv::plugin::TextWidget::CenterAlignment
-                        : alignment == RightAlignment ? nuv::plugin::TextWidget::RightAlignment
-                                                      : nuv::plugin::TextWidget::LeftAlignment);
-}
+void Label::setAlignment(Alignment alignment) { __setTextAlignment(__label(), alignment); }
 
-bool Label::bold() const
-{
-    nuv::plugin::Label* l = __label();
-    return l && l->bold();
-}
+bool Label::bold() const { return __textBold(__label()); }
 
-void Label::setBold(bool bold)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setBold(bold);
-}
+void Label::setBold(bool bold) { __setTextBold(__label(), bold); }
 
-bool Label::italic() const
-{
-    nuv::plugin::Label* l = __label();
-    return l && l->italic();
-}
+bool Label::italic() const { return __textItalic(__label()); }
 
-void Label::setItalic(bool italic)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setItalic(italic);
-}
+void Label::setItalic(bool italic) { __setTextItalic(__label(), italic); }
 
 TextField* Label::textField() const
 {
@@ -151,78 +93,34 @@ void Label::removeTextField()
         l->setLinkedTextField(nullptr);
 }
 
-void Label::click()
-{
-    if (nuv::plugin::Label* l = __label())
-        l->click();
-}
+void Label::click() { __click(__label()); }
 
-Callback* Label::clickCallback() const
-{
-    nuv::plugin::Label* l = __label();
-    return l ? dynamic_cast<Callback*>(l->clickCallback()) : nullptr;
-}
+Callback* Label::clickCallback() const { return __clickCallback(__label()); }
 
-void Label::setClickCallback(Callback const& callback)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setClickCallback(__pubCallbackToIntCallback(callback));
-}
+void Label::setClickCallback(Callback const& callback) { __setClickCallback(__label(), callback); }
 
-void Label::doubleClick()
-{
-    if (nuv::plugin::Label* l = __label())
-        l->doubleClick();
-}
+void Label::doubleClick() { __doubleClick(__label()); }
 
-Callback* Label::doubleClickCallback() const
-{
-    nuv::plugin::Label* l = __label();
-    return l ? dynamic_cast<Callback*>(l->doubleClickCallback()) : nullptr;
-}
+Callback* Label::doubleClickCallback() const { return __doubleClickCallback(__label()); }
 
-void Label::setDoubleClickCallback(Callback const& callback)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setDoubleClickCallback(__pubCallbackToIntCallback(callback));
-}
+void Label::setDoubleClickCallback(Callback const& callback) { __setDoubleClickCallback(__label(), callback); }
 
-ImageWithRolloverIDs Label::imageIDs() const
-{
-    nuv::plugin::Label* l = __label();
-    return l ? __intIDsToPubRolloverIDs(l->allImageIDs()) : ImageWithRolloverIDs();
-}
+ImageWithRolloverIDs Label::imageIDs() const { return __imageIDs(__label()); }
 
-void Label::setImageIDs(ImageWithRolloverIDs const& ids)
-{
-    if (nuv::plugin::Label* l = __label())
-        l->setAllImageIDs(__pubRolloverIDsToIntIDs(ids, l->allImageIDs().bgOver));
-}
+void Label::setImageIDs(ImageWithRolloverIDs const& ids) { __setImageIDs(__label(), ids); }
 
-bool Label::backgroundRollover() const
-{
-    nuv::plugin::Label* l = __label();
-    return l && l->allImageIDs().bgOver;
-}
+bool Label::backgroundRollover() const { return __backgroundRollover(__label()); }
 
-void Label::setBackgroundRollover(bool rollover)
-{
-    nuv::plugin::Label* l = __label();
-    if (!l)
-        return;
-    nuv::plugin::ImageWidget::ImageIDs ids = l->allImageIDs();
-    ids.bgOver = rollover;
-    l->setAllImageIDs(ids);
-}
+void Label::setBackgroundRollover(bool rollover) { __setBackgroundRollover(__label(), rollover); }
 
 double Label::idealWidth(std::string const& text, double height, WindowType windowType)
 {
-    return nuv::plugin::TextWidget::idealWidth(text, height, fontSize(windowType));
+    return nuv::plugin::TextWidget::idealWidth(text, height, __controlFontSize(windowType));
 }
 
 double Label::idealHeight(std::string const& text, double width, WindowType windowType)
 {
-    return nuv::plugin::TextWidget::idealHeight(text, width, fontSize(windowType));
+    return nuv::plugin::TextWidget::idealHeight(text, width, __controlFontSize(windowType));
 }
 
 }  // namespace core

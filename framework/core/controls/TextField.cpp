@@ -2,6 +2,7 @@
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/Label.h"
 #include "framework/core/vocabulary/CallbackConversions.h"
@@ -17,7 +18,7 @@ void TextField::__registerHandleMaker() { Widget::__setHandleMaker(nuv::plugin::
 
 TextField::TextField() : Widget() { __registerHandleMaker(); }
 
-TextField::TextField(TextField const& other) : Widget(other) { _data->share(*other._data); }
+TextField::TextField(TextField const& other) : Widget(other) { __share(other); }
 
 TextField::TextField(Point const& origin, std::string const& text, double width) : Widget()
 {
@@ -31,66 +32,25 @@ nuv::plugin::TextField* TextField::__field() const { return dynamic_cast<nuv::pl
 
 TextField* TextField::clone() const { return new TextField(*this); }
 
-TextField* TextField::duplicate() const
-{
-    nuv::plugin::TextField* f = __field();
-    return f ? __duplicate<TextField>(f->clone()) : nullptr;
-}
+TextField* TextField::duplicate() const { return __duplicateOf<TextField>(__field()); }
 
 TextField& TextField::operator=(TextField const& other)
 {
-    _data->assign(*other._data);
+    __assign(other);
     return *this;
 }
 
-TextField::Alignment TextField::alignment() const
-{
-    nuv::plugin::TextField* f = __field();
-    if (!f)
-        return Alignment(0);
-    switch (f->alignment()) {
-    case nuv::plugin::TextWidget::LeftAlignment:
-        return LeftAlignment;
-    case nuv::plugin::TextWidget::CenterAlignment:
-        return CenterAlignment;
-    case nuv::plugin::TextWidget::RightAlignment:
-        return RightAlignment;
-    default:
-        return Alignment(0);
-    }
-}
+TextField::Alignment TextField::alignment() const { return Alignment(__textAlignment(__field())); }
 
-void TextField::setAlignment(Alignment alignment)
-{
-    if (nuv::plugin::TextField* f = __field())
-        f->setAlignment(alignment == CenterAlignment  ? nuv::plugin::TextWidget::CenterAlignment
-                        : alignment == RightAlignment ? nuv::plugin::TextWidget::RightAlignment
-                                                      : nuv::plugin::TextWidget::LeftAlignment);
-}
+void TextField::setAlignment(Alignment alignment) { __setTextAlignment(__field(), alignment); }
 
-bool TextField::bold() const
-{
-    nuv::plugin::TextField* f = __field();
-    return f && f->bold();
-}
+bool TextField::bold() const { return __textBold(__field()); }
 
-void TextField::setBold(bool bold)
-{
-    if (nuv::plugin::TextField* f = __field())
-        f->setBold(bold);
-}
+void TextField::setBold(bool bold) { __setTextBold(__field(), bold); }
 
-bool TextField::italic() const
-{
-    nuv::plugin::TextField* f = __field();
-    return f && f->italic();
-}
+bool TextField::italic() const { return __textItalic(__field()); }
 
-void TextField::setItalic(bool italic)
-{
-    if (nuv::plugin::TextField* f = __field())
-        f->setItalic(italic);
-}
+void TextField::setItalic(bool italic) { __setTextItalic(__field(), italic); }
 
 Label* TextField::label() const
 {

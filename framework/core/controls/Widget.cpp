@@ -6,6 +6,7 @@
 #include "framework/Sources/controls/nuvpluginValueChangedWidget.h"
 #include "framework/Sources/controls/nuvpluginValueChangingWidget.h"
 #include "framework/Sources/controls/nuvpluginWidget.h"
+#include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/IntWidgetData.h"
 
 namespace nuv {
@@ -48,6 +49,10 @@ Widget::~Widget()
 nuv::plugin::Widget* Widget::_impl() const { return _data ? _data->widget() : nullptr; }
 
 void Widget::__adopt(nuv::plugin::Widget* impl) { _data->registerNew(impl); }
+
+void Widget::__share(Widget const& other) { _data->share(*other._data); }
+
+void Widget::__assign(Widget const& other) { _data->assign(*other._data); }
 
 NSView* Widget::platformWidget() const
 {
@@ -131,17 +136,9 @@ void Widget::offset(double dx, double dy)
         w->offset(dx, dy);
 }
 
-std::string Widget::text() const
-{
-    nuv::plugin::Widget* w = _impl();
-    return w ? w->text() : "";
-}
+std::string Widget::text() const { return __controlText(_impl()); }
 
-void Widget::setText(std::string const& text)
-{
-    if (nuv::plugin::Widget* w = _impl())
-        w->setText(text);
-}
+void Widget::setText(std::string const& text) { __setControlText(_impl(), text); }
 
 bool Widget::enabled()
 {

@@ -90,7 +90,16 @@ protected:
         static_cast<Widget*>(handle)->__adopt(copy);
         return handle;
     }
+    // duplicate() of a control handle whose implementation (or null) is impl.
+    template <typename Class, typename Impl>
+    static Class* __duplicateOf(Impl* impl)
+    {
+        return impl ? __duplicate<Class>(impl->clone()) : nullptr;
+    }
     void __adopt(nuv::plugin::Widget* impl);
+    // The shared part of a control handle's copy constructor and operator=.
+    void __share(Widget const& other);
+    void __assign(Widget const& other);
 
     __IntWidgetData* _data;
 
