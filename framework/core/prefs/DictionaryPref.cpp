@@ -441,31 +441,20 @@ DictionaryPref::Iterator::~Iterator() { delete _data; }
 
 bool DictionaryPref::Iterator::operator==(Iterator const& other) const
 {
-    if (!_data->dict)
-        return !other._data->dict;
-    if (!other._data->dict)
-        return false;
-    if (!_data->position || !other._data->position)
-        return !_data->position && !other._data->position;
-    return *_data->dict == *other._data->dict && *_data->position == *other._data->position;
+    return _data->sameWalk(*other._data);
 }
 
 bool DictionaryPref::Iterator::operator!=(Iterator const& other) const { return !(*this == other); }
 
-// Stepping past either end does nothing: the position never leaves the member map.
 DictionaryPref::Iterator& DictionaryPref::Iterator::operator++()
 {
-    nuv::json::Node::MemberMap const* members = _data->members();
-    if (_data->position && members && *_data->position != members->end())
-        ++*_data->position;
+    _data->forward();
     return *this;
 }
 
 DictionaryPref::Iterator& DictionaryPref::Iterator::operator--()
 {
-    nuv::json::Node::MemberMap const* members = _data->members();
-    if (_data->position && members && *_data->position != members->begin())
-        --*_data->position;
+    _data->back();
     return *this;
 }
 
