@@ -84,6 +84,11 @@ public:
         }
     }
     FakeArt* __impl() const { return __data->impl(); }
+    bool sameImpl(Art const& other) const { return __IntFakeArtData::sameImpl(__data, other.__data); }
+    bool sameTouch(Art const& other) const
+    {
+        return __IntFakeArtData::sameHandle(__data, other.__data, &FakeArt::touched);
+    }
 
     friend Art __accessCtor(FakeArt*& impl) { return Art(impl); }
 
@@ -343,3 +348,31 @@ TEST(SharedHandleIntKey, AdoptingAgainLetsGoOfTheOldEntry)
 }
 
 }  // namespace
+
+TEST_F(SharedHandle, EqualityByImplementationAndLevelByLevel)
+{
+    FakeArt* i1 = new FakeArt(handleAt(1));
+    FakeArt* i2 = new FakeArt(handleAt(2));
+    Art a(i1), b(i2), empty, alsoEmpty;
+    Art copy(a);
+    EXPECT_TRUE(empty.sameImpl(alsoEmpty));
+    EXPECT_FALSE(empty.sameImpl(a));
+    EXPECT_FALSE(a.sameImpl(empty));
+    EXPECT_TRUE(a.sameImpl(copy));
+    EXPECT_FALSE(a.sameImpl(b));
+
+    // Level by level down to a field: a zero field counts as missing, like a null host handle.
+    EXPECT_TRUE(a.sameTouch(b));
+    a.touch();
+    EXPECT_FALSE(a.sameTouch(b));
+    b.touch();
+    EXPECT_TRUE(a.sameTouch(b));
+    EXPECT_TRUE(empty.sameTouch(alsoEmpty));
+    EXPECT_FALSE(empty.sameTouch(a));
+
+    // Destroyed implementations: copies of the destroyed one stay equal to each other, not to a live one.
+    copy.destroy();
+    EXPECT_TRUE(a.sameImpl(copy));
+    EXPECT_TRUE(a.sameTouch(copy));
+    EXPECT_FALSE(a.sameTouch(b));
+}

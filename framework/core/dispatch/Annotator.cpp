@@ -36,13 +36,7 @@ Annotator& Annotator::operator=(Annotator const& other)
 
 bool Annotator::operator==(Annotator const& other) const
 {
-    if (!_data || !other._data)
-        return !_data && !other._data;
-    if (!_data->wrapper)
-        return !other._data->wrapper;
-    if (!other._data->wrapper)
-        return false;
-    return _data->wrapper->impl == other._data->wrapper->impl;
+    return __IntAnnotatorData::sameImpl(_data, other._data);
 }
 
 bool Annotator::operator!=(Annotator const& other) const { return !(*this == other); }

@@ -228,17 +228,7 @@ MenuGroup& MenuGroup::operator=(MenuGroup const& other)
 
 bool MenuGroup::operator==(MenuGroup const& other) const
 {
-    if (!_container || !other._container)
-        return !_container && !other._container;
-    Wrapper* a = _container->wrapper;
-    Wrapper* b = other._container->wrapper;
-    if (!a || !b)
-        return !a && !b;
-    if (!a->impl || !b->impl)
-        return !a->impl && !b->impl;
-    if (!a->impl->group || !b->impl->group)
-        return !a->impl->group && !b->impl->group;
-    return a->impl->group == b->impl->group;
+    return __IntMenuGroupContainer::sameHandle(_container, other._container, &__IntMenuGroupData::group);
 }
 
 bool MenuGroup::operator!=(MenuGroup const& other) const { return !(*this == other); }

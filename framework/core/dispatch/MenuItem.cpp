@@ -189,17 +189,7 @@ MenuItem& MenuItem::operator=(MenuItem const& other)
 
 bool MenuItem::operator==(MenuItem const& other) const
 {
-    if (!_container || !other._container)
-        return !_container && !other._container;
-    Wrapper* a = _container->wrapper;
-    Wrapper* b = other._container->wrapper;
-    if (!a || !b)
-        return !a && !b;
-    if (!a->impl || !b->impl)
-        return !a->impl && !b->impl;
-    if (!a->impl->handle || !b->impl->handle)
-        return !a->impl->handle && !b->impl->handle;
-    return a->impl->handle == b->impl->handle;
+    return __IntMenuItemContainer::sameHandle(_container, other._container, &__IntMenuItemData::handle);
 }
 
 bool MenuItem::operator!=(MenuItem const& other) const { return !(*this == other); }

@@ -32,13 +32,7 @@ Timer& Timer::operator=(Timer const& other)
 
 bool Timer::operator==(Timer const& other) const
 {
-    if (!_data || !other._data)
-        return !_data && !other._data;
-    if (!_data->wrapper)
-        return !other._data->wrapper;
-    if (!other._data->wrapper)
-        return false;
-    return _data->wrapper->impl == other._data->wrapper->impl;
+    return __IntTimerData::sameImpl(_data, other._data);
 }
 
 bool Timer::operator!=(Timer const& other) const { return !(*this == other); }

@@ -99,6 +99,38 @@ public:
         }
     }
 
+    // Equality of two handles by their shared implementation: two empty records are equal, an
+    // empty one equals no other. A null record counts as empty.
+    static bool sameImpl(__IntSharedData const* a, __IntSharedData const* b)
+    {
+        Wrapper* wa = a ? a->wrapper : nullptr;
+        Wrapper* wb = b ? b->wrapper : nullptr;
+        if (!wa || !wb)
+            return !wa && !wb;
+        return wa->impl == wb->impl;
+    }
+
+    // Equality level by level down to a host handle the implementation holds (field): records,
+    // wrappers, implementations and handles missing at the same level are equal; otherwise the
+    // handles are compared.
+    template <typename H>
+    static bool sameHandle(__IntSharedData const* a, __IntSharedData const* b, H Impl::*field)
+    {
+        if (!a || !b)
+            return !a && !b;
+        Wrapper* wa = a->wrapper;
+        Wrapper* wb = b->wrapper;
+        if (!wa || !wb)
+            return !wa && !wb;
+        if (!wa->impl || !wb->impl)
+            return !wa->impl && !wb->impl;
+        H ha = wa->impl->*field;
+        H hb = wb->impl->*field;
+        if (!ha || !hb)
+            return !ha && !hb;
+        return ha == hb;
+    }
+
     Wrapper* wrapper;
 
 private:
