@@ -1,4 +1,4 @@
-#include "framework/core/controls/EntryListForwarding.h"
+#include "framework/core/controls/PublicEntryList.h"
 
 #include <memory>
 

@@ -13,7 +13,8 @@
 namespace nuv {
 namespace core {
 
-typedef std::vector<ListEntry*> __PublicEntryList;
+// The handles' own entry copies, in display order.
+class __PublicEntryList : public std::vector<ListEntry*> {};
 
 // The records of the entries that have one, in order.
 nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> const& entries);
