@@ -1,3 +1,4 @@
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/FileFormatMessage.h"
 #include "platform/host/ArtboardSuite.h"
