@@ -168,6 +168,21 @@ bool Host::saveDocumentAs(const std::string& path, std::string* error)
     return true;
 }
 
+bool Host::writeDocumentTo(const std::string& path, std::string* error)
+{
+    AIDocumentHandle document = _currentDocument;
+    if (!isOpenDocument(document)) {
+        fail(error, "no document is open");
+        return false;
+    }
+    std::string target = absolute(path);
+    if (path.empty() || baseName(target).empty() || !writeFile(target, document->content)) {
+        fail(error, "cannot write " + path);
+        return false;
+    }
+    return true;
+}
+
 bool Host::switchDocument(size_t index, std::string* error)
 {
     if (index >= _documents.size()) {
