@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/foundation/IntSharedData.h"
 
@@ -293,6 +294,37 @@ TEST_F(SharedHandle, TheRegistryIsMadeAgainAfterItWasDeleted)
         Art a(impl);
         ASSERT_NE(nullptr, ArtRegistry::__map);
         EXPECT_EQ(1, ArtRegistry::count(handleAt(8)));
+    }
+}
+
+TEST_F(SharedHandle, CopiesCountInTheirEntryWhileOtherKeysComeAndGo)
+{
+    // Copies reach their entry without a search; entries of other keys entering and leaving the
+    // map (and the map being made again) must not leave a copy counting in a stale one.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<Art>> others;
+        for (std::uintptr_t n = 100; n < 140; ++n) {
+            FakeArt* impl = new FakeArt(handleAt(n));
+            others.emplace_back(new Art(impl));
+        }
+        FakeArt* impl = new FakeArt(handleAt(9));
+        std::unique_ptr<Art> a(new Art(impl));
+        Art b(*a);
+        others.clear();
+        Art c;
+        c = b;
+        EXPECT_EQ(3, ArtRegistry::count(handleAt(9)));
+        EXPECT_EQ(1u, ArtRegistry::__map->size());
+        a.reset();
+        {
+            Art d(c);
+            EXPECT_EQ(3, ArtRegistry::count(handleAt(9)));
+        }
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(9)));
+        EXPECT_EQ(1, FakeArt::live);
+        b = c;
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(9)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "framework/Sources/foundation/nuvpluginRecordPool.h"
 #include "framework/utils/Map.h"
 
 namespace nuv {
@@ -48,17 +49,24 @@ public:
     }
 
     // One holder more for key; a key not yet registered is entered with value and count 1.
-    static void retain(K const& key, V const& value)
+    // Answers the entry, which stays where it is until its key is erased.
+    static Entry* retain(K const& key, V const& value)
     {
         if (!__map)
             __map = new MapType;
         Entry* e = nullptr;
         if (__map->find(key, e)) {
             ++e->second;
-            return;
+            return e;
         }
-        __map->insert(key, new Entry(value, 1));
+        // Entries are counted on every copy of a handle: keep them close together.
+        e = new (RecordPool::allocate(sizeof(Entry))) Entry(value, 1);
+        __map->insert(key, e);
+        return e;
     }
+
+    // One holder more of an entry the caller kept from retain(): no search.
+    static void retain(Entry* e) { ++e->second; }
 
     // One holder fewer for key. When none is left, the entry is erased, an emptied map is
     // deleted, and true is answered with the registered value for the caller to delete.
@@ -66,19 +74,30 @@ public:
     static bool release(K const& key, V& value)
     {
         Entry* e = entry(key);
-        if (!e)
-            return false;
-        if (--e->second > 0)
+        if (!e || !release(e))
             return false;
         value = e->first;
-        __map->erase(key);
-        delete e;
-        if (__map->empty()) {
+        erase(key, e);
+        return true;
+    }
+
+    // One holder fewer of an entry the caller kept from retain(): no search. True when none is
+    // left; the caller then takes e->first and removes the entry with erase().
+    static bool release(Entry* e) { return --e->second <= 0; }
+
+    // Removes e, registered under key, and deletes it; an emptied map goes.
+    static void erase(K const& key, Entry* e)
+    {
+        Entry* registered = nullptr;
+        if (__map && __map->find(key, registered) && registered == e)
+            __map->erase(key);
+        e->~Entry();
+        RecordPool::deallocate(e, sizeof(Entry));
+        if (__map && __map->empty()) {
             __map->clear();
             delete __map;
             __map = nullptr;
         }
-        return true;
     }
 };
 
