@@ -196,6 +196,9 @@ public:
     bool saveDocument(AIDocumentHandle document, std::string* error = nullptr);
     // Writes the current document to path, which becomes its file.
     bool saveDocumentAs(const std::string& path, std::string* error = nullptr);
+    // Writes the current document's contents to path (a format's write); the document keeps its
+    // own file, name and modified flag, and nothing is announced.
+    bool writeDocumentTo(const std::string& path, std::string* error = nullptr);
     // Makes the document at index current.
     bool switchDocument(size_t index, std::string* error = nullptr);
     // Closes without saving; the record stays (handles are never reused).

@@ -115,6 +115,21 @@ bool CurrentDocument::save() const
     return list && list->Save && list->Save(_doc) == kNoErr;
 }
 
+bool CurrentDocument::write(std::string const& path, std::string const& formatName,
+                            AIFileFormatOptions const* options, bool askForParams) const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (!documents)
+        return false;
+    ai::FilePath file(stdStringToUString(path), true);
+    if (options)
+        return documents->WriteDocumentWithOptions &&
+               documents->WriteDocumentWithOptions(file, formatName.c_str(), *options, askForParams ? 1 : 0) ==
+                   kNoErr;
+    return documents->WriteDocument &&
+           documents->WriteDocument(file, formatName.c_str(), askForParams ? 1 : 0) == kNoErr;
+}
+
 int16_t CurrentDocument::rulerUnits() const
 {
     ASInt16 units = 0;

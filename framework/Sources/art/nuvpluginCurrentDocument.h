@@ -41,6 +41,10 @@ public:
     // True when the host answers without error.
     bool close() const;
     bool save() const;
+    // Writes the document to path through the host format of that name; options null for the
+    // format's own. True when the host answers without error.
+    bool write(std::string const& path, std::string const& formatName, AIFileFormatOptions const* options,
+               bool askForParams) const;
     // The host's raw values (16-bit, sign-extended); 0 and -1 when the host leaves them.
     int16_t rulerUnits() const;
     int16_t colorModel() const;

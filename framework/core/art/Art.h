@@ -2,10 +2,12 @@
 // The public handle on one host art object. Every Art for the same host handle shares one
 // implementation through the art registry, so copies are cheap and see the same state: after
 // dispose() every copy stays bound (not empty, same handle) but answers valid() false.
-#include "framework/Sources/art/nuvpluginArt.h"
 #include "platform/sdk/AIArtTypes.h"
 
 namespace nuv {
+namespace plugin {
+class Art;
+}
 namespace core {
 
 class Art;
