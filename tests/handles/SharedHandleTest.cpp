@@ -112,6 +112,7 @@ protected:
     {
         EXPECT_EQ(0, FakeArt::live);
         EXPECT_EQ(nullptr, ArtRegistry::__map);
+        EXPECT_EQ(nullptr, ArtRegistry::__retired);
     }
 };
 
@@ -326,6 +327,32 @@ TEST_F(SharedHandle, CopiesCountInTheirEntryWhileOtherKeysComeAndGo)
         b = c;
         EXPECT_EQ(2, ArtRegistry::count(handleAt(9)));
     }
+}
+
+TEST_F(SharedHandle, CopiesOfARetiredEntryCountThereWhileTheKeyServesANewOne)
+{
+    FakeArt* old = new FakeArt(handleAt(30));
+    std::unique_ptr<Art> a(new Art(old));
+    Art b(*a);
+    ArtRegistry::retire(handleAt(30));
+    EXPECT_EQ(0, ArtRegistry::count(handleAt(30)));
+    ASSERT_NE(nullptr, ArtRegistry::__retired);
+
+    // The host hands the handle out again for new art.
+    FakeArt* fresh = new FakeArt(handleAt(30));
+    Art c(fresh);
+    EXPECT_EQ(fresh, c.__impl());
+    EXPECT_EQ(old, b.__impl());
+    {
+        Art d(b), e(c);
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(30)));
+    }
+    a.reset();
+    EXPECT_EQ(2, FakeArt::live);
+    b = c;  // the last holder of the retired entry lets go
+    EXPECT_EQ(1, FakeArt::live);
+    EXPECT_EQ(nullptr, ArtRegistry::__retired);
+    EXPECT_EQ(2, ArtRegistry::count(handleAt(30)));
 }
 
 // Artboards are keyed by an id, where 0 is a valid key.

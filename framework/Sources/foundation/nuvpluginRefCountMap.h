@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <new>
 #include <type_traits>
 #include <utility>
 
@@ -14,6 +16,9 @@ namespace plugin {
 // The wrapper form stores nuv::core::__RefCountWrapper<K, Impl>*, the plain form Impl*. Deleting
 // what an entry held is the caller's part, once release() has answered true: by then the
 // registry is consistent again, so that destructor may itself take or release keys here.
+//
+// An entry stays at its address from retain() to its last release, retired or not, so a holder
+// may keep it and count there without searching the map.
 template <typename K, typename V>
 class RefCountMap {
 public:
@@ -21,6 +26,9 @@ public:
     typedef nuv::utils::Map<K, Entry*> MapType;
 
     static MapType* __map;
+    // Entries taken off their keys (retire) while holders still use them, by value; null when
+    // there are none.
+    static std::map<V, Entry*>* __retired;
 
     // A null host handle never reaches a registry; integral keys (artboard ids, container ids)
     // are all valid, 0 included.
@@ -48,10 +56,14 @@ public:
         return e ? e->second : 0;
     }
 
-    // One holder more for key; a key not yet registered is entered with value and count 1.
-    // Answers the entry, which stays where it is until its key is erased.
+    // One holder more for key; a key not yet registered is entered with value and count 1. A
+    // retired value counts one holder more where it is. Answers the entry counted in.
     static Entry* retain(K const& key, V const& value)
     {
+        if (Entry* r = retired(value)) {
+            ++r->second;
+            return r;
+        }
         if (!__map)
             __map = new MapType;
         Entry* e = nullptr;
@@ -81,28 +93,81 @@ public:
         return true;
     }
 
+    // The same for a holder of held: the entry under key when it holds held, else held's
+    // retired entry.
+    static bool releaseHeld(K const& key, V const& held, V& value)
+    {
+        Entry* e = entry(key);
+        if (!e || e->first != held)
+            e = retired(held);
+        if (!e || !release(e))
+            return false;
+        value = e->first;
+        erase(key, e);
+        return true;
+    }
+
     // One holder fewer of an entry the caller kept from retain(): no search. True when none is
     // left; the caller then takes e->first and removes the entry with erase().
     static bool release(Entry* e) { return --e->second <= 0; }
 
-    // Removes e, registered under key, and deletes it; an emptied map goes.
+    // Removes e, registered under key or retired, and deletes it; an emptied map goes.
     static void erase(K const& key, Entry* e)
     {
         Entry* registered = nullptr;
-        if (__map && __map->find(key, registered) && registered == e)
+        if (__map && __map->find(key, registered) && registered == e) {
             __map->erase(key);
+            if (__map->empty()) {
+                __map->clear();
+                delete __map;
+                __map = nullptr;
+            }
+        } else if (__retired) {
+            auto it = __retired->find(e->first);
+            if (it != __retired->end() && it->second == e) {
+                __retired->erase(it);
+                if (__retired->empty()) {
+                    delete __retired;
+                    __retired = nullptr;
+                }
+            }
+        }
         e->~Entry();
         RecordPool::deallocate(e, sizeof(Entry));
-        if (__map && __map->empty()) {
+    }
+
+    // Takes the entry off its key: the key is free for a new entry, while the holders of the
+    // old one keep it (and count in it) until the last lets go.
+    static void retire(K const& key)
+    {
+        Entry* e = entry(key);
+        if (!e)
+            return;
+        __map->erase(key);
+        if (__map->empty()) {
             __map->clear();
             delete __map;
             __map = nullptr;
         }
+        if (!__retired)
+            __retired = new std::map<V, Entry*>;
+        (*__retired)[e->first] = e;
+    }
+
+    static Entry* retired(V const& value)
+    {
+        if (!__retired)
+            return nullptr;
+        auto it = __retired->find(value);
+        return it == __retired->end() ? nullptr : it->second;
     }
 };
 
 template <typename K, typename V>
 typename RefCountMap<K, V>::MapType* RefCountMap<K, V>::__map = nullptr;
+
+template <typename K, typename V>
+std::map<V, typename RefCountMap<K, V>::Entry*>* RefCountMap<K, V>::__retired = nullptr;
 
 }  // namespace plugin
 }  // namespace nuv

@@ -147,7 +147,7 @@ public:
 private:
     // The registry entry this record is counted in, kept from the first look-up of its key: a
     // copy takes it along, so that copies and releases change the count without a search. The
-    // entry outlives every record counted in it.
+    // entry outlives every record counted in it, also when it is retired from its key.
     typename Registry::Entry* entry;
 
     // Takes the new hold before letting go of the old one, so that re-holding the wrapper this
