@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/host/Host.h"
@@ -81,6 +82,14 @@ AIDocumentHandle Host::openDocument(const std::string& path, std::string* error)
         fail(error, "no such file: " + path);
         return nullptr;
     }
+    // Only a file is a document: a folder is refused, and a pipe or device is never read.
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fail(error, (::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "is a folder, not a document: "
+                                                                            : "not a document file: ") +
+                        path);
+        return nullptr;
+    }
     for (auto const& d : _documents) {
         if (d->path == full) {
             _currentDocument = d.get();
@@ -137,6 +146,9 @@ bool Host::saveDocument(AIDocumentHandle document, std::string* error)
         fail(error, "the document has never been saved: use save-as");
         return false;
     }
+    // Nothing changed, nothing written: the file keeps whatever is on disk now.
+    if (!document->modified)
+        return true;
     if (!writeFile(document->path, document->content)) {
         fail(error, "cannot write " + document->path);
         return false;

@@ -6,14 +6,17 @@
 
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "platform/sdk/AIDocumentSuite.h"
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/FilePath.h"
 
 namespace nuv {
 namespace plugin {
 
+class Art;
 class Artboard;
 class DocumentView;
+class Layer;
 
 class CurrentDocument {
 public:
@@ -26,6 +29,13 @@ public:
     // the host has none.
     DocumentView* currentView();
     int viewCount() const;
+    // The document's top-level layers, indexed from 0; new objects owned by the caller, or null.
+    unsigned int layerCount() const;
+    Layer* layerAtIndex(unsigned int index) const;
+    // A new layer placed by the host paint order relative to prep (none: null).
+    Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
+    // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
+    Art* isolatedArt() const;
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
