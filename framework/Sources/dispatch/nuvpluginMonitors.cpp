@@ -61,18 +61,19 @@ struct Kind {
     }
 };
 
+// Objects of the module, not of the heap: a module the host unloads takes them along.
 Kind& keys()
 {
-    static Kind* k = new Kind(__keypressMonitorLock, __keypressMonitorLockInit, __keypressMonitor,
-                              __keypressMonitorRunLoop, __addKeypressMonitorCocoa);
-    return *k;
+    static Kind k(__keypressMonitorLock, __keypressMonitorLockInit, __keypressMonitor, __keypressMonitorRunLoop,
+                  __addKeypressMonitorCocoa);
+    return k;
 }
 
 Kind& mice()
 {
-    static Kind* k =
-        new Kind(__mouseMonitorLock, __mouseMonitorLockInit, __mouseMonitor, __mouseMonitorRunLoop, __addMouseMonitorCocoa);
-    return *k;
+    static Kind k(__mouseMonitorLock, __mouseMonitorLockInit, __mouseMonitor, __mouseMonitorRunLoop,
+                  __addMouseMonitorCocoa);
+    return k;
 }
 
 // Joins the threads that have ended; the caller holds kind.state.
