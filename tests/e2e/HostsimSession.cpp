@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -14,11 +13,7 @@ const char* const kPrompt = "hostsim> \n";
 
 }  // namespace
 
-std::string binaryDir()
-{
-    const char* dir = std::getenv("NUV_BINARY_DIR");
-    return dir ? dir : ".";
-}
+std::string binaryDir() { return NUV_TEST_BINARY_DIR; }
 
 HostsimSession::HostsimSession(std::string const& user, std::string const& prefs)
 {

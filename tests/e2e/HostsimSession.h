@@ -7,7 +7,7 @@
 
 class HostsimSession {
 public:
-    // user and prefs folder of the user; the module and program come from NUV_BINARY_DIR.
+    // user and prefs folder of the user; the module and program come from the build folder.
     HostsimSession(std::string const& user, std::string const& prefs);
     ~HostsimSession();
     HostsimSession(HostsimSession const&) = delete;
