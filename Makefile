@@ -1,7 +1,8 @@
 # make run   installs missing packages, builds Ostrelle and the host program in Release and runs the
 #            two-user demonstration (alice and bob on a temporary shared folder)
-# make test  installs missing packages, builds with the sanitizers and runs every test, and each
-#            benchmark once briefly (a smoke run, no timing)
+# make test  installs missing packages, checks that public headers keep the implementation out,
+#            builds with the sanitizers and runs every test, and each benchmark once briefly (a
+#            smoke run, no timing)
 # make bench builds in Release and runs the benchmarks
 # make fuzz  builds the fuzz targets with clang and runs each for a while; new inputs and crashes
 #            stay under build/fuzz, the seeds in tests/fuzz/corpus are only read
@@ -33,6 +34,7 @@ run: deps build/release/Makefile
 	bash tools/hostsim/demo.sh build/release
 
 test: deps build/test/Makefile
+	bash tools/check_public_headers.sh
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 300
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
+#include <cstring>
 #include <iostream>
 #include <unordered_set>
 #include <sys/stat.h>
@@ -15,7 +15,6 @@
 #include "framework/core/art/CurrentDocument.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Illustrator.h"
-#include "framework/core/foundation/Files.h"
 #include "framework/core/vocabulary/BuiltinMenuGroup.h"
 #include "framework/core/vocabulary/NotifierType.h"
 #include "framework/core/windows/Alerts.h"
@@ -51,81 +50,11 @@ nuv::core::CurrentDocument* currentDocument() { return nuv::core::Illustrator::i
 
 uint32_t documentCount() { return nuv::core::Illustrator::instance()->documentCount(); }
 
-bool writeAll(int fd, std::string const& text)
+// Anything at the path, taken as written: no blanks trimmed, and a link to nothing counts.
+bool somethingAt(std::string const& path)
 {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += (size_t)n;
-    }
-    return true;
-}
-
-// A new file beside the lock, holding the line, readable as the user's umask allows; "" when it
-// could not be written.
-std::string writeTemporary(std::string const& path, std::string const& line)
-{
-    std::string temp = path + ".XXXXXX";
-    int fd = ::mkstemp(&temp[0]);
-    if (fd < 0)
-        return "";
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    bool ok = ::fchmod(fd, 0666 & ~mask) == 0 && writeAll(fd, line);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return "";
-    }
-    return temp;
-}
-
-// Creates the lock only when nothing is at the path, never through a symbolic link, and whole:
-// the line is written first and then linked in under the lock's name, so of two users opening one
-// document at the same moment only one gets the lock and the other never reads it half-written.
-Plugin::LockWrite createLock(std::string const& path, std::string const& line)
-{
-    std::string temp = writeTemporary(path, line);
-    if (temp.empty())
-        return Plugin::LockNotWritten;
-    int linked = ::link(temp.c_str(), path.c_str());
-    int error = errno;
-    ::unlink(temp.c_str());
-    if (linked == 0)
-        return Plugin::LockWritten;
-    if (error == EEXIST)
-        return Plugin::LockExists;
-    if (error != EPERM && error != EOPNOTSUPP && error != EXDEV)
-        return Plugin::LockNotWritten;
-    // A file system without hard links: an exclusive create, then the line.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno == EEXIST ? Plugin::LockExists : Plugin::LockNotWritten;
-    bool ok = writeAll(fd, line);
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(path.c_str());
-        return Plugin::LockNotWritten;
-    }
-    return Plugin::LockWritten;
-}
-
-// Writes a new file beside the lock and renames it over: a reader sees the old lock or the new
-// one, never a half-written one, and a symbolic link at the path is replaced, not followed.
-bool replaceLock(std::string const& path, std::string const& line)
-{
-    std::string temp = writeTemporary(path, line);
-    if (temp.empty())
-        return false;
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return true;
+    struct stat st;
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -301,6 +230,75 @@ std::string Plugin::__lockUserName() const
 
 std::string Plugin::lockFilePath(std::string path) { return path + kLockExtension; }
 
+std::string Plugin::__lockLine(std::string const& lockPath) const
+{
+    nuv::core::DateTime now = nuv::core::DateTime::Current(false);
+    nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
+    std::string when = kv::kvBasePrefs::__localTime(now, offset, "g:i a, ") +
+                       kv::kvBasePrefs::__localDate(now, offset, "D M j, Y");
+    return LockLine::format(__lockUserName(), lastComponent(lockPath.substr(0, lockPath.size() - 5)), when);
+}
+
+void Plugin::__recordLock(std::string const& lockPath, LockFile const& mark)
+{
+    if (!vLockExists(lockPath))
+        vLock.push_back(lockPath);
+    lockMarks[lockPath] = mark;
+    lockReported.erase(lockPath);
+}
+
+Plugin::LockWrite Plugin::__replaceLock(std::string const& lockPath, LockFile const& shown)
+{
+    LockFile mark;
+    int error = 0;
+    switch (LockFile::replace(lockPath, shown, __lockLine(lockPath), &mark, &error)) {
+    case LockFile::Written:
+        std::cout << "--- lock file written" << std::endl;
+        __recordLock(lockPath, mark);
+        return LockWritten;
+    case LockFile::Exists:
+        return LockTaken;
+    default:
+        __reportLock(lockPath, LockFile(), error);
+        return LockNotWritten;
+    }
+}
+
+void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, int error)
+{
+    if (!lockReported.insert(lockPath).second)
+        return;
+    std::string lockName = LockLine::readable(lastComponent(lockPath));
+    std::string docName = LockLine::readable(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
+    std::string text;
+    if (found.kind == LockFile::Nothing)
+        text = "The lock file of \"" + docName + "\" could not be written (" +
+               (error ? std::string(std::strerror(error)) : std::string("unknown error")) +
+               "). The document is open but not locked.";
+    else if (found.kind == LockFile::Folder)
+        text = "A folder named \"" + lockName + "\" is where the lock file of \"" + docName +
+               "\" belongs. It is left as it is; the document is open but not locked.";
+    else
+        text = "\"" + lockName + "\" is not a lock file that can be read. It is left as it is; the document is open but "
+               "not locked.";
+    nuv::core::alerts::message(text);
+}
+
+void Plugin::__lostTheLock(std::string const& docPath, std::string const& lockPath)
+{
+    vLockRemove(lockPath);
+    readOnlyMode = true;
+    artNotifier.setActive(true);
+    vROFile.push_back(docPath);
+    nuv::core::alerts::message("Another user has just taken ownership of \"" + LockLine::readable(lastComponent(docPath)) +
+                               "\". The document stays open View Only.");
+}
+
+bool Plugin::__isOpenDocument(std::string const& path) const
+{
+    return vOpenFileExists(path) || (!path.empty() && path == __currentPath());
+}
+
 Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
 {
     std::cout << "writeLockFile\n";
@@ -308,17 +306,40 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
         return LockNotWritten;
     if (!endsWithLockExtension(path))
         path += kLockExtension;
-    nuv::core::DateTime now = nuv::core::DateTime::Current(false);
-    nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
-    std::string when = kv::kvBasePrefs::__localTime(now, offset, "g:i a, ") +
-                       kv::kvBasePrefs::__localDate(now, offset, "D M j, Y");
-    std::string line = LockLine::format(__lockUserName(), lastComponent(path.substr(0, path.size() - 5)), when);
-    LockWrite result = replace ? (replaceLock(path, line) ? LockWritten : LockNotWritten) : createLock(path, line);
+    LockFile found = LockFile::inspect(path);
+    if (replace)
+        return __replaceLock(path, found);
+    LockFile mark;
+    int error = 0;
+    LockWrite result = LockExists;
+    if (found.kind == LockFile::Nothing) {
+        switch (LockFile::create(path, __lockLine(path), &mark, &error)) {
+        case LockFile::Written:
+            result = LockWritten;
+            break;
+        case LockFile::Exists:
+            found = LockFile::inspect(path);
+            break;
+        default:
+            result = LockNotWritten;
+            break;
+        }
+    }
+    if (result == LockExists && found.kind == LockFile::Regular && found.oneLine() && found.text().compare(0, 1, "\t") == 0 &&
+        !__isOpenDocument(path)) {
+        // A lock without a user name is taken over as it is, as reading it answers.
+        mark = found;
+        result = LockAdopted;
+    }
     if (result == LockWritten)
         std::cout << "--- lock file written" << std::endl;
-    // A lock that could not be written is not this user's: a later pass tries again.
-    if (result != LockNotWritten && !vLockExists(path))
-        vLock.push_back(path);
+    if (result == LockWritten || result == LockAdopted)
+        __recordLock(path, mark);
+    else if (result == LockNotWritten)
+        __reportLock(path, LockFile(), error);
+    else if (found.kind != LockFile::Regular && found.kind != LockFile::Unreadable && found.kind != LockFile::Nothing)
+        __reportLock(path, found, 0);
+    // Anything else there (another user's lock, a document) is left alone and not recorded.
     return result;
 }
 
@@ -330,28 +351,68 @@ bool Plugin::readLockFile()
     nuv::core::CurrentDocument* doc = currentDocument();
     std::string docPath = doc ? doc->filePath() : std::string();
     std::string lockPath = docPath + kLockExtension;
-    if (!nuv::core::files::exists(lockPath))
+    // Looked at without blocking or reading without bound; only a regular file holds a lock.
+    LockFile found = LockFile::inspect(lockPath);
+    if (found.kind == LockFile::Nothing)
         return false;
-    std::string text = nuv::core::files::getTextContents(lockPath);
-    if (!text.empty() && text[0] == '\t')
-        return false;
-    if (!parseLockfile(text)) {
-        nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
-        writeLockFile(lockPath, true);
-        artNotifier.setActive(false);
-        return false;
+    if (found.kind != LockFile::Regular && found.kind != LockFile::Unreadable) {
+        __reportLock(lockPath, found, 0);
+        return true;
     }
-    std::string msg = "The file \"" + lockFileName + "\" was opened by " + lockOwner + " \n" + lockTime +
-                      ". \n\nWould you like to override the lock?";
+    std::string owner, fileName, when;
+    if (found.kind == LockFile::Regular) {
+        if (__isOpenDocument(lockPath) || !found.oneLine()) {
+            __reportLock(lockPath, found, 0);
+            return true;
+        }
+        std::string text = found.text();
+        if (!text.empty() && text[0] == '\t')
+            return false;
+        if (!parseLockfile(text)) {
+            // Only what could be a damaged lock is replaced; anything else may be someone's file.
+            if (!found.plausiblyDamaged()) {
+                __reportLock(lockPath, found, 0);
+                return true;
+            }
+            nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
+            LockWrite replaced = __replaceLock(lockPath, found);
+            artNotifier.setActive(false);
+            if (replaced == LockTaken) {
+                __lostTheLock(docPath, lockPath);
+                return true;
+            }
+            return replaced != LockWritten;
+        }
+        owner = lockOwner;
+        fileName = lockFileName;
+        when = lockTime;
+    } else {
+        // Someone's lock all the same: asked about as a lock of an unknown user, from when it was written.
+        nuv::core::DateTime written((long long)found.modified.tv_sec);
+        nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
+        owner = "another user";
+        fileName = doc ? doc->fileName() : std::string();
+        when = kv::kvBasePrefs::__localTime(written, offset, "g:i a, ") +
+               kv::kvBasePrefs::__localDate(written, offset, "D M j, Y");
+    }
+    std::string msg = "The file \"" + LockLine::readable(fileName) + "\" was opened by " + LockLine::readable(owner) +
+                      " \n" + LockLine::readable(when) + ". \n\nWould you like to override the lock?";
     switch (nuv::core::alerts::question(msg, "Acquire Ownership", "View Only", "Close (Cancel)")) {
-    case nuv::core::alerts::OkButtonResponse:
-        writeLockFile(lockPath, true);
+    case nuv::core::alerts::OkButtonResponse: {
+        // Only the lock the user was shown is taken over.
+        LockWrite taken = __replaceLock(lockPath, found);
         artNotifier.setActive(false);
+        if (taken == LockTaken) {
+            __lostTheLock(docPath, lockPath);
+            return true;
+        }
         // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
         while (vROFileRemove(docPath))
             ;
         readOnlyMode = false;
-        return false;
+        // Not written: open without a lock, as the user has been told.
+        return taken != LockWritten;
+    }
     case nuv::core::alerts::CancelButtonResponse:
         vLockRemove(lockPath);
         readOnlyMode = true;
@@ -382,16 +443,22 @@ void Plugin::deleteLockFile(std::string path)
     std::cout << "deleteLockFile\n";
     if (!endsWithLockExtension(path))
         return;
-    // Another user may have taken the document over: that user's lock stays, and is forgotten.
-    std::string owner, fileName, when;
-    if (LockLine::parse(nuv::core::files::getTextContents(path), owner, fileName, when) && !owner.empty() &&
-        owner != __lockUserName()) {
+    // Already gone: a failed removal, the entry stays.
+    if (!somethingAt(path))
+        return;
+    // Only the file this host wrote or took over is removed. Another user's lock (taken over
+    // meanwhile, by the same user name on another machine too), a document saved under the name:
+    // it stays, and is forgotten.
+    auto mark = lockMarks.find(path);
+    struct stat st;
+    bool ours = mark != lockMarks.end() && !__isOpenDocument(path) && ::lstat(path.c_str(), &st) == 0 &&
+                S_ISREG(st.st_mode) && LockFile::inspect(path).sameAs(mark->second);
+    if (!ours) {
         vLockRemove(path);
         return;
     }
-    if (std::remove(path.c_str()) != 0)
-        return;
-    vLockRemove(path);
+    if (LockFile::removeIfSame(path, mark->second))
+        vLockRemove(path);
 }
 
 // Document events ----------------------------------------------------------------------------------
@@ -415,22 +482,20 @@ void Plugin::__docOpenedCB()
     if (!__enabled())
         return;
     std::string path = __currentPath();
-    if (path.empty() || !nuv::core::files::exists(path))
+    if (!somethingAt(path))
         return;
     std::string lockPath = path + kLockExtension;
     if (!vLockExists(lockPath) && !readLockFile()) {
         // Replacing an unreadable lock or acquiring ownership has already recorded it.
         if (!vLockExists(lockPath) && writeLockFile(lockPath) == LockExists) {
-            // Someone else created the lock since it was looked for: it is theirs until the user
-            // has been asked.
-            vLockRemove(lockPath);
+            // Someone else created the lock since it was looked for: the user is asked now.
             if (!readLockFile())
                 writeLockFile(lockPath);
         }
     }
     std::cout << "--------------------" << std::endl;
     std::cout << "--- doc opened: " << path << std::endl;
-    std::cout << "--- it exists? " << (nuv::core::files::exists(path) ? 1 : 0) << std::endl;
+    std::cout << "--- it exists? " << (somethingAt(path) ? 1 : 0) << std::endl;
     std::cout << "--- " << documentCount() << " docs open" << std::endl;
     std::cout << "--------------------" << std::endl;
 }
@@ -605,6 +670,13 @@ void Plugin::resolveFileVectors()
     std::unordered_set<std::string> open(vOpenFile.begin(), vOpenFile.end());
     std::unordered_set<std::string> readOnly(vROFile.begin(), vROFile.end());
     std::unordered_set<std::string> locks(vLock.begin(), vLock.end());
+    // Trouble with the lock of a document no longer open is told again if it is opened again.
+    for (auto it = lockReported.begin(); it != lockReported.end();) {
+        if (open.count(it->substr(0, it->size() - 5)))
+            ++it;
+        else
+            it = lockReported.erase(it);
+    }
     for (std::string const& path : std::vector<std::string>(vOpenFile)) {
         std::string lockPath = lockFilePath(path);
         if (!readOnly.count(path) && !locks.count(lockPath)) {
@@ -662,7 +734,13 @@ bool removeFirst(std::vector<std::string>& v, std::string const& s)
 }  // namespace
 
 bool Plugin::vLockExists(std::string path) const { return contains(vLock, path); }
-bool Plugin::vLockRemove(std::string path) { return removeFirst(vLock, path); }
+bool Plugin::vLockRemove(std::string path)
+{
+    bool removed = removeFirst(vLock, path);
+    if (!contains(vLock, path))
+        lockMarks.erase(path);
+    return removed;
+}
 bool Plugin::vOpenFileExists(std::string path) const { return contains(vOpenFile, path); }
 bool Plugin::vOpenFileRemove(std::string path) { return removeFirst(vOpenFile, path); }
 bool Plugin::vROFileExists(std::string path) const { return contains(vROFile, path); }

@@ -2,8 +2,12 @@
 // The locking plug-in: lock files beside the documents a user opens, the question when another
 // user holds one, View Only documents that never count as changed, and the reconciliation of its
 // locks with the documents open in the host.
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "app/LockFile.h"
 
 #include "framework/core/dispatch/MenuItem.h"
 #include "framework/core/dispatch/Notifier.h"
@@ -33,8 +37,10 @@ class Plugin {
 public:
     enum LockWrite {
         LockWritten,     // this user's line is in the file
-        LockExists,      // a file was there and was left as it was
+        LockExists,      // a file was there and was left as it was; not this user's
         LockNotWritten,  // locking off, no document, or the write failed
+        LockAdopted,     // a lock without a user name, taken over as it is
+        LockTaken,       // replacing: another user has just taken the lock that was shown
     };
 
     static Plugin* create(nuv::core::Plugin* plugin);
@@ -51,8 +57,9 @@ public:
 
     // Lock files.
     std::string lockFilePath(std::string path);
-    // A new lock is created only where no file is; replace writes a new file and renames it over
-    // the old one. Either way the path is recorded in vLock unless nothing could be written.
+    // A new lock is created only where nothing is; replace takes over the file that is there now
+    // and nothing else. The path is recorded in vLock only when this user's line was written or
+    // a lock without a user name was taken over.
     LockWrite writeLockFile(std::string path, bool replace = false);
     bool readLockFile();
     bool parseLockfile(std::string text);
@@ -105,6 +112,12 @@ public:
     bool autoClosed;
     // The documents the user declined ("Close (Cancel)"), closed at the next timer tick.
     std::vector<AIDocumentHandle> closeTargets;
+    // For each path in vLock, the file this host wrote or took over there: only that file is ever
+    // removed as this user's lock.
+    std::map<std::string, LockFile> lockMarks;
+    // Lock paths whose trouble (not a lock, cannot be written) the user has been told of while
+    // their documents are open.
+    std::set<std::string> lockReported;
 
 private:
     explicit Plugin(nuv::core::Plugin* plugin);
@@ -116,6 +129,16 @@ private:
     std::string __currentPath() const;
     // The current document is one this user opened View Only.
     bool __currentReadOnly() const;
+    std::string __lockLine(std::string const& lockPath) const;
+    void __recordLock(std::string const& lockPath, LockFile const& mark);
+    LockWrite __replaceLock(std::string const& lockPath, LockFile const& shown);
+    // Tells the user once why a document is open without a lock: what is at the lock path is not
+    // a lock (found), or the lock could not be written (error).
+    void __reportLock(std::string const& lockPath, LockFile const& found, int error);
+    // Another user took the lock while this user was being asked: View Only, and told so.
+    void __lostTheLock(std::string const& docPath, std::string const& lockPath);
+    // A document open in this host, which is never taken for a lock.
+    bool __isOpenDocument(std::string const& path) const;
 
     static Plugin* __instance;
 };

@@ -164,7 +164,9 @@ void kvBasePrefs::verifyVersionFailCB()
         __answeredRequests.push_back(versionRequest);
     }
     versionRequest = nullptr;
-    if (interactive && text.find("Internet appears to be offline.") != std::string::npos)
+    // No network: "Internet appears to be offline.", or as the platform words it, "The Internet
+    // connection appears to be offline."; an asked check says so either way.
+    if (interactive && text.find("appears to be offline.") != std::string::npos)
         nuv::core::alerts::message(text);
 }
 

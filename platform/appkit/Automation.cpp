@@ -198,27 +198,44 @@ void mouseUp(NSWindow* window, NSPoint point, NSInteger clickCount, NSEventModif
     deliver();
 }
 
-void mouseDragged(NSWindow* window, NSPoint point)
+void mouseDragged(NSWindow* window, NSPoint point, NSEventModifierFlags flags)
 {
-    queueMouse(window, NSEventTypeLeftMouseDragged, point, 1, 0);
+    queueMouse(window, NSEventTypeLeftMouseDragged, point, 1, flags);
     deliver();
 }
 
-void mouseMoved(NSWindow* window, NSPoint point)
+void mouseMoved(NSWindow* window, NSPoint point, NSEventModifierFlags flags)
 {
-    queueMouse(window, NSEventTypeMouseMoved, point, 0, 0);
+    queueMouse(window, NSEventTypeMouseMoved, point, 0, flags);
     deliver();
 }
 
-void rightMouseDown(NSWindow* window, NSPoint point)
+void rightMouseDown(NSWindow* window, NSPoint point, NSEventModifierFlags flags)
 {
-    queueMouse(window, NSEventTypeRightMouseDown, point, 1, 0);
+    queueMouse(window, NSEventTypeRightMouseDown, point, 1, flags);
     deliver();
 }
 
-void rightMouseUp(NSWindow* window, NSPoint point)
+void rightMouseUp(NSWindow* window, NSPoint point, NSEventModifierFlags flags)
 {
-    queueMouse(window, NSEventTypeRightMouseUp, point, 1, 0);
+    queueMouse(window, NSEventTypeRightMouseUp, point, 1, flags);
+    deliver();
+}
+
+void rightMouseDragged(NSWindow* window, NSPoint point, NSEventModifierFlags flags)
+{
+    queueMouse(window, NSEventTypeRightMouseDragged, point, 1, flags);
+    deliver();
+}
+
+void dragAlong(NSWindow* window, std::vector<NSPoint> const& points, NSEventModifierFlags flags)
+{
+    if (points.size() < 2)
+        return;
+    queueMouse(window, NSEventTypeLeftMouseDown, points.front(), 1, flags);
+    for (size_t i = 1; i + 1 < points.size(); ++i)
+        queueMouse(window, NSEventTypeLeftMouseDragged, points[i], 1, flags);
+    queueMouse(window, NSEventTypeLeftMouseUp, points.back(), 1, flags);
     deliver();
 }
 

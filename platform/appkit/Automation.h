@@ -41,10 +41,14 @@ T* findView(NSWindow* window)
 // Mouse input at a window point.
 void mouseDown(NSWindow* window, NSPoint point, NSInteger clickCount = 1, NSEventModifierFlags flags = 0);
 void mouseUp(NSWindow* window, NSPoint point, NSInteger clickCount = 1, NSEventModifierFlags flags = 0);
-void mouseDragged(NSWindow* window, NSPoint point);
-void mouseMoved(NSWindow* window, NSPoint point);
-void rightMouseDown(NSWindow* window, NSPoint point);
-void rightMouseUp(NSWindow* window, NSPoint point);
+void mouseDragged(NSWindow* window, NSPoint point, NSEventModifierFlags flags = 0);
+void mouseMoved(NSWindow* window, NSPoint point, NSEventModifierFlags flags = 0);
+void rightMouseDown(NSWindow* window, NSPoint point, NSEventModifierFlags flags = 0);
+void rightMouseUp(NSWindow* window, NSPoint point, NSEventModifierFlags flags = 0);
+void rightMouseDragged(NSWindow* window, NSPoint point, NSEventModifierFlags flags = 0);
+// A press at the first point, a drag to each further one and a release at the last, queued
+// together (a control's tracking loop sees them all); at least two points.
+void dragAlong(NSWindow* window, std::vector<NSPoint> const& points, NSEventModifierFlags flags = 0);
 // Down and up at the point, delivered together (a button's tracking sees the up).
 void clickAt(NSWindow* window, NSPoint point, NSInteger clickCount = 1, NSEventModifierFlags flags = 0);
 // At the centre of the view's visible part; false when the view is not in a window.

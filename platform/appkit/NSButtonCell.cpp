@@ -38,6 +38,11 @@ void NSButtonCell::setButtonType(NSButtonType type)
     }
 }
 
+void NSButtonCell::setState(NSControlStateValue state)
+{
+    NSCell::setState(state < 0 && !_allowsMixed ? NSControlStateValueOn : state);
+}
+
 NSString* NSButtonCell::keyEquivalent() const { return NSString::stringWithString(_keyEquivalent); }
 
 void NSButtonCell::setKeyEquivalent(NSString* key)

@@ -45,6 +45,8 @@ public:
     void setKeyEquivalent(NSString* key);
     NSEventModifierFlags keyEquivalentModifierMask() const { return _keyMask; }
     void setKeyEquivalentModifierMask(NSEventModifierFlags mask) { _keyMask = mask; }
+    // Mixed becomes on unless the cell allows the mixed state.
+    void setState(NSControlStateValue state) override;
     bool allowsMixedState() const { return _allowsMixed; }
     void setAllowsMixedState(bool flag) { _allowsMixed = flag; }
     NSInteger showsStateBy() const { return _showsStateBy; }

@@ -46,6 +46,7 @@ void NSControl::setCell(NSCell* cell)
 
 void NSControl::setEnabled(bool enabled)
 {
+    _disabledWithoutCell = !enabled;
     if (_cell)
         _cell->setEnabled(enabled);
     setNeedsDisplay(true);

@@ -19,7 +19,8 @@ public:
     NSCell* cell() const { return _cell; }
     void setCell(NSCell* cell);
 
-    bool isEnabled() const { return _cell && _cell->isEnabled(); }
+    // A control without a cell keeps the setting itself.
+    bool isEnabled() const { return _cell ? _cell->isEnabled() : !_disabledWithoutCell; }
     virtual void setEnabled(bool enabled);
     // Not retained.
     NSObject* target() const { return _target; }
@@ -68,4 +69,5 @@ protected:
     NSObject* _target;
     SEL _action;
     NSControlTextEditingDelegate* _delegate;
+    bool _disabledWithoutCell;
 };

@@ -362,18 +362,28 @@ void NSWindow::sendEvent(NSEvent* event)
             _mouseDownView->mouseDragged(event);
         break;
     case NSEventTypeRightMouseDown:
-    case NSEventTypeRightMouseUp:
-    case NSEventTypeRightMouseDragged:
         if (NSView* view = _contentView->hitTest(loc)) {
             view->retain();
-            if (event->type() == NSEventTypeRightMouseDown)
-                view->rightMouseDown(event);
-            else if (event->type() == NSEventTypeRightMouseUp)
-                view->rightMouseUp(event);
-            else
-                view->rightMouseDragged(event);
+            _rightMouseDownView = view;
+            view->rightMouseDown(event);
             view->release();
         }
+        break;
+    case NSEventTypeRightMouseUp: {
+        // As with the left button, the view that had the button go down sees it go up.
+        NSView* view = _rightMouseDownView ? _rightMouseDownView : _contentView->hitTest(loc);
+        _rightMouseDownView = nullptr;
+        if (view) {
+            view->retain();
+            view->rightMouseUp(event);
+            view->release();
+        }
+        break;
+    }
+    case NSEventTypeRightMouseDragged:
+        updateTrackingAreas(loc, event);
+        if (_rightMouseDownView)
+            _rightMouseDownView->rightMouseDragged(event);
         break;
     case NSEventTypeMouseMoved:
         updateTrackingAreas(loc, event);
@@ -456,6 +466,8 @@ void NSWindow::displayIfNeeded()
     nuvappkit::DisplayList list;
     NSGraphicsContext* c = NSGraphicsContext::graphicsContextWithDisplayList(&list);
     NSGraphicsContext::push(c);
+    nuvappkit::DisplayList* outer = _passList;
+    _passList = &list;
     if (_contentView->needsDisplay() && _backgroundColor) {
         nuvappkit::DisplayItem begin;
         begin.kind = nuvappkit::DisplayItem::BeginView;
@@ -469,6 +481,7 @@ void NSWindow::displayIfNeeded()
         c->record(end);
     }
     _contentView->drawTreeInto(false);
+    _passList = outer;
     NSGraphicsContext::pop();
     _displayList.swap(list);
     release();
@@ -502,6 +515,8 @@ void NSWindow::viewWillLeaveWindow(NSView* view)
             _firstResponder = nullptr;
     if (_mouseDownView && _mouseDownView->isDescendantOf(view))
         _mouseDownView = nullptr;
+    if (_rightMouseDownView && _rightMouseDownView->isDescendantOf(view))
+        _rightMouseDownView = nullptr;
 }
 
 void NSWindow::updateTrackingAreas(NSPoint loc, NSEvent* cause)

@@ -134,7 +134,8 @@ public:
     void displayIfNeeded();
     void display();
     nuvappkit::DisplayList const& displayList() const { return _displayList; }
-    nuvappkit::DisplayList* mutableDisplayList() { return &_displayList; }
+    // During a display pass, the list the pass is drawing (a view's lockFocus adds to it).
+    nuvappkit::DisplayList* mutableDisplayList() { return _passList ? _passList : &_displayList; }
 
     // Every window alive, in creation order; visible windows front to back.
     static std::vector<NSWindow*> allWindows();
@@ -172,4 +173,6 @@ private:
     NSView* _mouseDownView;        // not retained
     bool _inMakeFirstResponder;
     nuvappkit::DisplayList _displayList;
+    nuvappkit::DisplayList* _passList;  // while a display pass runs
+    NSView* _rightMouseDownView;        // not retained
 };

@@ -1,5 +1,6 @@
 #include "platform/host/DocumentSuite.h"
 
+#include "platform/host/FileFormatSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
@@ -106,6 +107,23 @@ AIErr maxArtboardBounds(AIRealRect* bounds)
     return kNoErr;
 }
 
+AIErr writeDocument(const ai::FilePath& file, const char* formatName, ASBoolean askForParms)
+{
+    Host* host = Host::current();
+    if (!host)
+        return kSPBadParameterError;
+    return host::writeDocument(*host, file.__utf8(), formatName, nullptr, askForParms != 0);
+}
+
+AIErr writeDocumentWithOptions(const ai::FilePath& file, const char* formatName, AIFileFormatOptions options,
+                               ASBoolean askForParms)
+{
+    Host* host = Host::current();
+    if (!host)
+        return kSPBadParameterError;
+    return host::writeDocument(*host, file.__utf8(), formatName, &options, askForParms != 0);
+}
+
 // The display form equals the stored one, except for a name without a folder (a document never
 // saved), whose display path is "/".
 AIErr fullPath(const ai::FilePath& path, ASBoolean displayName, AIUnicodeStringRef* out)
@@ -138,6 +156,8 @@ void installDocumentSuite()
     s.GetDocumentRulerUnits = rulerUnits;
     s.GetDocumentColorModel = colorModel;
     s.SyncDocument = syncDocument;
+    s.WriteDocument = writeDocument;
+    s.WriteDocumentWithOptions = writeDocumentWithOptions;
     s.RedrawDocument = redrawDocument;
     s.Undo = undo;
     s.Redo = redo;

@@ -74,7 +74,7 @@ SPBasicSuite gBasicSuite = {basicAcquire, basicRelease, basicIsEqual, basicAlloc
 }  // namespace
 
 Host::Host()
-    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent), _document(new HostDocument)
+    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent)
 {
     gCurrent = this;
     registerCatalogue(*this);
@@ -547,13 +547,32 @@ AIDocumentHandle Host::newDocument(const std::string& name)
 {
     _documents.emplace_back(new _t_AIDocumentOpaque());
     _documents.back()->name = name;
+    _documents.back()->model = std::make_shared<HostDocument>();
     return _documents.back().get();
+}
+
+HostDocument* Host::documentModel() const
+{
+    return _currentDocument ? _currentDocument->model.get() : nullptr;
 }
 
 AILayerHandle Host::newLayer(const std::string& name)
 {
-    _layers.emplace_back(new _t_AILayerOpaque{name});
-    return _layers.back().get();
+    HostDocument* d = documentModel();
+    return d ? d->newLayer(name) : nullptr;
+}
+
+void Host::setCurrentLayer(AILayerHandle layer)
+{
+    HostDocument* d = documentModel();
+    if (d && d->layers.contains(layer))
+        d->layers.setCurrent(layer);
+}
+
+AILayerHandle Host::currentLayer() const
+{
+    HostDocument* d = documentModel();
+    return d ? d->layers.current() : nullptr;
 }
 
 }  // namespace host

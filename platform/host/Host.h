@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/model/LayerList.h"
 #include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/SPMessageData.h"
@@ -42,9 +43,15 @@ struct _t_AIPluginGroupOpaque {
     int options;
 };
 
+namespace host {
+class HostDocument;
+}
+
 // A document of the host: its file name, its file's full path ("" until it is saved) and its
-// contents, which the host reads from and writes to that file.
+// contents, which the host reads from and writes to that file; its model holds its art, layers
+// and resources.
 struct _t_AIDocumentOpaque {
+    std::shared_ptr<host::HostDocument> model;
     std::string name;
     std::string path;
     bool modified = false;
@@ -54,10 +61,6 @@ struct _t_AIDocumentOpaque {
     int syncs = 0, redraws = 0, undos = 0, redos = 0;
     AIDocumentSetup setup = {612, 792, 1, 0, 800, 0, 1, 0, 0, 0};
     AIRealRect maxBounds = {-8191, 8191, 8191, -8191};
-};
-
-struct _t_AILayerOpaque {
-    std::string name;
 };
 
 namespace host {
@@ -179,9 +182,11 @@ public:
     AIDocumentHandle newDocument(const std::string& name);
     void setCurrentDocument(AIDocumentHandle document) { _currentDocument = document; }
     AIDocumentHandle currentDocument() const { return _currentDocument; }
+    // Layers of the current document: a new one on top of the others; the current one (null
+    // without a document).
     AILayerHandle newLayer(const std::string& name);
-    void setCurrentLayer(AILayerHandle layer) { _currentLayer = layer; }
-    AILayerHandle currentLayer() const { return _currentLayer; }
+    void setCurrentLayer(AILayerHandle layer);
+    AILayerHandle currentLayer() const;
     const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
 
     // The user's document actions, each with the notifications HostEvents.md lists. Failures
@@ -196,6 +201,9 @@ public:
     bool saveDocument(AIDocumentHandle document, std::string* error = nullptr);
     // Writes the current document to path, which becomes its file.
     bool saveDocumentAs(const std::string& path, std::string* error = nullptr);
+    // Writes the current document's contents to path (a format's write); the document keeps its
+    // own file, name and modified flag, and nothing is announced.
+    bool writeDocumentTo(const std::string& path, std::string* error = nullptr);
     // Makes the document at index current.
     bool switchDocument(size_t index, std::string* error = nullptr);
     // Closes without saving; the record stays (handles are never reused).
@@ -220,9 +228,9 @@ public:
     void filterOpened() { ++_openFilters; ++_resourceRequests; }
     void filterClosed() { --_openFilters; }
 
-    // The contents of the document the paint and art suites work in (gradients, patterns,
-    // symbols, named colours, art). One per host until documents carry their own.
-    HostDocument* documentModel() { return _document.get(); }
+    // The current document's contents (gradients, patterns, symbols, named colours, art,
+    // layers); null without a current document.
+    HostDocument* documentModel() const;
 
     // Every (name, version) the host offers, in its list order.
     std::vector<std::pair<std::string, int>> suiteList() const;
@@ -260,10 +268,8 @@ private:
     long _ticks = 0;
     bool _realClock = false;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _documents;
-    std::vector<std::unique_ptr<_t_AILayerOpaque>> _layers;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
-    AILayerHandle _currentLayer = nullptr;
     std::vector<std::string> _messageLog;
     struct Other {
         SPPlugin plugin;
@@ -277,7 +283,6 @@ private:
     void* _module;
     void* _globals;
     Host* _previous;
-    std::unique_ptr<HostDocument> _document;
 };
 
 }  // namespace host

@@ -42,7 +42,12 @@ T handleOf(std::uintptr_t k)
 
 }  // namespace
 
-HostDocument::HostDocument() : editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0) {}
+// A new document has one layer, "Layer 1", which is its current layer.
+HostDocument::HostDocument()
+    : layers(tree), uids(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
+{
+    newLayer("Layer 1");
+}
 
 HostDocument* HostDocument::current()
 {
@@ -50,12 +55,15 @@ HostDocument* HostDocument::current()
     return h ? h->documentModel() : nullptr;
 }
 
-std::uintptr_t HostDocument::nextHandle()
+HostDocument* HostDocument::called(const char* function)
 {
-    // Process-wide, so that no handle of any document is ever handed out twice.
-    static std::uintptr_t next = 1;
-    return (next++) * 16;
+    HostDocument* d = current();
+    if (d)
+        d->noteCall(function);
+    return d;
 }
+
+std::uintptr_t HostDocument::nextHandle() { return ArtTree::newHandleValue(); }
 
 void* HostDocument::newResource(ResourceKind kind, const std::string& name)
 {
@@ -88,9 +96,9 @@ bool HostDocument::deleteResource(const void* handle)
     if (it->second.kind == SymbolResource) {
         // A symbol takes its definition and its instances with it.
         if (it->second.art)
-            _art.erase(key(it->second.art));
+            disposeArt(it->second.art);
         for (AIArtHandle a : instancesOf(handleOf<AIPatternHandle>(it->first)))
-            _art.erase(key(a));
+            disposeArt(a);
     }
     if (editingPattern == handle)
         editingPattern = nullptr;
@@ -130,26 +138,70 @@ AIGradientHandle HostDocument::newGradient()
 
 AIArtHandle HostDocument::newArt(AIArtType type, AIRealRect bounds)
 {
-    std::uintptr_t k = nextHandle();
-    _art[k] = Art{type, bounds, nullptr, 0, nullptr, false};
-    return handleOf<AIArtHandle>(k);
+    AIArtHandle h = tree.create(type);
+    tree.node(h)->bounds = bounds;
+    return h;
 }
 
-HostDocument::Art* HostDocument::art(const AIArtHandle handle)
+HostDocument::Art* HostDocument::art(const AIArtHandle handle) { return tree.node(handle); }
+
+bool HostDocument::disposeArt(AIArtHandle handle)
 {
-    auto it = _art.find(key(handle));
-    return it == _art.end() ? nullptr : &it->second;
+    ArtNode* n = tree.node(handle);
+    if (!n || n->layer)
+        return false;
+    std::vector<AIArtHandle> gone = tree.descendants(handle);
+    gone.push_back(handle);
+    for (AIArtHandle a : gone) {
+        uids.artDisposed(a);
+        if (isolatedArt == a)
+            isolatedArt = nullptr;
+    }
+    tree.dispose(handle);
+    return true;
 }
 
-bool HostDocument::disposeArt(AIArtHandle handle) { return _art.erase(key(handle)) > 0; }
-
-std::vector<AIArtHandle> HostDocument::instancesOf(AIPatternHandle symbol) const
+std::vector<AIArtHandle> HostDocument::instancesOf(AIPatternHandle symbol)
 {
     std::vector<AIArtHandle> out;
-    for (auto const& a : _art)
-        if (a.second.type == kArtTypeSymbol && a.second.symbol == symbol)
-            out.push_back(handleOf<AIArtHandle>(a.first));
+    for (AIArtHandle a : tree.handles()) {
+        ArtNode* n = tree.node(a);
+        if (n->type == kArtTypeSymbol && n->symbol == symbol)
+            out.push_back(a);
+    }
     return out;
+}
+
+bool HostDocument::placeArt(AIArtHandle art, AIPaintOrder order, AIArtHandle prep)
+{
+    if (!tree.node(art) || (prep && !tree.node(prep)))
+        return false;
+    if (order == kPaintOrderAboveAll || order == kPaintOrderBelowAll || !prep) {
+        AILayerHandle layer = nullptr;
+        if (order == kPaintOrderAboveAll)
+            layer = layers.nth(0);
+        else if (order == kPaintOrderBelowAll)
+            layer = layers.nth(layers.count() - 1);
+        else
+            layer = layers.current();
+        if (!layer)
+            return false;
+        bool top = order == kPaintOrderAbove || order == kPaintOrderInsideOnTop || order == kPaintOrderAboveAll;
+        return tree.place(art, top ? kPaintOrderInsideOnTop : kPaintOrderInsideOnBottom, layer->group);
+    }
+    return tree.place(art, order, prep);
+}
+
+AILayerHandle HostDocument::newLayer(const std::string& name)
+{
+    return layers.insert(name, nullptr, kPaintOrderAboveAll);
+}
+
+AIArtStyleHandle HostDocument::newArtStyle()
+{
+    AIArtStyleHandle h = handleOf<AIArtStyleHandle>(nextHandle());
+    _styles.insert(h);
+    return h;
 }
 
 AICustomColorHandle HostDocument::newNamedColor(const AICustomColor& definition, const std::string& name)

@@ -1,17 +1,25 @@
 #pragma once
 // The host's document model: what one open document holds. Gradients, fill patterns, brush
-// patterns and symbols live in one resource space; named colours and art objects beside them.
-// Handles are numbers dressed as pointers, never dereferenced and never reused, so a stale or
-// made-up handle is simply not found and the suites answer an error.
+// patterns and symbols live in one resource space; named colours, art styles, the art tree, its
+// layers and unique identifiers beside them (the parts under platform/host/model/). Handles are
+// numbers dressed as pointers, never dereferenced; a stale or made-up handle is simply not found
+// and the suites answer an error. Art handle values are reused only when a test asks for it
+// (ArtTree::reuseFreedHandles).
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/host/model/ArtTree.h"
+#include "platform/host/model/LayerList.h"
+#include "platform/host/model/UidTable.h"
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
 #include "platform/sdk/AIGradientSuite.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
 
@@ -34,14 +42,7 @@ public:
         std::vector<AIGradientStop> stops;
     };
 
-    struct Art {
-        AIArtType type;
-        AIRealRect bounds;        // host coordinates, y up
-        AIPatternHandle symbol;   // the symbol of an instance
-        ASInt16 paintOrder;       // how an instance was placed
-        AIArtHandle prep;         // relative to which art
-        bool definition;          // a symbol's definition, outside the layers
-    };
+    typedef ArtNode Art;
 
     struct NamedColor {
         AICustomColor definition;
@@ -54,6 +55,8 @@ public:
 
     // The current document of the current host, or null.
     static HostDocument* current();
+    // The same, counting a call of the suite function there.
+    static HostDocument* called(const char* function);
 
     // Resources ------------------------------------------------------------------------------
     void* newResource(ResourceKind kind, const std::string& name);
@@ -66,13 +69,36 @@ public:
     AIGradientHandle newGradient();
 
     // Art -------------------------------------------------------------------------------------
+    // New art that is not placed anywhere yet (placeArt puts it into the tree).
     AIArtHandle newArt(AIArtType type, AIRealRect bounds);
     Art* art(const AIArtHandle handle);
-    // Disposes the art; a resource that used it as source art keeps the stale handle.
+    // Disposes the art and what it contains; a resource that used it as source art keeps the
+    // stale handle. Layer groups go only with their layer.
     bool disposeArt(AIArtHandle handle);
-    size_t artCount() const { return _art.size(); }
-    // Symbol instances placed of a symbol, in placing order.
-    std::vector<AIArtHandle> instancesOf(AIPatternHandle symbol) const;
+    size_t artCount() const { return tree.size(); }
+    // Symbol instances placed of a symbol.
+    std::vector<AIArtHandle> instancesOf(AIPatternHandle symbol);
+    // Puts art (free or placed) by paint order relative to prep. Without prep, above and
+    // inside-on-top go on top of the insertion layer, below and inside-on-bottom to its bottom;
+    // above all and below all go to the top of the first layer and the bottom of the last,
+    // whatever prep is. Inside orders need a group, a compound path or a layer group.
+    bool placeArt(AIArtHandle art, AIPaintOrder order, AIArtHandle prep);
+    // A new layer on top of the others (it becomes current when there was none).
+    AILayerHandle newLayer(const std::string& name);
+
+    ArtTree tree;
+    LayerList layers;
+    UidTable uids;
+
+    // Art styles ------------------------------------------------------------------------------
+    AIArtStyleHandle newArtStyle();
+    bool isArtStyle(AIArtStyleHandle style) const { return _styles.count(style) > 0; }
+
+    // Isolation mode: the isolated art, null outside isolation mode.
+    AIArtHandle isolatedArt;
+    // What the last matching query and expansion were asked, for tests.
+    std::vector<AIMatchingArtSpec> lastMatchSpecs;
+    ASInt32 lastExpandFlags = 0;
 
     // Named colours ------------------------------------------------------------------------------
     // Null when the name is empty or already in use.
@@ -93,7 +119,7 @@ private:
     static std::uintptr_t nextHandle();
 
     std::map<std::uintptr_t, Resource> _resources;
-    std::map<std::uintptr_t, Art> _art;
+    std::set<AIArtStyleHandle> _styles;
     std::map<std::uintptr_t, NamedColor> _colors;
     std::map<std::string, int> _calls;
     int _gradientNames;

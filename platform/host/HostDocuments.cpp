@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/host/Host.h"
@@ -81,6 +82,14 @@ AIDocumentHandle Host::openDocument(const std::string& path, std::string* error)
         fail(error, "no such file: " + path);
         return nullptr;
     }
+    // Only a file is a document: a folder is refused, and a pipe or device is never read.
+    struct stat st;
+    if (::stat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        fail(error, (::stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? "is a folder, not a document: "
+                                                                            : "not a document file: ") +
+                        path);
+        return nullptr;
+    }
     for (auto const& d : _documents) {
         if (d->path == full) {
             _currentDocument = d.get();
@@ -137,6 +146,9 @@ bool Host::saveDocument(AIDocumentHandle document, std::string* error)
         fail(error, "the document has never been saved: use save-as");
         return false;
     }
+    // Nothing changed, nothing written: the file keeps whatever is on disk now.
+    if (!document->modified)
+        return true;
     if (!writeFile(document->path, document->content)) {
         fail(error, "cannot write " + document->path);
         return false;
@@ -165,6 +177,21 @@ bool Host::saveDocumentAs(const std::string& path, std::string* error)
     notify("AI Document Write Postprocess Notifier");
     notify("AI Command Notifier: After Save As");
     notify("AI Document Changed Notifier");
+    return true;
+}
+
+bool Host::writeDocumentTo(const std::string& path, std::string* error)
+{
+    AIDocumentHandle document = _currentDocument;
+    if (!isOpenDocument(document)) {
+        fail(error, "no document is open");
+        return false;
+    }
+    std::string target = absolute(path);
+    if (path.empty() || baseName(target).empty() || !writeFile(target, document->content)) {
+        fail(error, "cannot write " + path);
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
 // A resource being read: the bytes and the read position.
@@ -174,6 +175,37 @@ AIErr getCurrentLayer(AILayerHandle* layer)
 
 }  // namespace
 
+// Only plug-in group art joins a plug-in group.
+AIErr useAIPluginGroup(AIArtHandle art, AIPluginGroupHandle group)
+{
+    Host* host = Host::current();
+    HostDocument* d = HostDocument::called("UseAIPluginGroup");
+    if (!host || !d)
+        return nuvFourCC("DOC?");
+    HostDocument::Art* a = d->art(art);
+    bool known = false;
+    for (auto const& g : host->pluginGroups())
+        known = known || g.get() == group;
+    if (!a || !known || a->type != kArtTypePluginGroup)
+        return kSPBadParameterError;
+    a->pluginGroup = group;
+    return kNoErr;
+}
+
+AIErr getPluginArtEditArt(AIArtHandle art, AIArtHandle* editArt)
+{
+    if (editArt)
+        *editArt = nullptr;
+    HostDocument* d = HostDocument::called("GetPluginArtEditArt");
+    if (!d)
+        return nuvFourCC("DOC?");
+    HostDocument::Art* a = d->art(art);
+    if (!a || !editArt || a->type != kArtTypePluginGroup)
+        return kSPBadParameterError;
+    *editArt = a->editArt;
+    return a->editArt ? kNoErr : kSPBadParameterError;
+}
+
 void installPluginSuites()
 {
     SPPluginsSuite& plugins = suiteTable<SPPluginsSuite>();
@@ -194,6 +226,8 @@ void installPluginSuites()
     undo.UndoChanges = undoChanges;
 
     suiteTable<AIPluginGroupSuite>().AddAIPluginGroup = addPluginGroup;
+    suiteTable<AIPluginGroupSuite>().UseAIPluginGroup = useAIPluginGroup;
+    suiteTable<AIPluginGroupSuite>().GetPluginArtEditArt = getPluginArtEditArt;
 
     AIDataFilterSuite& filters = suiteTable<AIDataFilterSuite>();
     filters.UnlinkDataFilter = unlinkFilter;

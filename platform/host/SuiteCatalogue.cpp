@@ -66,6 +66,18 @@ void registerCatalogue(Host& host)
     installUnicodeStringSuite();
     installURLSuite();
     installUserSuite();
+    installBlendStyleSuite();
+    installGroupSuite();
+    installArtStyleSuite();
+    installTransformArtSuite();
+    installIsolationModeSuite();
+    installMdMemorySuite();
+    installMatchingArtSuite();
+    installTextFrameSuite();
+    installLayerSuite();
+    installUIDSuites();
+    installPathSuite();
+    installExpandSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -17,6 +17,18 @@ S& suiteTable()
 // Install functions of the suite implementations.
 void installPluginSuites();
 void installNotifierSuites();
+void installBlendStyleSuite();
+void installGroupSuite();
+void installArtStyleSuite();
+void installTransformArtSuite();
+void installIsolationModeSuite();
+void installMdMemorySuite();
+void installMatchingArtSuite();
+void installTextFrameSuite();
+void installLayerSuite();
+void installUIDSuites();
+void installPathSuite();
+void installExpandSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);

@@ -121,6 +121,8 @@ AIErr syPlaceSymbolInstance(AIPatternHandle symbol, AIRealPoint center, ASInt16 
     a->symbol = symbol;
     a->paintOrder = paintOrder;
     a->prep = prep;
+    // Art outside the tree (a free prep) leaves the instance unplaced.
+    d->placeArt(*newArt, paintOrder, prep);
     return kNoErr;
 }
 
@@ -148,6 +150,36 @@ ASBoolean sySymbolPatternIsBeingEdited(AIPatternHandle symbol)
     return d->editingSymbol == symbol;
 }
 
+AIErr syGetSymbolPatternOfSymbolArt(AIArtHandle art, AIPatternHandle* symbol)
+{
+    if (symbol)
+        *symbol = nullptr;
+    HostDocument* d = HostDocument::called("GetSymbolPatternOfSymbolArt");
+    if (!d)
+        return kNoDocumentErr;
+    HostDocument::Art* a = d->art(art);
+    if (!a)
+        return kNoArtErr;
+    if (!symbol || a->type != kArtTypeSymbol)
+        return kSPBadParameterError;
+    *symbol = a->symbol;
+    return kNoErr;
+}
+
+AIErr sySetSymbolPatternOfSymbolArt(AIArtHandle art, AIPatternHandle symbol)
+{
+    HostDocument* d = HostDocument::called("SetSymbolPatternOfSymbolArt");
+    if (!d)
+        return kNoDocumentErr;
+    HostDocument::Art* a = d->art(art);
+    if (!a)
+        return kNoArtErr;
+    if (a->type != kArtTypeSymbol || !d->resource(symbol, kSymbols))
+        return kSPBadParameterError;
+    a->symbol = symbol;
+    return kNoErr;
+}
+
 }  // namespace
 
 void installSymbolSuite()
@@ -161,6 +193,8 @@ void installSymbolSuite()
     s.PlaceSymbolInstance = syPlaceSymbolInstance;
     s.EnterSymbolEditMode = syEnterSymbolEditMode;
     s.SymbolPatternIsBeingEdited = sySymbolPatternIsBeingEdited;
+    s.GetSymbolPatternOfSymbolArt = syGetSymbolPatternOfSymbolArt;
+    s.SetSymbolPatternOfSymbolArt = sySetSymbolPatternOfSymbolArt;
 }
 
 }  // namespace host

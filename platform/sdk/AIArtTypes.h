@@ -6,6 +6,10 @@
 struct ArtObject;
 typedef ArtObject* AIArtHandle;
 
+// An art style of a document.
+struct _t_AIArtStyle;
+typedef _t_AIArtStyle* AIArtStyleHandle;
+
 // Art type codes; the art suite answers them in 16 bits. Codes 4, 5, 6 and 8 have no use here.
 typedef int16_t AIArtType;
 enum : AIArtType {

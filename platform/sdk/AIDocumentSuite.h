@@ -3,6 +3,7 @@
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
+#include "platform/sdk/AIFileFormatOptions.h"
 
 #define kAIDocumentSuite "AI Document Suite"
 #define kAIDocumentSuiteVersion 1013
@@ -42,4 +43,9 @@ struct AIDocumentSuite {
     AIErr (*GetDocumentSetup)(AIDocumentSetup* setup);
     // The largest bounds an artboard may have, in host coordinates (y up).
     AIErr (*GetDocumentMaxArtboardBounds)(AIRealRect* bounds);
+    // Writes the current document to file through the format of that name, with the format's own
+    // options or the ones given; askForParms lets the format ask the user first.
+    AIErr (*WriteDocument)(const ai::FilePath& file, const char* fileFormatName, ASBoolean askForParms);
+    AIErr (*WriteDocumentWithOptions)(const ai::FilePath& file, const char* fileFormatName,
+                                      AIFileFormatOptions options, ASBoolean askForParms);
 };

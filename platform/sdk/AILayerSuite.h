@@ -8,4 +8,10 @@
 
 struct AILayerSuite {
     AIErr (*GetCurrentLayer)(AILayerHandle* layer);
+    AIErr (*CountLayers)(ASInt32* count);
+    AIErr (*GetNthLayer)(ASInt32 index, AILayerHandle* layer);
+    AIErr (*GetLayerEditable)(AILayerHandle layer, ASBoolean* editable);
+    AIErr (*GetLayerVisible)(AILayerHandle layer, ASBoolean* visible);
+    // A new layer placed by paint order relative to prep (null with above all or below all).
+    AIErr (*InsertLayer)(AILayerHandle prep, ASInt16 paintOrder, AILayerHandle* layer);
 };

@@ -5,5 +5,9 @@
 #define kAIMdMemorySuite "AI MdMemory Suite"
 #define kAIMdMemorySuiteVersion 1002
 
+// Memory the host hands out (arrays of handles and the like).
+typedef void** AIMdMemoryHandle;
+
 struct AIMdMemorySuite {
+    AIErr (*MdMemoryDisposeHandle)(AIMdMemoryHandle handle);
 };

@@ -26,4 +26,7 @@ struct AISymbolSuite {
     // Enters editing of the symbol, from instance when not null.
     AIErr (*EnterSymbolEditMode)(AIPatternHandle symbol, AIArtHandle instance);
     ASBoolean (*SymbolPatternIsBeingEdited)(AIPatternHandle symbol);
+    // The symbol of a symbol instance, and giving an instance another symbol.
+    AIErr (*GetSymbolPatternOfSymbolArt)(AIArtHandle art, AIPatternHandle* symbol);
+    AIErr (*SetSymbolPatternOfSymbolArt)(AIArtHandle art, AIPatternHandle symbol);
 };

@@ -5,5 +5,16 @@
 #define kAIUIDSuite "AI UID Suite"
 #define kAIUIDSuiteVersion 1007
 
+// A unique identifier of art and a reference to one: counted host objects.
+struct _AIUID;
+typedef _AIUID* AIUIDRef;
+struct _AIUIDREF;
+typedef _AIUIDREF* AIUIDREFRef;
+
 struct AIUIDSuite {
+    // Answer the count left.
+    ASInt32 (*AddRef)(AIUIDRef uid);
+    ASInt32 (*Release)(AIUIDRef uid);
+    // A new reference to the identifier, owned by the caller.
+    AIErr (*NewUIDREF)(AIUIDRef uid, AIUIDREFRef* ref);
 };

@@ -1,10 +1,13 @@
 #include "tests/app/AppFixture.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -17,6 +20,7 @@
 
 std::deque<nuv::plugin::AlertResponse> QuestionScript::answers;
 std::vector<std::string> QuestionScript::asked;
+std::function<void()> QuestionScript::meanwhile;
 
 namespace {
 
@@ -33,6 +37,11 @@ void answerDialog()
         return;
     }
     QuestionScript::asked.push_back(ak::describeWindow(window));
+    if (QuestionScript::meanwhile) {
+        std::function<void()> move;
+        move.swap(QuestionScript::meanwhile);
+        move();
+    }
     nuv::plugin::AlertResponse r = QuestionScript::answers.front();
     QuestionScript::answers.pop_front();
     const char* title = r == nuv::plugin::OkButtonAlertResponse       ? "Acquire Ownership"
@@ -61,6 +70,7 @@ void AppTest::SetUp()
     setenv("XDG_CONFIG_HOME", prefsFolder().c_str(), 1);
     QuestionScript::answers.clear();
     QuestionScript::asked.clear();
+    QuestionScript::meanwhile = nullptr;
     nuv::core::alerts::setState(true);
     pool = NSAutoreleasePool::push();
     NSApplication::setModalDriver(answerDialog);
@@ -151,4 +161,33 @@ bool isLockLine(std::string const& text, std::string const& user, std::string co
                     "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01]), [0-9]{4}");
     std::string prefix = user + "\t" + file + "\t";
     return text.compare(0, prefix.size(), prefix) == 0 && std::regex_match(text.substr(prefix.size()), line);
+}
+
+void AppTest::asPlainUser(std::function<void()> const& body)
+{
+    if (::geteuid() != 0) {
+        body();
+        return;
+    }
+    // The superuser reads and writes anything: the user's part runs as "nobody", in a child.
+    const uid_t nobody = 65534;
+    for (auto const& e : std::filesystem::recursive_directory_iterator(_dir))
+        if (::lchown(e.path().c_str(), nobody, nobody) != 0)
+            ADD_FAILURE() << "cannot hand " << e.path() << " to the plain user";
+    if (::chown(_dir.c_str(), nobody, nobody) != 0)
+        ADD_FAILURE() << "cannot hand " << _dir << " to the plain user";
+    std::cout.flush();
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            ::_exit(3);
+        body();
+        quit();
+        std::cout.flush();
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the plain user's part failed (status " << status << ")";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ extern "C" SPErr PluginMain(const char* caller, const char* selector, void* mess
 struct QuestionScript {
     static std::deque<nuv::plugin::AlertResponse> answers;
     static std::vector<std::string> asked;
+    // Runs while the next dialog is on screen, before it is answered (another user's move).
+    static std::function<void()> meanwhile;
 };
 
 class AppTest : public ::testing::Test {
@@ -42,6 +45,9 @@ protected:
     // A document file in the shared folder, opened by the user.
     AIDocumentHandle open(std::string const& name);
     std::vector<std::string> alertTexts(std::string const& kind) const;
+    // Runs body as a user without the superuser's rights (in a child process when the tests run
+    // as root); its failures are this test's.
+    void asPlainUser(std::function<void()> const& body);
 
     vesk::Plugin* app() const { return vesk::Plugin::instance(); }
 

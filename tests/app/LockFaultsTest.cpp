@@ -79,8 +79,10 @@ TEST_F(AppTest, AcquiringOwnershipRenamesANewFileOverTheOldLock)
     EXPECT_NE(before, inode(lock));
     EXPECT_EQ(otherLock("bob", "plan.ai"), read(old));
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai"));
-    for (auto const& e : std::filesystem::directory_iterator(shared("")))
+    for (auto const& e : std::filesystem::directory_iterator(shared(""))) {
         EXPECT_EQ(std::string::npos, e.path().filename().string().find(".ailk.")) << e.path() << " left behind";
+        EXPECT_NE(0, e.path().filename().string().compare(0, 6, ".ailk-")) << e.path() << " left behind";
+    }
 }
 
 TEST_F(AppTest, AnotherUsersLockIsNeverDeleted)

@@ -81,7 +81,8 @@ TEST_F(Controls, SwitchTogglesBeforeItsAction)
     struct Case {
         bool allowsMixed;
         NSControlStateValue before, after;
-    } cases[] = {{false, 0, 1}, {false, 1, 0}, {false, -1, 1}, {true, 1, 0}, {true, 0, -1}, {true, -1, 1}};
+    // A switch that does not allow the mixed state takes a mixed state as on, so a click turns it off.
+    } cases[] = {{false, 0, 1}, {false, 1, 0}, {false, -1, 0}, {true, 1, 0}, {true, 0, -1}, {true, -1, 1}};
     std::vector<std::string> log;
     Probe* t = target(&log);
     box->setTarget(t);
@@ -89,6 +90,7 @@ TEST_F(Controls, SwitchTogglesBeforeItsAction)
     for (auto const& c : cases) {
         box->setAllowsMixedState(c.allowsMixed);
         box->setState(c.before);
+        EXPECT_EQ(c.before < 0 && !c.allowsMixed ? 1 : c.before, box->state());
         ak::click(box);
         EXPECT_EQ(c.after, box->state()) << c.allowsMixed << " " << c.before;
     }

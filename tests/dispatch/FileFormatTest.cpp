@@ -1,3 +1,4 @@
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/FileFormatMessage.h"
 #include "platform/host/ArtboardSuite.h"
@@ -277,4 +278,36 @@ TEST_F(Formats, TheArtboardsOfTheRecordsRangeInItsOrder)
     auto* kept = dynamic_cast<FileFormatMessage*>(dispatcher()->lastMessage());
     ASSERT_NE(nullptr, kept);
     EXPECT_TRUE(kept->artboards().empty());
+}
+
+TEST_F(Formats, EqualityComparesHandlesWhenEitherHasOneElseNames)
+{
+    FileFormat::AddData data, other;
+    data.title = "Data";
+    other.title = "Other";
+    AIFileFormatHandle second = host::addFileFormat(host.pluginRef(), "Second", 1, "", {});
+    struct Case {
+        const char* what;
+        FileFormat a, b;
+        bool equal;
+    } cases[] = {
+        {"two empty formats", FileFormat(), FileFormat(), true},
+        {"same name, other data", FileFormat("Mine", data, FileFormat::Options(1), FileFormat::NoExtendedOptions),
+         FileFormat("Mine", other, FileFormat::Options(4), FileFormat::ExtendedOption1), true},
+        {"same name, one without options", FileFormat("Mine", data, FileFormat::Options(1), FileFormat::NoExtendedOptions),
+         FileFormat("Mine", data, FileFormat::Options(0), FileFormat::NoExtendedOptions), true},
+        {"other names", FileFormat("Mine", data, FileFormat::Options(1), FileFormat::NoExtendedOptions),
+         FileFormat("Yours", data, FileFormat::Options(1), FileFormat::NoExtendedOptions), false},
+        {"registered and waiting, same name", FileFormat(format),
+         FileFormat("Test Format", data, FileFormat::Options(1), FileFormat::NoExtendedOptions), false},
+        {"the same handle", FileFormat(format), FileFormat(format), true},
+        {"two handles", FileFormat(format), FileFormat(second), false},
+        {"a handle and an empty format", FileFormat(format), FileFormat(), false},
+    };
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.equal, c.a == c.b);
+        EXPECT_EQ(c.equal, c.b == c.a);
+        EXPECT_EQ(!c.equal, c.a != c.b);
+    }
 }

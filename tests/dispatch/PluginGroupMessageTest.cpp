@@ -6,6 +6,7 @@ using namespace nuv::core;
 
 TEST_F(Running, PluginGroupMessagesCarryTheirArt)
 {
+    host.setCurrentDocument(host.newDocument("Art"));
     AIArtHandle art = host.documentModel()->newArt(kArtTypePluginGroup, AIRealRect{0, 10, 10, 0});
     auto rec = zeroed<AIPluginGroupMessage>();
     rec.art = art;

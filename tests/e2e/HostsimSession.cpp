@@ -1,7 +1,9 @@
 #include "tests/e2e/HostsimSession.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,35 +12,80 @@
 namespace {
 
 const char* const kPrompt = "hostsim> \n";
+const char* const kTerminalPrompt = "hostsim> ";
 
 }  // namespace
 
 std::string binaryDir() { return NUV_TEST_BINARY_DIR; }
 
 HostsimSession::HostsimSession(std::string const& user, std::string const& prefs)
+    : HostsimSession(user, prefs, Options())
 {
-    int in[2], out[2];
-    if (pipe(in) != 0 || pipe(out) != 0)
+}
+
+HostsimSession::HostsimSession(std::string const& user, std::string const& prefs, Options const& options)
+    : _terminal(options.terminal)
+{
+    int in[2] = {-1, -1}, out[2] = {-1, -1};
+    int master = -1;
+    std::string slave;
+    if (_terminal) {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0 || !ptsname(master))
+            return;
+        slave = ptsname(master);
+    } else if (pipe(in) != 0 || pipe(out) != 0) {
         return;
+    }
     std::string program = binaryDir() + "/hostsim";
     std::string plugin = binaryDir() + "/Ostrelle.so";
+    std::vector<std::string> args = {program, "--plugin", plugin, "--user", user, "--prefs", prefs};
+    args.insert(args.end(), options.arguments.begin(), options.arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
     _pid = fork();
     if (_pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        dup2(out[1], 2);
-        close(in[0]);
-        close(in[1]);
-        close(out[0]);
-        close(out[1]);
-        execl(program.c_str(), program.c_str(), "--plugin", plugin.c_str(), "--user", user.c_str(), "--prefs",
-              prefs.c_str(), (char*)nullptr);
+        if (_terminal) {
+            // Its own session with the terminal as its controlling one; raw, so that what is
+            // written reads back as it is.
+            setsid();
+            int fd = open(slave.c_str(), O_RDWR);
+            if (fd < 0)
+                _exit(127);
+            termios t;
+            if (tcgetattr(fd, &t) == 0) {
+                cfmakeraw(&t);
+                tcsetattr(fd, TCSANOW, &t);
+            }
+            dup2(fd, 0);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            if (fd > 2)
+                close(fd);
+            close(master);
+        } else {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            dup2(out[1], 2);
+            close(in[0]);
+            close(in[1]);
+            close(out[0]);
+            close(out[1]);
+        }
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
-    close(in[0]);
-    close(out[1]);
-    _in = in[1];
-    _out = out[0];
+    if (_terminal) {
+        _in = master;
+        _out = dup(master);
+    } else {
+        close(in[0]);
+        close(out[1]);
+        _in = in[1];
+        _out = out[0];
+    }
     if (_pid > 0)
         _banner = collect();
 }
@@ -73,14 +120,16 @@ void HostsimSession::send(std::string const& command)
     }
 }
 
-std::string HostsimSession::collect()
+std::string HostsimSession::collect() { return collectUntil(_terminal ? kTerminalPrompt : kPrompt); }
+
+std::string HostsimSession::collectUntil(std::string const& text)
 {
-    // Bounded: 60 seconds without a prompt ends the wait.
+    // Bounded: 60 seconds without the text ends the wait.
     for (;;) {
-        std::string::size_type at = _pending.find(kPrompt);
+        std::string::size_type at = _pending.find(text);
         if (at != std::string::npos) {
             std::string answer = _pending.substr(0, at);
-            _pending.erase(0, at + std::string(kPrompt).size());
+            _pending.erase(0, at + text.size());
             return answer;
         }
         pollfd p{_out, POLLIN, 0};
@@ -106,8 +155,11 @@ std::string HostsimSession::run(std::string const& command)
 int HostsimSession::quit()
 {
     send("quit");
-    close(_in);
-    _in = -1;
+    // At a terminal input and output are one: it stays open until the program has ended.
+    if (!_terminal) {
+        close(_in);
+        _in = -1;
+    }
     std::string rest = collect();
     int status = 0;
     if (_pid > 0 && waitpid(_pid, &status, 0) == _pid) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/Sources/paint/nuvpluginColor.h"
 #include "framework/core/paint/Color.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 

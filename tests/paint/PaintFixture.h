@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         sSPBasic = host.basicSuite();
+        host.setCurrentDocument(host.newDocument("Paint"));
         pool = NSAutoreleasePool::push();
         strings = host::liveUnicodeStrings();
     }

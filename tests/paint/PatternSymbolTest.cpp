@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "PaintFixture.h"
+#include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/paint/Pattern.h"
 #include "framework/core/paint/Symbol.h"

@@ -17,6 +17,8 @@ protected:
     {
         host.reset(new host::Host);
         sSPBasic = host->basicSuite();
+        // Named colours live in the current document.
+        host->setCurrentDocument(host->newDocument("Prefs"));
     }
     void TearDown() override
     {

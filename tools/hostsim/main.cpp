@@ -2,12 +2,15 @@
 // terminal (with a prompt) or from a script, the way a person would use the host: open, change,
 // save and close documents, switch between them and choose menu items. Alerts are shown as text
 // with their buttons.
+#include <climits>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSControl.h"
+#include "platform/appkit/NSTextView.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/appkit/URLLoading.h"
 #include "platform/host/Host.h"
@@ -27,8 +31,23 @@ namespace {
 
 const char* const kUsage =
     "usage: hostsim [--plugin PATH] [--user NAME] [--prefs DIR] [--script FILE]\n"
-    "               [--menus] [--select GROUP/TEXT]... [--network] [PLUGIN]\n"
-    "  The simulated machine reaches only its own loopback addresses unless --network is given.\n";
+    "               [--menus] [--select GROUP/TEXT]... [--network] [--quiet] [PLUGIN]\n"
+    "  The simulated machine reaches only its own loopback addresses unless --network is given.\n"
+    "  --quiet leaves out the plug-in's debug lines.\n";
+
+// The host program's own output. With --quiet the plug-in's lines (standard output) go nowhere
+// and only these reach the terminal.
+std::ostream& out()
+{
+    static std::ostream stream(std::cout.rdbuf());
+    return stream;
+}
+
+class NullBuffer : public std::streambuf {
+protected:
+    int overflow(int c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
 
 const char* const kHelp =
     "commands:\n"
@@ -44,6 +63,7 @@ const char* const kHelp =
     "  menu \"ITEM\"      choose a menu item (\"SUBMENU/ITEM\" for one of a submenu)\n"
     "  wait MS          let MS milliseconds of the host's time pass\n"
     "  answer \"BUTTON\"  the answer to give the next question\n"
+    "  type \"TEXT\"      text to type into the focused field of the next dialog\n"
     "  quit             quit the host\n";
 
 // Splits a command line into words; double quotes group words and are removed.
@@ -120,7 +140,11 @@ public:
         } else if (command == "edit") {
             ok = _host.editDocument(&error);
         } else if (command == "save") {
-            ok = _host.saveDocument(_host.currentDocument(), &error);
+            _t_AIDocumentOpaque* doc = _host.currentDocument();
+            bool unchanged = _host.isOpenDocument(doc) && !doc->modified;
+            ok = _host.saveDocument(doc, &error);
+            if (ok && unchanged)
+                say("no changes to save");
         } else if (command == "save-as") {
             ok = !arg.empty() && _host.saveDocumentAs(arg, &error);
             if (arg.empty())
@@ -136,7 +160,7 @@ public:
         } else if (command == "docs") {
             docs();
         } else if (command == "menu") {
-            ok = arg.empty() ? (std::cout << host::describeMenus() << std::flush, true) : choose(arg, error);
+            ok = arg.empty() ? (out() << host::describeMenus() << std::flush, true) : choose(arg, error);
         } else if (command == "wait") {
             char* end = nullptr;
             long ms = std::strtol(arg.c_str(), &end, 10);
@@ -148,8 +172,11 @@ public:
         } else if (command == "answer") {
             _answers.push_back(arg);
             say("the next question will be answered \"" + arg + "\"");
+        } else if (command == "type") {
+            _typing.push_back(arg);
+            say("\"" + arg + "\" will be typed into the next dialog");
         } else if (command == "help") {
-            std::cout << kHelp << std::flush;
+            out() << kHelp << std::flush;
         } else if (command == "quit") {
             _quit = true;
         } else {
@@ -186,7 +213,7 @@ public:
             return;
         }
         std::string text = nuvappkit::automation::describeWindow(window);
-        std::cout << "[dialog]\n" << text << std::flush;
+        out() << "[dialog]\n" << text << std::flush;
         std::vector<std::string> buttons;
         std::string::size_type at = 0;
         while ((at = text.find("\n  button \"", at)) != std::string::npos) {
@@ -199,22 +226,33 @@ public:
             at = end;
         }
         for (size_t i = 0; i < buttons.size(); ++i)
-            std::cout << "  " << i + 1 << ": " << buttons[i] << "\n";
+            out() << "  " << i + 1 << ": " << buttons[i] << "\n";
+        // Text typed for this dialog goes to its focused field, as keys, before the button.
+        for (std::string const& t : _typing)
+            type(window, t);
+        _typing.clear();
         std::string answer;
         if (!_answers.empty()) {
             answer = _answers.front();
             _answers.erase(_answers.begin());
         } else if (_interactive) {
-            std::cout << "answer (number or title)> " << std::flush;
-            std::getline(_in, answer);
+            for (;;) {
+                out() << "answer (number or title, or type TEXT)> " << std::flush;
+                if (!std::getline(_in, answer))
+                    break;
+                std::vector<std::string> words;
+                if (!splitWords(answer, words) || words.empty() || words[0] != "type")
+                    break;
+                type(window, argument(words));
+            }
         }
         char* end = nullptr;
         long n = std::strtol(answer.c_str(), &end, 10);
         if (!answer.empty() && *end == 0 && n >= 1 && (size_t)n <= buttons.size())
             answer = buttons[n - 1];
         NSControl* control = answer.empty() ? nullptr : nuvappkit::automation::findControlByTitle(window, answer);
-        std::cout << "hostsim: " << (control ? "pressed \"" + answer + "\"" : "no answer: the dialog is closed")
-                  << std::endl;
+        out() << "hostsim: " << (control ? "pressed \"" + answer + "\"" : "no answer: the dialog is closed")
+              << std::endl;
         if (!control || !nuvappkit::automation::click(control)) {
             app->abortModal();
             return;
@@ -225,7 +263,23 @@ public:
     }
 
 private:
-    void say(const std::string& text) { std::cout << "hostsim: " << text << std::endl; }
+    void say(const std::string& text) { out() << "hostsim: " << text << std::endl; }
+
+    void type(NSWindow* window, const std::string& text)
+    {
+        NSResponder* focused = nuvappkit::automation::firstResponder(window);
+        if (!focused || focused == window) {
+            say("no field has the focus: \"" + text + "\" is not typed");
+            return;
+        }
+        // A field that holds the focus without its editor yet is made to edit first.
+        NSControl* field = dynamic_cast<NSControl*>(focused);
+        if (field && !dynamic_cast<NSTextView*>(focused))
+            nuvappkit::automation::typeInto(field, text);
+        else
+            nuvappkit::automation::typeText(text);
+        say("typed \"" + text + "\"");
+    }
 
     void docs()
     {
@@ -233,9 +287,9 @@ private:
             say("no documents open");
         for (size_t i = 0; i < _host.documents().size(); ++i) {
             _t_AIDocumentOpaque* d = _host.documents()[i].get();
-            std::cout << (d == _host.currentDocument() ? "* " : "  ") << i << " " << d->name
-                      << (d->modified ? " (modified)" : " (unmodified)")
-                      << (d->path.empty() ? " never saved" : " " + d->path) << std::endl;
+            out() << (d == _host.currentDocument() ? "* " : "  ") << i << " " << d->name
+                  << (d->modified ? " (modified)" : " (unmodified)") << (d->path.empty() ? " never saved" : " " + d->path)
+                  << std::endl;
         }
     }
 
@@ -274,6 +328,7 @@ private:
     bool _quit;
     int _untitled = 0;
     std::vector<std::string> _answers;
+    std::vector<std::string> _typing;
     std::istream& _in;
     bool _interactive;
     int _modalTries = 0;
@@ -287,6 +342,7 @@ int main(int argc, char** argv)
     std::string plugin, user, prefs, script;
     bool showMenus = false;
     bool network = false;
+    bool quiet = false;
     std::vector<std::string> selections;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -309,13 +365,15 @@ int main(int argc, char** argv)
             showMenus = true;
         else if (a == "--network")
             network = true;
+        else if (a == "--quiet")
+            quiet = true;
         else if (a == "--select") {
             std::string s;
             ok = value(s);
             selections.push_back(s);
         }
         else if (a == "--help" || a == "-h") {
-            std::cout << kUsage << kHelp;
+            out() << kUsage << kHelp;
             return 0;
         } else if (!a.empty() && a[0] != '-' && plugin.empty())
             plugin = a;
@@ -332,8 +390,31 @@ int main(int argc, char** argv)
     }
     // A check for updates from the plug-in stays on this machine unless asked otherwise.
     nuvappkit::URLLoading::setLoopbackOnly(!network);
-    if (!prefs.empty())
+    if (!prefs.empty()) {
+        // A relative folder would be ignored as a preferences folder, and two users would share
+        // the one under the home folder.
+        if (prefs[0] != '/') {
+            char cwd[PATH_MAX];
+            if (!getcwd(cwd, sizeof cwd)) {
+                std::cerr << "hostsim: cannot make --prefs " << prefs << " absolute: no current folder\n";
+                return 2;
+            }
+            prefs = std::string(cwd) + "/" + prefs;
+        }
+        // A folder that is not there yet is made, as a new user's would be.
+        std::error_code ec;
+        std::filesystem::create_directories(prefs, ec);
+        if (!std::filesystem::is_directory(prefs, ec)) {
+            std::cerr << "hostsim: --prefs " << prefs << " is not a folder\n";
+            return 2;
+        }
         setenv("XDG_CONFIG_HOME", prefs.c_str(), 1);
+    }
+    NullBuffer nowhere;
+    if (quiet) {
+        out();  // keeps the terminal
+        std::cout.rdbuf(&nowhere);
+    }
 
     std::ifstream scriptFile;
     bool fromScript = !script.empty();
@@ -357,8 +438,8 @@ int main(int argc, char** argv)
         return 1;
     }
     host::setUserAlertHandler([](host::UserAlert const& alert) {
-        std::cout << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
-                  << "\n  buttons: [OK]" << std::endl;
+        out() << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
+              << "\n  buttons: [OK]" << std::endl;
     });
     // Objects the framework autoreleases go with the pool of the step that made them.
     NSAutoreleasePool* pool = NSAutoreleasePool::push();
@@ -367,7 +448,7 @@ int main(int argc, char** argv)
     host.advance(1.0 / 60);
     // --menus prints the menus once the plug-in has started; each --select GROUP/TEXT chooses an item.
     if (showMenus)
-        std::cout << "menus:\n" << host::describeMenus() << std::flush;
+        out() << "menus:\n" << host::describeMenus() << std::flush;
     int status = 0;
     for (auto const& s : selections) {
         std::string::size_type slash = s.find('/');
@@ -379,7 +460,7 @@ int main(int argc, char** argv)
         }
     }
     if (!selections.empty())
-        std::cout << "menus:\n" << host::describeMenus() << std::flush;
+        out() << "menus:\n" << host::describeMenus() << std::flush;
 
     Session session(host, in, tty);
     NSApplication::setModalDriver([&session]() { session.answerModal(); });
@@ -387,17 +468,17 @@ int main(int argc, char** argv)
     size_t opened = host::openedURLs().size();
     for (;;) {
         if (prompt)
-            std::cout << "hostsim> " << (tty ? "" : "\n") << std::flush;
+            out() << "hostsim> " << (tty ? "" : "\n") << std::flush;
         if (!std::getline(in, line))
             break;
         if (fromScript && !line.empty() && line[0] != '#')
-            std::cout << "> " << line << std::endl;
+            out() << "> " << line << std::endl;
         NSAutoreleasePool* step = NSAutoreleasePool::push();
         session.run(line);
         step->drain();
         // The host opens no browser here: it tells which address it would open.
         for (; opened < host::openedURLs().size(); ++opened)
-            std::cout << "[opened URL] " << host::openedURLs()[opened] << std::endl;
+            out() << "[opened URL] " << host::openedURLs()[opened] << std::endl;
         if (session.quit())
             break;
     }
@@ -412,6 +493,7 @@ int main(int argc, char** argv)
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);
+    std::cout.rdbuf(out().rdbuf());
     if (host.outstandingTotal() != 0) {
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";
         return 1;

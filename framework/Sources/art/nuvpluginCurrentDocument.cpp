@@ -1,5 +1,7 @@
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
@@ -115,6 +117,21 @@ bool CurrentDocument::save() const
     return list && list->Save && list->Save(_doc) == kNoErr;
 }
 
+bool CurrentDocument::write(std::string const& path, std::string const& formatName,
+                            AIFileFormatOptions const* options, bool askForParams) const
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (!documents)
+        return false;
+    ai::FilePath file(stdStringToUString(path), true);
+    if (options)
+        return documents->WriteDocumentWithOptions &&
+               documents->WriteDocumentWithOptions(file, formatName.c_str(), *options, askForParams ? 1 : 0) ==
+                   kNoErr;
+    return documents->WriteDocument &&
+           documents->WriteDocument(file, formatName.c_str(), askForParams ? 1 : 0) == kNoErr;
+}
+
 int16_t CurrentDocument::rulerUnits() const
 {
     ASInt16 units = 0;
@@ -192,6 +209,47 @@ bool CurrentDocument::backup(std::string const& suffix) const
     for (int n = 1; nuv::utils::fileExists(target) && n != 101; ++n)
         target = path + suffix + nuv::utils::itoa(n);
     return nuv::utils::copyFileToPath(path, target);
+}
+
+unsigned int CurrentDocument::layerCount() const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    ASInt32 count = 0;
+    if (s && s->CountLayers)
+        s->CountLayers(&count);
+    return count > 0 ? (unsigned int)count : 0;
+}
+
+Layer* CurrentDocument::layerAtIndex(unsigned int index) const
+{
+    if (index >= layerCount())
+        return nullptr;
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (!s || !s->GetNthLayer || s->GetNthLayer((ASInt32)index, &layer) || !layer)
+        return nullptr;
+    return new Layer(layer);
+}
+
+Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (!s || !s->InsertLayer || s->InsertLayer(prep ? prep->layerHandle() : nullptr, (ASInt16)order, &layer) ||
+        !layer)
+        return nullptr;
+    return new Layer(layer);
+}
+
+Art* CurrentDocument::isolatedArt() const
+{
+    AIIsolationModeSuite* s = acquireSuite<AIIsolationModeSuite>();
+    if (!s || !s->IsInIsolationMode || !s->IsInIsolationMode())
+        return nullptr;
+    AIArtHandle art = nullptr;
+    if (s->GetIsolatedArt)
+        s->GetIsolatedArt(&art);
+    return art ? new Art(art) : nullptr;
 }
 
 }  // namespace plugin

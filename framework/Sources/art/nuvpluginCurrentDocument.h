@@ -6,14 +6,17 @@
 
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "platform/sdk/AIDocumentSuite.h"
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/FilePath.h"
 
 namespace nuv {
 namespace plugin {
 
+class Art;
 class Artboard;
 class DocumentView;
+class Layer;
 
 class CurrentDocument {
 public:
@@ -26,6 +29,13 @@ public:
     // the host has none.
     DocumentView* currentView();
     int viewCount() const;
+    // The document's top-level layers, indexed from 0; new objects owned by the caller, or null.
+    unsigned int layerCount() const;
+    Layer* layerAtIndex(unsigned int index) const;
+    // A new layer placed by the host paint order relative to prep (none: null).
+    Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
+    // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
+    Art* isolatedArt() const;
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
@@ -41,6 +51,10 @@ public:
     // True when the host answers without error.
     bool close() const;
     bool save() const;
+    // Writes the document to path through the host format of that name; options null for the
+    // format's own. True when the host answers without error.
+    bool write(std::string const& path, std::string const& formatName, AIFileFormatOptions const* options,
+               bool askForParams) const;
     // The host's raw values (16-bit, sign-extended); 0 and -1 when the host leaves them.
     int16_t rulerUnits() const;
     int16_t colorModel() const;

@@ -74,11 +74,11 @@ void CustomEventsWidget::getDragInfo(Point& down, Point& current, Rect& frame)
 
 void CustomEventsWidget::_doMouseDownTracking(bool track) { _willTrack = track; }
 
-void CustomEventsWidget::_mouseDownTrigger() {}
-void CustomEventsWidget::_mouseUpTrigger() {}
-void CustomEventsWidget::_mouseMoveTrigger() {}
-void CustomEventsWidget::_mouseDragTrigger() {}
-void CustomEventsWidget::_drawControl() {}
+bool CustomEventsWidget::_mouseDownTrigger() { return false; }
+bool CustomEventsWidget::_mouseUpTrigger() { return false; }
+bool CustomEventsWidget::_mouseMoveTrigger() { return false; }
+bool CustomEventsWidget::_mouseDragTrigger() { return false; }
+bool CustomEventsWidget::_drawControl() { return false; }
 
 }  // namespace plugin
 }  // namespace nuv

@@ -23,11 +23,12 @@ public:
     virtual bool mouseIsOver() const;
     virtual void getDragInfo(Point& down, Point& current, Rect& frame);
     virtual void _doMouseDownTracking(bool track);
-    virtual void _mouseDownTrigger();
-    virtual void _mouseUpTrigger();
-    virtual void _mouseMoveTrigger();
-    virtual void _mouseDragTrigger();
-    virtual void _drawControl();
+    // The control's hooks; each answers whether it ran anything (the mixin's own run nothing).
+    virtual bool _mouseDownTrigger();
+    virtual bool _mouseUpTrigger();
+    virtual bool _mouseMoveTrigger();
+    virtual bool _mouseDragTrigger();
+    virtual bool _drawControl();
 
     // Set by the control's Cocoa view as the mouse enters and leaves it.
     void __setMouseOver(bool over) { _mouseOver = over; }

@@ -2,6 +2,7 @@
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/core/vocabulary/RulerUnitsConversions.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -80,6 +81,24 @@ bool CurrentDocument::save() const
 {
     nuv::plugin::CurrentDocument* d = impl();
     return d ? d->save() : false;
+}
+
+bool CurrentDocument::save(std::string const& path, FileFormat const& format, bool askForParams) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d || format.isEmpty())
+        return false;
+    return d->write(path, format.name(), nullptr, askForParams);
+}
+
+bool CurrentDocument::save(std::string const& path, FileFormat const& format, FileFormat::Options options,
+                           bool askForParams) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d || format.isEmpty())
+        return false;
+    AIFileFormatOptions hostOptions = __pubFileFormatOptToIntFileFormatOpt(options);
+    return d->write(path, format.name(), &hostOptions, askForParams);
 }
 
 RulerUnits CurrentDocument::rulerUnits() const

@@ -7,6 +7,7 @@
 
 #include "framework/core/art/DocumentColorModel.h"
 #include "framework/core/art/RulerUnits.h"
+#include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/geometry/ArtboardRect.h"
 #include "framework/core/geometry/Size.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -46,6 +47,11 @@ public:
     void setModified(bool modified);
     bool close() const;
     bool save() const;
+    // Writes the document to path through the format (askForParams lets the format ask the user
+    // first); false for an empty format, without asking the host.
+    bool save(std::string const& path, FileFormat const& format, bool askForParams) const;
+    bool save(std::string const& path, FileFormat const& format, FileFormat::Options options,
+              bool askForParams) const;
     // 0 for units or a model the framework does not know, and with no document.
     RulerUnits rulerUnits() const;
     DocumentColorModel colorModel() const;

@@ -22,8 +22,8 @@ enum MatchArtAttribute : uint32_t {
     SelectedLeavesMatchArtAttribute = 0x2000,
     SelectedTopLevelWithPaintMatchArtAttribute = 0x4000,
     DictionaryArtMatchArtAttribute = 0x8000,
-    InGraphsMatchArtAttribute = 0x10000,
-    InResultGroupsMatchArtAttribute = 0x20000,
+    ArtInGraphsMatchArtAttribute = 0x10000,
+    ArtInResultGroupsMatchArtAttribute = 0x20000,
     TextPathsMatchArtAttribute = 0x40000,
     NotIntoPluginGroupsMatchArtAttribute = 0x80000,
 };

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/core/dispatch/IntFileFormatData.h"
 #include "framework/core/foundation/Strings.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
@@ -106,8 +107,15 @@ std::string FileFormat::name() const
     return std::string();
 }
 
-// The host's title is not read: callers get an empty title.
-std::string FileFormat::title() const { return std::string(); }
+// The host's title as UTF-8; "" when it has none or the format has no handle.
+std::string FileFormat::title() const
+{
+    nuv::plugin::HostString title;
+    if (_data->handle && suite() && suite()->GetFileFormatTitle &&
+        !suite()->GetFileFormatTitle(_data->handle, title.out()))
+        return title.str();
+    return std::string();
+}
 
 uint32_t FileFormat::macType() const
 {

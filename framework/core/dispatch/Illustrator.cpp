@@ -4,7 +4,12 @@
 #include "framework/core/art/CurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginThirdPartyPlugin.h"
 #include "framework/Sources/text/nuvpluginFont.h"
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/MenuGroup.h"
+#include "framework/core/dispatch/Plugin.h"
+#include "framework/core/vocabulary/FileFormatOptionConversions.h"
+#include "framework/utils/Strings.h"
 #include "framework/core/dispatch/ThirdPartyPlugin.h"
 #include "framework/core/text/Font.h"
 #include "framework/core/vocabulary/LocaleConversions.h"
@@ -218,6 +223,63 @@ std::unique_ptr<MenuGroup> Illustrator::menuGroupAtIndex(uint32_t index) const
     if (!menus || menus->GetNthMenuGroup((ASInt32)index, &group) || !group)
         return std::unique_ptr<MenuGroup>();
     return std::unique_ptr<MenuGroup>(new MenuGroup(group, nullptr));
+}
+
+uint32_t Illustrator::fileFormatCount() const
+{
+    AIFileFormatSuite* formats = nuv::plugin::acquireSuite<AIFileFormatSuite>();
+    ASInt32 count = 0;
+    if (!formats || !formats->CountFileFormats || formats->CountFileFormats(&count) || count < 0)
+        return 0;
+    return (uint32_t)count;
+}
+
+std::unique_ptr<FileFormat> Illustrator::fileFormatAtIndex(uint32_t index) const
+{
+    AIFileFormatSuite* formats = nuv::plugin::acquireSuite<AIFileFormatSuite>();
+    AIFileFormatHandle format = nullptr;
+    if (!formats || !formats->GetNthFileFormat || formats->GetNthFileFormat((ASInt32)index, &format) || !format)
+        return std::unique_ptr<FileFormat>();
+    return std::unique_ptr<FileFormat>(new FileFormat(format));
+}
+
+bool Illustrator::registerFileFormat(FileFormat& format)
+{
+    if (!Plugin::instance() || !nuv::plugin::BasePlugin::instance())
+        return false;
+    std::string name;
+    FileFormat::AddData data;
+    FileFormat::Options options = FileFormat::Options(0);
+    FileFormat::ExtendedOptions extended = FileFormat::NoExtendedOptions;
+    if (!format.__add(name, data, options, extended))
+        return false;
+
+    // The host keeps the list in 32 bytes, its terminating zero included.
+    std::string extensions;
+    for (size_t i = 0; i < data.extensions.size(); ++i) {
+        std::string const& e = data.extensions[i];
+        if (e.size() > 5 || extensions.size() + (i ? 1 : 0) + e.size() > 31)
+            return false;
+        extensions += (i ? "," : "") + e;
+    }
+    unsigned char* title = nullptr;
+    if (!nuv::utils::stdStringToPString(data.title, title))
+        return false;
+
+    AIFileFormatSuite* formats = nuv::plugin::acquireSuite<AIFileFormatSuite>();
+    AIFileFormatHandle handle = nullptr;
+    AIErr err = kSPBadParameterError;
+    if (formats && formats->AddFileFormat) {
+        PlatformAddFileFormatData record = {data.macType, title, (ASInt32)data.titleOrder, extensions.c_str()};
+        err = formats->AddFileFormat(nuv::plugin::BasePlugin::instance()->pluginRef(), name.c_str(), &record,
+                                     __pubFileFormatOptToIntFileFormatOpt(options), &handle,
+                                     (ASUInt32)extended & 0x1);
+    }
+    delete[] title;
+    if (err || !handle)
+        return false;
+    format = FileFormat(handle);
+    return true;
 }
 
 std::map<std::string, ThirdPartyPlugin*> Illustrator::allPlugins() const

@@ -19,6 +19,7 @@ namespace core {
 
 class __IntIllustratorData;
 class CurrentDocument;
+class FileFormat;
 class Font;
 class MenuGroup;
 class ThirdPartyPlugin;
@@ -200,6 +201,12 @@ public:
     void clearFontCache();
     uint32_t menuGroupCount() const;
     std::unique_ptr<MenuGroup> menuGroupAtIndex(uint32_t index) const;
+    uint32_t fileFormatCount() const;
+    std::unique_ptr<FileFormat> fileFormatAtIndex(uint32_t index) const;
+    // Adds a format awaiting registration to the host; on success the argument becomes a handle
+    // of the new host format. The extensions, joined with ",", fit in 31 characters, none longer
+    // than 5; the title is at most 255 bytes.
+    bool registerFileFormat(FileFormat& format);
     std::map<std::string, ThirdPartyPlugin*> allPlugins() const;
     std::unique_ptr<ThirdPartyPlugin> pluginWithName(std::string const& name) const;
     std::map<std::string, SuiteInfo> allSuites() const;

@@ -1,5 +1,7 @@
 #include "framework/core/foundation/AESInitVector.h"
 
+#include "framework/Sources/foundation/nuvpluginAESInitializationVector.h"
+
 namespace nuv {
 namespace core {
 namespace crypt {

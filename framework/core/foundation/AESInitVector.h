@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/Sources/foundation/nuvpluginAESInitializationVector.h"
 #include "framework/core/foundation/DeepCopyImpl.h"
 
 namespace nuv {
+namespace plugin {
+class AESInitializationVector;
+}
 namespace core {
 namespace crypt {
 namespace aes {

@@ -1,5 +1,7 @@
 #include "framework/core/foundation/AESKey.h"
 
+#include "framework/Sources/foundation/nuvpluginAESKey.h"
+
 namespace nuv {
 namespace core {
 namespace crypt {

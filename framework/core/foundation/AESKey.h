@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "framework/Sources/foundation/nuvpluginAESKey.h"
 #include "framework/core/foundation/DeepCopyImpl.h"
 
 namespace nuv {
+namespace plugin {
+class AESKey;
+}
 namespace core {
 namespace crypt {
 namespace aes {

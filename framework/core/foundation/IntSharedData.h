@@ -91,7 +91,7 @@ public:
         if (!w)
             return;
         Wrapper* registered = nullptr;
-        if (Registry::release(w->key, registered) && registered) {
+        if (Registry::releaseHeld(w->key, w, registered) && registered) {
             Impl* gone = registered->impl;
             registered->impl = nullptr;
             delete registered;

@@ -1,5 +1,7 @@
 #include "framework/core/foundation/RSAPrivateKey.h"
 
+#include "framework/Sources/foundation/nuvpluginPrivateRSAKey.h"
+
 namespace nuv {
 namespace core {
 namespace crypt {

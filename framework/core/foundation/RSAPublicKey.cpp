@@ -1,5 +1,7 @@
 #include "framework/core/foundation/RSAPublicKey.h"
 
+#include "framework/Sources/foundation/nuvpluginPublicRSAKey.h"
+
 namespace nuv {
 namespace core {
 namespace crypt {

@@ -1,10 +1,12 @@
 #pragma once
 #include <string>
 
-#include "framework/Sources/foundation/nuvpluginPublicRSAKey.h"
 #include "framework/core/foundation/DeepCopyImpl.h"
 
 namespace nuv {
+namespace plugin {
+class PublicRSAKey;
+}
 namespace core {
 namespace crypt {
 namespace rsa {

@@ -1,5 +1,8 @@
 #include "framework/core/geometry/ArtboardPoint.h"
 
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+
 namespace nuv {
 namespace core {
 

@@ -3,11 +3,13 @@
 // Equality is exact, unlike Point's.
 #include <vector>
 
-#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/core/geometry/Angle.h"
 #include "framework/core/geometry/TransformMatrix.h"
 
 namespace nuv {
+namespace plugin {
+class ArtboardPoint;
+}
 namespace core {
 
 class ArtboardPoint;

@@ -1,5 +1,7 @@
 #include "framework/core/geometry/ArtboardRect.h"
 
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/core/vocabulary/PinPointConversions.h"
 
 namespace nuv {

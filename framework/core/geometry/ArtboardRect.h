@@ -1,13 +1,15 @@
 #pragma once
 // The public artboard rectangle: origin and size are public objects whose four numbers are
 // mirrored over an owned implementation rectangle. Origins compare exactly, sizes relatively.
-#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/core/geometry/Angle.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 #include "framework/core/geometry/BoundsPinPointType.h"
 #include "framework/core/geometry/Size.h"
 
 namespace nuv {
+namespace plugin {
+class ArtboardRect;
+}
 namespace core {
 
 class ArtboardRect;

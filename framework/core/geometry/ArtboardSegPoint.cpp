@@ -1,5 +1,8 @@
 #include "framework/core/geometry/ArtboardSegPoint.h"
 
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
+
 namespace nuv {
 namespace core {
 

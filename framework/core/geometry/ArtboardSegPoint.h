@@ -1,9 +1,11 @@
 #pragma once
 // The public path vertex: anchor, handles and corner flag mirrored over an owned implementation.
-#include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 
 namespace nuv {
+namespace plugin {
+class PathSegPoint;
+}
 namespace core {
 
 class ArtboardSegPoint;

@@ -1,5 +1,8 @@
 #include "framework/core/geometry/Bezier.h"
 
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginBezier.h"
+
 namespace nuv {
 namespace core {
 

@@ -1,12 +1,14 @@
 #pragma once
 // The public cubic curve: owns one implementation curve and copies it deeply.
-#include "framework/Sources/geometry/nuvpluginBezier.h"
 #include "framework/core/geometry/Angle.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 #include "framework/core/geometry/ArtboardRect.h"
 #include "framework/core/geometry/ArtboardSegPoint.h"
 
 namespace nuv {
+namespace plugin {
+class Bezier;
+}
 namespace core {
 
 class Bezier;

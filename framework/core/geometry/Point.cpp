@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Sources/geometry/nuvpluginPoint.h"
+
 namespace nuv {
 namespace core {
 

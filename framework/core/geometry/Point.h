@@ -3,9 +3,10 @@
 // loaded from the fields before each operation. Equality is relative (ten double epsilons).
 #include <vector>
 
-#include "framework/Sources/geometry/nuvpluginPoint.h"
-
 namespace nuv {
+namespace plugin {
+class Point;
+}
 namespace core {
 
 class Point;

@@ -1,5 +1,8 @@
 #include "framework/core/geometry/Rect.h"
 
+#include "framework/Sources/geometry/nuvpluginPoint.h"
+#include "framework/Sources/geometry/nuvpluginRect.h"
+
 namespace nuv {
 namespace core {
 

@@ -1,11 +1,13 @@
 #pragma once
 // The public rectangle: origin and size are whole public objects; their four numbers are mirrored
 // over the rectangle's own implementation rectangle.
-#include "framework/Sources/geometry/nuvpluginRect.h"
 #include "framework/core/geometry/Point.h"
 #include "framework/core/geometry/Size.h"
 
 namespace nuv {
+namespace plugin {
+class Rect;
+}
 namespace core {
 
 class Rect;

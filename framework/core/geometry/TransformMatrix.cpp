@@ -1,5 +1,7 @@
 #include "framework/core/geometry/TransformMatrix.h"
 
+#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+
 namespace nuv {
 namespace core {
 

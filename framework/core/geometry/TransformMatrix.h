@@ -1,9 +1,11 @@
 #pragma once
 // The public matrix: six public numbers mirrored over an owned implementation matrix. Equality is exact.
-#include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
 #include "framework/core/geometry/Angle.h"
 
 namespace nuv {
+namespace plugin {
+class TransformMatrix;
+}
 namespace core {
 
 class TransformMatrix;

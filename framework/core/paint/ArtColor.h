@@ -3,12 +3,14 @@
 // a pattern or a gradient. A deep-copy value over its own implementation colour.
 #include <string>
 
-#include "framework/Sources/paint/nuvpluginArtColor.h"
 #include "framework/core/geometry/Angle.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 #include "framework/core/geometry/TransformMatrix.h"
 
 namespace nuv {
+namespace plugin {
+class ArtColor;
+}
 namespace core {
 
 class ArtColor;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/Sources/paint/nuvpluginColor.h"
+
 namespace nuv {
 namespace core {
 

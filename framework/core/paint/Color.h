@@ -1,9 +1,11 @@
 #pragma once
 // The interface colour: r, g, b and opacity (0..1) as public fields mirrored over an owned
 // implementation colour, which does the conversions. Equality is relative (ten double epsilons).
-#include "framework/Sources/paint/nuvpluginColor.h"
 
 namespace nuv {
+namespace plugin {
+class Color;
+}
 namespace core {
 
 class Color;

@@ -3,10 +3,12 @@
 // copy stays bound to the old handle but answers valid() false and calls the host no more.
 #include <string>
 
-#include "framework/Sources/paint/nuvpluginGradient.h"
 #include "framework/core/paint/ArtColor.h"
 
 namespace nuv {
+namespace plugin {
+class Gradient;
+}
 namespace core {
 
 class Gradient;

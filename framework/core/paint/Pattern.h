@@ -3,10 +3,12 @@
 // for its handle. After dispose() every copy stays bound to the old handle but answers valid() false.
 #include <string>
 
-#include "framework/Sources/paint/nuvpluginPattern.h"
 #include "framework/core/geometry/ArtboardRect.h"
 
 namespace nuv {
+namespace plugin {
+class Pattern;
+}
 namespace core {
 
 class Art;

@@ -1,6 +1,8 @@
 #include "framework/core/paint/Symbol.h"
 
 #include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/paint/nuvpluginPattern.h"
+#include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/paint/IntPattData.h"
 #include "framework/core/vocabulary/ArtConversions.h"

@@ -2,12 +2,14 @@
 // A host symbol: a Pattern that can also replace its art, enter symbol editing and place instances.
 // It shares the pattern registry, so a Symbol and a Pattern for one handle share an implementation;
 // the symbol operations answer their failure values when that implementation is not a symbol's.
-#include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/PaintOrder.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 #include "framework/core/paint/Pattern.h"
 
 namespace nuv {
+namespace plugin {
+class Symbol;
+}
 namespace core {
 
 class Symbol;

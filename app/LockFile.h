@@ -1,0 +1,70 @@
+#pragma once
+// What is at a lock path, and the file operations on it that never block, never read without
+// bound, never follow a link into anything but a regular file and never remove or replace a file
+// other than the one they were shown.
+#include <sys/types.h>
+
+#include <ctime>
+#include <string>
+
+namespace vesk {
+
+class LockFile {
+public:
+    enum Kind {
+        Nothing,     // no entry at the path, or a name that cannot exist
+        Regular,     // a regular file, read whole (at most maxBytes)
+        Folder,      // a folder, or a link to one
+        Unreadable,  // a regular file this user may not read
+        Special,     // a pipe, device or socket, a link to one, or a link to nothing
+        TooLarge,    // a regular file larger than any lock
+        Failed,      // could not be looked at
+    };
+
+    enum Result {
+        Written,     // the new line is in place
+        Exists,      // something was already there (create) or is there now (replace): left alone
+        NotWritten,  // the folder refused it; error tells why
+    };
+
+    // A lock line is a user name, a file name and a date: a few hundred bytes.
+    static const size_t maxBytes = 4096;
+    // Larger than this, or anything but text, an unparseable file is not taken for a damaged lock.
+    static const size_t maxDamagedBytes = 1024;
+
+    // Looks at the path without blocking: a link is followed only to see what it names, and only
+    // a regular file is opened and read.
+    static LockFile inspect(std::string const& path);
+
+    // Links a new file holding line in at path when nothing is there. On success mark describes
+    // the file written.
+    static Result create(std::string const& path, std::string const& line, LockFile* mark, int* error);
+    // Replaces the file shown, and nothing else: it is moved aside under a unique name, compared
+    // with shown, and the new file linked in; on a mismatch what was moved goes back. Exists means
+    // another file is at the path now (another user has just taken it).
+    static Result replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
+                          int* error);
+    // Removes the file at path when it is still the one marked; false leaves whatever is there.
+    static bool removeIfSame(std::string const& path, LockFile const& mark);
+
+    Kind kind = Nothing;
+    int error = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified = {0, 0};
+    std::string bytes;
+
+    // The text as reading a lock gives it back: each line without carriage returns, followed by
+    // one line feed.
+    std::string text() const;
+    // One line, as every lock is (a line end after it is allowed): a file of several lines is
+    // something else, whatever it holds.
+    bool oneLine() const;
+    // Small text on one line: what a lock damaged by a crash or a bad editor could look like.
+    bool plausiblyDamaged() const;
+    // The same file with the same contents.
+    bool sameAs(LockFile const& other) const;
+};
+
+}  // namespace vesk

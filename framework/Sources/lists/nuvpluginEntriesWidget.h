@@ -1,0 +1,82 @@
+#pragma once
+// The implementation base of the controls that show a flat list of entries (list view, pop-up
+// menu, combo box): the ordered entry records, list operations that keep IDs unique, and the
+// selection last asked for by index, ID or value, which a control without its platform view
+// answers from and applies once it has one. Showing the list is the subclass's _setEntries.
+//
+// The records are held as plain pointers. They are deleted here only at destruction while
+// __cleanupEntriesWidgetEntries is on, by setEntries/clearEntries with cleanup, and when
+// pushEntry/insertEntry refuse one; popEntry and removeEntry hand theirs to the caller.
+#include <string>
+
+#include "framework/Sources/controls/nuvpluginWidget.h"
+#include "framework/utils/Vector.h"
+
+namespace nuv {
+namespace plugin {
+
+class BaseEntryData;
+
+class EntriesWidget : public virtual Widget {
+public:
+    typedef nuv::utils::Vector<BaseEntryData*> EntryList;
+
+    EntriesWidget(Rect const& frame, std::string const& text);
+    virtual ~EntriesWidget();
+
+    // Shows the list again (_setEntries).
+    virtual void update() const;
+    // -1 here; the controls answer their selection.
+    virtual int currentIndex() const;
+    virtual bool setCurrentIndex(int index);
+    // The ID of the entry at currentIndex(), or empty.
+    virtual std::string currentID() const;
+    virtual bool setCurrentID(std::string const& entryID);
+    // The control's text().
+    virtual std::string currentValue() const;
+    // Only a value some entry has, except in a combo box (any value).
+    virtual bool setCurrentValue(std::string const& value);
+    // The list itself, not a copy.
+    virtual EntryList* entries() const;
+    virtual bool hasEntry(std::string const& entryID) const;
+    // With cleanup the records held before are deleted first.
+    virtual void setEntries(EntryList const& entries, bool cleanup);
+    // Deletes an entry whose ID is present.
+    virtual void pushEntry(BaseEntryData* entry);
+    // The last entry, now the caller's; null for an empty list.
+    virtual BaseEntryData* popEntry();
+    // Deletes the entry and answers false when its ID is present or afterID is not.
+    virtual bool insertEntry(BaseEntryData* entry, std::string const& afterID);
+    // The first entry with the ID, now the caller's; null when there is none.
+    virtual BaseEntryData* removeEntry(std::string const& entryID);
+    virtual void clearEntries(bool cleanup);
+    virtual void _setEntries();
+    virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
+
+    // The selection last asked for (tests and the subclasses read it).
+    int __storedIndex() const { return __currentIndex; }
+    std::string const& __storedID() const { return __currentID; }
+    std::string const& __storedValue() const { return __currentValue; }
+
+protected:
+    bool __setCurrentIndexCommon(int index);
+    bool __setCurrentIDCommon(std::string const& entryID);
+    bool __setCurrentValueCommon(std::string const& value);
+
+private:
+    EntriesWidget(EntriesWidget const&);
+    EntriesWidget& operator=(EntriesWidget const&);
+
+    void __constructCommon();
+    void __destructCommon();
+    // Position of the first non-null entry with the ID, or -1.
+    int __indexOf(std::string const& entryID) const;
+
+    EntryList* __entries;
+    int __currentIndex;
+    std::string __currentID;
+    std::string __currentValue;
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+
+namespace nuv {
+namespace core {
+
+// Whether the attributes of a match specification must be set or clear.
+enum MatchArtSearch : int32_t {
+    WithAttributesSearch = 10,
+    WithoutAttributesSearch = 20,
+};
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,25 @@
+#pragma once
+// A facet of a public Art: the operations of one kind of art. It points back at its art without
+// owning it and lives as long as that art; the operations come with the kind's own classes.
+namespace nuv {
+namespace core {
+
+class Art;
+
+class PlacedArt {
+public:
+    explicit PlacedArt(Art* art);
+    ~PlacedArt();
+
+    // The art this facet belongs to.
+    Art* art() const { return _art; }
+
+private:
+    PlacedArt(PlacedArt const&);
+    PlacedArt& operator=(PlacedArt const&);
+
+    Art* _art;
+};
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,106 @@
+// "AI Blend Style Suite" over the art tree's blending fields.
+#include "platform/host/HostDocument.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/AIBlendStyleSuite.h"
+
+namespace host {
+
+namespace {
+
+const AIErr kNoDocumentErr = nuvFourCC("DOC?");
+const AIErr kNoArtErr = nuvFourCC("ART?");
+
+AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
+{
+    n = nullptr;
+    d = HostDocument::called(function);
+    if (!d)
+        return kNoDocumentErr;
+    n = d->tree.node(art);
+    return n ? kNoErr : kNoArtErr;
+}
+
+AIBlendingMode bsGetBlendingMode(AIArtHandle art)
+{
+    HostDocument* d;
+    ArtNode* n;
+    return find("GetBlendingMode", art, d, n) ? 0 : n->blendMode;
+}
+
+AIErr bsSetBlendingMode(AIArtHandle art, AIBlendingMode mode)
+{
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("SetBlendingMode", art, d, n))
+        return e;
+    if (mode < 0 || mode > 15)
+        return kSPBadParameterError;
+    n->blendMode = mode;
+    return kNoErr;
+}
+
+AIReal bsGetOpacity(AIArtHandle art)
+{
+    HostDocument* d;
+    ArtNode* n;
+    return find("GetOpacity", art, d, n) ? 1.0f : n->opacity;
+}
+
+AIErr bsSetOpacity(AIArtHandle art, AIReal opacity)
+{
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("SetOpacity", art, d, n))
+        return e;
+    if (!(opacity >= 0.0f && opacity <= 1.0f))
+        return kSPBadParameterError;
+    n->opacity = opacity;
+    return kNoErr;
+}
+
+AIKnockout bsGetKnockout(AIArtHandle art)
+{
+    HostDocument* d;
+    ArtNode* n;
+    return find("GetKnockout", art, d, n) ? kKnockoutUnknown : n->knockout;
+}
+
+// "Inherit" takes the parent's knockout in effect; at the top it is off.
+AIKnockout bsGetInheritedKnockout(AIArtHandle art)
+{
+    HostDocument* d;
+    ArtNode* n;
+    if (find("GetInheritedKnockout", art, d, n))
+        return kKnockoutUnknown;
+    while (n && n->knockout == kKnockoutInherit)
+        n = d->tree.node(n->parent);
+    return n ? n->knockout : kKnockoutOff;
+}
+
+AIErr bsSetKnockout(AIArtHandle art, AIKnockout knockout)
+{
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("SetKnockout", art, d, n))
+        return e;
+    if (knockout < kKnockoutOff || knockout > kKnockoutInherit)
+        return kSPBadParameterError;
+    n->knockout = knockout;
+    return kNoErr;
+}
+
+}  // namespace
+
+void installBlendStyleSuite()
+{
+    AIBlendStyleSuite& s = suiteTable<AIBlendStyleSuite>();
+    s.GetBlendingMode = bsGetBlendingMode;
+    s.SetBlendingMode = bsSetBlendingMode;
+    s.GetOpacity = bsGetOpacity;
+    s.SetOpacity = bsSetOpacity;
+    s.GetKnockout = bsGetKnockout;
+    s.GetInheritedKnockout = bsGetInheritedKnockout;
+    s.SetKnockout = bsSetKnockout;
+}
+
+}  // namespace host

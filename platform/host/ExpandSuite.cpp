@@ -1,0 +1,67 @@
+// "AI Expand Suite": the art is replaced, at its place, by a group that holds its expanded
+// form (a plug-in group's result art, a symbol's definition, or a copy of the art itself with
+// text and instances turned into paths); the group carries the art's unique identifier.
+#include "platform/host/HostDocument.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/AIExpandSuite.h"
+
+namespace host {
+
+namespace {
+
+const AIErr kNoDocumentErr = nuvFourCC("DOC?");
+const AIErr kNoArtErr = nuvFourCC("ART?");
+
+AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
+{
+    n = nullptr;
+    d = HostDocument::called(function);
+    if (!d)
+        return kNoDocumentErr;
+    n = d->tree.node(art);
+    return n ? kNoErr : kNoArtErr;
+}
+
+AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
+{
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("Expand", art, d, n))
+        return e;
+    if (n->layer || !n->parent || steps < 0)
+        return kSPBadParameterError;
+    d->lastExpandFlags = flags;
+    AIArtHandle result = d->tree.create(kArtTypeGroup);
+    d->tree.place(result, kPaintOrderAbove, art);
+    AIArtHandle source = art;
+    if (n->type == kArtTypePluginGroup && n->resultArt)
+        source = n->resultArt;
+    else if (n->type == kArtTypeSymbol) {
+        HostDocument::Resource* r = d->resource(n->symbol, 1u << HostDocument::SymbolResource);
+        if (r && r->art)
+            source = r->art;
+    }
+    AIArtHandle copy = d->tree.duplicate(source);
+    ArtNode* c = d->tree.node(copy);
+    c->definition = false;
+    if (c->type == kArtTypeTextFrame || c->type == kArtTypeSymbol) {
+        AIRealRect b = d->tree.node(art)->bounds;
+        c->type = kArtTypePath;
+        c->symbol = nullptr;
+        c->segments = {AIPathSegment{{b.left, b.top}, {b.left, b.top}, {b.left, b.top}, true},
+                       AIPathSegment{{b.right, b.top}, {b.right, b.top}, {b.right, b.top}, true},
+                       AIPathSegment{{b.right, b.bottom}, {b.right, b.bottom}, {b.right, b.bottom}, true},
+                       AIPathSegment{{b.left, b.bottom}, {b.left, b.bottom}, {b.left, b.bottom}, true}};
+        c->closed = true;
+    }
+    d->tree.attach(copy, result, 0);
+    d->uids.move(art, result);
+    d->disposeArt(art);
+    return kNoErr;
+}
+
+}  // namespace
+
+void installExpandSuite() { suiteTable<AIExpandSuite>().Expand = exExpand; }
+
+}  // namespace host

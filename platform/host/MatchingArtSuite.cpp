@@ -1,0 +1,73 @@
+// "AI Matching Art Suite": art below an art that matches any of a list of specifications. An
+// art matches when its type is the spec's (-1 any) and its attribute bits, masked with the
+// spec's which-attributes, equal the spec's values; the matching option bits of the mask only
+// steer the search and are not compared.
+#include <cstring>
+
+#include "platform/host/HostDocument.h"
+#include "platform/host/MdMemorySuite.h"
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
+
+namespace host {
+
+namespace {
+
+const AIErr kNoDocumentErr = nuvFourCC("DOC?");
+const AIErr kNoArtErr = nuvFourCC("ART?");
+
+AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
+{
+    n = nullptr;
+    d = HostDocument::called(function);
+    if (!d)
+        return kNoDocumentErr;
+    n = d->tree.node(art);
+    return n ? kNoErr : kNoArtErr;
+}
+
+const ASInt32 kOptionBits = kArtAttrMatchSelectedTopLevelGroups | kArtAttrMatchSelectedLeaves |
+                            kArtAttrMatchSelectedTopLevelWithPaint | kArtAttrMatchDictionaryArt |
+                            kArtAttrMatchInGraphs | kArtAttrMatchInResultGroups | kArtAttrMatchTextPaths |
+                            kArtAttrMatchNotIntoPluginGroups;
+
+AIErr maGetMatchingArtFromArt(AIArtHandle searchArt, AIMatchingArtSpec* specs, ASInt16 numSpecs,
+                              AIArtHandleArray* matches, ASInt32* numMatches)
+{
+    if (matches)
+        *matches = nullptr;
+    if (numMatches)
+        *numMatches = 0;
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("GetMatchingArtFromArt", searchArt, d, n))
+        return e;
+    if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
+        return kSPBadParameterError;
+    d->lastMatchSpecs.assign(specs, specs + numSpecs);
+    std::vector<AIArtHandle> found;
+    for (AIArtHandle a : d->tree.descendants(searchArt)) {
+        ArtNode* c = d->tree.node(a);
+        for (ASInt16 i = 0; i < numSpecs; ++i) {
+            AIMatchingArtSpec const& s = specs[i];
+            ASInt32 mask = s.whichAttr & ~kOptionBits;
+            if ((s.type == kArtTypeAny || s.type == c->type) && (c->attributes & mask) == (s.attr & mask)) {
+                found.push_back(a);
+                break;
+            }
+        }
+    }
+    if (found.empty())
+        return kNoErr;
+    AIMdMemoryHandle block = newMemoryHandle(found.size() * sizeof(AIArtHandle));
+    std::memcpy(*block, found.data(), found.size() * sizeof(AIArtHandle));
+    *matches = reinterpret_cast<AIArtHandleArray>(block);
+    *numMatches = (ASInt32)found.size();
+    return kNoErr;
+}
+
+}  // namespace
+
+void installMatchingArtSuite() { suiteTable<AIMatchingArtSuite>().GetMatchingArtFromArt = maGetMatchingArtFromArt; }
+
+}  // namespace host

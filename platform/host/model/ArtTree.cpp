@@ -1,0 +1,373 @@
+#include "platform/host/model/ArtTree.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+bool gReuse = false;
+std::vector<std::uintptr_t> gFreed;
+
+AIRealPoint apply(const AIRealMatrix* m, AIRealPoint p)
+{
+    if (!m)
+        return p;
+    return AIRealPoint{m->a * p.h + m->c * p.v + m->tx, m->b * p.h + m->d * p.v + m->ty};
+}
+
+AIRealPoint bezierAt(AIRealPoint p0, AIRealPoint p1, AIRealPoint p2, AIRealPoint p3, double t)
+{
+    double u = 1 - t;
+    double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+    return AIRealPoint{(float)(a * p0.h + b * p1.h + c * p2.h + d * p3.h),
+                       (float)(a * p0.v + b * p1.v + c * p2.v + d * p3.v)};
+}
+
+// The outline of a path as a polygon: each curved segment flattened into 32 pieces.
+std::vector<AIRealPoint> flatten(ArtNode const& n, bool close)
+{
+    std::vector<AIRealPoint> out;
+    size_t count = n.segments.size();
+    if (count == 0)
+        return out;
+    out.push_back(n.segments[0].p);
+    size_t segs = close ? count : count - 1;
+    for (size_t i = 0; i < segs; ++i) {
+        AIPathSegment const& a = n.segments[i];
+        AIPathSegment const& b = n.segments[(i + 1) % count];
+        bool straight = a.out.h == a.p.h && a.out.v == a.p.v && b.in.h == b.p.h && b.in.v == b.p.v;
+        int steps = straight ? 1 : 32;
+        for (int k = 1; k <= steps; ++k)
+            out.push_back(bezierAt(a.p, a.out, b.in, b.p, double(k) / steps));
+    }
+    return out;
+}
+
+}  // namespace
+
+void ArtTree::reuseFreedHandles(bool on)
+{
+    gReuse = on;
+    if (!on)
+        gFreed.clear();
+}
+
+std::uintptr_t ArtTree::newHandleValue()
+{
+    // Process-wide, so that no handle of any document is handed out twice unless reuse is on.
+    static std::uintptr_t next = 1;
+    return (next++) * 16;
+}
+
+ArtTree::~ArtTree() {}
+
+AIArtHandle ArtTree::create(AIArtType type)
+{
+    std::uintptr_t k = 0;
+    if (gReuse && !gFreed.empty()) {
+        k = gFreed.back();
+        gFreed.pop_back();
+    } else {
+        k = newHandleValue();
+    }
+    ArtNode& n = _nodes[k];
+    n = ArtNode();
+    n.type = type;
+    return reinterpret_cast<AIArtHandle>(k);
+}
+
+ArtNode* ArtTree::node(AIArtHandle art)
+{
+    auto it = _nodes.find(key(art));
+    return it == _nodes.end() ? nullptr : &it->second;
+}
+
+std::vector<AIArtHandle> ArtTree::handles() const
+{
+    std::vector<AIArtHandle> out;
+    for (auto const& n : _nodes)
+        out.push_back(reinterpret_cast<AIArtHandle>(n.first));
+    return out;
+}
+
+bool ArtTree::isContainer(AIArtHandle art)
+{
+    ArtNode* n = node(art);
+    return n && (n->type == kArtTypeGroup || n->type == kArtTypeCompoundPath);
+}
+
+void ArtTree::attach(AIArtHandle art, AIArtHandle parent, size_t index)
+{
+    ArtNode* n = node(art);
+    ArtNode* p = node(parent);
+    if (!n || !p)
+        return;
+    detach(art);
+    index = std::min(index, p->children.size());
+    p->children.insert(p->children.begin() + (long)index, art);
+    n->parent = parent;
+}
+
+void ArtTree::detach(AIArtHandle art)
+{
+    ArtNode* n = node(art);
+    if (!n || !n->parent)
+        return;
+    if (ArtNode* p = node(n->parent)) {
+        auto& c = p->children;
+        c.erase(std::remove(c.begin(), c.end(), art), c.end());
+    }
+    n->parent = nullptr;
+}
+
+bool ArtTree::place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep)
+{
+    ArtNode* r = node(prep);
+    if (!r || art == prep || isWithin(prep, art))
+        return false;
+    switch (order) {
+    case kPaintOrderAbove:
+    case kPaintOrderBelow: {
+        if (!r->parent)
+            return false;
+        AIArtHandle parent = r->parent;
+        detach(art);
+        int at = indexOf(prep);
+        attach(art, parent, (size_t)(at + (order == kPaintOrderBelow ? 1 : 0)));
+        return true;
+    }
+    case kPaintOrderInsideOnTop:
+    case kPaintOrderInsideOnBottom:
+        if (!isContainer(prep))
+            return false;
+        detach(art);
+        attach(art, prep, order == kPaintOrderInsideOnTop ? 0 : node(prep)->children.size());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ArtTree::dispose(AIArtHandle art)
+{
+    ArtNode* n = node(art);
+    if (!n)
+        return;
+    detach(art);
+    std::vector<AIArtHandle> below = n->children;
+    if (n->editArt)
+        below.push_back(n->editArt);
+    if (n->resultArt)
+        below.push_back(n->resultArt);
+    for (AIArtHandle c : below) {
+        if (ArtNode* cn = node(c))
+            cn->parent = nullptr;
+        dispose(c);
+    }
+    _nodes.erase(key(art));
+    if (gReuse)
+        gFreed.push_back(key(art));
+}
+
+AIArtHandle ArtTree::duplicate(AIArtHandle art)
+{
+    ArtNode* n = node(art);
+    if (!n)
+        return nullptr;
+    ArtNode copy = *n;
+    AIArtHandle h = create(copy.type);
+    ArtNode& d = *node(h);
+    d = copy;
+    d.parent = nullptr;
+    d.children.clear();
+    d.layer = nullptr;
+    d.uid = nullptr;
+    d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
+    d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
+    for (AIArtHandle c : copy.children) {
+        AIArtHandle cc = duplicate(c);
+        attach(cc, h, node(h)->children.size());
+    }
+    return h;
+}
+
+int ArtTree::indexOf(AIArtHandle art)
+{
+    ArtNode* n = node(art);
+    ArtNode* p = n ? node(n->parent) : nullptr;
+    if (!p)
+        return -1;
+    auto it = std::find(p->children.begin(), p->children.end(), art);
+    return it == p->children.end() ? -1 : (int)(it - p->children.begin());
+}
+
+bool ArtTree::isWithin(AIArtHandle art, AIArtHandle ancestor)
+{
+    for (ArtNode* n = node(art); n; n = node(n->parent)) {
+        if (art == ancestor)
+            return true;
+        art = n->parent;
+    }
+    return false;
+}
+
+std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)
+{
+    std::vector<AIArtHandle> out;
+    ArtNode* n = node(art);
+    if (!n)
+        return out;
+    for (AIArtHandle c : n->children) {
+        out.push_back(c);
+        std::vector<AIArtHandle> below = descendants(c);
+        out.insert(out.end(), below.begin(), below.end());
+    }
+    return out;
+}
+
+void ArtTree::grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m)
+{
+    p = apply(m, p);
+    if (!any) {
+        r = AIRealRect{p.h, p.v, p.h, p.v};
+        any = true;
+        return;
+    }
+    r.left = std::min(r.left, p.h);
+    r.right = std::max(r.right, p.h);
+    r.top = std::max(r.top, p.v);
+    r.bottom = std::min(r.bottom, p.v);
+}
+
+// Bounds options: 0x1 control bounds (handles count), 0x2 without stroke, 0x10 without hidden
+// art, 0x20 without unpainted art, 0x40 without guides. 0x4 (without effects) changes nothing,
+// the stand-in has no effects; 0x8 (stroke as the user's preference says) includes the stroke,
+// the stand-in's preference being preview bounds.
+void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any)
+{
+    ArtNode* n = node(art);
+    if (!n)
+        return;
+    if ((options & 0x10) && (n->attributes & kArtAttrHidden))
+        return;
+    if (n->type == kArtTypeGroup || n->type == kArtTypeCompoundPath) {
+        bool clipping = false;
+        if (n->clipped)
+            for (AIArtHandle c : n->children)
+                if (ArtNode* cn = node(c))
+                    clipping = clipping || (cn->attributes & kArtAttrClipMask);
+        for (AIArtHandle c : n->children) {
+            ArtNode* cn = node(c);
+            if (cn && (!clipping || (cn->attributes & kArtAttrClipMask)))
+                boundsInto(c, m, options, r, any);
+        }
+        return;
+    }
+    if (n->type == kArtTypePluginGroup && n->resultArt) {
+        boundsInto(n->resultArt, m, options, r, any);
+        return;
+    }
+    if ((options & 0x40) && n->guide)
+        return;
+    if ((options & 0x20) && !n->filled && !n->stroked)
+        return;
+    AIRealRect own = {0, 0, 0, 0};
+    bool has = false;
+    if (!n->segments.empty()) {
+        for (AIPathSegment const& s : n->segments) {
+            grow(own, has, s.p, m);
+            if (options & 0x1) {
+                grow(own, has, s.in, m);
+                grow(own, has, s.out, m);
+            }
+        }
+    } else if (n->type == kArtTypeTextFrame && n->bounds.left == n->bounds.right &&
+               n->bounds.top == n->bounds.bottom) {
+        grow(own, has, n->anchor, m);
+    } else {
+        AIRealRect b = n->bounds;
+        grow(own, has, AIRealPoint{b.left, b.top}, m);
+        grow(own, has, AIRealPoint{b.right, b.top}, m);
+        grow(own, has, AIRealPoint{b.left, b.bottom}, m);
+        grow(own, has, AIRealPoint{b.right, b.bottom}, m);
+    }
+    if (!has)
+        return;
+    if (n->stroked && !(options & 0x2)) {
+        float h = n->strokeWeight / 2;
+        own.left -= h;
+        own.right += h;
+        own.top += h;
+        own.bottom -= h;
+    }
+    grow(r, any, AIRealPoint{own.left, own.top}, nullptr);
+    grow(r, any, AIRealPoint{own.right, own.bottom}, nullptr);
+}
+
+AIRealRect ArtTree::bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 options, bool& any)
+{
+    AIRealRect r = {0, 0, 0, 0};
+    any = false;
+    boundsInto(art, matrix, options, r, any);
+    return r;
+}
+
+void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale, ASInt32 flags)
+{
+    ArtNode* n = node(art);
+    if (!n)
+        return;
+    n->transformFlags = flags;
+    if (flags & 0x1) {
+        for (AIPathSegment& s : n->segments) {
+            s.p = apply(&m, s.p);
+            s.in = apply(&m, s.in);
+            s.out = apply(&m, s.out);
+        }
+        AIRealRect b = n->bounds;
+        if (b.left != b.right || b.top != b.bottom || n->type == kArtTypeSymbol || n->type == kArtTypePlaced ||
+            n->type == kArtTypeRaster) {
+            AIRealRect out = {0, 0, 0, 0};
+            bool any = false;
+            grow(out, any, AIRealPoint{b.left, b.top}, &m);
+            grow(out, any, AIRealPoint{b.right, b.top}, &m);
+            grow(out, any, AIRealPoint{b.left, b.bottom}, &m);
+            grow(out, any, AIRealPoint{b.right, b.bottom}, &m);
+            n->bounds = out;
+        }
+        n->anchor = apply(&m, n->anchor);
+    }
+    if (flags & 0x10)
+        n->strokeWeight *= lineScale;
+    if (flags & 0x40) {
+        std::vector<AIArtHandle> below = n->children;
+        if (n->editArt)
+            below.push_back(n->editArt);
+        if (n->resultArt)
+            below.push_back(n->resultArt);
+        for (AIArtHandle c : below)
+            transform(c, m, lineScale, flags);
+    }
+}
+
+double ArtTree::pathArea(ArtNode const& n)
+{
+    std::vector<AIRealPoint> pts = flatten(n, true);
+    double twice = 0;
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        twice += (double)pts[i].h * pts[i + 1].v - (double)pts[i + 1].h * pts[i].v;
+    return twice / 2;
+}
+
+double ArtTree::pathLength(ArtNode const& n)
+{
+    std::vector<AIRealPoint> pts = flatten(n, n.closed);
+    double length = 0;
+    for (size_t i = 0; i + 1 < pts.size(); ++i)
+        length += std::hypot((double)pts[i + 1].h - pts[i].h, (double)pts[i + 1].v - pts[i].v);
+    return length;
+}
+
+}  // namespace host

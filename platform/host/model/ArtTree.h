@@ -1,0 +1,108 @@
+#pragma once
+// One document's art tree: a node per art object with its type, its place among its parent's
+// children (first child = frontmost), its user attribute bits, blending, style, paint and
+// geometry. Placement relative to layers is the document's business (HostDocument); the tree
+// only knows parents and children. Nodes without a parent are free: new art not yet placed,
+// symbol definitions and layer groups, which the layer list holds.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIColor.h"
+#include "platform/sdk/AIPluginGroupSuite.h"
+#include "platform/sdk/AIPluginMessages.h"
+#include "platform/sdk/AITypes.h"
+
+namespace host {
+
+struct ArtNode {
+    AIArtType type = kArtTypeUnknown;
+    AIArtHandle parent = nullptr;
+    std::vector<AIArtHandle> children;  // front to back
+    ASInt32 attributes = 0;             // user attribute bits
+    ASInt32 blendMode = 0;
+    float opacity = 1.0f;
+    ASInt32 knockout = 0;               // 0 off, 1 on, 2 inherit
+    AIArtStyleHandle style = nullptr;
+    bool centerPointVisible = false;
+    bool clipped = false;               // a clipping group
+    bool guide = false;
+    bool closed = false;
+    bool filled = true;
+    bool stroked = false;
+    float strokeWeight = 1.0f;
+    AIRealRect bounds = {0, 0, 0, 0};   // geometry of art without seg points (y up)
+    std::vector<AIPathSegment> segments;
+    AIArtHandle editArt = nullptr;      // plug-in group: the art the user edits
+    AIArtHandle resultArt = nullptr;    // plug-in group: the art drawn for it
+    AIPluginGroupHandle pluginGroup = nullptr;
+    AIRealPoint anchor = {0, 0};        // point text
+    ASInt16 orientation = 0;
+    AILayerHandle layer = nullptr;      // set on a layer's group
+    AIPatternHandle symbol = nullptr;  // the symbol of an instance
+    ASInt16 paintOrder = 0;             // how an instance was placed
+    AIArtHandle prep = nullptr;
+    bool definition = false;            // a symbol's definition, outside the layers
+    bool staleLink = false;             // linked content changed on disk
+    ASInt32 transformFlags = 0;         // the flags of the last TransformArt
+    void* uid = nullptr;                // the art's unique identifier, once it has one
+};
+
+class ArtTree {
+public:
+    ArtTree() {}
+    ~ArtTree();
+    ArtTree(ArtTree const&) = delete;
+    ArtTree& operator=(ArtTree const&) = delete;
+
+    // A new free node.
+    AIArtHandle create(AIArtType type);
+    ArtNode* node(AIArtHandle art);
+    bool contains(AIArtHandle art) const { return _nodes.count(key(art)) > 0; }
+    size_t size() const { return _nodes.size(); }
+    // Every node, in order of handle value.
+    std::vector<AIArtHandle> handles() const;
+
+    // Whether a node can hold children placed inside it.
+    bool isContainer(AIArtHandle art);
+    // Puts a free node into parent's children at index (clamped to the end).
+    void attach(AIArtHandle art, AIArtHandle parent, size_t index);
+    // Takes a node out of its parent; it becomes free.
+    void detach(AIArtHandle art);
+    // Places a free node relative to prep by a relative order (1 above, 2 below, 3 inside on top,
+    // 4 inside on bottom). False when prep cannot take that order.
+    bool place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep);
+    // Deletes the node and everything below it; their handle values are freed.
+    void dispose(AIArtHandle art);
+    // A free deep copy.
+    AIArtHandle duplicate(AIArtHandle art);
+    // Index of art among its parent's children, or -1.
+    int indexOf(AIArtHandle art);
+    // Whether ancestor is art itself or above it.
+    bool isWithin(AIArtHandle art, AIArtHandle ancestor);
+    // Every node below art (not art itself), in paint order, depth first.
+    std::vector<AIArtHandle> descendants(AIArtHandle art);
+
+    // Bounds by the host's bounds option bits (y up); any is false when nothing contributed.
+    AIRealRect bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 options, bool& any);
+    // Applies the matrix by the host's transform flags.
+    void transform(AIArtHandle art, const AIRealMatrix& matrix, float lineScale, ASInt32 flags);
+    // A path's signed area (counter-clockwise positive) and its outline length.
+    static double pathArea(ArtNode const& n);
+    static double pathLength(ArtNode const& n);
+
+    // Handle values are process-wide. When reuse is on, a new node takes the most recently
+    // freed art handle value again, as the real host reuses addresses.
+    static void reuseFreedHandles(bool on);
+    static std::uintptr_t newHandleValue();
+
+private:
+    static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
+    void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
+    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any);
+
+    std::map<std::uintptr_t, ArtNode> _nodes;
+};
+
+}  // namespace host

@@ -1,0 +1,314 @@
+#include <memory>
+
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/core/art/Layer.h"
+#include "framework/core/art/PathArt.h"
+#include "framework/core/art/UID.h"
+#include "framework/core/paint/Symbol.h"
+#include "tests/art/ArtFixture.h"
+
+using namespace nuv::core;
+typedef nuv::core::__IntArtData::Registry Registry;
+
+class ArtRegistry : public ArtFixture {};
+class ArtTree : public ArtFixture {};
+class ArtIterator : public ArtFixture {};
+
+TEST_F(ArtRegistry, CopiesShareOneEntryAndTheLastOneErasesIt)
+{
+    AIArtHandle h = add(kArtTypePath, layerGroup());
+    {
+        Art a(h);
+        Art b(h);
+        Art c(b);
+        EXPECT_EQ(3, Registry::count(h));
+        EXPECT_EQ(a.__impl(), c.__impl());
+        c = c;
+        EXPECT_EQ(3, Registry::count(h));
+        EXPECT_TRUE(a.dispose());
+        EXPECT_FALSE(b.valid());
+        EXPECT_FALSE(c.isEmpty());
+        EXPECT_EQ(h, c.aiArtHandle());
+        int before = doc().totalCalls();
+        EXPECT_FALSE(b.dispose());
+        EXPECT_FALSE(b.valid());
+        EXPECT_EQ(0.0, b.area());
+        EXPECT_EQ(nullptr, b.parent());
+        EXPECT_EQ(before, doc().totalCalls());
+    }
+    EXPECT_EQ(nullptr, Registry::__map);
+}
+
+TEST_F(ArtRegistry, AdoptionHandsBackTheRegisteredImplementation)
+{
+    AIArtHandle h = add(kArtTypePath, layerGroup());
+    Art a(h);
+    nuv::plugin::Art* mine = new nuv::plugin::Art(h);
+    Art b = __accessCtor(mine);
+    EXPECT_EQ(a.__impl(), mine);
+    EXPECT_EQ(a, b);
+
+    nuv::plugin::Art* none = new nuv::plugin::Art(nullptr);
+    Art empty = __accessCtor(none);
+    EXPECT_TRUE(empty.isEmpty());
+    EXPECT_EQ(nullptr, empty.path());
+    delete none;
+}
+
+TEST_F(ArtRegistry, EmptyObjectsAnswerDefaults)
+{
+    Art e;
+    EXPECT_TRUE(e.isEmpty());
+    EXPECT_EQ(Art(), e);
+    EXPECT_NE(Art(add(kArtTypePath, layerGroup())), e);
+    EXPECT_EQ(1.0, e.opacity());
+    EXPECT_EQ(ArtType(0), e.artType());
+    EXPECT_EQ(nullptr, e.uid());
+    EXPECT_NE(nullptr, e.path());
+    EXPECT_FALSE(e.valid());
+    EXPECT_TRUE(e.begin().atEnd());
+}
+
+// Mended: a reused handle value no longer joins the entry of the art disposed under it.
+TEST_F(ArtRegistry, ReusedHandleValueGetsAFreshImplementation)
+{
+    host::ArtTree::reuseFreedHandles(true);
+    AIArtHandle h = add(kArtTypePath, layerGroup());
+    Art old(h);
+    ASSERT_TRUE(old.dispose());
+    AIArtHandle again = add(kArtTypeGroup, layerGroup());
+    ASSERT_EQ(h, again);
+    Art fresh(again);
+    EXPECT_TRUE(fresh.valid());
+    EXPECT_EQ(GroupArtType, fresh.artType());
+    EXPECT_FALSE(old.valid());
+    EXPECT_NE(old.__impl(), fresh.__impl());
+    EXPECT_EQ(1, Registry::count(h));
+}
+
+TEST_F(ArtTree, CreationByPaintOrder)
+{
+    // Layers: 0 "Top", 1 "Layer 1"; the table locks or hides some of them.
+    AILayerHandle bottom = layer1();
+    AILayerHandle top = doc().newLayer("Top");
+    struct Case {
+        bool topLocked, topHidden, bottomLocked;
+        PaintOrder order;
+        int layerIndex;  // where the art lands, -1 a new layer
+        bool onTop;
+    } cases[] = {
+        {false, false, false, AbovePaintOrder, 0, true},
+        {false, false, false, BelowPaintOrder, 1, false},
+        {true, false, false, AbovePaintOrder, 1, true},
+        {false, true, false, InsideOnTopPaintOrder, 1, true},
+        {false, false, true, BelowAllPaintOrder, 0, false},
+        {true, false, true, AbovePaintOrder, -1, true},
+    };
+    int row = 0;
+    for (auto const& c : cases) {
+        SCOPED_TRACE(row++);
+        top->editable = !c.topLocked;
+        top->visible = !c.topHidden;
+        bottom->editable = !c.bottomLocked;
+        size_t layers = doc().layers.count();
+        Art art(PathArtType, c.order, nullptr);
+        ASSERT_FALSE(art.isEmpty());
+        host::ArtNode* n = doc().art(art.aiArtHandle());
+        AIArtHandle group = c.layerIndex < 0 ? layerGroup(0) : layerGroup((size_t)c.layerIndex);
+        if (c.layerIndex < 0)
+            EXPECT_EQ(layers + 1, doc().layers.count());
+        ASSERT_EQ(group, n->parent);
+        auto const& kids = children(group);
+        EXPECT_EQ(art.aiArtHandle(), c.onTop ? kids.front() : kids.back());
+        std::unique_ptr<Layer> l(art.layer());
+        ASSERT_TRUE(l);
+        EXPECT_EQ(doc().layers.layerOf(group), l->aiLayerHandle());
+        art.dispose();
+    }
+}
+
+TEST_F(ArtTree, InsideOrdersOnlyGoIntoUnlockedContainers)
+{
+    Art group(GroupArtType, AbovePaintOrder, nullptr);
+    Art path(PathArtType, InsideOnTopPaintOrder, &group);
+    EXPECT_EQ(group.aiArtHandle(), doc().art(path.aiArtHandle())->parent);
+    Art above(PathArtType, InsideOnTopPaintOrder, &path);
+    EXPECT_EQ(group.aiArtHandle(), doc().art(above.aiArtHandle())->parent);
+    EXPECT_EQ(above.aiArtHandle(), children(group.aiArtHandle()).front());
+    group.setLocked(true);
+    Art besideLocked(PathArtType, InsideOnBottomPaintOrder, &group);
+    EXPECT_EQ(layerGroup(), doc().art(besideLocked.aiArtHandle())->parent);
+    EXPECT_EQ(1, doc().tree.indexOf(besideLocked.aiArtHandle()) - doc().tree.indexOf(group.aiArtHandle()));
+}
+
+TEST_F(ArtTree, NoDocumentLeavesAnEmptyObjectWithoutFacets)
+{
+    host.setCurrentDocument(nullptr);
+    Art art(PathArtType, AbovePaintOrder, nullptr);
+    EXPECT_TRUE(art.isEmpty());
+    EXPECT_EQ(nullptr, art.path());
+    EXPECT_EQ(nullptr, art.text());
+    Art text(ArtboardPoint(1, 2), VerticalTextOrientation, AbovePaintOrder, nullptr);
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(ArtTree, PointTextAndPluginGroup)
+{
+    Art text(ArtboardPoint(10, 20), VerticalTextOrientation, AbovePaintOrder, nullptr);
+    ASSERT_EQ(TextFrameArtType, text.artType());
+    host::ArtNode* n = doc().art(text.aiArtHandle());
+    EXPECT_EQ(10.0f, n->anchor.h);
+    EXPECT_EQ(-20.0f, n->anchor.v);
+    EXPECT_EQ(1, n->orientation);
+    Art custom(PluginGroupArtType, AbovePaintOrder, nullptr);
+    EXPECT_EQ(1, calls("UseAIPluginGroup"));
+}
+
+TEST_F(ArtTree, DuplicateReorderNeighboursAndChildren)
+{
+    AIArtHandle g = add(kArtTypeGroup, layerGroup());
+    AIArtHandle a = add(kArtTypePath, g);
+    AIArtHandle b = add(kArtTypePath, g);
+    Art group(g), first(a), second(b);
+    EXPECT_EQ(2u, group.childCount());
+    std::unique_ptr<Art> fc(group.firstChild()), lc(group.lastChild()), sib(first.sibling()), pri(second.priorSibling());
+    std::unique_ptr<Art> par(first.parent());
+    EXPECT_EQ(first, *fc);
+    EXPECT_EQ(second, *lc);
+    EXPECT_EQ(second, *sib);
+    EXPECT_EQ(first, *pri);
+    EXPECT_EQ(group, *par);
+    EXPECT_EQ(nullptr, std::unique_ptr<Art>(second.sibling()));
+
+    second.reorder(AbovePaintOrder, &first);
+    EXPECT_EQ(b, children(g).front());
+    std::unique_ptr<Art> copy(first.duplicate(BelowPaintOrder, &second));
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(3u, group.childCount());
+    EXPECT_EQ(copy->aiArtHandle(), children(g)[1]);
+
+    EXPECT_FALSE(first.disposeChildren());
+    EXPECT_TRUE(group.disposeChildren());
+    EXPECT_EQ(0u, group.childCount());
+    EXPECT_FALSE(first.valid());
+    EXPECT_TRUE(group.disposeChildren());
+    EXPECT_TRUE(group.isLayerGroup() == false);
+    EXPECT_TRUE(Art(layerGroup()).isLayerGroup());
+}
+
+TEST_F(ArtTree, ClipGroupIsolationAndSymbols)
+{
+    AIArtHandle outer = add(kArtTypeGroup, layerGroup());
+    AIArtHandle inner = add(kArtTypeGroup, outer);
+    AIArtHandle leaf = add(kArtTypePath, inner);
+    Art o(outer), i(inner), p(leaf);
+    o.setIsClipGroup(true);
+    EXPECT_TRUE(o.isClipGroup());
+    p.setIsClipGroup(true);
+    EXPECT_FALSE(p.isClipGroup());
+    EXPECT_EQ(0, calls("SetGroupClipped") - 1);
+
+    // A path cannot be isolated: the climb isolates its group.
+    EXPECT_TRUE(p.canIsolate());
+    EXPECT_TRUE(p.isolate(false));
+    EXPECT_EQ(inner, doc().isolatedArt);
+    EXPECT_TRUE(i.isIsolated());
+    EXPECT_TRUE(p.isIsolated());
+    EXPECT_FALSE(o.isIsolated());
+    doc().isolatedArt = outer;
+    EXPECT_TRUE(p.isIsolated());
+    EXPECT_FALSE(Art(layerGroup()).canIsolate());
+
+    void* s1 = doc().newResource(host::HostDocument::SymbolResource, "One");
+    void* s2 = doc().newResource(host::HostDocument::SymbolResource, "Two");
+    AIArtHandle inst = add(kArtTypeSymbol, layerGroup(), AIRealRect{0, 10, 10, 0});
+    doc().art(inst)->symbol = static_cast<AIPatternHandle>(s1);
+    Art instance(inst);
+    std::unique_ptr<Symbol> sym(instance.symbol());
+    ASSERT_TRUE(sym);
+    EXPECT_EQ(s1, sym->aiPatternHandle());
+    Symbol other = *std::unique_ptr<Symbol>(Art(inst).symbol());
+    EXPECT_FALSE(p.setSymbol(other));
+    EXPECT_FALSE(instance.setSymbol(Symbol()));
+    doc().art(inst)->symbol = static_cast<AIPatternHandle>(s2);
+    std::unique_ptr<Symbol> two(instance.symbol());
+    doc().art(inst)->symbol = static_cast<AIPatternHandle>(s1);
+    EXPECT_TRUE(instance.setSymbol(*two));
+    EXPECT_EQ(s2, doc().art(inst)->symbol);
+}
+
+TEST_F(ArtTree, ExpandFollowsTheIdentifier)
+{
+    AIArtHandle h = add(kArtTypeTextFrame, layerGroup(), AIRealRect{0, 10, 20, 0});
+    Art art(h);
+    Art copy(art);
+    art.expand(Art::TextExpandOption | Art::OneAtATimeExpandOption, 2);
+    EXPECT_EQ(0x4002, doc().lastExpandFlags);
+    EXPECT_TRUE(art.valid());
+    EXPECT_NE(h, art.aiArtHandle());
+    EXPECT_EQ(GroupArtType, copy.artType());
+    EXPECT_EQ(1u, art.childCount());
+    std::unique_ptr<UID> id(art.uid());
+    ASSERT_TRUE(id);
+    std::unique_ptr<Art> carrier(id->art());
+    EXPECT_EQ(art.aiArtHandle(), carrier->aiArtHandle());
+}
+
+// Mended: an expansion the object cannot follow leaves it invalid, not on the replaced handle.
+TEST_F(ArtTree, ExpandWithoutAnIdentifierMarksTheObjectInvalid)
+{
+    AIArtHandle h = add(kArtTypeTextFrame, layerGroup(), AIRealRect{0, 10, 20, 0});
+    Art art(h);
+    host.refuseSuite("AI UID Utils Suite");
+    art.expand(Art::TextExpandOption, 0);
+    EXPECT_FALSE(art.valid());
+    int before = doc().totalCalls();
+    EXPECT_EQ(0.0, art.width());
+    EXPECT_EQ(before, doc().totalCalls());
+}
+
+TEST_F(ArtIterator, WalksBothWays)
+{
+    AIArtHandle g = add(kArtTypeGroup, layerGroup());
+    AIArtHandle k[3] = {add(kArtTypePath, g), add(kArtTypePath, g), add(kArtTypePath, g)};
+    Art last(k[2]);
+    Art::Iterator it = last.begin();
+    EXPECT_FALSE(it.atEnd());
+    ++it;
+    EXPECT_TRUE(it.atEnd());
+    EXPECT_EQ(nullptr, it.art());
+    --it;
+    EXPECT_EQ(k[2], std::unique_ptr<Art>(it.art())->aiArtHandle());
+    --it;
+    --it;
+    EXPECT_EQ(k[0], std::unique_ptr<Art>(it.art())->aiArtHandle());
+    Art::Iterator post = it++;
+    EXPECT_EQ(k[0], std::unique_ptr<Art>(post.art())->aiArtHandle());
+    EXPECT_EQ(k[1], std::unique_ptr<Art>(it.art())->aiArtHandle());
+    EXPECT_TRUE(it != post);
+    Art::Iterator same = Art(k[1]).begin();
+    EXPECT_TRUE(it == same);
+
+    Art::Iterator none = Art().begin();
+    EXPECT_TRUE(none.atEnd());
+    ++none;
+    --none;
+    EXPECT_TRUE(none.atEnd());
+}
+
+// Mended: the iterator keeps its start registered, so it outlives the Art it was begun on.
+TEST_F(ArtIterator, OutlivesTheArtItWasBegunOn)
+{
+    AIArtHandle g = add(kArtTypeGroup, layerGroup());
+    AIArtHandle a = add(kArtTypePath, g);
+    AIArtHandle b = add(kArtTypePath, g);
+    std::unique_ptr<Art> start(new Art(a));
+    Art::Iterator it = start->begin();
+    Art::Iterator kept(*start);
+    start.reset();
+    EXPECT_EQ(a, std::unique_ptr<Art>(kept.art())->aiArtHandle());
+    ++kept;
+    EXPECT_EQ(b, std::unique_ptr<Art>(kept.art())->aiArtHandle());
+}
