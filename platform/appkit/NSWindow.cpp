@@ -526,6 +526,8 @@ void NSWindow::updateTrackingAreas(NSPoint loc, NSEvent* cause)
     NSApplication* app = NSApplication::sharedApplication();
     std::vector<NSView*> views;
     collectViews(_contentView, &views);
+    // Moves with a button held are drags, which the view that had the press receives instead.
+    bool dragging = cause && (cause->type() == NSEventTypeLeftMouseDragged || cause->type() == NSEventTypeRightMouseDragged);
     std::vector<NSTrackingArea*> exits, enters, moves;
     for (NSView* v : views) {
         for (NSTrackingArea* a : v->trackingAreaList()) {
@@ -541,7 +543,7 @@ void NSWindow::updateTrackingAreas(NSPoint loc, NSEvent* cause)
                 a->setInside(inside);
                 if (o & NSTrackingMouseEnteredAndExited)
                     (inside ? enters : exits).push_back(a);
-            } else if (inside && (o & NSTrackingMouseMoved)) {
+            } else if (inside && (o & NSTrackingMouseMoved) && !dragging) {
                 moves.push_back(a);
             }
         }

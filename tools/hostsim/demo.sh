@@ -20,14 +20,12 @@ trap cleanup EXIT
 mkdir -p "$work/shared" "$work/alice" "$work/bob"
 printf 'the plan\n' > "$work/shared/plan.ai"
 
-# The plug-in's own debug lines are left out; the host's lines and the alerts are shown.
-debug='^(docOpenedCB|readLockFile|writeLockFile|parseLockFile|deleteLockFile|docClosedCB|docChangedCB|docResolvedCB|resolveFileVectors|resolving file vectors|Updating open files|file [0-9]+ path|current doc is|read only mode|enabled:|saveAsCmdCB|docCloseCmdCB|docWrittenCB|delayedCloseCB|_MnuCB|vectors resolved|art changed|-----|---)'
-
 start() {
     local who=$1
     mkfifo "$work/$who.in"
     : > "$work/$who.out"
-    "$hostsim" --plugin "$plugin" --user "$who" --prefs "$work/$who" < "$work/$who.in" > "$work/$who.out" 2>&1 &
+    # --quiet leaves the plug-in's own debug lines out: the host's lines and the alerts are shown.
+    "$hostsim" --quiet --plugin "$plugin" --user "$who" --prefs "$work/$who" < "$work/$who.in" > "$work/$who.out" 2>&1 &
     pids+=($!)
     if [ "$who" = alice ]; then exec {alice_fd}> "$work/$who.in"; else exec {bob_fd}> "$work/$who.in"; fi
     show "$who" 0
@@ -39,7 +37,7 @@ prompts() { grep -c '^hostsim> $' "$work/$1.out" || true; }
 show() {
     local who=$1 before=$2 tries=0
     while [ "$(prompts "$who")" -le "$before" ] && [ $tries -lt 600 ]; do sleep 0.05; tries=$((tries + 1)); done
-    awk -v n="$before" '/^hostsim> $/ { seen++; next } seen == n' "$work/$who.out" | grep -Ev "$debug" | sed 's/^/      /' || true
+    awk -v n="$before" '/^hostsim> $/ { seen++; next } seen == n' "$work/$who.out" | sed 's/^/      /' || true
 }
 
 say() {

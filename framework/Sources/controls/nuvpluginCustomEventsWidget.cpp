@@ -15,6 +15,20 @@ CustomEventsWidget::CustomEventsWidget(Widget::Type type)
 
 CustomEventsWidget::~CustomEventsWidget() {}
 
+ModifierKey CustomEventsWidget::__modifiersOf(unsigned long flags)
+{
+    ModifierKey keys = ModifierKey(0);
+    if (flags & (1ul << 17))
+        keys |= nuv::core::ShiftModifierKey;
+    if (flags & (1ul << 19))
+        keys |= nuv::core::OptionModifierKey;
+    if (flags & (1ul << 18))
+        keys |= nuv::core::ControlModifierKey;
+    if (flags & (1ul << 20))
+        keys |= nuv::core::CommandModifierKey;
+    return keys;
+}
+
 bool CustomEventsWidget::willTrackMouseDown() { return _willTrack; }
 
 bool CustomEventsWidget::isTrackingMouseDown() { return _tracking; }
