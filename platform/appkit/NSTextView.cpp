@@ -61,8 +61,18 @@ void NSTextView::setString(NSString* string)
 
 NSArray* NSTextView::selectedRanges() const { return NSArray::arrayWithObject(NSValue::valueWithRange(_selection)); }
 
+namespace {
+NSUInteger gOutOfRange = 0;
+}  // namespace
+
+NSUInteger NSTextView::outOfRangeSelections() { return gOutOfRange; }
+
+void NSTextView::resetOutOfRangeSelections() { gOutOfRange = 0; }
+
 void NSTextView::setSelectedRange(NSRange range)
 {
+    if (range.location > _units.size() || range.length > _units.size() - range.location)
+        ++gOutOfRange;
     NSUInteger location = std::min<NSUInteger>(range.location, _units.size());
     NSUInteger length = std::min<NSUInteger>(range.length, _units.size() - location);
     _selection = NSMakeRange(location, length);
@@ -171,7 +181,7 @@ bool NSTextView::becomeFirstResponder()
 
 bool NSTextView::resignFirstResponder()
 {
-    if (_delegate && (_fieldEditor || _began)) {
+    if (_delegate) {
         retain();
         _delegate->textDidEndEditing(NSNotification::notificationWithName_object("NSTextDidEndEditingNotification", this));
         release();
@@ -308,6 +318,18 @@ void NSTextView::keyDown(NSEvent* event)
         doCommandBySelector(command);
     }
     release();
+}
+
+bool NSTextView::performKeyEquivalent(NSEvent* event)
+{
+    NSString* chars = event ? event->charactersIgnoringModifiers() : nullptr;
+    NSWindow* w = window();
+    if (_fieldEditor || !chars || !w || w->firstResponder() != this ||
+        !(event->modifierFlags() & NSEventModifierFlagCommand) || chars->length() != 1 ||
+        chars->characterAtIndex(0) != 'v')
+        return NSView::performKeyEquivalent(event);
+    paste(nullptr);
+    return true;
 }
 
 void NSTextView::mouseDown(NSEvent*) { _selection = NSMakeRange(_units.size(), 0); }

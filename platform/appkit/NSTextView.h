@@ -8,7 +8,12 @@
 // moveLeft: ...) that the delegate may consume through textView:doCommandBySelector:.
 // In the field editor, unconsumed Return, Tab and back-tab end editing: the editor resigns first
 // responder, which tells its delegate (the control) textDidEndEditing:; Tab and back-tab then move
-// along the key-view loop, and Return gives the control its focus back.
+// along the key-view loop, and Return gives the control its focus back. A plain text view inserts
+// them, tells its delegate textDidEndEditing: whenever it gives up first responder, and pastes the
+// pasteboard's string on Command-V while it is first responder.
+//
+// setSelectedRange: past the end of the text raises in AppKit; here it is clamped and counted
+// (outOfRangeSelections), so that a test can show nobody sends one.
 #include <string>
 
 #include "platform/appkit/NSParagraphStyle.h"
@@ -42,8 +47,11 @@ public:
     NSRange selectedRange() const { return _selection; }
     // Autoreleased array of one NSValue holding the selected range.
     NSArray* selectedRanges() const;
-    // Clamped to the text: the location to its length, the length to what follows.
+    // Clamped to the text: the location to its length, the length to what follows. A range past
+    // the end is counted.
     void setSelectedRange(NSRange range);
+    static NSUInteger outOfRangeSelections();
+    static void resetOutOfRangeSelections();
     // Replaces without asking or telling the delegate.
     void replaceCharactersInRange_withString(NSRange range, NSString* string);
     // As typing: asks, replaces the selection, tells.
@@ -95,6 +103,7 @@ public:
     bool resignFirstResponder() override;
     bool isFlipped() const override { return true; }
     void keyDown(NSEvent* event) override;
+    bool performKeyEquivalent(NSEvent* event) override;
     void mouseDown(NSEvent* event) override;
     void drawRect(NSRect dirtyRect) override;
 

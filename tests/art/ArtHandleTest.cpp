@@ -96,7 +96,7 @@ TEST_F(ArtTree, CreationByPaintOrder)
     struct Case {
         bool topLocked, topHidden, bottomLocked;
         PaintOrder order;
-        int layerIndex;  // where the art lands, -1 a new layer
+        int layerIndex;  // where the art lands, -1 a new layer on top, -2 a new one at the bottom
         bool onTop;
     } cases[] = {
         {false, false, false, AbovePaintOrder, 0, true},
@@ -104,11 +104,17 @@ TEST_F(ArtTree, CreationByPaintOrder)
         {true, false, false, AbovePaintOrder, 1, true},
         {false, true, false, InsideOnTopPaintOrder, 1, true},
         {false, false, true, BelowAllPaintOrder, 0, false},
+        {false, false, false, InsideOnBottomPaintOrder, 1, false},
+        {false, true, false, AboveAllPaintOrder, 1, true},
+        {false, true, true, BelowPaintOrder, -2, false},
         {true, false, true, AbovePaintOrder, -1, true},
     };
     int row = 0;
     for (auto const& c : cases) {
         SCOPED_TRACE(row++);
+        // Layers that earlier rows added take no art.
+        for (size_t i = 0; i < doc().layers.count(); ++i)
+            doc().layers.nth(i)->editable = false;
         top->editable = !c.topLocked;
         top->visible = !c.topHidden;
         bottom->editable = !c.bottomLocked;
@@ -116,9 +122,11 @@ TEST_F(ArtTree, CreationByPaintOrder)
         Art art(PathArtType, c.order, nullptr);
         ASSERT_FALSE(art.isEmpty());
         host::ArtNode* n = doc().art(art.aiArtHandle());
-        AIArtHandle group = c.layerIndex < 0 ? layerGroup(0) : layerGroup((size_t)c.layerIndex);
-        if (c.layerIndex < 0)
+        size_t index = c.layerIndex == -1 ? 0 : c.layerIndex == -2 ? layers : (size_t)c.layerIndex;
+        AIArtHandle group = layerGroup(index);
+        if (c.layerIndex < 0) {
             EXPECT_EQ(layers + 1, doc().layers.count());
+        }
         ASSERT_EQ(group, n->parent);
         auto const& kids = children(group);
         EXPECT_EQ(art.aiArtHandle(), c.onTop ? kids.front() : kids.back());

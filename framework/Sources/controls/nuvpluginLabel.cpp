@@ -2,6 +2,7 @@
 
 #include "framework/Sources/controls/nuvpluginFonts.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/Sources/controls/nuvpluginTextView.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/cocoa/x3b1d7e42CocoaImageLabel.h"
 #include "framework/cocoa/x3b1d7e42CocoaTextLabel.h"
@@ -28,7 +29,7 @@ ImageWidget::ImageIDs noImages() { return ImageWidget::ImageIDs(); }
 Label::Label(Point const& origin, double width, std::string const& text)
     : Widget(LabelType, Rect(origin.x, origin.y, width, 18), text),
       TextWidget(Rect(origin.x, origin.y, width, 18), text, false), ClickWidget(), ImageWidget(noImages()),
-      _linkedTextField(nullptr), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(false)
 {
     acquireSuite<AIUIThemeSuite>();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -38,7 +39,7 @@ Label::Label(Point const& origin, double width, std::string const& text)
 
 Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
     : Widget(LabelType, frame, ""), TextWidget(frame, "", false), ClickWidget(), ImageWidget(ids),
-      _linkedTextField(nullptr), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(false)
 {
     _imageLabel = hasAnyImage();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -48,7 +49,7 @@ Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
 
 Label::Label(Label const& other)
     : Widget(LabelType, other._uiFrame(), other.text()), TextWidget(other._uiFrame(), other.text(), false),
-      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _imageLabel(other._imageLabel)
+      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(other._imageLabel)
 {
     _frameAdjustment = other._frameAdjustment;
     _constructMac(other._uiFrame());
@@ -59,9 +60,7 @@ Label::Label(Label const& other)
 
 Label::~Label()
 {
-    if (_linkedTextField)
-        _linkedTextField->__setLinkedLabelPointer(nullptr);
-    _linkedTextField = nullptr;
+    __dropLink();
     if (auto* t = dynamic_cast<x3b1d7e42CocoaTextLabel*>(_view))
         t->setLabelWidget(nullptr);
     if (auto* i = dynamic_cast<x3b1d7e42CocoaImageLabel*>(_view))
@@ -105,6 +104,7 @@ void Label::__addTrackingArea()
 void Label::__constructCommon(std::string const& text)
 {
     _linkedTextField = nullptr;
+    _linkedTextView = nullptr;
     setText(text);
     _labelTooltip = "";
 }
@@ -139,6 +139,8 @@ void Label::click()
         return;
     if (_linkedTextField)
         _linkedTextField->focus();
+    else if (_linkedTextView)
+        _linkedTextView->focus();
 }
 
 void Label::setFrame(Rect const& frame)
@@ -204,13 +206,34 @@ void Label::setLinkedTextField(TextField* field)
         field->linkedLabel()->setLinkedTextField(nullptr);
         field->__setLinkedLabelPointer(nullptr);
     }
-    if (_linkedTextField) {
-        _linkedTextField->__setLinkedLabelPointer(nullptr);
-        _linkedTextField = nullptr;
-    }
+    __dropLink();
     _linkedTextField = field;
     if (field)
         field->__setLinkedLabelPointer(this);
+}
+
+void Label::__dropLink()
+{
+    if (_linkedTextField)
+        _linkedTextField->__setLinkedLabelPointer(nullptr);
+    _linkedTextField = nullptr;
+    if (_linkedTextView)
+        _linkedTextView->__setLinkedLabelPointer(nullptr);
+    _linkedTextView = nullptr;
+}
+
+TextView* Label::linkedTextView() const { return _linkedTextView; }
+
+void Label::setLinkedTextView(TextView* view)
+{
+    if (view && view->linkedLabel()) {
+        view->linkedLabel()->setLinkedTextView(nullptr);
+        view->__setLinkedLabelPointer(nullptr);
+    }
+    __dropLink();
+    _linkedTextView = view;
+    if (view)
+        view->__setLinkedLabelPointer(this);
 }
 
 std::string Label::tooltip() const { return _labelTooltip; }

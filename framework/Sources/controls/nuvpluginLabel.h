@@ -1,7 +1,7 @@
 #pragma once
 // A caption or an icon. A text label shows one string; an image label a picture for the light or
 // dark theme, with another while the pointer is over it. A click runs the click callback and then
-// focuses a linked text field. The tooltip goes through the help manager, never the native one.
+// focuses a linked text field or text view. The tooltip goes through the help manager, never the native one.
 #include <string>
 
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
@@ -12,6 +12,7 @@ namespace nuv {
 namespace plugin {
 
 class TextField;
+class TextView;
 
 class Label : public TextWidget, public ClickWidget, public ImageWidget {
 public:
@@ -35,6 +36,8 @@ public:
     virtual void setAllImageIDs(ImageWidget::ImageIDs const& ids);
     virtual TextField* linkedTextField() const;
     virtual void setLinkedTextField(TextField* field);
+    virtual TextView* linkedTextView() const;
+    virtual void setLinkedTextView(TextView* view);
     virtual std::string tooltip() const;
     virtual void setTooltip(std::string const& tooltip);
     virtual bool hasFocus() const;
@@ -45,6 +48,7 @@ public:
     bool isImageLabel() const { return _imageLabel; }
     // The text field's side of a link: only the pointer, without unlinking anything.
     void __setLinkedTextFieldPointer(TextField* field) { _linkedTextField = field; }
+    void __setLinkedTextViewPointer(TextView* view) { _linkedTextView = view; }
 
 private:
     Label& operator=(Label const&);
@@ -55,7 +59,11 @@ private:
     // Shows the picture of the current theme; false when it does not load.
     bool __showThemePicture();
 
+    // Drops whichever link is set, with the linked control's back pointer.
+    void __dropLink();
+
     TextField* _linkedTextField;
+    TextView* _linkedTextView;
     std::string _labelTooltip;
     bool _imageLabel;
 };

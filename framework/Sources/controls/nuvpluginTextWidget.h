@@ -11,7 +11,8 @@ namespace plugin {
 
 class TextWidget : public virtual Widget {
 public:
-    enum AlignmentType {
+    // Any other value stands for the natural alignment.
+    enum AlignmentType : int {
         LeftAlignment = 1,
         CenterAlignment = 2,
         RightAlignment = 3,

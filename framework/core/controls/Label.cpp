@@ -2,10 +2,12 @@
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/Sources/controls/nuvpluginTextView.h"
 #include "framework/core/controls/ControlForwarding.h"
 #include "framework/core/controls/ImageIDConversions.h"
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/TextField.h"
+#include "framework/core/controls/TextView.h"
 
 namespace nuv {
 namespace core {
@@ -91,6 +93,29 @@ void Label::removeTextField()
 {
     if (nuv::plugin::Label* l = __label())
         l->setLinkedTextField(nullptr);
+}
+
+TextView* Label::textView() const
+{
+    nuv::plugin::Label* l = __label();
+    if (!l || !l->linkedTextView())
+        return nullptr;
+    TextView::__registerHandleMaker();
+    return dynamic_cast<TextView*>(Widget::__lookup(l->linkedTextView()));
+}
+
+void Label::setTextView(TextView& view)
+{
+    nuv::plugin::Label* l = __label();
+    nuv::plugin::TextView* v = dynamic_cast<nuv::plugin::TextView*>(__accessImpl(view));
+    if (l && v)
+        l->setLinkedTextView(v);
+}
+
+void Label::removeTextView()
+{
+    if (nuv::plugin::Label* l = __label())
+        l->setLinkedTextView(nullptr);
 }
 
 void Label::click() { __click(__label()); }

@@ -1,6 +1,6 @@
 #pragma once
 // The public label handle: a text label (height 18) or an image label with rollover pictures. A
-// click runs its callback and focuses a linked text field. Copies share one label.
+// click runs its callback and focuses a linked text field or text view. Copies share one label.
 #include <string>
 
 #include "framework/core/controls/ImageWithRolloverIDs.h"
@@ -15,6 +15,7 @@ class Label;
 namespace core {
 
 class TextField;
+class TextView;
 
 class Label : public Widget {
 public:
@@ -47,6 +48,10 @@ public:
     virtual TextField* textField() const;
     virtual void setTextField(TextField& field);
     virtual void removeTextField();
+    // A new handle owned by the caller, or null.
+    virtual TextView* textView() const;
+    virtual void setTextView(TextView& view);
+    virtual void removeTextView();
     virtual void click();
     virtual Callback* clickCallback() const;
     virtual void setClickCallback(Callback const& callback);
