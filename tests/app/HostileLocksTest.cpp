@@ -69,6 +69,8 @@ TEST_F(AppTest, WhateverIsAtTheLockPathTheHostNeitherHangsNorDestroysIt)
              ASSERT_EQ(0, symlink((dir + "/pipe").c_str(), lock.c_str()));
          },
          false},
+        // Its size says nothing, and reading it gives more than any lock: a file growing while read.
+        {"link to a growing file", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink("/proc/self/maps", lock.c_str())); }, false},
         {"dangling link", [](std::string const& lock, std::string const& dir) { ASSERT_EQ(0, symlink((dir + "/nowhere").c_str(), lock.c_str())); }, false},
         {"folder",
          [](std::string const& lock, std::string const&) {
@@ -92,8 +94,10 @@ TEST_F(AppTest, WhateverIsAtTheLockPathTheHostNeitherHangsNorDestroysIt)
         std::string lock = shared("plan.ai.ailk");
         c.make(lock, _dir);
         fs::file_type before = typeAt(lock);
-        uintmax_t size = fs::is_regular_file(lock) ? fs::file_size(lock) : 0;
-        std::string contents = fs::is_regular_file(lock) && size < 100000 ? read(lock) : "";
+        // A file in the folder itself must come through unchanged.
+        bool own = fs::is_regular_file(fs::symlink_status(lock));
+        uintmax_t size = own ? fs::file_size(lock) : 0;
+        std::string contents = own && size < 100000 ? read(lock) : "";
         launch();
         open("plan.ai");
         edits(host, 3);
@@ -109,7 +113,7 @@ TEST_F(AppTest, WhateverIsAtTheLockPathTheHostNeitherHangsNorDestroysIt)
         tick();
         quit();
         EXPECT_EQ(before, typeAt(lock));
-        if (fs::is_regular_file(lock)) {
+        if (own) {
             EXPECT_EQ(size, fs::file_size(lock));
             if (!contents.empty()) {
                 EXPECT_EQ(contents, read(lock));
