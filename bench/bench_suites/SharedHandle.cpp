@@ -46,21 +46,23 @@ BenchHandle handleAt(std::uintptr_t n)
 void BM_SharedHandleCopyDestroy(benchmark::State& state)
 {
     std::size_t const n = static_cast<std::size_t>(state.range(0));
-    std::vector<std::unique_ptr<BenchArt>> held;
+    // Held by value, as public objects are, like the shared_ptrs below.
+    std::vector<BenchArt> held;
+    held.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         BenchImpl* impl = new BenchImpl(handleAt(i));
-        held.emplace_back(new BenchArt(impl));
+        held.emplace_back(impl);
     }
     std::size_t i = 0;
     for (auto _ : state) {
-        BenchArt copy(*held[i]);
-        benchmark::DoNotOptimize(copy.__impl());
+        BenchArt copy(held[i]);
+        benchmark::DoNotOptimize(copy);
         if (++i == n)
             i = 0;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SharedHandleCopyDestroy)->Arg(1)->Arg(1000);
+BENCHMARK(BM_SharedHandleCopyDestroy)->Arg(1)->Arg(1000)->Arg(100000);
 
 void BM_SharedPtrCopyDestroy(benchmark::State& state)
 {
@@ -71,12 +73,12 @@ void BM_SharedPtrCopyDestroy(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         std::shared_ptr<BenchImpl> copy(held[i]);
-        benchmark::DoNotOptimize(copy.get());
+        benchmark::DoNotOptimize(copy);
         if (++i == n)
             i = 0;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SharedPtrCopyDestroy)->Arg(1)->Arg(1000);
+BENCHMARK(BM_SharedPtrCopyDestroy)->Arg(1)->Arg(1000)->Arg(100000);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/core/foundation/IntSharedData.h"
 
@@ -111,6 +112,7 @@ protected:
     {
         EXPECT_EQ(0, FakeArt::live);
         EXPECT_EQ(nullptr, ArtRegistry::__map);
+        EXPECT_EQ(nullptr, ArtRegistry::__retired);
     }
 };
 
@@ -294,6 +296,63 @@ TEST_F(SharedHandle, TheRegistryIsMadeAgainAfterItWasDeleted)
         ASSERT_NE(nullptr, ArtRegistry::__map);
         EXPECT_EQ(1, ArtRegistry::count(handleAt(8)));
     }
+}
+
+TEST_F(SharedHandle, CopiesCountInTheirEntryWhileOtherKeysComeAndGo)
+{
+    // Copies reach their entry without a search; entries of other keys entering and leaving the
+    // map (and the map being made again) must not leave a copy counting in a stale one.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<Art>> others;
+        for (std::uintptr_t n = 100; n < 140; ++n) {
+            FakeArt* impl = new FakeArt(handleAt(n));
+            others.emplace_back(new Art(impl));
+        }
+        FakeArt* impl = new FakeArt(handleAt(9));
+        std::unique_ptr<Art> a(new Art(impl));
+        Art b(*a);
+        others.clear();
+        Art c;
+        c = b;
+        EXPECT_EQ(3, ArtRegistry::count(handleAt(9)));
+        EXPECT_EQ(1u, ArtRegistry::__map->size());
+        a.reset();
+        {
+            Art d(c);
+            EXPECT_EQ(3, ArtRegistry::count(handleAt(9)));
+        }
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(9)));
+        EXPECT_EQ(1, FakeArt::live);
+        b = c;
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(9)));
+    }
+}
+
+TEST_F(SharedHandle, CopiesOfARetiredEntryCountThereWhileTheKeyServesANewOne)
+{
+    FakeArt* old = new FakeArt(handleAt(30));
+    std::unique_ptr<Art> a(new Art(old));
+    Art b(*a);
+    ArtRegistry::retire(handleAt(30));
+    EXPECT_EQ(0, ArtRegistry::count(handleAt(30)));
+    ASSERT_NE(nullptr, ArtRegistry::__retired);
+
+    // The host hands the handle out again for new art.
+    FakeArt* fresh = new FakeArt(handleAt(30));
+    Art c(fresh);
+    EXPECT_EQ(fresh, c.__impl());
+    EXPECT_EQ(old, b.__impl());
+    {
+        Art d(b), e(c);
+        EXPECT_EQ(2, ArtRegistry::count(handleAt(30)));
+    }
+    a.reset();
+    EXPECT_EQ(2, FakeArt::live);
+    b = c;  // the last holder of the retired entry lets go
+    EXPECT_EQ(1, FakeArt::live);
+    EXPECT_EQ(nullptr, ArtRegistry::__retired);
+    EXPECT_EQ(2, ArtRegistry::count(handleAt(30)));
 }
 
 // Artboards are keyed by an id, where 0 is a valid key.

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <new>
 #include <type_traits>
 #include <utility>
 
+#include "framework/Sources/foundation/nuvpluginRecordPool.h"
 #include "framework/utils/Map.h"
 
 namespace nuv {
@@ -14,6 +16,9 @@ namespace plugin {
 // The wrapper form stores nuv::core::__RefCountWrapper<K, Impl>*, the plain form Impl*. Deleting
 // what an entry held is the caller's part, once release() has answered true: by then the
 // registry is consistent again, so that destructor may itself take or release keys here.
+//
+// An entry stays at its address from retain() to its last release, retired or not, so a holder
+// may keep it and count there without searching the map.
 template <typename K, typename V>
 class RefCountMap {
 public:
@@ -52,22 +57,28 @@ public:
     }
 
     // One holder more for key; a key not yet registered is entered with value and count 1. A
-    // retired value counts one holder more where it is.
-    static void retain(K const& key, V const& value)
+    // retired value counts one holder more where it is. Answers the entry counted in.
+    static Entry* retain(K const& key, V const& value)
     {
         if (Entry* r = retired(value)) {
             ++r->second;
-            return;
+            return r;
         }
         if (!__map)
             __map = new MapType;
         Entry* e = nullptr;
         if (__map->find(key, e)) {
             ++e->second;
-            return;
+            return e;
         }
-        __map->insert(key, new Entry(value, 1));
+        // Entries are counted on every copy of a handle: keep them close together.
+        e = new (RecordPool::allocate(sizeof(Entry))) Entry(value, 1);
+        __map->insert(key, e);
+        return e;
     }
+
+    // One holder more of an entry the caller kept from retain(): no search.
+    static void retain(Entry* e) { ++e->second; }
 
     // One holder fewer for key. When none is left, the entry is erased, an emptied map is
     // deleted, and true is answered with the registered value for the caller to delete.
@@ -75,9 +86,11 @@ public:
     static bool release(K const& key, V& value)
     {
         Entry* e = entry(key);
-        if (!e)
+        if (!e || !release(e))
             return false;
-        return releaseEntry(key, e, value);
+        value = e->first;
+        erase(key, e);
+        return true;
     }
 
     // The same for a holder of held: the entry under key when it holds held, else held's
@@ -85,19 +98,42 @@ public:
     static bool releaseHeld(K const& key, V const& held, V& value)
     {
         Entry* e = entry(key);
-        if (e && e->first == held)
-            return releaseEntry(key, e, value);
-        Entry* r = retired(held);
-        if (!r || --r->second > 0)
+        if (!e || e->first != held)
+            e = retired(held);
+        if (!e || !release(e))
             return false;
-        value = r->first;
-        __retired->erase(held);
-        delete r;
-        if (__retired->empty()) {
-            delete __retired;
-            __retired = nullptr;
-        }
+        value = e->first;
+        erase(key, e);
         return true;
+    }
+
+    // One holder fewer of an entry the caller kept from retain(): no search. True when none is
+    // left; the caller then takes e->first and removes the entry with erase().
+    static bool release(Entry* e) { return --e->second <= 0; }
+
+    // Removes e, registered under key or retired, and deletes it; an emptied map goes.
+    static void erase(K const& key, Entry* e)
+    {
+        Entry* registered = nullptr;
+        if (__map && __map->find(key, registered) && registered == e) {
+            __map->erase(key);
+            if (__map->empty()) {
+                __map->clear();
+                delete __map;
+                __map = nullptr;
+            }
+        } else if (__retired) {
+            auto it = __retired->find(e->first);
+            if (it != __retired->end() && it->second == e) {
+                __retired->erase(it);
+                if (__retired->empty()) {
+                    delete __retired;
+                    __retired = nullptr;
+                }
+            }
+        }
+        e->~Entry();
+        RecordPool::deallocate(e, sizeof(Entry));
     }
 
     // Takes the entry off its key: the key is free for a new entry, while the holders of the
@@ -124,22 +160,6 @@ public:
             return nullptr;
         auto it = __retired->find(value);
         return it == __retired->end() ? nullptr : it->second;
-    }
-
-private:
-    static bool releaseEntry(K const& key, Entry* e, V& value)
-    {
-        if (--e->second > 0)
-            return false;
-        value = e->first;
-        __map->erase(key);
-        delete e;
-        if (__map->empty()) {
-            __map->clear();
-            delete __map;
-            __map = nullptr;
-        }
-        return true;
     }
 };
 

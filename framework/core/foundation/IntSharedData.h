@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/Sources/foundation/nuvpluginRecordPool.h"
 #include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include "framework/core/foundation/RefCountWrapper.h"
 
@@ -20,8 +21,12 @@ public:
     typedef __RefCountWrapper<K, Impl> Wrapper;
     typedef nuv::plugin::RefCountMap<K, Wrapper*> Registry;
 
-    __IntSharedData() : wrapper(nullptr) {}
+    __IntSharedData() : wrapper(nullptr), entry(nullptr) {}
     virtual ~__IntSharedData() { release(); }
+
+    // A record is made and freed with every copy of a handle: keep that off the general heap.
+    static void* operator new(std::size_t size) { return nuv::plugin::RecordPool::allocate(size); }
+    static void operator delete(void* p, std::size_t size) { nuv::plugin::RecordPool::deallocate(p, size); }
 
     // The shared implementation, null at the first missing link.
     Impl* impl() const { return wrapper ? wrapper->impl : nullptr; }
@@ -52,7 +57,7 @@ public:
         } else {
             w = new Wrapper(key, impl);
         }
-        hold(w);
+        hold(w, nullptr);
         return true;
     }
 
@@ -69,9 +74,10 @@ public:
         return adoptAs(key, impl);
     }
 
-    // Holds w as well (copy construction). A key that has gone from the registry is entered again.
-    void share(Wrapper* w) { hold(w); }
-    void share(__IntSharedData const& other) { share(other.wrapper); }
+    // Holds w as well, found by its key. A key that has gone from the registry is entered again.
+    void share(Wrapper* w) { hold(w, nullptr); }
+    // Copy construction: counted in other's entry without a search.
+    void share(__IntSharedData const& other) { hold(other.wrapper, other.wrapper ? other.entry : nullptr); }
 
     // Assignment: self-assignment changes nothing; otherwise lets go and shares other's wrapper.
     void assign(__IntSharedData const& other)
@@ -79,7 +85,7 @@ public:
         if (&other == this)
             return;
         release();
-        share(other.wrapper);
+        share(other);
     }
 
     // Lets go of the wrapper. The last holder deletes the implementation and the wrapper, and an
@@ -90,8 +96,13 @@ public:
         wrapper = nullptr;
         if (!w)
             return;
-        Wrapper* registered = nullptr;
-        if (Registry::releaseHeld(w->key, w, registered) && registered) {
+        typename Registry::Entry* e = entry;
+        entry = nullptr;
+        if (!e || !Registry::release(e))
+            return;
+        Wrapper* registered = e->first;
+        Registry::erase(w->key, e);
+        if (registered) {
             Impl* gone = registered->impl;
             registered->impl = nullptr;
             delete registered;
@@ -134,16 +145,26 @@ public:
     Wrapper* wrapper;
 
 private:
+    // The registry entry this record is counted in, kept from the first look-up of its key: a
+    // copy takes it along, so that copies and releases change the count without a search. The
+    // entry outlives every record counted in it, also when it is retired from its key.
+    typename Registry::Entry* entry;
+
     // Takes the new hold before letting go of the old one, so that re-holding the wrapper this
     // record already has can never drop its count to zero on the way.
-    void hold(Wrapper* w)
+    void hold(Wrapper* w, typename Registry::Entry* known)
     {
-        if (w)
-            Registry::retain(w->key, w);
+        typename Registry::Entry* e = nullptr;
+        if (known) {
+            Registry::retain(known);
+            e = known;
+        } else if (w) {
+            e = Registry::retain(w->key, w);
+        }
         release();
         wrapper = w;
+        entry = e;
     }
-
 
     __IntSharedData(__IntSharedData const&);
     __IntSharedData& operator=(__IntSharedData const&);
