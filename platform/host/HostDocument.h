@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/model/ArtTree.h"
+#include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
 
@@ -92,6 +93,7 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    ArtboardList artboards;
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();
