@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/model/ArtTree.h"
+#include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
 
@@ -85,10 +86,13 @@ public:
     bool placeArt(AIArtHandle art, AIPaintOrder order, AIArtHandle prep);
     // A new layer on top of the others (it becomes current when there was none).
     AILayerHandle newLayer(const std::string& name);
+    // Deletes the layer with its sublayers and all the art in them.
+    bool deleteLayer(AILayerHandle layer);
 
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    ArtboardList artboards;
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();

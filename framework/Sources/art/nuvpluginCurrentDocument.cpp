@@ -5,14 +5,18 @@
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Strings.h"
+#include "platform/sdk/ArtboardList.h"
+#include "platform/sdk/ArtboardProperties.h"
 
 namespace nuv {
 namespace plugin {
 
-CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
+CurrentDocument::CurrentDocument()
+    : _doc(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
     acquireSuite<AIFilePathSuite>();
     acquireSuite<AIDocumentListSuite>();
@@ -23,6 +27,7 @@ CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _curr
 
 CurrentDocument::~CurrentDocument()
 {
+    delete _currentLayer;
     delete _currentView;
     delete _currentArtboard;
 }
@@ -53,9 +58,10 @@ int CurrentDocument::artboardCount() const
 {
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
     ASInt32 count = 0;
-    if (_doc && boards && boards->GetArtboardCount && !boards->GetArtboardCount(&count))
-        return count;
-    return 0;
+    ai::ArtboardList list;
+    if (boards && boards->GetCount)
+        boards->GetCount(list.Ref(), &count);
+    return count;
 }
 
 Artboard* CurrentDocument::artboardAtIndex(int index) const
@@ -70,10 +76,65 @@ Artboard* CurrentDocument::currentArtboard()
     delete _currentArtboard;
     _currentArtboard = nullptr;
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
-    ASInt32 index = -1;
-    if (_doc && boards && boards->GetActiveArtboardIndex && !boards->GetActiveArtboardIndex(&index))
+    ai::ArtboardList list;
+    if (!boards || !boards->GetActive || !list.Ref())
+        return nullptr;
+    ASInt32 index = 0;
+    AIErr e = boards->GetActive(list.Ref(), &index);
+    list.Release();
+    if (!e)
         _currentArtboard = new Artboard(index);
     return _currentArtboard;
+}
+
+void CurrentDocument::setCurrentArtboard(Artboard* artboard)
+{
+    if (!artboard)
+        return;
+    if (!_currentArtboard || (_currentArtboard != artboard && !_currentArtboard->sameAs(artboard))) {
+        delete _currentArtboard;
+        _currentArtboard = artboard->clone();
+    }
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (boards && boards->SetActive && list.Ref())
+        boards->SetActive(list.Ref(), artboard->artboardID());
+}
+
+Artboard* CurrentDocument::insertArtboard(int index) const
+{
+    if (index < 0 || index > artboardCount())
+        return nullptr;
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (!boards || !boards->Insert || !list.Ref())
+        return nullptr;
+    ai::ArtboardProperties properties;
+    ASInt32 where = index;
+    AIErr e = boards->Insert(list.Ref(), properties.Ref(), &where);
+    list.Release();
+    return e ? nullptr : new Artboard(index);
+}
+
+Artboard* CurrentDocument::artboardByTitle(std::string const& title) const
+{
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    ASInt32 count = 0;
+    if (!boards || !list.Ref() || !boards->GetCount || boards->GetCount(list.Ref(), &count))
+        return nullptr;
+    std::string wanted = nuv::utils::stringLower(title);
+    for (ASInt32 i = 0; i < count; ++i) {
+        ai::ArtboardProperties properties;
+        if (!boards->GetArtboardProperties || boards->GetArtboardProperties(list.Ref(), i, properties.RefOut()))
+            continue;
+        HostString name;
+        if (properties.GetName(name.out()))
+            continue;
+        if (nuv::utils::stringLower(name.str()) == wanted)
+            return new Artboard(i);
+    }
+    return nullptr;
 }
 
 ai::FilePath CurrentDocument::__fileSpec() const
@@ -229,6 +290,71 @@ Layer* CurrentDocument::layerAtIndex(unsigned int index) const
     if (!s || !s->GetNthLayer || s->GetNthLayer((ASInt32)index, &layer) || !layer)
         return nullptr;
     return new Layer(layer);
+}
+
+Layer* CurrentDocument::firstLayer() const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (!s || !s->GetFirstLayer || s->GetFirstLayer(&layer) || !layer)
+        return nullptr;
+    return new Layer(layer);
+}
+
+Layer* CurrentDocument::lastLayer() const { return layerAtIndex(layerCount() - 1); }
+
+Layer* CurrentDocument::layerByTitle(std::string const& title) const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    if (!s)
+        return nullptr;
+    AILayerHandle layer = nullptr;
+    HostString exact(title);
+    if (s->GetLayerByTitle && !s->GetLayerByTitle(&layer, exact.ref()) && layer)
+        return new Layer(layer);
+    std::string wanted = nuv::utils::stringLower(title);
+    unsigned int count = layerCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        layer = nullptr;
+        if (!s->GetNthLayer || s->GetNthLayer((ASInt32)i, &layer) || !layer)
+            continue;
+        HostString name;
+        if (!s->GetLayerTitle || s->GetLayerTitle(layer, name.out()))
+            continue;
+        if (nuv::utils::stringLower(name.str()) == wanted)
+            return new Layer(layer);
+    }
+    return nullptr;
+}
+
+Layer* CurrentDocument::currentLayer()
+{
+    delete _currentLayer;
+    _currentLayer = nullptr;
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (s && s->GetCurrentLayer && !s->GetCurrentLayer(&layer) && layer)
+        _currentLayer = new Layer(layer);
+    return _currentLayer;
+}
+
+void CurrentDocument::setCurrentLayer(Layer* layer)
+{
+    if (!layer)
+        return;
+    if (!_currentLayer || (_currentLayer != layer && !_currentLayer->sameAs(layer))) {
+        delete _currentLayer;
+        _currentLayer = layer->clone();
+    }
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    if (!s)
+        return;
+    // The host settles its layer list on an insertion: one is made and deleted at once.
+    AILayerHandle scratch = nullptr;
+    if (s->InsertLayer && !s->InsertLayer(nullptr, kPaintOrderAboveAll, &scratch) && scratch && s->DeleteLayer)
+        s->DeleteLayer(scratch);
+    if (s->SetCurrentLayer)
+        s->SetCurrentLayer(layer->layerHandle());
 }
 
 Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const

@@ -32,16 +32,32 @@ public:
     // The document's top-level layers, indexed from 0; new objects owned by the caller, or null.
     unsigned int layerCount() const;
     Layer* layerAtIndex(unsigned int index) const;
+    Layer* firstLayer() const;
+    // layerAtIndex(layerCount() - 1): null without layers.
+    Layer* lastLayer() const;
+    // The exact title first, then the first top-level layer whose title matches it with ASCII
+    // letters folded to lower case.
+    Layer* layerByTitle(std::string const& title) const;
+    // The host's current layer, kept by this object and replaced on the next call (and by
+    // setCurrentLayer); null when the host names none.
+    Layer* currentLayer();
+    void setCurrentLayer(Layer* layer);
     // A new layer placed by the host paint order relative to prep (none: null).
     Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
     // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
     Art* isolatedArt() const;
+    // From the host's artboard list; 0 without a document.
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
-    // The host's current artboard, kept by this object and replaced on the next call; null when
-    // the host names none.
+    // The host's active artboard, kept by this object and replaced on the next call (and by
+    // setCurrentArtboard); null when the host names none.
     Artboard* currentArtboard();
+    void setCurrentArtboard(Artboard* artboard);
+    // A new artboard with the host's defaults at index (0 to the count); null when refused.
+    Artboard* insertArtboard(int index) const;
+    // The first artboard whose name matches title with ASCII letters folded to lower case.
+    Artboard* artboardByTitle(std::string const& title) const;
 
     // The stored (not the display) forms; a document never saved has only its name as path.
     std::string filePath() const;
@@ -76,6 +92,7 @@ private:
     ai::FilePath __fileSpec() const;
 
     AIDocumentHandle _doc;
+    Layer* _currentLayer;
     DocumentView* _currentView;
     Artboard* _currentArtboard;
 };

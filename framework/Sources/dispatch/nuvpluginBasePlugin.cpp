@@ -7,8 +7,10 @@
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
+#include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginControlBar.h"
 #include "framework/Sources/windows/nuvpluginFloatingDialog.h"
@@ -144,6 +146,7 @@ void* BasePlugin::preferences() const { return _preferences; }
 int32_t BasePlugin::startup()
 {
     _startingUp = true;
+    __InternetRequestImpl::__startupRequests();
     if (!lock()) {
         _startingUp = false;
         _hasStartedUp = true;
@@ -202,6 +205,9 @@ int32_t BasePlugin::preShutdown()
 int32_t BasePlugin::shutdown()
 {
     _shuttingDown = true;
+    __InternetRequestImpl::__shutdownRequests();
+    // No monitor thread may reach the dispatcher or this object once they go.
+    __stopMonitorThreads();
     // The items go from the host's menus as well: left there, choosing one would run nothing.
     // Each destructor takes its own entry out, so the list is copied first.
     std::vector<MenuItem*> items;
