@@ -84,6 +84,10 @@ void registerCatalogue(Host& host)
     installPanelSuite();
     installPanelFlyoutMenuSuite();
     installControlBarSuite();
+    installDictionarySuites();
+    installArraySuite();
+    installPreferenceSuite();
+    installLiveEffectSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());
