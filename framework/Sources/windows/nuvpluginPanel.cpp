@@ -90,8 +90,10 @@ Panel::~Panel()
 {
     __panels.remove(this);
     livePanels().remove(this);
-    AIPanelSuite* s = panelSuite();
-    AIPanelFlyoutMenuSuite* fs = flyoutSuite();
+    // Once the plug-in object has gone nothing may be acquired again: no one would release it.
+    bool acquire = BasePlugin::instance() != nullptr;
+    AIPanelSuite* s = acquire ? panelSuite() : __nuvplugin_sAIPanel;
+    AIPanelFlyoutMenuSuite* fs = acquire ? flyoutSuite() : __nuvplugin_sAIPanelFlyoutMenu;
     if (_hostFlyoutMenu && fs) {
         if (s && _panel)
             s->SetFlyoutMenu(_panel, nullptr);
