@@ -493,5 +493,233 @@ double PathArt::length() const
     return length;
 }
 
+bool PathArt::hasLength() const
+{
+    AIPathSuite* s = _suite();
+    ASBoolean has = false;
+    if (!s || !s->PathHasLength || s->PathHasLength(_handle(), &has))
+        return false;
+    return has != 0;
+}
+
+bool PathArt::containsPoint(ArtboardPoint const& p) const
+{
+    if (std::isnan(p.x) || std::isnan(p.y) || segPointCount() <= 0)
+        return false;
+    if (!_art->noStrokeBounds().containsPoint(p))
+        return false;
+    return (__intCountForPoint(p) & 1) != 0;
+}
+
+int PathArt::__intCountForPoint(ArtboardPoint const& p) const
+{
+    short n = segPointCount();
+    if (n <= 0)
+        return 0;
+    if (n == 1) {
+        PathSegPoint only;
+        const double big = std::numeric_limits<double>::max();
+        only.p = ArtboardPoint(big, big);
+        segPoints(0, 1, &only);
+        return std::fabs(only.p.x - p.x) < 1e-6 && std::fabs(only.p.y - p.y) < 1e-6 ? 1 : 0;
+    }
+    int sum = 0;
+    short segments = segCount();
+    for (short j = 0; j < segments; ++j) {
+        PathSegPoint two[2];
+        segs(j, 1, two);
+        sum += __intCountForPointWithCurve(two[0], two[1], p, 0);
+    }
+    return sum / 2;
+}
+
+int PathArt::__intCountForPointWithCurve(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p,
+                                         int depth)
+{
+    ArtboardPoint const& p0 = a.p;
+    ArtboardPoint const& p1 = a.out;
+    ArtboardPoint const& p2 = b.in;
+    ArtboardPoint const& p3 = b.p;
+    double minY = std::min(std::min(p0.y, p1.y), std::min(p2.y, p3.y));
+    double maxY = std::max(std::max(p0.y, p1.y), std::max(p2.y, p3.y));
+    if (p.y < minY || p.y > maxY)
+        return 0;
+    double minX = std::min(std::min(p0.x, p1.x), std::min(p2.x, p3.x));
+    double maxX = std::max(std::max(p0.x, p1.x), std::max(p2.x, p3.x));
+    if (p.x < minX)
+        return 0;
+    if (p.x > maxX || depth > 39)
+        return __intCountForPointWithLine(a, b, p);
+    double w = std::fabs(minX) + std::fabs(maxX) + std::fabs(minY) + std::fabs(maxY);
+    if (w == 0)
+        return 0;
+    w /= 4e7;
+    bool split = true;
+    if (p0.x == p3.x && p0.y == p3.y) {
+        if (maxX - minX < w && maxY - minY < w)
+            return __intCountForPointWithLine(a, b, p);
+    } else {
+        double len = std::hypot(p3.x - p0.x, p3.y - p0.y);
+        double dx = (p3.x - p0.x) / len, dy = (p3.y - p0.y) / len;
+        double m0 = p0.x * dx + p0.y * dy, m1 = p1.x * dx + p1.y * dy;
+        double m2 = p2.x * dx + p2.y * dy, m3 = p3.x * dx + p3.y * dy;
+        bool ordered = (m3 > m2 && m2 > m1 && m1 > m0) || (m0 > m1 && m1 > m2 && m2 > m3);
+        double d1 = std::fabs((p1.x - p3.x) * dy - (p1.y - p3.y) * dx);
+        double d2 = std::fabs((p2.x - p3.x) * dy - (p2.y - p3.y) * dx);
+        if (ordered && d1 < w && d2 < w)
+            split = false;
+    }
+    if (!split)
+        return __intCountForPointWithLine(a, b, p);
+    ArtboardPoint m((p0.x + p3.x + 3 * (p1.x + p2.x)) / 8, (p0.y + p3.y + 3 * (p1.y + p2.y)) / 8);
+    PathSegPoint l0(p0, a.in, ArtboardPoint((p0.x + p1.x) / 2, (p0.y + p1.y) / 2), a.corner);
+    PathSegPoint l1(m, ArtboardPoint((p0.x + 2 * p1.x + p2.x) / 4, (p0.y + 2 * p1.y + p2.y) / 4),
+                    ArtboardPoint((p1.x + 2 * p2.x + p3.x) / 4, (p1.y + 2 * p2.y + p3.y) / 4), false);
+    PathSegPoint r1(p3, ArtboardPoint((p2.x + p3.x) / 2, (p2.y + p3.y) / 2), b.out, b.corner);
+    return __intCountForPointWithCurve(l0, l1, p, depth + 1) + __intCountForPointWithCurve(l1, r1, p, depth + 1);
+}
+
+int PathArt::__intCountForPointWithLine(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p)
+{
+    ArtboardPoint const& A = a.p;
+    ArtboardPoint const& B = b.p;
+    if (A.y == B.y)
+        return 0;
+    int count;
+    if (A.y < B.y) {
+        if (p.y < A.y || p.y > B.y)
+            return 0;
+        count = 2;
+    } else {
+        if (p.y < B.y || p.y > A.y)
+            return 0;
+        count = -2;
+    }
+    if (p.y == A.y || p.y == B.y)
+        count /= 2;
+    if (p.x < A.x && p.x < B.x)
+        return 0;
+    if (p.x > A.x && p.x > B.x)
+        return count;
+    double xi = B.x + (p.y - B.y) * (A.x - B.x) / (A.y - B.y);
+    return p.x > xi ? count : 0;
+}
+
+double PathArt::sublength(short segA, short segB) const
+{
+    if (segA == segB)
+        return 0;
+    int a = std::min(segA, segB), b = std::max(segA, segB);
+    a = std::max(a, 0);
+    b = std::min(b, (int)segCount());
+    double sum = 0;
+    for (int k = a; k < b; ++k) {
+        Bezier* c = bezier((short)k);
+        sum += c->length();
+        delete c;
+    }
+    return sum;
+}
+
+namespace {
+
+// The length of the curve's stretch from 0 to t, as the first half of a division there.
+double lengthTo(Bezier* c, double t)
+{
+    Bezier *first = nullptr, *second = nullptr;
+    c->divide(t, first, second);
+    double length = first ? first->length() : 0.0;
+    delete first;
+    delete second;
+    return length;
+}
+
+}  // namespace
+
+double PathArt::sublength(short segA, double tA, short segB, double tB) const
+{
+    if (segB < segA) {
+        std::swap(segA, segB);
+        std::swap(tA, tB);
+    } else if (segA == segB && tA > tB) {
+        std::swap(tA, tB);
+    }
+    segA = (short)std::max((int)segA, 0);
+    segB = (short)std::min((int)segB, segCount() - 1);
+    tA = std::max(0.0, std::min(tA, 1.0));
+    tB = std::max(0.0, std::min(tB, 1.0));
+    Bezier* a = bezier(segA);
+    Bezier* b = bezier(segB);
+    double answer = sublength(segA, segB) - lengthTo(a, tA) + lengthTo(b, tB);
+    delete a;
+    delete b;
+    return answer;
+}
+
+double PathArt::tAtLength(short seg, double length) const
+{
+    if (!_suite())
+        return 0;
+    Bezier* c = bezier(seg);
+    double lo = 0, hi = 1, t = 0, current = 0;
+    for (int evaluations = 0; std::fabs(current - length) >= 5e-4 && evaluations < 501; ++evaluations) {
+        t = lo + (hi - lo) / 2;
+        current = c->sublength(0, t);
+        if (length >= current)
+            lo = t;
+        else
+            hi = t;
+    }
+    delete c;
+    return t;
+}
+
+ArtboardPoint PathArt::midPoint() const
+{
+    if (!_suite())
+        return ArtboardPoint(0, 0);
+    if (!hasLength()) {
+        PathSegPoint first;
+        segPoints(0, 1, &first);
+        return first.p;
+    }
+    if (isStraight()) {
+        ArtboardPoint a(0, 0), b(0, 0);
+        endPoints(a, b);
+        return ArtboardPoint((a.x + b.x) / 2, (a.y + b.y) / 2);
+    }
+    double half = length() * 0.5;
+    short n = segCount();
+    short i = 0;
+    for (double sum = 0; i < n - 1; ++i) {
+        sum += sublength(i, (short)(i + 1));
+        if (sum >= half)
+            break;
+    }
+    return __midPoint(i, 0, 1);
+}
+
+ArtboardPoint PathArt::__midPoint(short seg, double lo, double hi) const
+{
+    double half = sublength(0, segCount()) * 0.5;
+    for (;;) {
+        double f = sublength(0, 0, seg, hi);
+        if (std::fabs(f - half) < 0.0001 || hi - lo < 1e-6)
+            break;
+        double m = (hi - lo) / 2;
+        if (f > half) {
+            hi = lo + m;
+        } else {
+            // Past the segment's end the point would leave the path: stay within t <= 1.
+            lo = hi;
+            hi = std::min(1.0, hi + m);
+        }
+    }
+    Bezier* c = bezier(seg);
+    ArtboardPoint p = c->evaluate(hi);
+    delete c;
+    return p;
+}
+
 }  // namespace plugin
 }  // namespace nuv

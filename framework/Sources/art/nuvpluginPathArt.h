@@ -88,6 +88,26 @@ public:
     double area() const;
     // The host's outline length with flatness 0.01; 0 when the host fails.
     double length() const;
+    bool hasLength() const;
+
+    // Inside by the crossing count's parity, within the bounds without stroke. An edge counts
+    // only when it lies strictly left of the point; a point with a NaN coordinate is outside.
+    bool containsPoint(ArtboardPoint const& p) const;
+    // Curve length of whole segments segA to segB - 1 (either order).
+    double sublength(short segA, short segB) const;
+    // Curve length from tA of segA to tB of segB.
+    double sublength(short segA, double tA, short segB, double tB) const;
+    // The parameter of seg at which the length from its start reaches length (bisection).
+    double tAtLength(short seg, double length) const;
+    ArtboardPoint midPoint() const;
+
+    // Twice the signed crossings left of p, summed over the segments, halved.
+    int __intCountForPoint(ArtboardPoint const& p) const;
+    static int __intCountForPointWithCurve(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p,
+                                           int depth);
+    static int __intCountForPointWithLine(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p);
+    // The point of seg halfway along the summed curve lengths, searched within [lo, hi].
+    ArtboardPoint __midPoint(short seg, double lo, double hi) const;
 
 private:
     PathArt& operator=(PathArt const&);

@@ -369,5 +369,56 @@ bool PathArt::angle(Angle& out) const
     return true;
 }
 
+bool PathArt::containsPoint(ArtboardPoint const& point) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->containsPoint(implPoint(point)) : false;
+}
+
+bool PathArt::hasLength() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->hasLength() : false;
+}
+
+double PathArt::length() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->length() : 0.0;
+}
+
+double PathArt::area() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->area() : 0.0;
+}
+
+double PathArt::sublength(short segA, short segB) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->sublength(segA, segB) : 0.0;
+}
+
+double PathArt::sublength(short segA, double tA, short segB, double tB) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->sublength(segA, tA, segB, tB) : 0.0;
+}
+
+double PathArt::tAtLength(short seg, double length) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->tAtLength(seg, length) : 0.0;
+}
+
+ArtboardPoint PathArt::midPoint() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return ArtboardPoint(0, 0);
+    nuv::plugin::ArtboardPoint m = p->midPoint();
+    return ArtboardPoint(m.x, m.y);
+}
+
 }  // namespace core
 }  // namespace nuv

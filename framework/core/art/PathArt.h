@@ -93,6 +93,17 @@ public:
     // The direction of a straight path; out is untouched when false.
     bool angle(Angle& out) const;
 
+    // Inside by the crossing count's parity; an edge counts only strictly left of the point.
+    bool containsPoint(ArtboardPoint const& p) const;
+    bool hasLength() const;
+    double length() const;
+    // Signed: positive counter-clockwise (y up).
+    double area() const;
+    double sublength(short segA, short segB) const;
+    double sublength(short segA, double tA, short segB, double tB) const;
+    double tAtLength(short seg, double length) const;
+    ArtboardPoint midPoint() const;
+
 private:
     PathArt(PathArt const&);
     PathArt& operator=(PathArt const&);
