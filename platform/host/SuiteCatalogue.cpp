@@ -46,6 +46,7 @@ void registerCatalogue(Host& host)
     installDocumentListSuite();
     installDocumentSuite();
     installDocumentViewSuite();
+    installGridSuite();
     installEntrySuite();
     installFileFormatSuite();
     installFilePathSuite();
