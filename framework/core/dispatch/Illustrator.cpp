@@ -8,6 +8,7 @@
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/MenuGroup.h"
 #include "framework/core/dispatch/Plugin.h"
+#include "framework/core/prefs/ai/Preferences.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/utils/Strings.h"
 #include "framework/core/dispatch/ThirdPartyPlugin.h"
@@ -20,10 +21,15 @@ namespace core {
 
 class __IntIllustratorData {
 public:
-    __IntIllustratorData() : currentDocument(nullptr) {}
-    virtual ~__IntIllustratorData() { delete currentDocument; }
+    __IntIllustratorData() : currentDocument(nullptr), preferences(nullptr) {}
+    virtual ~__IntIllustratorData()
+    {
+        delete currentDocument;
+        delete preferences;
+    }
 
     CurrentDocument* currentDocument;
+    ai::Preferences* preferences;
 };
 
 namespace {
@@ -52,6 +58,7 @@ Illustrator::Illustrator() : _data(new __IntIllustratorData)
     nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     nuv::plugin::acquireSuite<AIFilePathSuite>();
     impl();
+    _data->preferences = new ai::Preferences;
 }
 
 Illustrator::~Illustrator()
@@ -158,6 +165,8 @@ void Illustrator::free(void* block) const
 }
 
 uint32_t Illustrator::documentCount() const { return (uint32_t)impl()->documentCount(); }
+
+ai::Preferences* Illustrator::preferences() const { return _data->preferences; }
 
 CurrentDocument* Illustrator::currentDocument() const
 {

@@ -18,6 +18,9 @@ namespace nuv {
 namespace core {
 
 class __IntIllustratorData;
+namespace ai {
+class Preferences;
+}
 class CurrentDocument;
 class FileFormat;
 class Font;
@@ -215,6 +218,8 @@ public:
     void suspendExistingContext();
     void resumeSuspendedContext();
     bool openURL(std::string const& url) const;
+    // The host application's own preferences, made with this object.
+    ai::Preferences* preferences() const;
 
     // The host folder type a public value stands for; -1 for a value outside the list.
     static int32_t __folderTypeToHost(FolderType folder);
