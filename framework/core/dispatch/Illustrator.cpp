@@ -7,6 +7,7 @@
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/MenuGroup.h"
+#include "framework/core/dispatch/LiveEffect.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/prefs/ai/Preferences.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
@@ -232,6 +233,24 @@ std::unique_ptr<MenuGroup> Illustrator::menuGroupAtIndex(uint32_t index) const
     if (!menus || menus->GetNthMenuGroup((ASInt32)index, &group) || !group)
         return std::unique_ptr<MenuGroup>();
     return std::unique_ptr<MenuGroup>(new MenuGroup(group, nullptr));
+}
+
+uint32_t Illustrator::liveEffectCount() const
+{
+    AILiveEffectSuite* effects = nuv::plugin::acquireSuite<AILiveEffectSuite>();
+    if (!effects || !effects->CountLiveEffects)
+        return 0;
+    ASInt32 count = effects->CountLiveEffects();
+    return count < 0 ? 0 : (uint32_t)count;
+}
+
+std::unique_ptr<LiveEffect> Illustrator::liveEffectAtIndex(uint32_t index) const
+{
+    AILiveEffectSuite* effects = nuv::plugin::acquireSuite<AILiveEffectSuite>();
+    AILiveEffectHandle effect = nullptr;
+    if (!effects || !effects->GetNthLiveEffect || effects->GetNthLiveEffect((ASInt32)index, &effect) || !effect)
+        return std::unique_ptr<LiveEffect>();
+    return std::unique_ptr<LiveEffect>(new LiveEffect(effect));
 }
 
 uint32_t Illustrator::fileFormatCount() const

@@ -23,6 +23,7 @@ class Preferences;
 }
 class CurrentDocument;
 class FileFormat;
+class LiveEffect;
 class Font;
 class MenuGroup;
 class ThirdPartyPlugin;
@@ -204,6 +205,8 @@ public:
     void clearFontCache();
     uint32_t menuGroupCount() const;
     std::unique_ptr<MenuGroup> menuGroupAtIndex(uint32_t index) const;
+    uint32_t liveEffectCount() const;
+    std::unique_ptr<LiveEffect> liveEffectAtIndex(uint32_t index) const;
     uint32_t fileFormatCount() const;
     std::unique_ptr<FileFormat> fileFormatAtIndex(uint32_t index) const;
     // Adds a format awaiting registration to the host; on success the argument becomes a handle
