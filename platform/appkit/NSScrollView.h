@@ -1,7 +1,10 @@
 #pragma once
 // Shows part of a document view. Headless it has no scrollers that take room: the visible part
-// is the frame less a 1-point line border, at the scroll position (document coordinates).
+// is the frame less a 1-point line border, at the scroll position (document coordinates). A table
+// view's header view, when it has one, sits above the visible part and takes its height from it.
 #include "platform/appkit/NSView.h"
+
+class NSScroller;
 
 typedef NSUInteger NSBorderType;
 enum : NSBorderType {
@@ -21,6 +24,8 @@ public:
     void setHasVerticalScroller(bool flag) { _vertical = flag; }
     bool hasHorizontalScroller() const { return _horizontal; }
     void setHasHorizontalScroller(bool flag) { _horizontal = flag; }
+    // Nil without a vertical scroller.
+    NSScroller* verticalScroller() const;
     NSView* documentView() const { return _documentView; }
     // Retained as the only document; replaces the previous one.
     void setDocumentView(NSView* view);
@@ -40,10 +45,13 @@ protected:
 
 private:
     CGFloat inset() const { return _borderType == NSNoBorder ? 0 : 1; }
+    // The header view of a table document view, or nil.
+    NSView* tableHeaderView() const;
 
     NSBorderType _borderType;
     bool _vertical;
     bool _horizontal;
     NSView* _documentView;
     NSPoint _scroll;
+    NSScroller* _verticalScroller;
 };

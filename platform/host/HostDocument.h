@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/model/ArtStyleTable.h"
 #include "platform/host/model/ArtTree.h"
+#include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
 
@@ -19,6 +21,7 @@
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
 #include "platform/sdk/AIGradientSuite.h"
+#include "platform/sdk/AILiveEffectSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
@@ -91,10 +94,22 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    ArtboardList artboards;
 
     // Art styles ------------------------------------------------------------------------------
+    // A new anonymous style without paint fields.
     AIArtStyleHandle newArtStyle();
-    bool isArtStyle(AIArtStyleHandle style) const { return _styles.count(style) > 0; }
+    bool isArtStyle(AIArtStyleHandle style) { return styles.style(style) != nullptr; }
+    ArtStyleTable styles;
+
+    // Live effects merged into the selection, in order: the effect, the host's merge action (0, 1
+    // or 2) and the art that was selected.
+    struct EffectMerge {
+        AILiveEffectHandle effect;
+        ASInt32 action;
+        std::vector<AIArtHandle> art;
+    };
+    std::vector<EffectMerge> effectMerges;
 
     // Isolation mode: the isolated art, null outside isolation mode.
     AIArtHandle isolatedArt;
@@ -121,7 +136,6 @@ private:
     static std::uintptr_t nextHandle();
 
     std::map<std::uintptr_t, Resource> _resources;
-    std::set<AIArtStyleHandle> _styles;
     std::map<std::uintptr_t, NamedColor> _colors;
     std::map<std::string, int> _calls;
     int _gradientNames;

@@ -16,6 +16,7 @@
 #include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostPanels.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/PaintStyleSuite.h"
 #include "platform/host/PatternSuite.h"
@@ -80,6 +81,14 @@ void registerCatalogue(Host& host)
     installUIDSuites();
     installPathSuite();
     installExpandSuite();
+    installPanelSuite();
+    installPanelFlyoutMenuSuite();
+    installControlBarSuite();
+    installDictionarySuites();
+    installArraySuite();
+    installPreferenceSuite();
+    installLiveEffectSuite();
+    installArtStyleParserSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

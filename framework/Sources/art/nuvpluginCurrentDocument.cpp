@@ -1,5 +1,7 @@
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
@@ -9,12 +11,14 @@
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Strings.h"
+#include "platform/sdk/ArtboardList.h"
+#include "platform/sdk/ArtboardProperties.h"
 
 namespace nuv {
 namespace plugin {
 
 CurrentDocument::CurrentDocument()
-    : _doc(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
+    : _doc(nullptr), _dictionary(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
     acquireSuite<AIFilePathSuite>();
     acquireSuite<AIDocumentListSuite>();
@@ -25,12 +29,21 @@ CurrentDocument::CurrentDocument()
 
 CurrentDocument::~CurrentDocument()
 {
+    if (_dictionary)
+        _dictionary->release();
     delete _currentLayer;
     delete _currentView;
     delete _currentArtboard;
 }
 
 AIDocumentHandle CurrentDocument::docHandle() const { return _doc; }
+
+IllustratorDictionary* CurrentDocument::dictionary()
+{
+    if (!_dictionary)
+        _dictionary = IllustratorDictionary::CurrentDocumentDictionary();
+    return IllustratorDictionary::acquire(_dictionary);
+}
 
 DocumentView* CurrentDocument::currentView()
 {
@@ -56,9 +69,10 @@ int CurrentDocument::artboardCount() const
 {
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
     ASInt32 count = 0;
-    if (_doc && boards && boards->GetArtboardCount && !boards->GetArtboardCount(&count))
-        return count;
-    return 0;
+    ai::ArtboardList list;
+    if (boards && boards->GetCount)
+        boards->GetCount(list.Ref(), &count);
+    return count;
 }
 
 Artboard* CurrentDocument::artboardAtIndex(int index) const
@@ -73,10 +87,65 @@ Artboard* CurrentDocument::currentArtboard()
     delete _currentArtboard;
     _currentArtboard = nullptr;
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
-    ASInt32 index = -1;
-    if (_doc && boards && boards->GetActiveArtboardIndex && !boards->GetActiveArtboardIndex(&index))
+    ai::ArtboardList list;
+    if (!boards || !boards->GetActive || !list.Ref())
+        return nullptr;
+    ASInt32 index = 0;
+    AIErr e = boards->GetActive(list.Ref(), &index);
+    list.Release();
+    if (!e)
         _currentArtboard = new Artboard(index);
     return _currentArtboard;
+}
+
+void CurrentDocument::setCurrentArtboard(Artboard* artboard)
+{
+    if (!artboard)
+        return;
+    if (!_currentArtboard || (_currentArtboard != artboard && !_currentArtboard->sameAs(artboard))) {
+        delete _currentArtboard;
+        _currentArtboard = artboard->clone();
+    }
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (boards && boards->SetActive && list.Ref())
+        boards->SetActive(list.Ref(), artboard->artboardID());
+}
+
+Artboard* CurrentDocument::insertArtboard(int index) const
+{
+    if (index < 0 || index > artboardCount())
+        return nullptr;
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (!boards || !boards->Insert || !list.Ref())
+        return nullptr;
+    ai::ArtboardProperties properties;
+    ASInt32 where = index;
+    AIErr e = boards->Insert(list.Ref(), properties.Ref(), &where);
+    list.Release();
+    return e ? nullptr : new Artboard(index);
+}
+
+Artboard* CurrentDocument::artboardByTitle(std::string const& title) const
+{
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    ASInt32 count = 0;
+    if (!boards || !list.Ref() || !boards->GetCount || boards->GetCount(list.Ref(), &count))
+        return nullptr;
+    std::string wanted = nuv::utils::stringLower(title);
+    for (ASInt32 i = 0; i < count; ++i) {
+        ai::ArtboardProperties properties;
+        if (!boards->GetArtboardProperties || boards->GetArtboardProperties(list.Ref(), i, properties.RefOut()))
+            continue;
+        HostString name;
+        if (properties.GetName(name.out()))
+            continue;
+        if (nuv::utils::stringLower(name.str()) == wanted)
+            return new Artboard(i);
+    }
+    return nullptr;
 }
 
 ai::FilePath CurrentDocument::__fileSpec() const

@@ -16,6 +16,7 @@ namespace plugin {
 class Art;
 class Artboard;
 class DocumentView;
+class IllustratorDictionary;
 class Layer;
 
 class CurrentDocument {
@@ -46,12 +47,18 @@ public:
     Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
     // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
     Art* isolatedArt() const;
+    // From the host's artboard list; 0 without a document.
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
-    // The host's current artboard, kept by this object and replaced on the next call; null when
-    // the host names none.
+    // The host's active artboard, kept by this object and replaced on the next call (and by
+    // setCurrentArtboard); null when the host names none.
     Artboard* currentArtboard();
+    void setCurrentArtboard(Artboard* artboard);
+    // A new artboard with the host's defaults at index (0 to the count); null when refused.
+    Artboard* insertArtboard(int index) const;
+    // The first artboard whose name matches title with ASCII letters folded to lower case.
+    Artboard* artboardByTitle(std::string const& title) const;
 
     // The stored (not the display) forms; a document never saved has only its name as path.
     std::string filePath() const;
@@ -78,6 +85,9 @@ public:
     // Copies the saved document's file to path + suffix, or path + suffix + 1 ... 100 when taken;
     // false for a document never saved, a folder without a write bit (0220) and a failed copy.
     bool backup(std::string const& suffix) const;
+    // The document's dictionary with one reference for the caller; taken on the first call and
+    // kept (a null answer is asked again next time).
+    IllustratorDictionary* dictionary();
 
 private:
     CurrentDocument(CurrentDocument const&);
@@ -86,6 +96,7 @@ private:
     ai::FilePath __fileSpec() const;
 
     AIDocumentHandle _doc;
+    IllustratorDictionary* _dictionary;
     Layer* _currentLayer;
     DocumentView* _currentView;
     Artboard* _currentArtboard;
