@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/host/Host.h"
@@ -12,6 +13,7 @@ namespace host {
 namespace {
 
 std::vector<std::unique_ptr<_t_AIDocumentViewOpaque>> gViews;
+std::set<AIDocumentHandle> gWindowless;
 
 bool known(AIDocumentViewHandle view)
 {
@@ -58,7 +60,7 @@ AIErr countViews(ASInt32* count)
 {
     if (!count)
         return kSPBadParameterError;
-    *count = currentDocument() ? 1 : 0;
+    *count = documentView(currentDocument()) ? 1 : 0;
     return kNoErr;
 }
 
@@ -67,10 +69,10 @@ AIErr nthView(ASInt32 n, AIDocumentViewHandle* view)
     if (!view)
         return kSPBadParameterError;
     *view = nullptr;
-    AIDocumentHandle document = currentDocument();
-    if (!document || n != 0)
+    AIDocumentViewHandle only = documentView(currentDocument());
+    if (!only || n != 0)
         return nuvFourCC("VIW?");
-    *view = documentView(document);
+    *view = only;
     return kNoErr;
 }
 
@@ -79,6 +81,7 @@ AIErr nthView(ASInt32 n, AIDocumentViewHandle* view)
 void installDocumentViewSuite()
 {
     gViews.clear();
+    gWindowless.clear();
     AIDocumentViewSuite& s = suiteTable<AIDocumentViewSuite>();
     s.GetDocumentViewBounds = getBounds;
     s.ArtworkPointToViewPoint = artworkToView;
@@ -89,13 +92,23 @@ void installDocumentViewSuite()
 
 AIDocumentViewHandle documentView(AIDocumentHandle document)
 {
-    if (!document)
+    if (!document || gWindowless.count(document))
         return nullptr;
     for (auto const& v : gViews)
         if (v->document == document)
             return v.get();
     gViews.emplace_back(new _t_AIDocumentViewOpaque{document, 1.0f});
     return gViews.back().get();
+}
+
+void setDocumentShownInWindow(AIDocumentHandle document, bool shown)
+{
+    if (!document)
+        return;
+    if (shown)
+        gWindowless.erase(document);
+    else
+        gWindowless.insert(document);
 }
 
 }  // namespace host

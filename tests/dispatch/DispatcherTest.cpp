@@ -10,6 +10,7 @@
 #include "framework/core/dispatch/NotifyMessage.h"
 #include "framework/core/dispatch/Timer.h"
 #include "framework/core/dispatch/TimerMessage.h"
+#include "platform/host/DocumentViewSuite.h"
 #include "tests/dispatch/DispatchFixture.h"
 
 using namespace nuv::core;
@@ -271,6 +272,31 @@ TEST_F(Launched, WithNoDocumentOnlyTheListedNotificationsPass)
     host.notify("AI Document Opened Notifier");
     host.notify("AI Document Closed Notifier");
     EXPECT_EQ((std::vector<std::string>{"closed"}), seen);
+}
+
+TEST_F(Launched, AViewChangeOfADocumentWithoutViewsRunsNothing)
+{
+    int runs = 0;
+    Hook viewChanged([&] { ++runs; });
+    addNotifier(DocumentViewChangedNotifierType, viewChanged);
+    const char* const type = "AI Document View Changed Notifier";
+
+    EXPECT_EQ(1, host.notify(type));
+    EXPECT_EQ(1, runs);
+
+    // The host keeps the document open without a window: no view.
+    host::setDocumentShownInWindow(doc, false);
+    EXPECT_EQ(1, host.notify(type));
+    EXPECT_EQ(1, runs);
+
+    host.setCurrentDocument(nullptr);
+    host.notify(type);
+    EXPECT_EQ(1, runs);
+
+    host::setDocumentShownInWindow(doc, true);
+    host.setCurrentDocument(doc);
+    host.notify(type);
+    EXPECT_EQ(2, runs);
 }
 
 struct TickCase {

@@ -14,9 +14,20 @@ namespace plugin {
 
 CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
-    acquireSuite<AIFilePathSuite>();
-    acquireSuite<AIDocumentListSuite>();
+    acquireSuite<AIArtStyleSuite>();
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    acquireSuite<AIDocumentViewSuite>();
+    acquireSuite<AIGradientSuite>();
+    acquireSuite<AIIsolationModeSuite>();
+    acquireSuite<AILayerSuite>();
+    acquireSuite<AIMatchingArtSuite>();
+    acquireSuite<AIMdMemorySuite>();
+    acquireSuite<AIPathStyleSuite>();
+    acquireSuite<AIPatternSuite>();
+    acquireSuite<AISymbolSuite>();
+    acquireSuite<AIUnicodeStringSuite>();
+    acquireSuite<AIFilePathSuite>();
+    acquireSuite<AIArtboardSuite>();
     if (documents && documents->GetDocument && documents->GetDocument(&_doc))
         _doc = nullptr;
 }

@@ -2,9 +2,14 @@
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/core/vocabulary/RulerUnitsConversions.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSArray.h"
+#include "platform/appkit/NSNumber.h"
+#include "platform/appkit/NSWindow.h"
 
 namespace nuv {
 namespace core {
@@ -168,6 +173,31 @@ void CurrentDocument::redo() const
 {
     if (nuv::plugin::CurrentDocument* d = impl())
         d->redo();
+}
+
+NSWindow* CurrentDocument::platformWindow() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return nullptr;
+    NSApplication* app = nuv::plugin::Illustrator::instance()->platformApp();
+    if (!app)
+        return nullptr;
+    NSArray* numbers = NSWindow::windowNumbersWithOptions(NSWindowNumberListAllSpaces);
+    if (!numbers || numbers->count() == 0)
+        return nullptr;
+    std::string name = d->fileName();
+    for (NSUInteger i = 0; i < numbers->count(); ++i) {
+        NSNumber* number = dynamic_cast<NSNumber*>(numbers->objectAtIndex(i));
+        if (!number)
+            continue;
+        NSWindow* window = app->windowWithWindowNumber(number->intValue());
+        if (!window)
+            continue;
+        if (nuv::plugin::nsStringToStdString(window->title()).compare(0, name.size(), name) == 0)
+            return window;
+    }
+    return nullptr;
 }
 
 }  // namespace core

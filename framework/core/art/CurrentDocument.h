@@ -12,6 +12,8 @@
 #include "framework/core/geometry/Size.h"
 #include "platform/sdk/AIPluginMessages.h"
 
+class NSWindow;
+
 namespace nuv {
 namespace core {
 
@@ -65,6 +67,10 @@ public:
     void syncAndRedraw() const;
     void undo() const;
     void redo() const;
+    // The first of the application's windows on screen (front to back) whose title begins with
+    // the document's file name; not owned. Null with no document or no such window. A document
+    // whose name begins another's may be answered that document's window.
+    NSWindow* platformWindow() const;
 
 private:
     friend class Illustrator;
