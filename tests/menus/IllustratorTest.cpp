@@ -15,6 +15,7 @@
 #include "platform/host/RuntimeSuite.h"
 #include "platform/host/StringFormatUtilsSuite.h"
 #include "platform/host/UIThemeSuite.h"
+#include "platform/host/UserSuite.h"
 #include "platform/host/URLSuite.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSString.h"
@@ -343,4 +344,47 @@ TEST_F(IllustratorTest, ThePlatformWindowIsTheFirstOnScreenWhoseTitleBeginsWithT
         w->release();
     }
     pool->drain();
+}
+
+TEST_F(IllustratorTest, FolderOpenAndSaveDialogsAnswerTheChosenPath)
+{
+    std::vector<std::string> answers;
+    host::clearUserFileDialogs();
+    host::setUserFileDialogHandler([&](host::UserFileDialog const&, std::string& path) {
+        if (answers.empty())
+            return false;  // Cancel
+        path = answers.front();
+        answers.erase(answers.begin());
+        return true;
+    });
+    std::string path = "unchanged";
+    answers = {"/Users/åsa/Shared", "/Users/åsa/Shared/a.ai", "/Users/åsa/Shared/b.ai"};
+    EXPECT_TRUE(app->folderPrompt("Choose the shared folder", path));
+    EXPECT_EQ("/Users/åsa/Shared", path);
+    EXPECT_TRUE(app->fileOpenPrompt("Open", path));
+    EXPECT_EQ("/Users/åsa/Shared/a.ai", path);
+    EXPECT_TRUE(app->fileSavePrompt("Save a copy", "b.ai", path));
+    EXPECT_EQ("/Users/åsa/Shared/b.ai", path);
+
+    // Cancelled: false, and the caller's text stays as it was.
+    path = "kept";
+    EXPECT_FALSE(app->folderPrompt("Choose", path));
+    EXPECT_FALSE(app->fileOpenPrompt("Open", path));
+    EXPECT_FALSE(app->fileSavePrompt("Save", "c.ai", path));
+    EXPECT_EQ("kept", path);
+
+    auto const& shown = host::userFileDialogs();
+    ASSERT_EQ(6u, shown.size());
+    EXPECT_EQ("folder", shown[0].kind);
+    EXPECT_EQ("Choose the shared folder", shown[0].title);
+    EXPECT_EQ("open", shown[1].kind);
+    EXPECT_EQ("save", shown[2].kind);
+    EXPECT_EQ("Save a copy", shown[2].title);
+    EXPECT_EQ("b.ai", shown[2].defaultName);
+    EXPECT_EQ("c.ai", shown[5].defaultName);
+
+    // With nobody to answer, a dialog is cancelled rather than waited for.
+    host::setUserFileDialogHandler(nullptr);
+    EXPECT_FALSE(app->fileOpenPrompt("Open", path));
+    EXPECT_EQ("kept", path);
 }
