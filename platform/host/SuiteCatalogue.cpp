@@ -17,6 +17,7 @@
 #include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
+#include "platform/host/PaintStyleSuite.h"
 #include "platform/host/PatternSuite.h"
 #include "platform/host/PluginListSuite.h"
 #include "platform/host/RealBezierSuite.h"
@@ -53,6 +54,7 @@ void registerCatalogue(Host& host)
     installGradientSuite();
     installMenuSuite();
     installNotifierSuites();
+    installPaintStyleSuite();
     installPatternSuite();
     installPluginListSuite();
     installPluginSuites();

@@ -304,6 +304,9 @@ TEST_F(FontMenuTest, EachNameOnceWithTheInitialFontCurrent)
     void* data = nullptr;
     ASSERT_TRUE(pub.currentUserData(data));
     EXPECT_EQ("Gamma", static_cast<nuv::core::Font*>(data)->name());
+    // The fonts a font menu owns go with the entries it drops (LeakSanitizer checks).
+    pub.setEntries({});
+    EXPECT_TRUE(pub.entries()->empty());
 
     // A font that is no longer listed selects nothing explicitly.
     host::setInstalledFonts({"Delta"}, 0);

@@ -22,6 +22,7 @@
 #include "platform/appkit/NSThread.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/appkit/URLLoading.h"
+#include "platform/host/ColorPicker.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
@@ -65,6 +66,7 @@ const char* const kHelp =
     "  wait MS          let MS milliseconds of the host's time pass\n"
     "  answer \"BUTTON\"  the answer to give the next question (a path for a file dialog)\n"
     "  type \"TEXT\"      text to type into the focused field of the next dialog\n"
+    "  colour R G B     the colour (0 to 1 each) to choose in the next colour picker\n"
     "  quit             quit the host\n";
 
 // Splits a command line into words; double quotes group words and are removed.
@@ -106,6 +108,23 @@ std::string argument(const std::vector<std::string>& words)
     for (size_t i = 1; i < words.size(); ++i)
         rest += (i > 1 ? " " : "") + words[i];
     return rest;
+}
+
+// Colours queued by the colour command, for the host's colour picker.
+std::vector<AIColor>& pickedColours()
+{
+    static std::vector<AIColor> queued;
+    return queued;
+}
+
+bool channel(std::string const& word, float& value)
+{
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != 0 || !(v >= 0 && v <= 1))
+        return false;
+    value = (float)v;
+    return true;
 }
 
 class Session {
@@ -176,6 +195,17 @@ public:
         } else if (command == "type") {
             _typing.push_back(arg);
             say("\"" + arg + "\" will be typed into the next dialog");
+        } else if (command == "colour") {
+            AIColor chosen = {};
+            chosen.kind = kColorTagThreeColor;
+            ok = words.size() == 4 && channel(words[1], chosen.c.rgb.red) && channel(words[2], chosen.c.rgb.green) &&
+                 channel(words[3], chosen.c.rgb.blue);
+            if (ok) {
+                pickedColours().push_back(chosen);
+                say("the next colour picker will answer " + words[1] + " " + words[2] + " " + words[3]);
+            } else {
+                error = "colour needs red, green and blue from 0 to 1";
+            }
         } else if (command == "help") {
             out() << kHelp << std::flush;
         } else if (command == "quit") {
@@ -475,6 +505,20 @@ int main(int argc, char** argv)
         out() << "[" << (alert.kind == "error" ? "error alert" : "message alert") << "] " << alert.text
               << "\n  buttons: [OK]" << std::endl;
     });
+    // The colour picker prints what it was offered and answers the queued colour, else cancels.
+    host::setColorPickerHandler([](AIColor const& offered, AIColor& chosen) {
+        out() << "[colour picker] offered kind " << offered.kind;
+        if (offered.kind == kColorTagThreeColor)
+            out() << " " << offered.c.rgb.red << " " << offered.c.rgb.green << " " << offered.c.rgb.blue;
+        if (pickedColours().empty()) {
+            out() << ", cancelled" << std::endl;
+            return false;
+        }
+        chosen = pickedColours().front();
+        pickedColours().erase(pickedColours().begin());
+        out() << ", chosen " << chosen.c.rgb.red << " " << chosen.c.rgb.green << " " << chosen.c.rgb.blue << std::endl;
+        return true;
+    });
     // Objects the framework autoreleases go with the pool of the step that made them.
     NSAutoreleasePool* pool = NSAutoreleasePool::push();
     host.useRealClock(true);
@@ -532,6 +576,7 @@ int main(int argc, char** argv)
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);
     host::setUserFileDialogHandler(nullptr);
+    host::setColorPickerHandler(nullptr);
     pool->drain();
     std::cout.rdbuf(out().rdbuf());
     if (host.outstandingTotal() != 0) {

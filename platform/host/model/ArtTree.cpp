@@ -108,6 +108,7 @@ void ArtTree::attach(AIArtHandle art, AIArtHandle parent, size_t index)
     index = std::min(index, p->children.size());
     p->children.insert(p->children.begin() + (long)index, art);
     n->parent = parent;
+    n->slot = index;
 }
 
 void ArtTree::detach(AIArtHandle art)
@@ -199,8 +200,15 @@ int ArtTree::indexOf(AIArtHandle art)
     ArtNode* p = n ? node(n->parent) : nullptr;
     if (!p)
         return -1;
+    // Places change seldom, so the last one found is tried first: a walk along the siblings
+    // costs a step each, as on the real host's linked lists, not a search of the parent.
+    if (n->slot < p->children.size() && p->children[n->slot] == art)
+        return (int)n->slot;
     auto it = std::find(p->children.begin(), p->children.end(), art);
-    return it == p->children.end() ? -1 : (int)(it - p->children.begin());
+    if (it == p->children.end())
+        return -1;
+    n->slot = (size_t)(it - p->children.begin());
+    return (int)n->slot;
 }
 
 bool ArtTree::isWithin(AIArtHandle art, AIArtHandle ancestor)

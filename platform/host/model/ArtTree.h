@@ -47,6 +47,7 @@ struct ArtNode {
     bool staleLink = false;             // linked content changed on disk
     ASInt32 transformFlags = 0;         // the flags of the last TransformArt
     void* uid = nullptr;                // the art's unique identifier, once it has one
+    size_t slot = 0;                    // where indexOf last found it among its parent's children
 };
 
 class ArtTree {
