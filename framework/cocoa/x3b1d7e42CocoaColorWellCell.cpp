@@ -12,8 +12,11 @@ using nuv::plugin::Illustrator;
 
 void x3b1d7e42CocoaColorWellCell::drawWithFrame_inView(NSRect frame, NSView*)
 {
+    // The plug-in object first: asking for the host's application object would set it up again.
+    if (!nuv::plugin::BasePlugin::instance() || !__cw)
+        return;
     Illustrator* app = Illustrator::instance();
-    if (!nuv::plugin::BasePlugin::instance() || !app || !__cw)
+    if (!app)
         return;
     CGFloat x = frame.origin.x, y = frame.origin.y, w = frame.size.width, h = frame.size.height;
     nuv::plugin::ArtColor color = __cw->currentColor();

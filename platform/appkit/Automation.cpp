@@ -19,6 +19,7 @@
 #include "platform/appkit/NSTextField.h"
 #include "platform/appkit/NSTextView.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/appkit/WebView.h"
 
 namespace nuvappkit {
 namespace automation {
@@ -125,6 +126,8 @@ std::string describeView(NSView* v)
         control = true;
     } else if (dynamic_cast<NSImageView*>(v)) {
         d = "image";
+    } else if (WebView* web = dynamic_cast<WebView*>(v)) {
+        d = "web-view " + quoted(web->currentURL()) + (web->isLoading() ? " loading" : "");
     } else if (NSBox* b = dynamic_cast<NSBox*>(v)) {
         d = "box " + quoted(utf8(b->title()));
     } else if (NSTextView* t = dynamic_cast<NSTextView*>(v)) {

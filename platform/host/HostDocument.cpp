@@ -197,6 +197,23 @@ AILayerHandle HostDocument::newLayer(const std::string& name)
     return layers.insert(name, nullptr, kPaintOrderAboveAll);
 }
 
+bool HostDocument::deleteLayer(AILayerHandle layer)
+{
+    if (!layers.contains(layer))
+        return false;
+    AIArtHandle group = layer->group;
+    layers.remove(layer);
+    std::vector<AIArtHandle> gone = tree.descendants(group);
+    gone.push_back(group);
+    for (AIArtHandle a : gone) {
+        uids.artDisposed(a);
+        if (isolatedArt == a)
+            isolatedArt = nullptr;
+    }
+    tree.dispose(group);
+    return true;
+}
+
 AIArtStyleHandle HostDocument::newArtStyle()
 {
     AIArtStyleHandle h = handleOf<AIArtStyleHandle>(nextHandle());

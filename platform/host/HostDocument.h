@@ -85,6 +85,8 @@ public:
     bool placeArt(AIArtHandle art, AIPaintOrder order, AIArtHandle prep);
     // A new layer on top of the others (it becomes current when there was none).
     AILayerHandle newLayer(const std::string& name);
+    // Deletes the layer with its sublayers and all the art in them.
+    bool deleteLayer(AILayerHandle layer);
 
     ArtTree tree;
     LayerList layers;

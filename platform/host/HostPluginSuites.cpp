@@ -164,14 +164,6 @@ AIErr getDocument(AIDocumentHandle* document)
     return *document ? kNoErr : nuvFourCC("DOC?");
 }
 
-AIErr getCurrentLayer(AILayerHandle* layer)
-{
-    Host* host = Host::current();
-    if (!host || !layer)
-        return kSPBadParameterError;
-    *layer = static_cast<const Host*>(host)->currentDocument() ? host->currentLayer() : nullptr;
-    return *layer ? kNoErr : nuvFourCC("LYR?");
-}
 
 }  // namespace
 
@@ -236,7 +228,6 @@ void installPluginSuites()
     filters.NewResourceDataFilter = newResourceFilter;
 
     suiteTable<AIDocumentSuite>().GetDocument = getDocument;
-    suiteTable<AILayerSuite>().GetCurrentLayer = getCurrentLayer;
 }
 
 }  // namespace host

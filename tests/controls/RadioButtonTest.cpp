@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginRadioButton.h"
 #include "framework/Sources/controls/nuvpluginRadioButtonGroup.h"
+#include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
 #include "framework/cocoa/x3b1d7e42CocoaRadioButtonCell.h"
 #include "framework/core/controls/RadioButton.h"
 #include "platform/appkit/NSButton.h"
@@ -303,6 +304,20 @@ TEST_F(RadioButtonTest, ImageRadioButtonsRollOverShadeAndWashOut)
     EXPECT_EQ(DisplayItem::FrameRect, over[1].kind) << "hovered buttons are framed";
     ak::mouseMoved(window.ns, NSMakePoint(5, 5));
     EXPECT_EQ(20, cocoa->image()->size().width) << "the normal picture again";
+
+    // The tooltip shows after the mouse rests a second over the button and goes when it leaves.
+    button.setTooltip("Pick me");
+    EXPECT_EQ("Pick me", button.tooltip());
+    EXPECT_EQ(nullptr, cocoa->toolTip()) << "the control's own tooltip is never set";
+    ak::mouseMoved(window.ns, inside);
+    ak::mouseMoved(window.ns, NSMakePoint(inside.x + 1, inside.y));
+    ak::advanceClock(0.5);
+    EXPECT_FALSE(x3b1d7e42CocoaHelpManager::shared()->visible());
+    ak::advanceClock(0.6);
+    EXPECT_TRUE(x3b1d7e42CocoaHelpManager::shared()->visible());
+    ak::mouseMoved(window.ns, NSMakePoint(5, 5));
+    ak::runPasses(1);
+    EXPECT_FALSE(x3b1d7e42CocoaHelpManager::shared()->visible());
 
     button.setEnabled(false);
     bool washed = false;

@@ -108,6 +108,7 @@ TEST_F(WebViewTest, LeavingAWindowShowsABlankPage)
         web.loadURL(urls[0]);
         ak::runPasses(1);
         EXPECT_EQ(urls[0], current(web));
+        EXPECT_NE(std::string::npos, ak::describeWindow(window.ns).find("web-view \"" + urls[0] + "\" frame"));
         window.remove(web);
         ak::runPasses(1);
         EXPECT_EQ("about:blank", current(web));

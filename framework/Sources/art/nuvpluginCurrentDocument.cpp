@@ -5,6 +5,7 @@
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Strings.h"
@@ -12,7 +13,8 @@
 namespace nuv {
 namespace plugin {
 
-CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
+CurrentDocument::CurrentDocument()
+    : _doc(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
     acquireSuite<AIArtStyleSuite>();
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
@@ -34,6 +36,7 @@ CurrentDocument::CurrentDocument() : _doc(nullptr), _currentView(nullptr), _curr
 
 CurrentDocument::~CurrentDocument()
 {
+    delete _currentLayer;
     delete _currentView;
     delete _currentArtboard;
 }
@@ -240,6 +243,71 @@ Layer* CurrentDocument::layerAtIndex(unsigned int index) const
     if (!s || !s->GetNthLayer || s->GetNthLayer((ASInt32)index, &layer) || !layer)
         return nullptr;
     return new Layer(layer);
+}
+
+Layer* CurrentDocument::firstLayer() const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (!s || !s->GetFirstLayer || s->GetFirstLayer(&layer) || !layer)
+        return nullptr;
+    return new Layer(layer);
+}
+
+Layer* CurrentDocument::lastLayer() const { return layerAtIndex(layerCount() - 1); }
+
+Layer* CurrentDocument::layerByTitle(std::string const& title) const
+{
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    if (!s)
+        return nullptr;
+    AILayerHandle layer = nullptr;
+    HostString exact(title);
+    if (s->GetLayerByTitle && !s->GetLayerByTitle(&layer, exact.ref()) && layer)
+        return new Layer(layer);
+    std::string wanted = nuv::utils::stringLower(title);
+    unsigned int count = layerCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        layer = nullptr;
+        if (!s->GetNthLayer || s->GetNthLayer((ASInt32)i, &layer) || !layer)
+            continue;
+        HostString name;
+        if (!s->GetLayerTitle || s->GetLayerTitle(layer, name.out()))
+            continue;
+        if (nuv::utils::stringLower(name.str()) == wanted)
+            return new Layer(layer);
+    }
+    return nullptr;
+}
+
+Layer* CurrentDocument::currentLayer()
+{
+    delete _currentLayer;
+    _currentLayer = nullptr;
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    AILayerHandle layer = nullptr;
+    if (s && s->GetCurrentLayer && !s->GetCurrentLayer(&layer) && layer)
+        _currentLayer = new Layer(layer);
+    return _currentLayer;
+}
+
+void CurrentDocument::setCurrentLayer(Layer* layer)
+{
+    if (!layer)
+        return;
+    if (!_currentLayer || (_currentLayer != layer && !_currentLayer->sameAs(layer))) {
+        delete _currentLayer;
+        _currentLayer = layer->clone();
+    }
+    AILayerSuite* s = acquireSuite<AILayerSuite>();
+    if (!s)
+        return;
+    // The host settles its layer list on an insertion: one is made and deleted at once.
+    AILayerHandle scratch = nullptr;
+    if (s->InsertLayer && !s->InsertLayer(nullptr, kPaintOrderAboveAll, &scratch) && scratch && s->DeleteLayer)
+        s->DeleteLayer(scratch);
+    if (s->SetCurrentLayer)
+        s->SetCurrentLayer(layer->layerHandle());
 }
 
 Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const

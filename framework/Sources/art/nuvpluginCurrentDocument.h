@@ -32,6 +32,16 @@ public:
     // The document's top-level layers, indexed from 0; new objects owned by the caller, or null.
     unsigned int layerCount() const;
     Layer* layerAtIndex(unsigned int index) const;
+    Layer* firstLayer() const;
+    // layerAtIndex(layerCount() - 1): null without layers.
+    Layer* lastLayer() const;
+    // The exact title first, then the first top-level layer whose title matches it with ASCII
+    // letters folded to lower case.
+    Layer* layerByTitle(std::string const& title) const;
+    // The host's current layer, kept by this object and replaced on the next call (and by
+    // setCurrentLayer); null when the host names none.
+    Layer* currentLayer();
+    void setCurrentLayer(Layer* layer);
     // A new layer placed by the host paint order relative to prep (none: null).
     Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
     // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
@@ -76,6 +86,7 @@ private:
     ai::FilePath __fileSpec() const;
 
     AIDocumentHandle _doc;
+    Layer* _currentLayer;
     DocumentView* _currentView;
     Artboard* _currentArtboard;
 };
