@@ -9,6 +9,7 @@
 // then it goes to its window (key events to the key window). During a modal session only the
 // modal window receives events: others' events are dropped, and a mouse down there beeps.
 // Each pass of the loop ends by drawing what needs display in the visible windows.
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -53,7 +54,8 @@ public:
     // Makes the event current and delivers it (windows receive it once they exist).
     virtual void sendEvent(NSEvent* event);
 
-    bool isActive() const { return !_inactive; }
+    // Readable from any thread (the HID monitors ask it).
+    bool isActive() const { return !_inactive.load(); }
     // Shows again the windows that hid on deactivation and gives key status back.
     void activateIgnoringOtherApps(bool flag);
     // The key window resigns; windows that hide on deactivation are ordered out.
@@ -109,7 +111,7 @@ private:
     NSEvent* _currentEvent;
     std::deque<NSEvent*> _queue;
     std::vector<NSEvent*> _posted;
-    bool _inactive;
+    std::atomic<bool> _inactive;
     std::vector<ModalFrame> _modal;
     NSWindow* _keyWindow;                  // not retained: windows tell when they go
     NSWindow* _keyBeforeDeactivation;

@@ -57,6 +57,10 @@ public:
     // From any thread: queues the perform for the main run loop (in its common modes) and, when
     // asked, waits until it has run. On the main thread with waitUntilDone it runs at once.
     void performSelectorOnMainThread_withObject_waitUntilDone(SEL selector, NSObject* object, bool wait);
+    // The same, run only by a pass of the main run loop in one of the modes given (an array of
+    // mode strings; NSRunLoopCommonModes stands for the common ones). An empty list queues nothing.
+    void performSelectorOnMainThread_withObject_waitUntilDone_modes(SEL selector, NSObject* object, bool wait,
+                                                                    NSArray* modes);
 
 protected:
     virtual bool performSelectorImpl(SEL selector, NSObject* argument, NSObject** result);

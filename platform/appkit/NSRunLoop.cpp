@@ -62,6 +62,8 @@ struct HandOver {
     NSObject* target;
     SEL selector;
     NSObject* argument;
+    // Empty: the common modes.
+    std::vector<std::string> modes;
     struct Done {
         std::mutex lock;
         std::condition_variable cv;
@@ -107,6 +109,35 @@ void finish(HandOver& h)
         h.done->finished = true;
         h.done->cv.notify_all();
     }
+}
+
+bool runsIn(HandOver const& h, std::string const& mode)
+{
+    if (h.modes.empty())
+        return isCommon(mode);
+    for (auto const& m : h.modes)
+        if (m == mode || (m == kCommon && isCommon(mode)))
+            return true;
+    return false;
+}
+
+bool anyHandOverFor(LoopState const& s, std::string const& mode)
+{
+    for (HandOver const& h : s.handOvers)
+        if (runsIn(h, mode))
+            return true;
+    return false;
+}
+
+std::vector<std::string> modeNames(NSArray* modes)
+{
+    std::vector<std::string> names;
+    for (NSUInteger i = 0; modes && i < modes->count(); ++i) {
+        NSString* m = dynamic_cast<NSString*>(modes->objectAtIndex(i));
+        if (m)
+            names.push_back(modeName(m));
+    }
+    return names;
 }
 
 }  // namespace
@@ -168,11 +199,7 @@ void NSRunLoop::schedulePerform(NSObject* target, SEL selector, NSObject* argume
         return;
     std::vector<std::string> names;
     if (modes) {
-        for (NSUInteger i = 0; i < modes->count(); ++i) {
-            NSString* m = dynamic_cast<NSString*>(modes->objectAtIndex(i));
-            if (m)
-                names.push_back(modeName(m));
-        }
+        names = modeNames(modes);
         if (names.empty())
             return;  // Cocoa schedules nothing for an empty mode list
     } else {
@@ -212,11 +239,15 @@ void NSRunLoop::cancelPerforms(NSObject* target, bool anySelector, SEL selector,
         releaseEntry(e);
 }
 
-void NSRunLoop::handOver(NSObject* target, SEL selector, NSObject* argument, bool wait)
+void NSRunLoop::handOver(NSObject* target, SEL selector, NSObject* argument, bool wait, NSArray* modes)
 {
     if (!target)
         return;
-    HandOver h{static_cast<NSObject*>(target->retain()), selector, argument ? argument->retain() : nullptr, nullptr};
+    std::vector<std::string> names = modeNames(modes);
+    if (modes && names.empty())
+        return;
+    HandOver h{static_cast<NSObject*>(target->retain()), selector, argument ? argument->retain() : nullptr, names,
+               nullptr};
     if (wait)
         h.done = std::make_shared<HandOver::Done>();
     std::shared_ptr<HandOver::Done> done = h.done;
@@ -246,8 +277,10 @@ NSUInteger NSRunLoop::runPass(NSString* mode)
         limit = s.nextSeq;
         s.modeStack.push_back(m);
         s.modeObjects.push_back(mode);
-        if (isCommon(m))
-            handOvers.swap(s.handOvers);
+        auto it = std::stable_partition(s.handOvers.begin(), s.handOvers.end(),
+                                        [&](HandOver const& h) { return !runsIn(h, m); });
+        handOvers.assign(it, s.handOvers.end());
+        s.handOvers.erase(it, s.handOvers.end());
     }
     NSUInteger ran = 0;
     for (HandOver& h : handOvers) {
@@ -330,7 +363,7 @@ bool NSRunLoop::hasDue(NSString* mode) const
         return true;
     LoopState& s = state();
     std::lock_guard<std::mutex> l(s.lock);
-    return !s.handOvers.empty() && isCommon(modeName(mode));
+    return anyHandOverFor(s, modeName(mode));
 }
 
 bool NSRunLoop::runMode_beforeDate(NSString* mode, NSDate* limitDate)
@@ -347,7 +380,8 @@ bool NSRunLoop::runMode_beforeDate(NSString* mode, NSDate* limitDate)
     if (wait > 0) {
         LoopState& s = state();
         std::unique_lock<std::mutex> l(s.lock);
-        s.wake.wait_for(l, std::chrono::duration<double>(wait), [&] { return !s.handOvers.empty(); });
+        std::string m = modeName(mode);
+        s.wake.wait_for(l, std::chrono::duration<double>(wait), [&] { return anyHandOverFor(s, m); });
     }
     runPass(mode);
     return true;
@@ -404,4 +438,16 @@ void NSObject::performSelectorOnMainThread_withObject_waitUntilDone(SEL selector
         return;
     }
     NSRunLoop::mainRunLoop()->handOver(this, selector, object, wait);
+}
+
+void NSObject::performSelectorOnMainThread_withObject_waitUntilDone_modes(SEL selector, NSObject* object, bool wait,
+                                                                         NSArray* modes)
+{
+    if (!modes || modes->count() == 0)
+        return;
+    if (wait && NSThread::isMainThread()) {
+        performSelector_withObject(selector, object);
+        return;
+    }
+    NSRunLoop::mainRunLoop()->handOver(this, selector, object, wait, modes);
 }

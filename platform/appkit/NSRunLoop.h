@@ -1,6 +1,6 @@
 #pragma once
-// The main run loop. Each pass runs, in the mode asked for, the performs handed over from other
-// threads, then every timer and delayed perform that is due on the shared clock, oldest fire time
+// The main run loop. Each pass runs the performs handed over from other threads for the mode
+// asked for, then every timer and delayed perform that is due on the shared clock, oldest fire time
 // first and in the order they were scheduled; what is scheduled during a pass waits for a later
 // pass. Each pass drains an autorelease pool of its own. There is one loop, the main thread's.
 #include "platform/appkit/NSDate.h"
@@ -44,7 +44,8 @@ public:
     void schedulePerform(NSObject* target, SEL selector, NSObject* argument, double delay, NSArray* modes);
     void cancelPerforms(NSObject* target, bool anySelector, SEL selector, NSObject* argument);
     void removeTimer(NSTimer* timer);
-    void handOver(NSObject* target, SEL selector, NSObject* argument, bool wait);
+    // Modes nil: the common modes.
+    void handOver(NSObject* target, SEL selector, NSObject* argument, bool wait, NSArray* modes = nullptr);
 
 protected:
     ~NSRunLoop() override;

@@ -7,6 +7,7 @@
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
+#include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
@@ -227,6 +228,8 @@ int32_t BasePlugin::preShutdown()
 int32_t BasePlugin::shutdown()
 {
     _shuttingDown = true;
+    // No monitor thread may reach the dispatcher or this object once they go.
+    __stopMonitorThreads();
     // The items go from the host's menus as well: left there, choosing one would run nothing.
     // Each destructor takes its own entry out, so the list is copied first.
     std::vector<MenuItem*> items;

@@ -9,6 +9,7 @@
 #include "framework/Sources/dispatch/nuvpluginAnnotator.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
 #include "framework/suites/SuiteAccess.h"
@@ -96,6 +97,9 @@ Dispatcher::Dispatcher() : _annotationContext(nullptr)
     _annotators = new nuv::utils::Map<AIAnnotatorHandle, Annotator*>;
     _notifiers = new nuv::utils::Map<AINotifierHandle, Notifier*>;
     _timers = new nuv::utils::Map<AITimerHandle, Timer*>;
+    _keypressMonitors = new nuv::utils::Map<VirtualKey, Monitor>;
+    _mouseMonitors = new nuv::utils::Map<MouseButton, Monitor>;
+    __allowMonitorThreads();
     _noDocNotifierTypes = new nuv::utils::Set<std::string>;
     for (const char* type : kNoDocTypes)
         _noDocNotifierTypes->insert(type);
@@ -132,6 +136,18 @@ Dispatcher::~Dispatcher()
     timers->clear();
     delete timers;
 
+    // Both kinds' threads go before their registries (the shut-down has stopped them already
+    // unless the dispatcher goes some other way).
+    __stopMonitorThreads();
+    for (auto& e : *_keypressMonitors)
+        delete e.second.second;
+    _keypressMonitors->clear();
+    delete _keypressMonitors;
+    for (auto& e : *_mouseMonitors)
+        delete e.second.second;
+    _mouseMonitors->clear();
+    delete _mouseMonitors;
+
     delete _noDocNotifierTypes;
 }
 
@@ -139,6 +155,125 @@ Message* Dispatcher::lastMessage() { return &_lastMessage; }
 AIToolMessage* Dispatcher::lastToolMessage() { return &_lastToolMessage; }
 NotifyData* Dispatcher::lastNotifierData() { return &_lastNotifierData; }
 void* Dispatcher::annotationContext() const { return _annotationContext; }
+
+namespace {
+
+// Process-wide id counters, one per kind; ids are never reused.
+uint32_t __keypressMonitorCount = 0;
+uint32_t __mouseMonitorCount = 0;
+
+template <typename K>
+uint32_t addMonitor(std::mutex& lock, nuv::utils::Map<K, Dispatcher::Monitor>& monitors, uint32_t& counter, K key,
+                    nuv::utils::Callback* callback, bool (*startThread)())
+{
+    if (!callback)
+        return 0;
+    bool first;
+    uint32_t id;
+    {
+        std::lock_guard<std::mutex> l(lock);
+        if (monitors.contains(key))
+            return 0;
+        id = ++counter;
+        monitors.insert(key, Dispatcher::Monitor(id, callback));
+        first = monitors.size() == 1;
+    }
+    if (first) {
+        // The thread reads the host application's state: it must exist before the thread looks.
+        Illustrator::instance();
+        startThread();
+    }
+    return id;
+}
+
+template <typename K>
+void removeMonitor(std::mutex& lock, nuv::utils::Map<K, Dispatcher::Monitor>& monitors, uint32_t id,
+                   void (*stopRunLoop)())
+{
+    nuv::utils::Callback* gone = nullptr;
+    bool empty;
+    {
+        std::lock_guard<std::mutex> l(lock);
+        for (auto it = monitors.begin(); it != monitors.end(); ++it) {
+            if (it->second.first == id) {
+                gone = it->second.second;
+                monitors.erase(it);
+                break;
+            }
+        }
+        empty = monitors.empty();
+    }
+    // No HID thread holds it: they clone under the lock.
+    delete gone;
+    if (empty)
+        stopRunLoop();
+}
+
+template <typename K>
+bool getMonitor(std::mutex& lock, nuv::utils::Map<K, Dispatcher::Monitor> const& monitors, K key, uint32_t& id,
+                nuv::utils::Callback*& callback)
+{
+    std::lock_guard<std::mutex> l(lock);
+    Dispatcher::Monitor m;
+    if (!monitors.find(key, m))
+        return false;
+    id = m.first;
+    callback = m.second;
+    return true;
+}
+
+template <typename K>
+nuv::utils::Callback* cloneMonitor(std::mutex& lock, nuv::utils::Map<K, Dispatcher::Monitor> const& monitors, K key)
+{
+    std::lock_guard<std::mutex> l(lock);
+    Dispatcher::Monitor m;
+    if (!monitors.find(key, m) || !m.first || !m.second)
+        return nullptr;
+    return m.second->clone();
+}
+
+}  // namespace
+
+uint32_t Dispatcher::addKeypressMonitor(VirtualKey key, nuv::utils::Callback* callback)
+{
+    return addMonitor(_monitorLock, *_keypressMonitors, __keypressMonitorCount, key, callback,
+                      __startKeypressMonitorThread);
+}
+
+void Dispatcher::removeKeypressMonitor(uint32_t id)
+{
+    removeMonitor(_monitorLock, *_keypressMonitors, id, __stopKeypressMonitorRunLoop);
+}
+
+bool Dispatcher::getKeypressMonitor(VirtualKey key, uint32_t& id, nuv::utils::Callback*& callback) const
+{
+    return getMonitor(_monitorLock, *_keypressMonitors, key, id, callback);
+}
+
+uint32_t Dispatcher::addMouseMonitor(MouseButton button, nuv::utils::Callback* callback)
+{
+    return addMonitor(_monitorLock, *_mouseMonitors, __mouseMonitorCount, button, callback, __startMouseMonitorThread);
+}
+
+void Dispatcher::removeMouseMonitor(uint32_t id)
+{
+    removeMonitor(_monitorLock, *_mouseMonitors, id, __stopMouseMonitorRunLoop);
+}
+
+bool Dispatcher::getMouseMonitor(MouseButton button, uint32_t& id, nuv::utils::Callback*& callback) const
+{
+    return getMonitor(_monitorLock, *_mouseMonitors, button, id, callback);
+}
+
+nuv::utils::Callback* Dispatcher::__cloneKeypressMonitor(VirtualKey key) const
+{
+    return cloneMonitor(_monitorLock, *_keypressMonitors, key);
+}
+
+nuv::utils::Callback* Dispatcher::__cloneMouseMonitor(MouseButton button) const
+{
+    return cloneMonitor(_monitorLock, *_mouseMonitors, button);
+}
 
 std::size_t Dispatcher::notifierCount() const { return _notifiers ? _notifiers->size() : 0; }
 std::size_t Dispatcher::timerCount() const { return _timers ? _timers->size() : 0; }

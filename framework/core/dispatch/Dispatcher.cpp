@@ -41,6 +41,7 @@
 #include "framework/core/vocabulary/CallbackConversions.h"
 #include "framework/core/vocabulary/MessageTypeConversions.h"
 #include "framework/core/vocabulary/NotifierTypeConversions.h"
+#include "framework/core/vocabulary/VirtualKeyConversions.h"
 
 namespace nuv {
 namespace core {
@@ -499,6 +500,45 @@ bool Dispatcher::unregisterAnnotator(const Annotator& a)
     _data->annotators.erase(name);
     delete stored;
     return had;
+}
+
+uint32_t Dispatcher::addKeypressMonitor(VirtualKey key, const Callback& cb)
+{
+    nuv::plugin::BasePlugin* plugin = nuv::plugin::BasePlugin::instance();
+    if (!plugin)
+        return 0;
+    nuv::utils::Callback* copy = __pubCallbackToIntCallback(cb);
+    uint32_t id = plugin->dispatcher()->addKeypressMonitor(__pubVKToIntVK(key), copy);
+    // A refused copy is not taken over.
+    if (!id)
+        delete copy;
+    return id;
+}
+
+void Dispatcher::removeKeypressMonitor(uint32_t id)
+{
+    if (nuv::plugin::BasePlugin* plugin = nuv::plugin::BasePlugin::instance())
+        plugin->dispatcher()->removeKeypressMonitor(id);
+}
+
+bool Dispatcher::getKeypressMonitor(VirtualKey key, uint32_t& id, std::unique_ptr<Callback>& cb) const
+{
+    nuv::plugin::BasePlugin* plugin = nuv::plugin::BasePlugin::instance();
+    if (!plugin)
+        return false;
+    uint32_t found = 0;
+    nuv::utils::Callback* own = nullptr;
+    if (!plugin->dispatcher()->getKeypressMonitor(__pubVKToIntVK(key), found, own) || !own)
+        return false;
+    nuv::utils::Callback* clone = own->clone();
+    Callback* copy = dynamic_cast<Callback*>(clone);
+    if (!copy) {
+        delete clone;
+        return false;
+    }
+    id = found;
+    cb.reset(copy);
+    return true;
 }
 
 void Dispatcher::scheduleCallback(const Callback& cb, double delay)
