@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/model/ArtTree.h"
+#include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
 
@@ -91,6 +92,7 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    ArtboardList artboards;
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();
