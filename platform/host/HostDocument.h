@@ -20,6 +20,7 @@
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
 #include "platform/sdk/AIGradientSuite.h"
+#include "platform/sdk/AILiveEffectSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
@@ -97,6 +98,15 @@ public:
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();
     bool isArtStyle(AIArtStyleHandle style) const { return _styles.count(style) > 0; }
+
+    // Live effects merged into the selection, in order: the effect, the host's merge action (0, 1
+    // or 2) and the art that was selected.
+    struct EffectMerge {
+        AILiveEffectHandle effect;
+        ASInt32 action;
+        std::vector<AIArtHandle> art;
+    };
+    std::vector<EffectMerge> effectMerges;
 
     // Isolation mode: the isolated art, null outside isolation mode.
     AIArtHandle isolatedArt;

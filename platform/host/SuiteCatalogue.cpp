@@ -80,6 +80,10 @@ void registerCatalogue(Host& host)
     installUIDSuites();
     installPathSuite();
     installExpandSuite();
+    installDictionarySuites();
+    installArraySuite();
+    installPreferenceSuite();
+    installLiveEffectSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -29,6 +29,10 @@ void installLayerSuite();
 void installUIDSuites();
 void installPathSuite();
 void installExpandSuite();
+void installDictionarySuites();
+void installArraySuite();
+void installPreferenceSuite();
+void installLiveEffectSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
