@@ -18,6 +18,9 @@ namespace nuv {
 namespace core {
 
 class __IntCurrDocData;
+namespace ai {
+class Dictionary;
+}
 class Artboard;
 class Illustrator;
 class Layer;
@@ -69,6 +72,8 @@ public:
     void syncAndRedraw() const;
     void undo() const;
     void redo() const;
+    // The document's dictionary; empty with no document.
+    std::unique_ptr<ai::Dictionary> dictionary();
     // The first of the application's windows on screen (front to back) whose title begins with
     // the document's file name; not owned. Null with no document or no such window. A document
     // whose name begins another's may be answered that document's window.
