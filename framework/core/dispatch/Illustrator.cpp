@@ -387,7 +387,7 @@ bool prompt(PromptKind kind, std::string const& title, std::string const& defaul
     if (!user)
         return false;
     nuv::plugin::HostString hostTitle(title);
-    ai::FilePath chosen;
+    ::ai::FilePath chosen;
     AIErr err = kSPUnimplementedError;
     if (kind == FolderPrompt && user->FolderDialog) {
         err = user->FolderDialog(hostTitle.ref(), chosen);
