@@ -84,6 +84,7 @@ void registerCatalogue(Host& host)
     installArraySuite();
     installPreferenceSuite();
     installLiveEffectSuite();
+    installArtStyleParserSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -33,6 +33,7 @@ void installDictionarySuites();
 void installArraySuite();
 void installPreferenceSuite();
 void installLiveEffectSuite();
+void installArtStyleParserSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
