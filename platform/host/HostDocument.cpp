@@ -47,6 +47,12 @@ HostDocument::HostDocument()
     : layers(tree), uids(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     newLayer("Layer 1");
+    views.open();
+    grid.behindArt = true;
+    grid.style = kAIGridStyleGraph;
+    grid.spacing = AIGridSpacing{72.0f, 8};
+    grid.darkColor = AIRGBColor{0x4000, 0x4000, 0x4000};
+    grid.lightColor = AIRGBColor{0xBFFF, 0xBFFF, 0xBFFF};
 }
 
 HostDocument* HostDocument::current()

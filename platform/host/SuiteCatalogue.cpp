@@ -47,6 +47,7 @@ void registerCatalogue(Host& host)
     installDocumentListSuite();
     installDocumentSuite();
     installDocumentViewSuite();
+    installGridSuite();
     installEntrySuite();
     installFileFormatSuite();
     installFilePathSuite();

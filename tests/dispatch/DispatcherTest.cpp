@@ -284,8 +284,9 @@ TEST_F(Launched, AViewChangeOfADocumentWithoutViewsRunsNothing)
     EXPECT_EQ(1, host.notify(type));
     EXPECT_EQ(1, runs);
 
-    // The host keeps the document open without a window: no view.
-    host::setDocumentShownInWindow(doc, false);
+    // The user closes the document's only view: it stays open without one.
+    while (AIDocumentViewHandle view = host::documentView(doc))
+        ASSERT_TRUE(host::closeView(view));
     EXPECT_EQ(1, host.notify(type));
     EXPECT_EQ(1, runs);
 
@@ -293,8 +294,8 @@ TEST_F(Launched, AViewChangeOfADocumentWithoutViewsRunsNothing)
     host.notify(type);
     EXPECT_EQ(1, runs);
 
-    host::setDocumentShownInWindow(doc, true);
     host.setCurrentDocument(doc);
+    ASSERT_NE(nullptr, host::openView(doc));
     host.notify(type);
     EXPECT_EQ(2, runs);
 }
