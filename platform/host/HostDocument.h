@@ -14,6 +14,7 @@
 #include "platform/host/model/ArtTree.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
+#include "platform/host/text/TextDocument.h"
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
@@ -91,6 +92,8 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    // The document's stories and text frames.
+    text::TextDocument text;
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();

@@ -80,6 +80,7 @@ void registerCatalogue(Host& host)
     installUIDSuites();
     installPathSuite();
     installExpandSuite();
+    text::installTextEngineSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -29,6 +29,10 @@ void installLayerSuite();
 void installUIDSuites();
 void installPathSuite();
 void installExpandSuite();
+namespace text {
+// Also starts the text engine afresh.
+void installTextEngineSuites();
+}  // namespace text
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
