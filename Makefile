@@ -1,7 +1,8 @@
 # make run   installs missing packages, builds Ostrelle and the host program in Release and runs the
 #            two-user demonstration (alice and bob on a temporary shared folder)
 # make test  installs missing packages, checks that public headers keep the implementation out,
-#            builds with the sanitizers and runs every test
+#            builds with the sanitizers and runs every test, and each benchmark once briefly (a
+#            smoke run, no timing)
 # make bench builds in Release and runs the benchmarks
 # make fuzz  builds the fuzz targets with clang and runs each for a while; new inputs and crashes
 #            stay under build/fuzz, the seeds in tests/fuzz/corpus are only read
@@ -26,7 +27,7 @@ build/release/Makefile: CMakeLists.txt
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNUV_BENCH=ON
 
 build/test/Makefile: CMakeLists.txt
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=OFF
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=ON
 
 run: deps build/release/Makefile
 	cmake --build build/release -j$(JOBS) --target hostsim Ostrelle

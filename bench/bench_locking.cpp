@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/appkit/URLLoading.h"
 #include "platform/host/Host.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/RuntimeSuite.h"
@@ -49,11 +51,15 @@ void pass(benchmark::State& state, bool locking)
     setenv("XDG_CONFIG_HOME", (dir + "/prefs").c_str(), 1);
     NullBuffer null;
     std::streambuf* saved = std::cout.rdbuf(&null);
+    // The plug-in's update check stays on this machine, as in the host program.
+    nuvappkit::URLLoading::setLoopbackOnly(true);
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
     {
         host::Host host;
         host::setUserName("bench");
         std::string error;
         if (!host.loadModule(moduleNextToProgram(), "Ostrelle", &error)) {
+            pool->drain();
             std::cout.rdbuf(saved);
             state.SkipWithError(("cannot load the plug-in: " + error).c_str());
             std::filesystem::remove_all(dir);
@@ -81,6 +87,8 @@ void pass(benchmark::State& state, bool locking)
         while (!host.documents().empty())
             host.closeDocument(host.documents().back().get());
         host.quit();
+        // What the plug-in autoreleased goes before its module does.
+        pool->drain();
         host.unloadPlugin();
     }
     std::cout.rdbuf(saved);

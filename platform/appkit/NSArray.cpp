@@ -33,6 +33,14 @@ bool NSArray::containsObject(NSObject* object) const
     return false;
 }
 
+NSUInteger NSArray::indexOfObject(NSObject* object) const
+{
+    for (NSUInteger i = 0; i < _objects.size(); ++i)
+        if (_objects[i] == object || (_objects[i] && _objects[i]->isEqual(object)))
+            return i;
+    return NSNotFound;
+}
+
 NSArray::~NSArray()
 {
     for (NSObject* o : _objects)

@@ -19,6 +19,8 @@ public:
     // Nil outside the array.
     NSObject* objectAtIndex(NSUInteger index) const;
     bool containsObject(NSObject* object) const;
+    // The first index holding the object (or an equal one); NSNotFound when none does.
+    NSUInteger indexOfObject(NSObject* object) const;
 
 protected:
     ~NSArray() override;

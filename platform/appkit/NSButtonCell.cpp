@@ -27,6 +27,17 @@ NSButtonCell::~NSButtonCell()
 {
     if (_keyEquivalent)
         _keyEquivalent->release();
+    if (_alternateImage)
+        _alternateImage->release();
+}
+
+void NSButtonCell::setAlternateImage(NSImage* image)
+{
+    if (image)
+        image->retain();
+    if (_alternateImage)
+        _alternateImage->release();
+    _alternateImage = image;
 }
 
 void NSButtonCell::setButtonType(NSButtonType type)

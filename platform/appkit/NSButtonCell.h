@@ -38,6 +38,9 @@ public:
     virtual void setButtonType(NSButtonType type);
     NSBezelStyle bezelStyle() const { return _bezelStyle; }
     void setBezelStyle(NSBezelStyle style) { _bezelStyle = style; }
+    // Shown while the cell is on (a disclosure triangle's open state); retained.
+    NSImage* alternateImage() const { return _alternateImage; }
+    void setAlternateImage(NSImage* image);
     NSCellImagePosition imagePosition() const { return _imagePosition; }
     void setImagePosition(NSCellImagePosition position) { _imagePosition = position; }
     // Autoreleased.
@@ -83,4 +86,5 @@ private:
     bool _allowsMixed;
     NSInteger _showsStateBy;
     NSInteger _highlightsBy;
+    NSImage* _alternateImage;
 };

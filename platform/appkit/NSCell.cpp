@@ -10,6 +10,7 @@
 #include "platform/appkit/NSEvent.h"
 #include "platform/appkit/NSFont.h"
 #include "platform/appkit/NSImage.h"
+#include "platform/appkit/NSMenu.h"
 #include "platform/appkit/NSMutableParagraphStyle.h"
 #include "platform/appkit/NSNumber.h"
 #include "platform/appkit/NSString.h"
@@ -22,6 +23,8 @@ NSCell* NSCell::initTextCell(NSString* string)
     if (!NSObject::init())
         return nullptr;
     _alignment = NSTextAlignmentNatural;
+    _type = NSTextCellType;
+    _lineBreakMode = NSLineBreakByWordWrapping;
     setStringValue(string);
     return this;
 }
@@ -34,8 +37,55 @@ NSCell* NSCell::initImageCell(NSImage* image)
     return this;
 }
 
+NSCell* NSCell::initWithCoder(NSObject*) { return static_cast<NSCell*>(init()); }
+
+NSCell* NSCell::__allocForCopy() const { return alloc<NSCell>(); }
+
+NSCell* NSCell::copyWithZone(void*) const
+{
+    NSCell* c = __allocForCopy();
+    c->_objectValue = _objectValue ? _objectValue->retain() : nullptr;
+    c->_font = _font ? static_cast<NSFont*>(_font->retain()) : nullptr;
+    c->_image = _image ? static_cast<NSImage*>(_image->retain()) : nullptr;
+    c->_alignment = _alignment;
+    c->_state = _state;
+    c->_controlView = _controlView;
+    c->_tag = _tag;
+    c->_disabled = _disabled;
+    c->_highlighted = _highlighted;
+    c->_bordered = _bordered;
+    c->_bezeled = _bezeled;
+    c->_editable = _editable;
+    c->_selectable = _selectable;
+    c->_wraps = _wraps;
+    c->_continuous = _continuous;
+    c->_type = _type;
+    c->_target = _target;
+    c->_action = _action;
+    c->_scrollable = _scrollable;
+    c->_menu = _menu ? static_cast<NSMenu*>(_menu->retain()) : nullptr;
+    c->_lineBreakMode = _lineBreakMode;
+    c->_usesSingleLineMode = _usesSingleLineMode;
+    c->_focusRingType = _focusRingType;
+    c->_allowsMixedState = _allowsMixedState;
+    c->_backgroundStyle = _backgroundStyle;
+    c->_controlSize = _controlSize;
+    return c;
+}
+
+void NSCell::setMenu(NSMenu* menu)
+{
+    if (menu)
+        menu->retain();
+    if (_menu)
+        _menu->release();
+    _menu = menu;
+}
+
 NSCell::~NSCell()
 {
+    if (_menu)
+        _menu->release();
     if (_objectValue)
         _objectValue->release();
     if (_font)
@@ -167,6 +217,10 @@ bool NSCell::trackMouse_inRect_ofView_untilMouseUp(NSEvent* event, NSRect frame,
     NSPoint start = view->convertPoint_fromView(event->locationInWindow(), nullptr);
     NSPoint last = start;
     bool inside = NSMouseInRect(start, frame, view->isFlipped());
+    if (event->type() == NSEventTypeLeftMouseUp) {
+        stopTracking_at_inView_mouseIsUp(start, start, view, true);
+        return inside;
+    }
     _highlighted = inside;
     startTrackingAt_inView(start, view);
     bool up = false;

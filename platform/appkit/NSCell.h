@@ -9,6 +9,7 @@ class NSColor;
 class NSEvent;
 class NSFont;
 class NSImage;
+class NSMenu;
 class NSString;
 class NSView;
 
@@ -17,6 +18,38 @@ enum : NSControlStateValue {
     NSControlStateValueMixed = -1,
     NSControlStateValueOff = 0,
     NSControlStateValueOn = 1,
+};
+
+typedef NSUInteger NSCellType;
+enum : NSCellType {
+    NSNullCellType = 0,
+    NSTextCellType = 1,
+    NSImageCellType = 2,
+};
+
+typedef NSUInteger NSLineBreakMode;
+enum : NSLineBreakMode {
+    NSLineBreakByWordWrapping = 0,
+    NSLineBreakByCharWrapping = 1,
+    NSLineBreakByClipping = 2,
+    NSLineBreakByTruncatingHead = 3,
+    NSLineBreakByTruncatingTail = 4,
+    NSLineBreakByTruncatingMiddle = 5,
+};
+
+typedef NSInteger NSBackgroundStyle;
+enum : NSBackgroundStyle {
+    NSBackgroundStyleNormal = 0,
+    NSBackgroundStyleEmphasized = 1,
+    NSBackgroundStyleRaised = 2,
+    NSBackgroundStyleLowered = 3,
+};
+
+typedef NSUInteger NSControlSize;
+enum : NSControlSize {
+    NSControlSizeRegular = 0,
+    NSControlSizeSmall = 1,
+    NSControlSizeMini = 2,
 };
 
 typedef NSUInteger NSCellImagePosition;
@@ -34,9 +67,20 @@ class NSCell : public NSObject {
 public:
     static const char* className() { return "NSCell"; }
 
+    // Class-level choice; instancePrefersTrackingUntilMouseUp answers the object's class's (C++
+    // class methods do not dispatch, so a subclass overrides both).
+    static bool prefersTrackingUntilMouseUp() { return false; }
+    virtual bool instancePrefersTrackingUntilMouseUp() const { return prefersTrackingUntilMouseUp(); }
+
     NSObject* init() override;
     virtual NSCell* initTextCell(NSString* string);
     virtual NSCell* initImageCell(NSImage* image);
+    // There is no archive here: a plain init.
+    virtual NSCell* initWithCoder(NSObject* coder);
+    // A new cell of the object's own class with the same attributes and value, owned by the
+    // caller (the zone is ignored). A subclass with fields of its own copies them after the
+    // superclass's copy and answers a fresh instance of itself from __allocForCopy.
+    virtual NSCell* copyWithZone(void* zone) const;
 
     // The value: a string, a number or an attributed string.
     NSObject* objectValue() const { return _objectValue; }
@@ -84,6 +128,30 @@ public:
     NSView* controlView() const { return _controlView; }
     void setControlView(NSView* view) { _controlView = view; }
     virtual bool acceptsFirstResponder() const { return _editable || _selectable; }
+    NSCellType type() const { return _type; }
+    void setType(NSCellType type) { _type = type; }
+    // Not retained.
+    NSObject* target() const { return _target; }
+    void setTarget(NSObject* target) { _target = target; }
+    SEL action() const { return _action; }
+    void setAction(SEL action) { _action = action; }
+    bool isScrollable() const { return _scrollable; }
+    void setScrollable(bool flag) { _scrollable = flag; }
+    // Retained.
+    NSMenu* menu() const { return _menu; }
+    void setMenu(NSMenu* menu);
+    NSLineBreakMode lineBreakMode() const { return _lineBreakMode; }
+    void setLineBreakMode(NSLineBreakMode mode) { _lineBreakMode = mode; }
+    bool usesSingleLineMode() const { return _usesSingleLineMode; }
+    void setUsesSingleLineMode(bool flag) { _usesSingleLineMode = flag; }
+    NSUInteger focusRingType() const { return _focusRingType; }
+    void setFocusRingType(NSUInteger type) { _focusRingType = type; }
+    virtual bool allowsMixedState() const { return _allowsMixedState; }
+    virtual void setAllowsMixedState(bool flag) { _allowsMixedState = flag; }
+    NSBackgroundStyle backgroundStyle() const { return _backgroundStyle; }
+    void setBackgroundStyle(NSBackgroundStyle style) { _backgroundStyle = style; }
+    NSControlSize controlSize() const { return _controlSize; }
+    void setControlSize(NSControlSize size) { _controlSize = size; }
 
     // Text size for the value, wrapped at the bounds' width when the cell wraps.
     virtual NSSize cellSizeForBounds(NSRect bounds);
@@ -95,7 +163,8 @@ public:
     virtual void drawInteriorWithFrame_inView(NSRect frame, NSView* view);
 
     // Follows the pointer through queued mouse events until the mouse goes up (or no event is
-    // left). Answers whether it went up inside the cell's frame.
+    // left); an event that is already a mouse up ends it at once. Answers whether it went up
+    // inside the cell's frame.
     virtual bool trackMouse_inRect_ofView_untilMouseUp(NSEvent* event, NSRect frame, NSView* view, bool untilMouseUp);
     virtual bool startTrackingAt_inView(NSPoint point, NSView* view);
     virtual bool continueTracking_at_inView(NSPoint last, NSPoint current, NSView* view);
@@ -103,6 +172,8 @@ public:
 
 protected:
     ~NSCell() override;
+    // A fresh, uninitialised instance of the object's class for copyWithZone.
+    virtual NSCell* __allocForCopy() const;
 
     NSObject* _objectValue;
     NSFont* _font;
@@ -119,4 +190,15 @@ protected:
     bool _selectable;
     bool _wraps;
     bool _continuous;
+    NSCellType _type;
+    NSObject* _target;
+    SEL _action;
+    bool _scrollable;
+    NSMenu* _menu;
+    NSLineBreakMode _lineBreakMode;
+    bool _usesSingleLineMode;
+    NSUInteger _focusRingType;
+    bool _allowsMixedState;
+    NSBackgroundStyle _backgroundStyle;
+    NSControlSize _controlSize;
 };

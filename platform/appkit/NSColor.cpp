@@ -1,5 +1,8 @@
 #include "platform/appkit/NSColor.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/appkit/NSGraphicsContext.h"
 
 NSColor* NSColor::make(NSColorSpace* space, std::vector<CGFloat> components)
@@ -16,6 +19,20 @@ NSColor* NSColor::make(NSColorSpace* space, std::vector<CGFloat> components)
 NSColor* NSColor::colorWithDeviceRed_green_blue_alpha(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha)
 {
     return make(NSColorSpace::deviceRGBColorSpace(), {red, green, blue, alpha});
+}
+
+NSColor* NSColor::colorWithDeviceHue_saturation_brightness_alpha(CGFloat hue, CGFloat saturation,
+                                                                 CGFloat brightness, CGFloat alpha)
+{
+    CGFloat h = hue - std::floor(hue);
+    CGFloat s = std::min<CGFloat>(1, std::max<CGFloat>(0, saturation));
+    CGFloat v = std::min<CGFloat>(1, std::max<CGFloat>(0, brightness));
+    CGFloat sector = h * 6;
+    int i = int(sector) % 6;
+    CGFloat f = sector - std::floor(sector);
+    CGFloat p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    CGFloat rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
+    return make(NSColorSpace::deviceRGBColorSpace(), {rgb[i][0], rgb[i][1], rgb[i][2], alpha});
 }
 
 NSColor* NSColor::colorWithDeviceWhite_alpha(CGFloat white, CGFloat alpha)

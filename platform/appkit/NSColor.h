@@ -11,6 +11,9 @@ public:
     // Autoreleased colours.
     static NSColor* colorWithDeviceRed_green_blue_alpha(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha);
     static NSColor* colorWithDeviceWhite_alpha(CGFloat white, CGFloat alpha);
+    // Hue, saturation and brightness from 0 to 1, kept as device RGB.
+    static NSColor* colorWithDeviceHue_saturation_brightness_alpha(CGFloat hue, CGFloat saturation,
+                                                                   CGFloat brightness, CGFloat alpha);
     static NSColor* colorWithDeviceCyan_magenta_yellow_black_alpha(CGFloat cyan, CGFloat magenta, CGFloat yellow,
                                                                    CGFloat black, CGFloat alpha);
     // count must be the space's components plus alpha; otherwise nil.

@@ -22,6 +22,13 @@ public:
 
     NSSize size() const { return _size; }
     void setSize(NSSize size) { _size = size; }
+    // (0, 0) and the size until one is set.
+    NSRect alignmentRect() const { return _hasAlignmentRect ? _alignmentRect : NSMakeRect(0, 0, _size.width, _size.height); }
+    void setAlignmentRect(NSRect rect)
+    {
+        _alignmentRect = rect;
+        _hasAlignmentRect = true;
+    }
     std::string const& name() const { return _name; }
     bool setName(std::string const& name);
     // What the image draws when it came from a display list; null otherwise.
@@ -39,6 +46,8 @@ public:
 
 private:
     NSSize _size;
+    NSRect _alignmentRect;
+    bool _hasAlignmentRect;
     std::string _name;
     std::shared_ptr<const nuvappkit::DisplayList> _content;
 };

@@ -1,5 +1,6 @@
 #include "platform/appkit/NSNotification.h"
 
+#include "platform/appkit/NSDictionary.h"
 #include "platform/appkit/NSString.h"
 
 NSNotification* NSNotification::notificationWithName_object(const char* name, NSObject* object)
@@ -10,10 +11,20 @@ NSNotification* NSNotification::notificationWithName_object(const char* name, NS
     return static_cast<NSNotification*>(n->autorelease());
 }
 
+NSNotification* NSNotification::notificationWithName_object_userInfo(const char* name, NSObject* object,
+                                                                     NSDictionary* userInfo)
+{
+    NSNotification* n = notificationWithName_object(name, object);
+    n->_userInfo = userInfo ? static_cast<NSDictionary*>(userInfo->retain()) : nullptr;
+    return n;
+}
+
 NSNotification::~NSNotification()
 {
     if (_name)
         _name->release();
     if (_object)
         _object->release();
+    if (_userInfo)
+        _userInfo->release();
 }

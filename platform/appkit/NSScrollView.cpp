@@ -4,6 +4,8 @@
 
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSGraphics.h"
+#include "platform/appkit/NSTableHeaderView.h"
+#include "platform/appkit/NSTableView.h"
 
 NSScrollView::~NSScrollView()
 {
@@ -17,10 +19,19 @@ void NSScrollView::setBorderType(NSBorderType type)
     tile();
 }
 
+NSView* NSScrollView::tableHeaderView() const
+{
+    NSTableView* table = dynamic_cast<NSTableView*>(_documentView);
+    return table ? table->headerView() : nullptr;
+}
+
 void NSScrollView::setDocumentView(NSView* view)
 {
     if (view == _documentView)
         return;
+    if (NSView* header = tableHeaderView())
+        if (header->superview() == this)
+            header->removeFromSuperview();
     if (_documentView) {
         _documentView->removeFromSuperview();
         _documentView->release();
@@ -34,8 +45,10 @@ void NSScrollView::setDocumentView(NSView* view)
 
 NSSize NSScrollView::contentSize() const
 {
+    NSView* header = tableHeaderView();
+    CGFloat headerHeight = header ? header->frame().size.height : 0;
     return NSMakeSize(std::max<CGFloat>(0, frame().size.width - 2 * inset()),
-                      std::max<CGFloat>(0, frame().size.height - 2 * inset()));
+                      std::max<CGFloat>(0, frame().size.height - 2 * inset() - headerHeight));
 }
 
 NSRect NSScrollView::documentVisibleRect() const
@@ -68,6 +81,11 @@ void NSScrollView::tile()
     if (!_documentView)
         return;
     NSSize c = contentSize();
+    if (NSView* header = tableHeaderView()) {
+        if (header->superview() != this)
+            addSubview(header);
+        header->setFrame(NSMakeRect(inset(), inset() + c.height, c.width, header->frame().size.height));
+    }
     NSRect d = _documentView->frame();
     // The visible rectangle's corner nearest the document's origin lands on the content area's.
     CGFloat x = inset() - _scroll.x;

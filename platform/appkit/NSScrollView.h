@@ -1,6 +1,7 @@
 #pragma once
 // Shows part of a document view. Headless it has no scrollers that take room: the visible part
-// is the frame less a 1-point line border, at the scroll position (document coordinates).
+// is the frame less a 1-point line border, at the scroll position (document coordinates). A table
+// view's header view, when it has one, sits above the visible part and takes its height from it.
 #include "platform/appkit/NSView.h"
 
 typedef NSUInteger NSBorderType;
@@ -40,6 +41,8 @@ protected:
 
 private:
     CGFloat inset() const { return _borderType == NSNoBorder ? 0 : 1; }
+    // The header view of a table document view, or nil.
+    NSView* tableHeaderView() const;
 
     NSBorderType _borderType;
     bool _vertical;

@@ -15,6 +15,19 @@ NSCell* NSTextFieldCell::initTextCell(NSString* string)
     return this;
 }
 
+NSCell* NSTextFieldCell::copyWithZone(void* zone) const
+{
+    NSTextFieldCell* c = static_cast<NSTextFieldCell*>(NSCell::copyWithZone(zone));
+    // The copy may be of a class that is no text field cell only if a subclass says so.
+    if (NSTextFieldCell* t = dynamic_cast<NSTextFieldCell*>(static_cast<NSCell*>(c))) {
+        t->_textColor = _textColor ? static_cast<NSColor*>(_textColor->retain()) : nullptr;
+        t->_backgroundColor = _backgroundColor ? static_cast<NSColor*>(_backgroundColor->retain()) : nullptr;
+        t->_drawsBackground = _drawsBackground;
+        t->_bezelStyle = _bezelStyle;
+    }
+    return c;
+}
+
 NSTextFieldCell::~NSTextFieldCell()
 {
     if (_textColor)

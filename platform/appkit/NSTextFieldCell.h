@@ -6,6 +6,12 @@
 
 class NSColor;
 
+typedef NSUInteger NSTextFieldBezelStyle;
+enum : NSTextFieldBezelStyle {
+    NSTextFieldSquareBezel = 0,
+    NSTextFieldRoundedBezel = 1,
+};
+
 class NSTextFieldCell : public NSCell {
 public:
     static const char* className() { return "NSTextFieldCell"; }
@@ -18,6 +24,9 @@ public:
     virtual void setBackgroundColor(NSColor* color);
     bool drawsBackground() const { return _drawsBackground; }
     void setDrawsBackground(bool flag) { _drawsBackground = flag; }
+    NSTextFieldBezelStyle bezelStyle() const { return _bezelStyle; }
+    void setBezelStyle(NSTextFieldBezelStyle style) { _bezelStyle = style; }
+    NSCell* copyWithZone(void* zone) const override;
 
     NSSize cellSizeForBounds(NSRect bounds) override;
     NSRect titleRectForBounds(NSRect bounds) override;
@@ -26,6 +35,7 @@ public:
 
 protected:
     ~NSTextFieldCell() override;
+    NSCell* __allocForCopy() const override { return alloc<NSTextFieldCell>(); }
     CGFloat horizontalInset() const { return (_bordered || _bezeled) ? 4 : 2; }
     CGFloat verticalInset() const { return (_bordered || _bezeled) ? 2 : 0; }
 
@@ -33,4 +43,5 @@ private:
     NSColor* _textColor;
     NSColor* _backgroundColor;
     bool _drawsBackground;
+    NSTextFieldBezelStyle _bezelStyle;
 };

@@ -5,8 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/appkit/URLLoading.h"
 
@@ -16,8 +19,25 @@ const long kMaxRedirects = 16;
 
 struct Transfer {
     std::string body;
-    unsigned long generation;
+    NSURLRequest* request;
+    CURLM* multi;
+    std::atomic<bool> cancelled{false};
 };
+
+// Sends in progress, so that a cancel can wake the one it ends out of its wait.
+std::mutex gTransfersLock;
+std::vector<Transfer*> gTransfers;
+
+void cancel(NSURLRequest* request, bool all)
+{
+    std::lock_guard<std::mutex> l(gTransfersLock);
+    for (Transfer* t : gTransfers) {
+        if (all || t->request == request) {
+            t->cancelled.store(true);
+            curl_multi_wakeup(t->multi);
+        }
+    }
+}
 
 size_t collect(char* data, size_t size, size_t count, void* user)
 {
@@ -25,10 +45,51 @@ size_t collect(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
-int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+// Runs the transfer through a multi handle of its own so that a cancel interrupts a connect or a
+// transfer at once instead of at its next time-out.
+CURLcode perform(CURL* curl, Transfer& transfer)
 {
-    // Non-zero aborts the transfer: cancelAll() was called after it started.
-    return nuvappkit::URLLoading::cancelGeneration() != static_cast<Transfer*>(user)->generation;
+    CURLM* multi = curl_multi_init();
+    if (!multi)
+        return CURLE_OUT_OF_MEMORY;
+    if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+        curl_multi_cleanup(multi);
+        return CURLE_OUT_OF_MEMORY;
+    }
+    transfer.multi = multi;
+    {
+        std::lock_guard<std::mutex> l(gTransfersLock);
+        gTransfers.push_back(&transfer);
+    }
+    CURLcode result = CURLE_OK;
+    for (;;) {
+        int running = 0;
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+        if (!running) {
+            int queued = 0;
+            CURLMsg* message = curl_multi_info_read(multi, &queued);
+            result = message && message->msg == CURLMSG_DONE ? message->data.result : CURLE_GOT_NOTHING;
+            break;
+        }
+        if (transfer.cancelled.load()) {
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+            result = CURLE_RECV_ERROR;
+            break;
+        }
+    }
+    {
+        std::lock_guard<std::mutex> l(gTransfersLock);
+        gTransfers.erase(std::find(gTransfers.begin(), gTransfers.end(), &transfer));
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
 }
 
 NSInteger certificateCode(CURL* curl)
@@ -147,7 +208,8 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
         return nullptr;
     }
     Transfer transfer;
-    transfer.generation = nuvappkit::URLLoading::cancelGeneration();
+    transfer.request = request;
+    transfer.multi = nullptr;
     const char* url = request->URL()->absoluteString()->UTF8String();
     std::string method = request->HTTPMethod() && request->HTTPMethod()->UTF8String()
                              ? request->HTTPMethod()->UTF8String()
@@ -171,9 +233,6 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collect);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     NSData* body = request->HTTPBody();
     const char* bytes = body ? static_cast<const char*>(body->bytes()) : nullptr;
@@ -205,7 +264,7 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
     headers = curl_slist_append(headers, "Expect:");
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
 
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = perform(curl, transfer);
     NSData* result = nullptr;
     if (code == CURLE_OK) {
         long status = 0;
@@ -225,3 +284,11 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
     curl_easy_cleanup(curl);
     return result;
 }
+
+void NSURLConnection::__cancelSynchronousRequest(NSURLRequest* request)
+{
+    if (request)
+        cancel(request, false);
+}
+
+void NSURLConnection::__cancelAllSynchronousRequests() { cancel(nullptr, true); }

@@ -18,4 +18,11 @@ public:
     // with the error (autoreleased) stored when error is not null.
     static NSData* sendSynchronousRequest_returningResponse_error(NSURLRequest* request, NSURLResponse** response,
                                                                 NSError** error);
+
+    // The stand-in's own: Foundation's synchronous send cannot be cancelled. Every send of this
+    // request object in progress on another thread ends at once with NSURLErrorCancelled, whether
+    // it is connecting or transferring; a send that has not begun yet is not affected.
+    static void __cancelSynchronousRequest(NSURLRequest* request);
+    // The same for every send in progress (URLLoading::cancelAll).
+    static void __cancelAllSynchronousRequests();
 };

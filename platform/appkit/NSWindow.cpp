@@ -319,6 +319,12 @@ NSPoint NSWindow::convertScreenToBase(NSPoint p) const { return NSMakePoint(p.x 
 
 NSRect NSWindow::convertRectToScreen(NSRect r) const { return NSOffsetRect(r, _frame.origin.x, _frame.origin.y); }
 
+NSEvent* NSWindow::nextEventMatchingMask_untilDate_inMode_dequeue(NSEventMask mask, NSDate* date, NSString* mode,
+                                                                 bool dequeue)
+{
+    return NSApplication::sharedApplication()->nextEventMatchingMask_untilDate_inMode_dequeue(mask, date, mode, dequeue);
+}
+
 void NSWindow::sendEvent(NSEvent* event)
 {
     if (!event || !_contentView)

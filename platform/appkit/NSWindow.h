@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "platform/appkit/DisplayList.h"
+#include "platform/appkit/NSEvent.h"
 #include "platform/appkit/NSGeometry.h"
 #include "platform/appkit/NSResponder.h"
 
 class NSColor;
+class NSDate;
 class NSString;
 class NSTextView;
 class NSView;
@@ -124,6 +126,8 @@ public:
     NSRect convertRectToScreen(NSRect rect) const;
 
     virtual void sendEvent(NSEvent* event);
+    // The application's queued input, as a tracking loop takes it (NSApplication's, never waiting).
+    NSEvent* nextEventMatchingMask_untilDate_inMode_dequeue(NSEventMask mask, NSDate* date, NSString* mode, bool dequeue);
     void keyDown(NSEvent* event) override;
     void selectNextKeyView(NSObject* sender);
     void selectPreviousKeyView(NSObject* sender);

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/appkit/NSURLConnection.h"
+
 namespace nuvappkit {
 
 namespace {
@@ -18,7 +20,6 @@ std::mutex gLock;
 std::string gCAFile;
 double gTotal = kTotal;
 double gConnect = kConnect;
-std::atomic<unsigned long> gGeneration{0};
 
 }  // namespace
 
@@ -55,9 +56,7 @@ double URLLoading::connectTimeout()
     return gConnect;
 }
 
-void URLLoading::cancelAll() { gGeneration.fetch_add(1); }
-
-unsigned long URLLoading::cancelGeneration() { return gGeneration.load(); }
+void URLLoading::cancelAll() { NSURLConnection::__cancelAllSynchronousRequests(); }
 
 namespace {
 std::atomic<bool> gLoopbackOnly(false);

@@ -19,9 +19,8 @@ public:
     static double defaultTimeout();
     static double connectTimeout();
 
-    // Transfers running now end soon with NSURLErrorCancelled; later ones are not affected.
+    // Transfers running now end at once with NSURLErrorCancelled; later ones are not affected.
     static void cancelAll();
-    static unsigned long cancelGeneration();
 
     // When on, requests to any host but this machine's loopback (127.0.0.0/8, ::1, localhost)
     // fail with NSURLErrorNotConnectedToInternet before any name look-up. Off by default.

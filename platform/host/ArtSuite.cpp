@@ -1,5 +1,6 @@
 #include "platform/host/ArtSuite.h"
 
+#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIArtSuite.h"
@@ -317,10 +318,28 @@ AIErr arSetArtBounds(AIArtHandle art)
 
 }  // namespace
 
+// The art's dictionary, made on first request; one new reference for the caller.
+AIErr arGetDictionary(AIArtHandle art, AIDictionaryRef* dictionary)
+{
+    if (dictionary)
+        *dictionary = nullptr;
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = find("Art GetDictionary", art, d, n))
+        return e;
+    if (!dictionary)
+        return kSPBadParameterError;
+    Host* host = Host::current();
+    *dictionary = host->data().artDictionary(host->currentDocument(), art);
+    host->data().addRef(*dictionary);
+    return *dictionary ? kNoErr : kSPBadParameterError;
+}
+
 void installArtSuite()
 {
     AIArtSuite& s = suiteTable<AIArtSuite>();
     s.NewArt = arNewArt;
+    s.GetDictionary = arGetDictionary;
     s.DisposeArt = arDisposeArt;
     s.ReorderArt = arReorderArt;
     s.DuplicateArt = arDuplicateArt;

@@ -147,6 +147,24 @@ AIErr fileName(const ai::FilePath& path, ASBoolean, AIUnicodeStringRef* out)
 
 }  // namespace
 
+// The current document's dictionary, made on first request; one new reference for the caller.
+AIErr getDictionary(AIDictionaryRef* dictionary)
+{
+    if (dictionary)
+        *dictionary = nullptr;
+    Host* host = Host::current();
+    _t_AIDocumentOpaque* document = current();
+    if (HostDocument* d = HostDocument::current())
+        d->noteCall("GetDictionary");
+    if (!dictionary)
+        return kSPBadParameterError;
+    if (!document)
+        return nuvFourCC("DOC?");
+    *dictionary = host->data().documentDictionary(document);
+    host->data().addRef(*dictionary);
+    return kNoErr;
+}
+
 void installDocumentSuite()
 {
     AIDocumentSuite& s = suiteTable<AIDocumentSuite>();
@@ -163,6 +181,7 @@ void installDocumentSuite()
     s.Redo = redo;
     s.GetDocumentSetup = documentSetup;
     s.GetDocumentMaxArtboardBounds = maxArtboardBounds;
+    s.GetDictionary = getDictionary;
 }
 
 void installFilePathSuite()

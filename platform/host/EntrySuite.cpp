@@ -1,8 +1,6 @@
 #include "platform/host/EntrySuite.h"
 
-#include <cstdint>
-#include <map>
-
+#include "platform/host/DataSuites.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIEntrySuite.h"
@@ -11,110 +9,257 @@ namespace host {
 
 namespace {
 
-const AIErr kWrongTypeErr = nuvFourCC("TYP?");
-
-// An entry names the object behind a handle; what kind the object is, the document says when the
-// entry is read, whichever From function made it.
-struct Entry {
-    const void* object;
-    long refs;
-};
-
-std::map<std::uintptr_t, Entry>& entries()
-{
-    static std::map<std::uintptr_t, Entry> all;
-    return all;
-}
-
-std::uintptr_t nextKey()
-{
-    static std::uintptr_t next = 1;
-    return (next++) * 16 + 8;
-}
-
-Entry* find(AIEntryRef ref)
-{
-    auto it = entries().find(reinterpret_cast<std::uintptr_t>(ref));
-    return it == entries().end() ? nullptr : &it->second;
-}
-
-void note(const char* function)
-{
-    if (HostDocument* d = HostDocument::current())
-        d->noteCall(function);
-}
+using namespace data;
 
 ASInt32 enAddRef(AIEntryRef entry)
 {
-    note("AddRef");
-    Entry* e = find(entry);
-    return e ? (ASInt32)++e->refs : 0;
+    DataTable* t = table("AddRef");
+    return t && t->entry(entry) ? t->addRef(entry) : 0;
 }
 
 ASInt32 enRelease(AIEntryRef entry)
 {
-    note("Release");
-    Entry* e = find(entry);
-    if (!e)
-        return 0;
-    long left = --e->refs;
-    if (left <= 0)
-        entries().erase(reinterpret_cast<std::uintptr_t>(entry));
-    return (ASInt32)(left < 0 ? 0 : left);
+    DataTable* t = table("Release");
+    return t && t->entry(entry) ? t->release(entry) : 0;
 }
 
-AIEntryRef make(const char* function, AIPatternHandle handle)
+AIEntryRef make(const char* function, DataValue const& v)
 {
-    note(function);
+    DataTable* t = table(function);
+    return t ? t->newEntry(v) : nullptr;
+}
+
+// A pattern-space entry names the object behind a handle; what kind the object is, the document
+// says when the entry is read, whichever From function made it.
+AIEntryRef makePattern(const char* function, AIPatternHandle handle)
+{
     HostDocument* d = HostDocument::current();
-    if (!d || !d->resource(handle))
+    if (!d || !d->resource(handle)) {
+        table(function);
         return nullptr;
-    std::uintptr_t k = nextKey();
-    entries()[k] = Entry{handle, 1};
-    return reinterpret_cast<AIEntryRef>(k);
+    }
+    DataValue v;
+    v.type = kPatternResourceEntryType;
+    v.object = handle;
+    return make(function, v);
 }
 
-AIEntryRef enFromPattern(AIPatternHandle pattern) { return make("FromPattern", pattern); }
-AIEntryRef enFromSymbolPattern(AIPatternHandle symbol) { return make("FromSymbolPattern", symbol); }
-AIEntryRef enFromBrushPattern(AIPatternHandle brush) { return make("FromBrushPattern", brush); }
+AIEntryRef enFromPattern(AIPatternHandle pattern) { return makePattern("FromPattern", pattern); }
+AIEntryRef enFromSymbolPattern(AIPatternHandle symbol) { return makePattern("FromSymbolPattern", symbol); }
+AIEntryRef enFromBrushPattern(AIPatternHandle brush) { return makePattern("FromBrushPattern", brush); }
 
-AIErr read(const char* function, AIEntryRef entry, HostDocument::ResourceKind kind, AIPatternHandle* out)
+// Reads an entry for a To function: a copy of its value, the entry's reference consumed whatever
+// the answer. An error for an unknown entry or one of another type.
+AIErr take(const char* function, AIEntryRef entry, DataValue& out, AIEntryType type, AIEntryType type2 = kNoEntryType)
 {
-    note(function);
+    DataTable* t = table(function);
+    DataValue* v = t ? t->entry(entry) : nullptr;
+    if (!v)
+        return kSPBadParameterError;
+    out = *v;
+    // What the caller gets out of the entry outlives the entry's own hold.
+    bool match = out.type == type || (type2 != kNoEntryType && out.type == type2);
+    if (match)
+        t->hold(out);
+    t->release(entry);
+    return match ? kNoErr : kWrongTypeErr;
+}
+
+AIErr readPattern(const char* function, AIEntryRef entry, HostDocument::ResourceKind kind, AIPatternHandle* out)
+{
     if (out)
         *out = nullptr;
-    Entry* e = find(entry);
-    if (!e)
-        return kSPBadParameterError;
-    const void* object = e->object;
-    enRelease(entry);  // consumed, whatever the answer
+    DataValue v;
+    if (AIErr e = take(function, entry, v, kPatternResourceEntryType))
+        return e;
     HostDocument* d = HostDocument::current();
     if (!out || !d)
         return kSPBadParameterError;
-    if (!d->resource(object, 1u << kind))
+    if (!d->resource(v.object, 1u << kind))
         return kWrongTypeErr;
-    *out = static_cast<AIPatternHandle>(const_cast<void*>(object));
+    *out = static_cast<AIPatternHandle>(v.object);
     return kNoErr;
 }
 
 AIErr enToPattern(AIEntryRef entry, AIPatternHandle* pattern)
 {
-    return read("ToPattern", entry, HostDocument::PatternResource, pattern);
+    return readPattern("ToPattern", entry, HostDocument::PatternResource, pattern);
 }
 
 AIErr enToSymbolPattern(AIEntryRef entry, AIPatternHandle* symbol)
 {
-    return read("ToSymbolPattern", entry, HostDocument::SymbolResource, symbol);
+    return readPattern("ToSymbolPattern", entry, HostDocument::SymbolResource, symbol);
 }
 
 AIErr enToBrushPattern(AIEntryRef entry, AIPatternHandle* brush)
 {
-    return read("ToBrushPattern", entry, HostDocument::BrushPatternResource, brush);
+    return readPattern("ToBrushPattern", entry, HostDocument::BrushPatternResource, brush);
+}
+
+AIEntryType enGetType(AIEntryRef entry)
+{
+    DataTable* t = table("GetType");
+    DataValue* v = t ? t->entry(entry) : nullptr;
+    return v ? v->type : kNoEntryType;
+}
+
+AIEntryRef enFromBoolean(ASBoolean b) { return make("FromBoolean", DataValue::ofBoolean(b != 0)); }
+AIEntryRef enFromInteger(ASInt32 i) { return make("FromInteger", DataValue::ofInteger(i)); }
+AIEntryRef enFromReal(AIReal r) { return make("FromReal", DataValue::ofReal(r)); }
+
+AIEntryRef enFromUnicodeString(AIUnicodeStringRef s)
+{
+    std::string text;
+    if (!readString(s, text)) {
+        table("FromUnicodeString");
+        return nullptr;
+    }
+    return make("FromUnicodeString", DataValue::ofString(text, true));
+}
+
+AIErr enToBoolean(AIEntryRef entry, ASBoolean* out)
+{
+    DataValue v;
+    AIErr e = take("ToBoolean", entry, v, kBooleanEntryType);
+    if (!e && out)
+        *out = v.boolean ? 1 : 0;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToInteger(AIEntryRef entry, ASInt32* out)
+{
+    DataValue v;
+    AIErr e = take("ToInteger", entry, v, kIntegerEntryType);
+    if (!e && out)
+        *out = v.integer;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToReal(AIEntryRef entry, AIReal* out)
+{
+    DataValue v;
+    AIErr e = take("ToReal", entry, v, kRealEntryType);
+    if (!e && out)
+        *out = v.real;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToUnicodeString(AIEntryRef entry, AIUnicodeStringRef* out)
+{
+    DataValue v;
+    if (AIErr e = take("ToUnicodeString", entry, v, kUnicodeStringEntryType))
+        return e;
+    return out ? giveString(v, out) : kSPBadParameterError;
+}
+
+AIErr enToString(AIEntryRef entry, const char** out)
+{
+    DataValue v;
+    if (AIErr e = take("ToString", entry, v, kStringEntryType, kUnicodeStringEntryType))
+        return e;
+    return out ? giveCString(v, out) : kSPBadParameterError;
+}
+
+AIEntryRef fromObject(const char* function, AIEntryType type, void* object, AIDocumentHandle document = nullptr)
+{
+    DataValue v;
+    v.type = type;
+    v.object = object;
+    v.document = document;
+    return make(function, v);
+}
+
+// Objects hand the caller the hold take() took.
+template <typename H>
+AIErr toObject(const char* function, AIEntryRef entry, AIEntryType type, H* out)
+{
+    if (out)
+        *out = nullptr;
+    DataValue v;
+    if (AIErr e = take(function, entry, v, type))
+        return e;
+    if (!out) {
+        Host::current()->data().drop(v);
+        return kSPBadParameterError;
+    }
+    *out = static_cast<H>(v.object);
+    return kNoErr;
+}
+
+AIEntryRef enFromDict(AIDictionaryRef d) { return fromObject("FromDict", kDictionaryEntryType, d); }
+AIEntryRef enFromArray(AIArrayRef a) { return fromObject("FromArray", kArrayEntryType, a); }
+
+AIEntryRef enFromUIDREF(AIUIDREFRef ref)
+{
+    Host* h = Host::current();
+    return fromObject("FromUIDREF", kUIDREFEntryType, ref, h ? h->currentDocument() : nullptr);
+}
+
+AIErr enToDict(AIEntryRef entry, AIDictionaryRef* out) { return toObject("ToDict", entry, kDictionaryEntryType, out); }
+AIErr enToArray(AIEntryRef entry, AIArrayRef* out) { return toObject("ToArray", entry, kArrayEntryType, out); }
+AIErr enToUIDREF(AIEntryRef entry, AIUIDREFRef* out) { return toObject("ToUIDREF", entry, kUIDREFEntryType, out); }
+
+AIEntryRef enFromFillStyle(const AIFillStyle* f)
+{
+    DataValue v;
+    v.type = kFillStyleEntryType;
+    if (f)
+        v.fill = *f;
+    return f ? make("FromFillStyle", v) : nullptr;
+}
+
+AIEntryRef enFromStrokeStyle(const AIStrokeStyle* s)
+{
+    DataValue v;
+    v.type = kStrokeStyleEntryType;
+    if (s)
+        v.stroke = *s;
+    return s ? make("FromStrokeStyle", v) : nullptr;
+}
+
+AIEntryRef enFromRealMatrix(const AIRealMatrix* m)
+{
+    DataValue v;
+    v.type = kRealMatrixEntryType;
+    if (m)
+        v.matrix = *m;
+    return m ? make("FromRealMatrix", v) : nullptr;
+}
+
+AIErr enToFillStyle(AIEntryRef entry, AIFillStyle* out)
+{
+    DataValue v;
+    AIErr e = take("ToFillStyle", entry, v, kFillStyleEntryType);
+    if (!e && out)
+        *out = v.fill;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToStrokeStyle(AIEntryRef entry, AIStrokeStyle* out)
+{
+    DataValue v;
+    AIErr e = take("ToStrokeStyle", entry, v, kStrokeStyleEntryType);
+    if (!e && out)
+        *out = v.stroke;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToRealMatrix(AIEntryRef entry, AIRealMatrix* out)
+{
+    DataValue v;
+    AIErr e = take("ToRealMatrix", entry, v, kRealMatrixEntryType);
+    if (!e && out)
+        *out = v.matrix;
+    return e ? e : out ? kNoErr : kSPBadParameterError;
 }
 
 }  // namespace
 
-long liveEntries() { return (long)entries().size(); }
+long liveEntries()
+{
+    Host* h = Host::current();
+    return h ? (long)h->data().live(DataTable::EntryKind) : 0;
+}
 
 void installEntrySuite()
 {
@@ -127,6 +272,28 @@ void installEntrySuite()
     s.ToPattern = enToPattern;
     s.ToSymbolPattern = enToSymbolPattern;
     s.ToBrushPattern = enToBrushPattern;
+    s.GetType = enGetType;
+    s.FromBoolean = enFromBoolean;
+    s.ToBoolean = enToBoolean;
+    s.FromInteger = enFromInteger;
+    s.ToInteger = enToInteger;
+    s.FromReal = enFromReal;
+    s.ToReal = enToReal;
+    s.FromUnicodeString = enFromUnicodeString;
+    s.ToUnicodeString = enToUnicodeString;
+    s.ToString = enToString;
+    s.FromDict = enFromDict;
+    s.ToDict = enToDict;
+    s.FromArray = enFromArray;
+    s.ToArray = enToArray;
+    s.FromUIDREF = enFromUIDREF;
+    s.ToUIDREF = enToUIDREF;
+    s.FromFillStyle = enFromFillStyle;
+    s.ToFillStyle = enToFillStyle;
+    s.FromStrokeStyle = enFromStrokeStyle;
+    s.ToStrokeStyle = enToStrokeStyle;
+    s.FromRealMatrix = enFromRealMatrix;
+    s.ToRealMatrix = enToRealMatrix;
 }
 
 }  // namespace host

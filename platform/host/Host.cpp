@@ -74,7 +74,7 @@ SPBasicSuite gBasicSuite = {basicAcquire, basicRelease, basicIsEqual, basicAlloc
 }  // namespace
 
 Host::Host()
-    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent)
+    : _entry(nullptr), _module(nullptr), _globals(nullptr), _previous(gCurrent), _data(new DataTable(*this))
 {
     gCurrent = this;
     registerCatalogue(*this);

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/LiveEffectList.h"
+#include "platform/host/PreferenceStore.h"
+#include "platform/host/model/DataTable.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -232,6 +235,12 @@ public:
     // layers); null without a current document.
     HostDocument* documentModel() const;
 
+    // Host-wide data: dictionaries, arrays, entries and iterators (a closing document frees its
+    // own), the application's preferences and its live effects.
+    DataTable& data() { return *_data; }
+    PreferenceStore& preferences() { return _preferences; }
+    LiveEffectList& liveEffects() { return _liveEffects; }
+
     // Every (name, version) the host offers, in its list order.
     std::vector<std::pair<std::string, int>> suiteList() const;
 
@@ -283,6 +292,9 @@ private:
     void* _module;
     void* _globals;
     Host* _previous;
+    std::unique_ptr<DataTable> _data;
+    PreferenceStore _preferences;
+    LiveEffectList _liveEffects;
 };
 
 }  // namespace host

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/host/model/ArtTree.h"
+#include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
 #include "platform/host/text/TextDocument.h"
@@ -20,6 +21,7 @@
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
 #include "platform/sdk/AIGradientSuite.h"
+#include "platform/sdk/AILiveEffectSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
@@ -92,12 +94,25 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+<<<<<<< HEAD
     // The document's stories and text frames.
     text::TextDocument text;
+=======
+    ArtboardList artboards;
+>>>>>>> main
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();
     bool isArtStyle(AIArtStyleHandle style) const { return _styles.count(style) > 0; }
+
+    // Live effects merged into the selection, in order: the effect, the host's merge action (0, 1
+    // or 2) and the art that was selected.
+    struct EffectMerge {
+        AILiveEffectHandle effect;
+        ASInt32 action;
+        std::vector<AIArtHandle> art;
+    };
+    std::vector<EffectMerge> effectMerges;
 
     // Isolation mode: the isolated art, null outside isolation mode.
     AIArtHandle isolatedArt;

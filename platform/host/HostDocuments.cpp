@@ -222,6 +222,7 @@ bool Host::closeDocument(AIDocumentHandle document, std::string* error)
         return true;  // a plug-in closed it meanwhile
     _closedDocuments.push_back(std::move(_documents[index]));
     _documents.erase(_documents.begin() + index);
+    _data->documentClosed(document);
     _currentDocument = _documents.empty() ? nullptr : _documents[index < _documents.size() ? index : index - 1].get();
     notify("AI Document Closed Notifier");
     notify("AI Command Notifier: After Close");

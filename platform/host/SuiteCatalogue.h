@@ -29,6 +29,10 @@ void installLayerSuite();
 void installUIDSuites();
 void installPathSuite();
 void installExpandSuite();
+void installDictionarySuites();
+void installArraySuite();
+void installPreferenceSuite();
+void installLiveEffectSuite();
 namespace text {
 // Also starts the text engine afresh.
 void installTextEngineSuites();

@@ -1,6 +1,7 @@
 #pragma once
 // "AI Art Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIEntryTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/SPTypes.h"
@@ -57,4 +58,6 @@ struct AIArtSuite {
                                    AIRealRect* bounds);
     // Recomputes the art's bounds.
     AIErr (*SetArtBounds)(AIArtHandle art);
+    // The art's dictionary, made on first request, with one new reference for the caller.
+    AIErr (*GetDictionary)(AIArtHandle art, AIDictionaryRef* dictionary);
 };

@@ -3,6 +3,7 @@
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
+#include "platform/sdk/AIEntryTypes.h"
 #include "platform/sdk/AIFileFormatOptions.h"
 
 #define kAIDocumentSuite "AI Document Suite"
@@ -48,4 +49,6 @@ struct AIDocumentSuite {
     AIErr (*WriteDocument)(const ai::FilePath& file, const char* fileFormatName, ASBoolean askForParms);
     AIErr (*WriteDocumentWithOptions)(const ai::FilePath& file, const char* fileFormatName,
                                       AIFileFormatOptions options, ASBoolean askForParms);
+    // The current document's dictionary, with one new reference for the caller.
+    AIErr (*GetDictionary)(AIDictionaryRef* dictionary);
 };

@@ -199,11 +199,14 @@ TEST_F(UpdateTest, ShuttingDownWithACheckInFlightCallsNothingBack)
 {
     start();
     server->keepSilent();
+    int accepted = server->accepted();
     myPrefs->GETversion(true);
     ASSERT_NE(nullptr, myPrefs->versionRequest);
+    ASSERT_TRUE(pumpUntil([&] { return server->accepted() > accepted; }));
     quit();
-    // The worker ends without reaching the freed preferences object.
-    EXPECT_TRUE(pumpUntil([] { return NSThread::detachedThreadCount() == 0; }));
+    // Shut-down has cancelled the check and its worker is gone, without reaching the freed
+    // preferences object.
+    EXPECT_EQ(0u, NSThread::detachedThreadCount());
 }
 
 TEST(UpdateServer, TestBuildsReachOnlyLocalServers)

@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/appkit/NSArray.h"
@@ -194,6 +195,56 @@ TEST_F(RunLoop, HandOverFromAnotherThreadWaitsUntilTheMainThreadRanIt)
     EXPECT_TRUE(returned);
     EXPECT_TRUE(ranOnMain);
     EXPECT_EQ((Log{"main:hi"}), log);
+}
+
+// A hand-over given modes runs only in a pass of one of them; a private mode runs nothing else.
+TEST_F(RunLoop, HandOverWithModesRunsOnlyInThoseModes)
+{
+    Recorder* r = recorder("r");
+    NSString* privateMode = str("PrivateTestMode");
+    r->performSelector_withObject_afterDelay("note:", str("delayed"), 0);
+    std::thread worker([&] {
+        NSAutoreleasePool* p = NSAutoreleasePool::push();
+        r->performSelectorOnMainThread_withObject_waitUntilDone_modes("note:", str("both"), false,
+                                                                      NSArray::arrayWithObjects({NSRunLoopCommonModes, privateMode}));
+        r->performSelectorOnMainThread_withObject_waitUntilDone_modes("note:", str("private"), false,
+                                                                      NSArray::arrayWithObject(privateMode));
+        r->performSelectorOnMainThread_withObject_waitUntilDone("note:", str("common"), false);
+        r->performSelectorOnMainThread_withObject_waitUntilDone_modes("note:", str("none"), false, NSArray::array());
+        p->drain();
+    });
+    worker.join();
+    EXPECT_TRUE(NSRunLoop::mainRunLoop()->hasDue(privateMode));
+    NSRunLoop::mainRunLoop()->runPass(privateMode);
+    EXPECT_EQ((Log{"r:both", "r:private"}), log);
+    EXPECT_FALSE(NSRunLoop::mainRunLoop()->hasDue(privateMode));
+    pass();
+    EXPECT_EQ((Log{"r:both", "r:private", "r:common", "r:delayed"}), log);
+    EXPECT_EQ(0u, pass());
+}
+
+// A thread object is finished only once it has let go of its target and argument.
+TEST_F(RunLoop, AThreadObjectRunsOnceAndIsFinishedAfterReleasingItsTarget)
+{
+    int deallocs = 0;
+    Recorder* r = alloc<Recorder>()->initWithLog(&log, "t", &deallocs);
+    std::atomic<bool> onMain(true);
+    r->onNote = [&] { onMain = NSThread::isMainThread(); };
+    NSThread* thread = alloc<NSThread>()->initWithTarget_selector_object(r, "note:", str("run"));
+    r->release();
+    EXPECT_FALSE(thread->isExecuting());
+    EXPECT_FALSE(thread->isFinished());
+    ASSERT_TRUE(thread->start());
+    EXPECT_FALSE(thread->start());
+    for (int i = 0; i < 4000 && !thread->isFinished(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(thread->isFinished());
+    EXPECT_FALSE(thread->isExecuting());
+    EXPECT_FALSE(onMain);
+    EXPECT_EQ((Log{"t:run"}), log);
+    EXPECT_EQ(1, deallocs);
+    thread->release();
+    EXPECT_EQ(nullptr, alloc<NSThread>()->initWithTarget_selector_object(nullptr, "note:", nullptr));
 }
 
 TEST_F(RunLoop, HandOverWithoutWaitingRunsInsideAModalLoopToo)

@@ -7,7 +7,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -17,11 +16,7 @@ const char* const kTerminalPrompt = "hostsim> ";
 
 }  // namespace
 
-std::string binaryDir()
-{
-    const char* dir = std::getenv("NUV_BINARY_DIR");
-    return dir ? dir : ".";
-}
+std::string binaryDir() { return NUV_TEST_BINARY_DIR; }
 
 HostsimSession::HostsimSession(std::string const& user, std::string const& prefs)
     : HostsimSession(user, prefs, Options())

@@ -14,7 +14,7 @@ public:
         std::vector<std::string> arguments;
     };
 
-    // user and prefs folder of the user; the module and program come from NUV_BINARY_DIR.
+    // user and prefs folder of the user; the module and program come from the build folder.
     HostsimSession(std::string const& user, std::string const& prefs);
     HostsimSession(std::string const& user, std::string const& prefs, Options const& options);
     ~HostsimSession();

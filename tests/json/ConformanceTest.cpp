@@ -3,7 +3,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -144,8 +143,7 @@ const std::map<std::string, const char*>& frameworkRule()
 
 std::string corpusDir()
 {
-    const char* root = std::getenv("NUV_SOURCE_DIR");
-    return std::string(root ? root : "..") + "/tests/data/JSONTestSuite/test_parsing";
+    return std::string(NUV_TEST_SOURCE_DIR) + "/tests/data/JSONTestSuite/test_parsing";
 }
 
 std::vector<std::string> corpusFiles()

@@ -5,7 +5,6 @@
 #include <dirent.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -15,8 +14,7 @@
 
 TEST(JsonFuzzCorpus, EverySeedRunsThroughTheFuzzTarget)
 {
-    const char* root = std::getenv("NUV_SOURCE_DIR");
-    std::string dir = std::string(root ? root : "..") + "/tests/fuzz/corpus/json";
+    std::string dir = std::string(NUV_TEST_SOURCE_DIR) + "/tests/fuzz/corpus/json";
     std::vector<std::string> files;
     if (DIR* d = opendir(dir.c_str())) {
         while (dirent* e = readdir(d))

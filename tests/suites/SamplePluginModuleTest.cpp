@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -21,12 +20,9 @@ std::vector<std::string> names(const host::Host& host, host::Host::SuiteEvent::K
 // The sample module keeps its own copy of the framework: its suites show only in the host's log.
 TEST(SamplePluginModule, RunsItsLifeAndGivesEverySuiteBackNewestFirst)
 {
-    const char* dir = std::getenv("NUV_BINARY_DIR");
-    if (!dir)
-        GTEST_SKIP() << "NUV_BINARY_DIR is not set (ctest sets it)";
     host::Host host;
     std::string error;
-    ASSERT_TRUE(host.loadModule(std::string(dir) + "/SamplePlugin.so", "Sample", &error)) << error;
+    ASSERT_TRUE(host.loadModule(std::string(NUV_TEST_BINARY_DIR) + "/SamplePlugin.so", "Sample", &error)) << error;
 
     host.launch();
     EXPECT_GT(host.outstandingTotal(), 0);

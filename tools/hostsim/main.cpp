@@ -19,7 +19,6 @@
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSControl.h"
 #include "platform/appkit/NSTextView.h"
-#include "platform/appkit/NSThread.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/appkit/URLLoading.h"
 #include "platform/host/ColorPicker.h"
@@ -531,17 +530,14 @@ int main(int argc, char** argv)
     while (!host.documents().empty() && host.closeDocument(host.currentDocument() ? host.currentDocument()
                                                                                  : host.documents().front().get()))
         ;
+    // The plug-in's shut-down has ended its request threads: the module can go at once, after
+    // what it autoreleased.
     host.quit();
-    // A plug-in's request thread still running its code must end before the module goes.
-    for (int i = 0; i < 1000 && NSThread::detachedThreadCount() != 0; ++i) {
-        nuvappkit::automation::runPasses(1);
-        usleep(5000);
-    }
+    pool->drain();
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);
     host::setColorPickerHandler(nullptr);
-    pool->drain();
     std::cout.rdbuf(out().rdbuf());
     if (host.outstandingTotal() != 0) {
         std::cerr << "hostsim: " << host.outstandingTotal() << " suite acquisitions were not given back\n";

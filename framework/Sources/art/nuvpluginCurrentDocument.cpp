@@ -9,6 +9,8 @@
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Strings.h"
+#include "platform/sdk/ArtboardList.h"
+#include "platform/sdk/ArtboardProperties.h"
 
 namespace nuv {
 namespace plugin {
@@ -56,9 +58,10 @@ int CurrentDocument::artboardCount() const
 {
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
     ASInt32 count = 0;
-    if (_doc && boards && boards->GetArtboardCount && !boards->GetArtboardCount(&count))
-        return count;
-    return 0;
+    ai::ArtboardList list;
+    if (boards && boards->GetCount)
+        boards->GetCount(list.Ref(), &count);
+    return count;
 }
 
 Artboard* CurrentDocument::artboardAtIndex(int index) const
@@ -73,10 +76,65 @@ Artboard* CurrentDocument::currentArtboard()
     delete _currentArtboard;
     _currentArtboard = nullptr;
     AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
-    ASInt32 index = -1;
-    if (_doc && boards && boards->GetActiveArtboardIndex && !boards->GetActiveArtboardIndex(&index))
+    ai::ArtboardList list;
+    if (!boards || !boards->GetActive || !list.Ref())
+        return nullptr;
+    ASInt32 index = 0;
+    AIErr e = boards->GetActive(list.Ref(), &index);
+    list.Release();
+    if (!e)
         _currentArtboard = new Artboard(index);
     return _currentArtboard;
+}
+
+void CurrentDocument::setCurrentArtboard(Artboard* artboard)
+{
+    if (!artboard)
+        return;
+    if (!_currentArtboard || (_currentArtboard != artboard && !_currentArtboard->sameAs(artboard))) {
+        delete _currentArtboard;
+        _currentArtboard = artboard->clone();
+    }
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (boards && boards->SetActive && list.Ref())
+        boards->SetActive(list.Ref(), artboard->artboardID());
+}
+
+Artboard* CurrentDocument::insertArtboard(int index) const
+{
+    if (index < 0 || index > artboardCount())
+        return nullptr;
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    if (!boards || !boards->Insert || !list.Ref())
+        return nullptr;
+    ai::ArtboardProperties properties;
+    ASInt32 where = index;
+    AIErr e = boards->Insert(list.Ref(), properties.Ref(), &where);
+    list.Release();
+    return e ? nullptr : new Artboard(index);
+}
+
+Artboard* CurrentDocument::artboardByTitle(std::string const& title) const
+{
+    AIArtboardSuite* boards = acquireSuite<AIArtboardSuite>();
+    ai::ArtboardList list;
+    ASInt32 count = 0;
+    if (!boards || !list.Ref() || !boards->GetCount || boards->GetCount(list.Ref(), &count))
+        return nullptr;
+    std::string wanted = nuv::utils::stringLower(title);
+    for (ASInt32 i = 0; i < count; ++i) {
+        ai::ArtboardProperties properties;
+        if (!boards->GetArtboardProperties || boards->GetArtboardProperties(list.Ref(), i, properties.RefOut()))
+            continue;
+        HostString name;
+        if (properties.GetName(name.out()))
+            continue;
+        if (nuv::utils::stringLower(name.str()) == wanted)
+            return new Artboard(i);
+    }
+    return nullptr;
 }
 
 ai::FilePath CurrentDocument::__fileSpec() const

@@ -46,12 +46,18 @@ public:
     Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
     // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
     Art* isolatedArt() const;
+    // From the host's artboard list; 0 without a document.
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.
     Artboard* artboardAtIndex(int index) const;
-    // The host's current artboard, kept by this object and replaced on the next call; null when
-    // the host names none.
+    // The host's active artboard, kept by this object and replaced on the next call (and by
+    // setCurrentArtboard); null when the host names none.
     Artboard* currentArtboard();
+    void setCurrentArtboard(Artboard* artboard);
+    // A new artboard with the host's defaults at index (0 to the count); null when refused.
+    Artboard* insertArtboard(int index) const;
+    // The first artboard whose name matches title with ASCII letters folded to lower case.
+    Artboard* artboardByTitle(std::string const& title) const;
 
     // The stored (not the display) forms; a document never saved has only its name as path.
     std::string filePath() const;

@@ -10,6 +10,7 @@
 #include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
@@ -139,6 +140,7 @@ void* BasePlugin::preferences() const { return _preferences; }
 int32_t BasePlugin::startup()
 {
     _startingUp = true;
+    __InternetRequestImpl::__startupRequests();
     if (!lock()) {
         _startingUp = false;
         _hasStartedUp = true;
@@ -197,6 +199,7 @@ int32_t BasePlugin::preShutdown()
 int32_t BasePlugin::shutdown()
 {
     _shuttingDown = true;
+    __InternetRequestImpl::__shutdownRequests();
     // No monitor thread may reach the dispatcher or this object once they go.
     __stopMonitorThreads();
     // The items go from the host's menus as well: left there, choosing one would run nothing.

@@ -1,8 +1,16 @@
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+#include <vector>
+
 #include "framework/cocoa/__x3b1d7e42CocoaInternetGET.h"
 #include "framework/cocoa/x3b1d7e42CocoaCallback.h"
+#include "platform/appkit/NSArray.h"
+#include "platform/appkit/NSRunLoop.h"
 #include "platform/appkit/NSThread.h"
+#include "platform/appkit/NSURLConnection.h"
 
 namespace nuv {
 namespace plugin {
@@ -11,6 +19,67 @@ namespace {
 const SEL kRun("run:");
 const SEL kDeliverSuccess("__deliverSuccess:");
 const SEL kDeliverFailure("__deliverFailure:");
+// The main run loop runs only the callbacks' hand-overs in this mode, while shut-down waits.
+const char* const kShutdownMode = "NUVInternetRequestShutdownMode";
+
+std::atomic<bool> gShutDown(false);
+
+// The threads of this plug-in's requests, each with the Cocoa object it runs (both retained), so
+// that shut-down can cancel them and wait until they have left the plug-in's code. Kept until
+// the main thread sees them finished.
+struct Workers {
+    std::mutex lock;
+    std::vector<std::pair<NSThread*, __x3b1d7e42CocoaInternetGET*>> threads;
+
+    // Lets go of the finished threads; answers those still running, retained for the caller.
+    std::vector<std::pair<NSThread*, __x3b1d7e42CocoaInternetGET*>> prune()
+    {
+        std::vector<std::pair<NSThread*, __x3b1d7e42CocoaInternetGET*>> finished, running;
+        {
+            std::lock_guard<std::mutex> l(lock);
+            // One look at each thread: it may finish while we go through them.
+            for (auto const& t : threads)
+                (t.first->isFinished() ? finished : running).push_back(t);
+            threads = running;
+            for (auto const& t : running) {
+                t.first->retain();
+                t.second->retain();
+            }
+        }
+        // Outside the lock: the last release of a Cocoa object may delete a record.
+        for (auto const& t : finished) {
+            t.first->release();
+            t.second->release();
+        }
+        return running;
+    }
+
+    ~Workers()
+    {
+        // A thread still running keeps its objects: releasing them here could free them under it.
+        for (auto const& t : threads) {
+            if (t.first->isFinished()) {
+                t.first->release();
+                t.second->release();
+            }
+        }
+    }
+};
+
+Workers& workers()
+{
+    static Workers w;
+    return w;
+}
+
+void release(std::vector<std::pair<NSThread*, __x3b1d7e42CocoaInternetGET*>> const& threads)
+{
+    for (auto const& t : threads) {
+        t.first->release();
+        t.second->release();
+    }
+}
+
 }  // namespace
 
 __InternetRequestImpl::__InternetRequestImpl(std::string const& url, nuv::utils::Callback* successCallback,
@@ -82,6 +151,9 @@ std::string __InternetRequestImpl::error() const
 
 void __InternetRequestImpl::run()
 {
+    // Past the plug-in's shut-down no request starts: its thread could outlive the module.
+    if (gShutDown.load())
+        return;
     bool idle = false;
     if (!_running.compare_exchange_strong(idle, true))
         return;
@@ -97,7 +169,15 @@ void __InternetRequestImpl::run()
         return;
     }
     if (_asynchronous) {
-        if (!NSThread::detachNewThreadSelector_toTarget_withObject(kRun, cocoa, nullptr)) {
+        release(workers().prune());
+        // A thread object of our own (not a detached one) so that shut-down can tell when it is done.
+        NSThread* thread = alloc<NSThread>()->initWithTarget_selector_object(cocoa, kRun, nullptr);
+        if (thread && thread->start()) {
+            std::lock_guard<std::mutex> l(workers().lock);
+            workers().threads.emplace_back(thread, static_cast<__x3b1d7e42CocoaInternetGET*>(cocoa->retain()));
+        } else {
+            if (thread)
+                thread->release();
             __setError(-1, "Unknown NSURLConnection error");
             executeFailureCb();
             stop();
@@ -117,12 +197,22 @@ void __InternetRequestImpl::__execute(bool success)
 {
     if (!(success ? successCallback : failureCallback) || !cocoaRequest)
         return;
-    cocoaRequest->performSelectorOnMainThread_withObject_waitUntilDone(success ? kDeliverSuccess : kDeliverFailure,
-                                                                       nullptr, true);
+    if (NSThread::isMainThread()) {
+        // A synchronous request's callback runs at once.
+        cocoaRequest->performSelectorOnMainThread_withObject_waitUntilDone(success ? kDeliverSuccess : kDeliverFailure,
+                                                                           nullptr, true);
+        return;
+    }
+    // Also in the shut-down mode, so that a shut-down waiting for this thread can let it go on.
+    NSArray* modes = NSArray::arrayWithObjects({NSRunLoopCommonModes, NSString::stringWithUTF8String(kShutdownMode)});
+    cocoaRequest->performSelectorOnMainThread_withObject_waitUntilDone_modes(success ? kDeliverSuccess : kDeliverFailure,
+                                                                             nullptr, true, modes);
 }
 
 void __InternetRequestImpl::__deliver(bool success)
 {
+    if (gShutDown.load())
+        return;
     {
         std::lock_guard<std::mutex> l(_lock);
         if (_orphaned)
@@ -232,6 +322,35 @@ void __InternetRequestImpl::__dispose(__InternetRequestImpl* record)
     }
     delete record;
 }
+
+void __InternetRequestImpl::__shutdownRequests(double limitSeconds)
+{
+    gShutDown.store(true);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    NSString* mode = nullptr;
+    for (;;) {
+        std::vector<std::pair<NSThread*, __x3b1d7e42CocoaInternetGET*>> running = workers().prune();
+        if (running.empty())
+            break;
+        // Again on every round: a thread may begin its transfer only after the first cancel.
+        for (auto const& t : running)
+            NSURLConnection::__cancelSynchronousRequest(t.second->__request());
+        release(running);
+        if (std::chrono::steady_clock::now() >= deadline)
+            break;
+        // A thread waiting to hand its callback over goes on; the callback itself does not run.
+        if (!mode)
+            mode = alloc<NSString>()->initWithUTF8String(kShutdownMode);
+        NSRunLoop::mainRunLoop()->runPass(mode);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (mode)
+        mode->release();
+}
+
+void __InternetRequestImpl::__startupRequests() { gShutDown.store(false); }
+
+bool __InternetRequestImpl::__shutDown() { return gShutDown.load(); }
 
 }  // namespace plugin
 }  // namespace nuv

@@ -39,6 +39,14 @@ public:
     // when it is done (callbacks no longer run once the owner is gone).
     static void __dispose(__InternetRequestImpl* record);
 
+    // Plug-in shut-down: from here on no request starts and no callback runs; every transfer in
+    // flight is cancelled and its thread waited for (at most limitSeconds), so that no thread
+    // runs the plug-in's code once it answers. On the main thread.
+    static void __shutdownRequests(double limitSeconds = 2.0);
+    // Plug-in start-up: requests run again.
+    static void __startupRequests();
+    static bool __shutDown();
+
     // Used by the Cocoa object that performs the transfer.
     void __setContent(std::string const& content);
     void __setError(int32_t code, std::string const& error);

@@ -1,6 +1,10 @@
 #include "framework/core/art/CurrentDocument.h"
 
+#include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/core/art/Artboard.h"
+#include "framework/core/art/Layer.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/core/vocabulary/RulerUnitsConversions.h"
@@ -21,6 +25,25 @@ nuv::plugin::CurrentDocument* impl()
 {
     nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
     return app ? app->currentDocument() : nullptr;
+}
+
+// Public objects over implementation results: a new implementation is taken over, one the
+// document keeps is cloned first.
+std::unique_ptr<Layer> adopt(nuv::plugin::Layer* impl)
+{
+    if (!impl)
+        return nullptr;
+    std::unique_ptr<Layer> out(new Layer(__accessCtor(impl)));
+    if (out->isEmpty())
+        return nullptr;
+    return out;
+}
+
+std::unique_ptr<Artboard> adopt(nuv::plugin::Artboard* impl)
+{
+    if (!impl)
+        return nullptr;
+    return std::unique_ptr<Artboard>(new Artboard(impl));
 }
 
 }  // namespace
@@ -168,6 +191,93 @@ void CurrentDocument::redo() const
 {
     if (nuv::plugin::CurrentDocument* d = impl())
         d->redo();
+}
+
+// Layers, artboards ---------------------------------------------------------------------------------
+
+unsigned int CurrentDocument::layerCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->layerCount() : 0;
+}
+
+std::unique_ptr<Layer> CurrentDocument::layerAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->layerAtIndex(index)) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::layerByTitle(std::string const& title) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->layerByTitle(title)) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::firstLayer() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->firstLayer()) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::lastLayer() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->lastLayer()) : nullptr;
+}
+
+std::unique_ptr<Layer> CurrentDocument::currentLayer() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::Layer* kept = d ? d->currentLayer() : nullptr;
+    return kept ? adopt(kept->clone()) : nullptr;
+}
+
+void CurrentDocument::setCurrentLayer(Layer const& layer)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->setCurrentLayer(__accessImpl(layer));
+}
+
+unsigned int CurrentDocument::artboardCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    int count = d ? d->artboardCount() : 0;
+    return count > 0 ? (unsigned int)count : 0;
+}
+
+std::unique_ptr<Artboard> CurrentDocument::artboardAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->artboardAtIndex((int)index)) : nullptr;
+}
+
+std::unique_ptr<Artboard> CurrentDocument::artboardByTitle(std::string const& title) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? adopt(d->artboardByTitle(title)) : nullptr;
+}
+
+std::unique_ptr<Artboard> CurrentDocument::currentArtboard() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::Artboard* kept = d ? d->currentArtboard() : nullptr;
+    return kept ? adopt(kept->clone()) : nullptr;
+}
+
+void CurrentDocument::setCurrentArtboard(Artboard const& artboard)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->setCurrentArtboard(__accessImpl(artboard));
+}
+
+bool CurrentDocument::insertArtboard(unsigned int index, Artboard& artboard) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    std::unique_ptr<Artboard> made = d ? adopt(d->insertArtboard((int)index)) : nullptr;
+    if (!made)
+        return false;
+    artboard = *made;
+    return true;
 }
 
 }  // namespace core

@@ -16,7 +16,9 @@ namespace nuv {
 namespace core {
 
 class __IntCurrDocData;
+class Artboard;
 class Illustrator;
+class Layer;
 
 class CurrentDocument {
 public:
@@ -65,6 +67,26 @@ public:
     void syncAndRedraw() const;
     void undo() const;
     void redo() const;
+
+    // Layers, artboards ---------------------------------------------------------------------------
+    // Top-level layers, indexed from 0 (the frontmost). Lookups answer new objects, empty when
+    // there is none (and with no document).
+    unsigned int layerCount() const;
+    std::unique_ptr<Layer> layerAtIndex(unsigned int index) const;
+    // The exact title first, then ASCII letters without regard to case (the lower index wins).
+    std::unique_ptr<Layer> layerByTitle(std::string const& title) const;
+    std::unique_ptr<Layer> firstLayer() const;
+    std::unique_ptr<Layer> lastLayer() const;
+    std::unique_ptr<Layer> currentLayer() const;
+    void setCurrentLayer(Layer const& layer);
+    unsigned int artboardCount() const;
+    std::unique_ptr<Artboard> artboardAtIndex(unsigned int index) const;
+    std::unique_ptr<Artboard> artboardByTitle(std::string const& title) const;
+    std::unique_ptr<Artboard> currentArtboard() const;
+    void setCurrentArtboard(Artboard const& artboard);
+    // A new artboard with the host's defaults at index (up to the count: a new last one); true
+    // with artboard made its handle.
+    bool insertArtboard(unsigned int index, Artboard& artboard) const;
 
 private:
     friend class Illustrator;

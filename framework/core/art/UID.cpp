@@ -9,6 +9,8 @@ namespace core {
 
 UID __accessCtor(nuv::plugin::UID const& impl) { return UID(impl); }
 
+nuv::plugin::UID* __accessImpl(UID const& uid) { return uid._impl; }
+
 UID::UID() : _impl(nullptr) {}
 
 UID::UID(UID const& other) : _impl(nuv::plugin::UID::acquire(other._impl)) {}

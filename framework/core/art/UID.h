@@ -12,6 +12,7 @@ namespace core {
 class Art;
 class UID;
 UID __accessCtor(nuv::plugin::UID const& impl);
+nuv::plugin::UID* __accessImpl(UID const& uid);
 
 class UID {
 public:
@@ -30,6 +31,8 @@ public:
 
 private:
     friend UID __accessCtor(nuv::plugin::UID const& impl);
+    friend nuv::plugin::UID* __accessImpl(UID const& uid);
+nuv::plugin::UID* __accessImpl(UID const& uid);
     // Takes a count of its own; the caller keeps its count.
     explicit UID(nuv::plugin::UID const& impl);
 

@@ -1,6 +1,7 @@
 #include "framework/core/dispatch/Plugin.h"
 
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/core/dispatch/IntPluginData.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -224,6 +225,8 @@ int32_t Plugin::__shutdown()
     if (!impl)
         return 0;
     impl->shuttingDownFlag = true;
+    // No request's thread or callback outlives the plug-in: the host may unload it once this answers.
+    nuv::plugin::__InternetRequestImpl::__shutdownRequests();
     __IntPluginSubclass::__run(impl->shutdownCallback);
     if (_data->aboutItem)
         _data->aboutItem->destroy();

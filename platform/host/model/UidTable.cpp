@@ -107,4 +107,10 @@ int UidTable::releaseRef(AIUIDREFRef ref)
     return left;
 }
 
+int UidTable::addRefRef(AIUIDREFRef ref)
+{
+    auto it = _refs.find(ref);
+    return it == _refs.end() ? -1 : ++it->second.count;
+}
+
 }  // namespace host

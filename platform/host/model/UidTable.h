@@ -38,6 +38,8 @@ public:
     // The identifier a reference points at, with one count for the caller.
     AIUIDRef uidOfRef(AIUIDREFRef ref);
     int releaseRef(AIUIDREFRef ref);
+    // One count more on a reference (an entry or a dictionary that keeps it); -1 when unknown.
+    int addRefRef(AIUIDREFRef ref);
 
     size_t liveUids() const { return _uids.size(); }
     size_t liveRefs() const { return _refs.size(); }

@@ -1,0 +1,91 @@
+#pragma once
+// The outline items of a list-like view by id path ("/" and the entry's ID), so that the outline
+// view sees one object per entry across its requests. The cache holds the one reference each
+// item's creation gave.
+//
+// Each row has an item of its own: when a second entry carries the ID of an entry still shown
+// elsewhere, its item is kept under the id path followed by "\x1f" and its position. A cached
+// item whose entry is no longer at its position (the entry was removed) is given the entry now
+// asked for, so that no item ever names a record other than its row's.
+//
+// Replacing the entries retires the items: they stay alive until the outline view has reloaded
+// from the new ones, then each is released once.
+#include <string>
+#include <vector>
+
+#include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/utils/Map.h"
+#include "platform/appkit/NSIndexPath.h"
+
+namespace nuv {
+namespace plugin {
+
+template <typename Item>
+class OutlineItemCache : public nuv::utils::Map<std::string, Item*> {
+public:
+    typedef typename Item::RecordType Record;
+    typedef nuv::utils::Map<std::string, Item*> Base;
+
+    OutlineItemCache() {}
+    virtual ~OutlineItemCache() { releaseAll(); }
+
+    // "/" followed by the ID.
+    static std::string idPath(std::string const& entryID) { return "/" + entryID; }
+
+    // The item of the record shown at index, whose id path is key; recordAt(i) answers the
+    // record at position i of the list (null outside it). Without create a missing item answers
+    // null.
+    template <typename RecordAt>
+    Item* itemFor(std::string const& key, Record* record, NSUInteger index, RecordAt recordAt, bool create)
+    {
+        Item* item = nullptr;
+        if (Base::find(key, item) && item && item->entry() != record) {
+            NSIndexPath* path = item->indexPath();
+            NSUInteger at = path ? path->indexAtPosition(0) : NSNotFound;
+            if (at != index && at != NSNotFound && recordAt(at) == item->entry())
+                return itemFor(key + "\x1f" + std::to_string(index), record, index, recordAt, create);
+            item->setEntry(record);
+        }
+        if (!item) {
+            if (!create)
+                return nullptr;
+            item = static_cast<Item*>(alloc<Item>()->initWithEntry(record));
+            item->setIdPath(stdStringToNSString(key));
+            Base::insert(key, item);
+        }
+        NSIndexPath* path = item->indexPath();
+        if (!path || path->length() != 1 || path->indexAtPosition(0) != index)
+            item->setIndexPath(NSIndexPath::indexPathWithIndex(index));
+        return item;
+    }
+
+    // Empties the cache; the items live on until releaseRetired.
+    void retire()
+    {
+        for (auto it = Base::begin(); it != Base::end(); ++it)
+            if (it->second)
+                __retired.push_back(it->second);
+        Base::clear();
+    }
+    void releaseRetired()
+    {
+        std::vector<Item*> gone;
+        gone.swap(__retired);
+        for (Item* item : gone)
+            item->release();
+    }
+    void releaseAll()
+    {
+        retire();
+        releaseRetired();
+    }
+
+private:
+    OutlineItemCache(OutlineItemCache const&);
+    OutlineItemCache& operator=(OutlineItemCache const&);
+
+    std::vector<Item*> __retired;
+};
+
+}  // namespace plugin
+}  // namespace nuv

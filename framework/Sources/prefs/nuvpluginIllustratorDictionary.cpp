@@ -1,0 +1,538 @@
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginUID.h"
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorArray.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorEntry.h"
+#include "framework/suites/SuiteAccess.h"
+#include "framework/utils/Numeric.h"
+#include "framework/utils/Strings.h"
+
+namespace nuv {
+namespace plugin {
+
+namespace {
+
+typedef RefCountMap<_AIDictionary*, IllustratorDictionary*> Registry;
+
+const double kFloatMax = 3.4028234663852886e38;
+
+void acquireSuites()
+{
+    acquireSuite<AIArraySuite>();
+    acquireSuite<AIDictionarySuite>();
+    acquireSuite<AIDocumentSuite>();
+    acquireSuite<AIEntrySuite>();
+    acquireSuite<AIUnicodeStringSuite>();
+}
+
+AIDictionarySuite* dictSuite() { return acquireSuite<AIDictionarySuite>(); }
+
+void releaseEntryRef(AIEntryRef entry)
+{
+    AIEntrySuite* e = acquireSuite<AIEntrySuite>();
+    if (entry && e && e->Release)
+        e->Release(entry);
+}
+
+}  // namespace
+
+bool IllustratorDictionary::__keyAllowed(std::string const& key) { return !key.empty() && key[0] != '-'; }
+
+bool IllustratorDictionary::__documentOpen()
+{
+    AIDocumentSuite* d = acquireSuite<AIDocumentSuite>();
+    AIDocumentHandle doc = nullptr;
+    return d && d->GetDocument && d->GetDocument(&doc) == kNoErr && doc;
+}
+
+float IllustratorDictionary::__hostReal(double value)
+{
+    double v = nuv::utils::checkNaN(value, 0);
+    v = nuv::utils::checkInf(v, kFloatMax);
+    v = nuv::utils::checkRange(v, -kFloatMax, kFloatMax);
+    return (float)v;
+}
+
+// Construction and registry -------------------------------------------------------------------
+
+IllustratorDictionary::IllustratorDictionary() : _handle(nullptr)
+{
+    acquireSuites();
+    AIDictionarySuite* s = dictSuite();
+    if (s && s->CreateDictionary)
+        s->CreateDictionary(&_handle);
+    acquire();
+}
+
+IllustratorDictionary::IllustratorDictionary(_AIDictionary* const& handle) : _handle(handle) { acquireSuites(); }
+
+IllustratorDictionary::~IllustratorDictionary()
+{
+    AIDictionarySuite* s = dictSuite();
+    if (_handle && s && s->Release && __documentOpen())
+        s->Release(_handle);
+    _handle = nullptr;
+}
+
+_AIDictionary* IllustratorDictionary::dictionaryRef() const { return _handle; }
+
+void IllustratorDictionary::acquire() { Registry::retain(_handle, this); }
+
+void IllustratorDictionary::release()
+{
+    IllustratorDictionary* gone = nullptr;
+    if (Registry::release(_handle, gone) && gone)
+        delete gone;
+}
+
+IllustratorDictionary* IllustratorDictionary::acquire(IllustratorDictionary* dict)
+{
+    if (dict)
+        dict->acquire();
+    return dict;
+}
+
+IllustratorDictionary* IllustratorDictionary::acquire(_AIDictionary* const& handle)
+{
+    if (!handle)
+        return nullptr;
+    Registry::Entry* e = Registry::entry(handle);
+    IllustratorDictionary* d = e && e->first ? e->first : new IllustratorDictionary(handle);
+    d->acquire();
+    return d;
+}
+
+IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle)
+{
+    if (!handle)
+        return nullptr;
+    Registry::Entry* e = Registry::entry(handle);
+    AIDictionarySuite* s = dictSuite();
+    if (e && e->first && s && s->Release)
+        s->Release(handle);
+    return acquire(handle);
+}
+
+IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)
+{
+    if (!art)
+        return nullptr;
+    AIArtSuite* a = acquireSuite<AIArtSuite>();
+    acquireSuites();
+    _AIDictionary* d = nullptr;
+    if (!a || !a->GetDictionary || a->GetDictionary(art, &d) != kNoErr || !d)
+        return nullptr;
+    return __adopt(d);
+}
+
+IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
+{
+    AIDocumentSuite* doc = acquireSuite<AIDocumentSuite>();
+    acquireSuites();
+    _AIDictionary* d = nullptr;
+    if (!doc || !doc->GetDictionary || doc->GetDictionary(&d) != kNoErr || !d)
+        return nullptr;
+    return __adopt(d);
+}
+
+IllustratorDictionary* IllustratorDictionary::__acquire(IllustratorArray* array, unsigned int index)
+{
+    if (!array)
+        return nullptr;
+    acquireSuites();
+    AIArraySuite* s = acquireSuite<AIArraySuite>();
+    _AIDictionary* d = nullptr;
+    if (!s || !s->GetDictEntry || s->GetDictEntry(array->arrayRef(), index, &d) != kNoErr || !d)
+        return nullptr;
+    return __adopt(d);
+}
+
+int32_t IllustratorDictionary::__internalRefCount()
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!s || !s->AddRef || !s->Release)
+        return 0;
+    s->AddRef(_handle);
+    return s->Release(_handle);
+}
+
+// Entries ---------------------------------------------------------------------------------------
+
+AIDictKey IllustratorDictionary::__key(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    return s && s->Key ? s->Key(key.c_str()) : nullptr;
+}
+
+bool IllustratorDictionary::hasKey(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->IsKnown)
+        return false;
+    return s->IsKnown(_handle, __key(key)) != 0;
+}
+
+bool IllustratorDictionary::deleteEntry(std::string const& key)
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->DeleteEntry)
+        return false;
+    return s->DeleteEntry(_handle, __key(key)) == kNoErr;
+}
+
+template <typename Store>
+bool IllustratorDictionary::__replace(std::string const& key, Store store)
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->GetEntry || !s->SetEntry)
+        return false;
+    AIDictKey k = __key(key);
+    AIEntryRef old = nullptr;
+    if (s->GetEntry(_handle, k, &old) != kNoErr)
+        old = nullptr;
+    if (!deleteEntry(key)) {
+        releaseEntryRef(old);
+        return false;
+    }
+    if (store(s, k) == kNoErr) {
+        releaseEntryRef(old);
+        return true;
+    }
+    // The host refused the new value: the old one goes back (SetEntry takes its reference).
+    if (old)
+        s->SetEntry(_handle, k, old);
+    return false;
+}
+
+IllustratorEntry* IllustratorDictionary::getEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->GetEntry)
+        return nullptr;
+    AIEntryRef entry = nullptr;
+    s->GetEntry(_handle, __key(key), &entry);
+    return entry ? IllustratorEntry::acquire(entry) : nullptr;
+}
+
+bool IllustratorDictionary::setEntry(std::string const& key, IllustratorEntry* entry)
+{
+    if (!entry)
+        return false;
+    AIEntrySuite* e = acquireSuite<AIEntrySuite>();
+    if (!e || !e->AddRef)
+        return false;
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        e->AddRef(entry->entryRef());
+        return s->SetEntry(_handle, k, entry->entryRef());
+    });
+}
+
+bool IllustratorDictionary::getBoolEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    ASBoolean b = false;
+    if (__keyAllowed(key) && s && s->GetBooleanEntry)
+        s->GetBooleanEntry(_handle, __key(key), &b);
+    return b != 0;
+}
+
+bool IllustratorDictionary::setBoolEntry(std::string const& key, bool value)
+{
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        return s->SetBooleanEntry ? s->SetBooleanEntry(_handle, k, value) : kSPUnimplementedError;
+    });
+}
+
+long long IllustratorDictionary::getIntEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    ASInt32 i = 0;
+    if (__keyAllowed(key) && s && s->GetIntegerEntry)
+        s->GetIntegerEntry(_handle, __key(key), &i);
+    return (long long)i;
+}
+
+bool IllustratorDictionary::setIntEntry(std::string const& key, long long value)
+{
+    ASInt32 low = (ASInt32)(uint32_t)(value & 0xFFFFFFFFLL);
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        return s->SetIntegerEntry ? s->SetIntegerEntry(_handle, k, low) : kSPUnimplementedError;
+    });
+}
+
+double IllustratorDictionary::getDoubleEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    AIReal r = 0;
+    if (__keyAllowed(key) && s && s->GetRealEntry)
+        s->GetRealEntry(_handle, __key(key), &r);
+    return (double)r;
+}
+
+bool IllustratorDictionary::setDoubleEntry(std::string const& key, double value)
+{
+    float f = __hostReal(value);
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        return s->SetRealEntry ? s->SetRealEntry(_handle, k, f) : kSPUnimplementedError;
+    });
+}
+
+std::string IllustratorDictionary::getStringEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->GetUnicodeStringEntry)
+        return "";
+    AIDictKey k = __key(key);
+    HostString text;
+    if (s->GetUnicodeStringEntry(_handle, k, text.out()) == kNoErr)
+        return text.str();
+    const char* c = nullptr;
+    if (s->GetStringEntry)
+        s->GetStringEntry(_handle, k, &c);
+    return nuv::utils::cStringToStdString(c);
+}
+
+bool IllustratorDictionary::setStringEntry(std::string const& key, std::string const& value)
+{
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        HostString text(value);
+        return s->SetUnicodeStringEntry ? s->SetUnicodeStringEntry(_handle, k, text.ref()) : kSPUnimplementedError;
+    });
+}
+
+IllustratorDictionary* IllustratorDictionary::getDictEntry(std::string const& key) const
+{
+    AIDictionarySuite* s = dictSuite();
+    if (!__keyAllowed(key) || !s || !s->GetDictEntry)
+        return nullptr;
+    _AIDictionary* d = nullptr;
+    s->GetDictEntry(_handle, __key(key), &d);
+    return __adopt(d);
+}
+
+bool IllustratorDictionary::setDictEntry(std::string const& key, IllustratorDictionary* dict)
+{
+    if (!dict)
+        return false;
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        return s->SetDictEntry ? s->SetDictEntry(_handle, k, dict->dictionaryRef()) : kSPUnimplementedError;
+    });
+}
+
+IllustratorArray* IllustratorDictionary::getArrayEntry(std::string const& key) const
+{
+    if (!__keyAllowed(key))
+        return nullptr;
+    return IllustratorArray::__acquire(const_cast<IllustratorDictionary*>(this), key);
+}
+
+bool IllustratorDictionary::setArrayEntry(std::string const& key, IllustratorArray* array)
+{
+    if (!array)
+        return false;
+    return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
+        return s->SetArrayEntry ? s->SetArrayEntry(_handle, k, array->arrayRef()) : kSPUnimplementedError;
+    });
+}
+
+UID* IllustratorDictionary::getUIDEntry(std::string const& key) const
+{
+    IllustratorEntry* entry = getEntry(key);
+    if (!entry)
+        return nullptr;
+    UID* uid = entry->entryType() == kUIDREFEntryType ? entry->asUID() : nullptr;
+    entry->release();
+    return uid;
+}
+
+bool IllustratorDictionary::setUIDEntry(std::string const& key, UID* uid)
+{
+    if (!uid || !__keyAllowed(key))
+        return false;
+    // The entry is made before anything is deleted, so that a failure leaves the old value.
+    IllustratorEntry* entry = IllustratorEntry::FromUID(uid);
+    if (!entry)
+        return false;
+    bool ok = setEntry(key, entry);
+    entry->release();
+    return ok;
+}
+
+Art* IllustratorDictionary::getArtEntry(std::string const& key) const
+{
+    UID* uid = getUIDEntry(key);
+    if (!uid)
+        return nullptr;
+    Art* art = uid->art();
+    uid->release();
+    return art;
+}
+
+bool IllustratorDictionary::setArtEntry(std::string const& key, Art* art)
+{
+    if (!art || !__keyAllowed(key))
+        return false;
+    IllustratorEntry* entry = IllustratorEntry::FromArt(art);
+    if (!entry)
+        return false;
+    bool ok = setEntry(key, entry);
+    entry->release();
+    return ok;
+}
+
+bool IllustratorDictionary::clear()
+{
+    Iterator it = begin();
+    while (!it.atEnd()) {
+        std::string key = it.key();
+        ++it;
+        if (!deleteEntry(key))
+            return false;
+    }
+    return true;
+}
+
+IllustratorDictionary::Iterator IllustratorDictionary::begin() { return Iterator(this); }
+
+// Iterator ---------------------------------------------------------------------------------------
+
+namespace {
+
+AIDictionaryIteratorSuite* iterSuite() { return acquireSuite<AIDictionaryIteratorSuite>(); }
+
+}  // namespace
+
+IllustratorDictionary::Iterator::Iterator(IllustratorDictionary* dict) : _ownsDict(false), _dict(dict), _iter(nullptr)
+{
+    iterSuite();
+    AIDictionarySuite* s = dictSuite();
+    if (dict && s && s->Begin)
+        s->Begin(dict->dictionaryRef(), &_iter);
+    __skipHidden();
+}
+
+IllustratorDictionary::Iterator::Iterator(Iterator const& other) : _ownsDict(true), _dict(nullptr), _iter(nullptr)
+{
+    __copyFrom(other);
+}
+
+void IllustratorDictionary::Iterator::__copyFrom(Iterator const& other)
+{
+    _ownsDict = true;
+    _dict = IllustratorDictionary::acquire(other._dict);
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (other._iter && i && i->Clone)
+        i->Clone(other._iter, &_iter);
+}
+
+void IllustratorDictionary::Iterator::__releaseIterator()
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (_iter && i && i->Release && __documentOpen())
+        i->Release(_iter);
+    _iter = nullptr;
+}
+
+IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator=(Iterator const& other)
+{
+    if (this == &other)
+        return *this;
+    __releaseIterator();
+    if (_ownsDict && _dict)
+        _dict->release();
+    _dict = nullptr;
+    __copyFrom(other);
+    return *this;
+}
+
+IllustratorDictionary::Iterator::~Iterator()
+{
+    __releaseIterator();
+    if (_ownsDict && _dict)
+        _dict->release();
+}
+
+bool IllustratorDictionary::Iterator::atEnd() const
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    return !_iter || !i || !i->AtEnd || i->AtEnd(_iter);
+}
+
+bool IllustratorDictionary::Iterator::operator==(Iterator const& other) const
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (!_iter || !other._iter)
+        return !_iter && !other._iter;
+    return i && i->IsEqual && i->IsEqual(_iter, other._iter);
+}
+
+bool IllustratorDictionary::Iterator::operator!=(Iterator const& other) const { return !operator==(other); }
+
+void IllustratorDictionary::Iterator::__skipHidden()
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (!_iter || !i || !i->Next)
+        return;
+    while (!atEnd()) {
+        std::string k = key();
+        if (k.empty() || k[0] != '-')
+            return;
+        i->Next(_iter);
+    }
+}
+
+IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator++()
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (_iter && i && i->Next)
+        i->Next(_iter);
+    __skipHidden();
+    return *this;
+}
+
+IllustratorDictionary::Iterator IllustratorDictionary::Iterator::operator++(int)
+{
+    Iterator copy(*this);
+    ++*this;
+    return copy;
+}
+
+IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator--()
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    if (_iter && i && i->Previous)
+        i->Previous(_iter);
+    return *this;
+}
+
+IllustratorDictionary::Iterator IllustratorDictionary::Iterator::operator--(int)
+{
+    Iterator copy(*this);
+    --*this;
+    return copy;
+}
+
+std::string IllustratorDictionary::Iterator::key() const
+{
+    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionarySuite* s = dictSuite();
+    if (atEnd() || !i->GetKey || !s || !s->GetKeyString)
+        return "";
+    return nuv::utils::cStringToStdString(s->GetKeyString(i->GetKey(_iter)));
+}
+
+IllustratorEntry* IllustratorDictionary::Iterator::value() const
+{
+    if (atEnd() || !_dict)
+        return nullptr;
+    return _dict->getEntry(key());
+}
+
+_AIDictionaryIterator* IllustratorDictionary::Iterator::iterator() const { return _iter; }
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,119 @@
+#pragma once
+// One host dictionary, shared by every holder through the dictionary registry; the wrapper owns
+// one host reference to its handle and gives it back when its last holder lets go (only while the
+// host has a document). Keys that are empty or begin with "-" are refused without a host call.
+#include <cstdint>
+#include <string>
+
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIEntryTypes.h"
+
+namespace nuv {
+namespace plugin {
+
+class Art;
+class IllustratorArray;
+class IllustratorEntry;
+class UID;
+
+class IllustratorDictionary {
+public:
+    // Walks the keys in the host's order, skipping hidden ones ("-...") on the way forwards.
+    class Iterator {
+    public:
+        // Borrows dict: the wrapper must outlive the iterator.
+        explicit Iterator(IllustratorDictionary* dict);
+        // Copies own a registry reference to the wrapper and a clone of the host iterator.
+        Iterator(Iterator const& other);
+        Iterator& operator=(Iterator const& other);
+        ~Iterator();
+
+        bool atEnd() const;
+        bool operator==(Iterator const& other) const;
+        bool operator!=(Iterator const& other) const;
+        Iterator& operator++();
+        Iterator operator++(int);
+        Iterator& operator--();
+        Iterator operator--(int);
+        // "" at the end.
+        std::string key() const;
+        // One registry reference for the caller; null at the end.
+        IllustratorEntry* value() const;
+        _AIDictionaryIterator* iterator() const;
+
+    private:
+        void __copyFrom(Iterator const& other);
+        void __releaseIterator();
+        void __skipHidden();
+
+        bool _ownsDict;
+        IllustratorDictionary* _dict;
+        _AIDictionaryIterator* _iter;
+    };
+
+    // A new empty host dictionary, registered with count 1.
+    IllustratorDictionary();
+    // Takes the handle as it is; registers nothing.
+    explicit IllustratorDictionary(_AIDictionary* const& handle);
+    ~IllustratorDictionary();
+
+    _AIDictionary* dictionaryRef() const;
+
+    void acquire();
+    void release();
+    static IllustratorDictionary* acquire(IllustratorDictionary* dict);
+    // The registered wrapper of the handle (+1), or a new one that adopts the caller's reference.
+    static IllustratorDictionary* acquire(_AIDictionary* const& handle);
+    static IllustratorDictionary* acquire(ArtObject* const& art);
+    static IllustratorDictionary* CurrentDocumentDictionary();
+    static IllustratorDictionary* __acquire(IllustratorArray* array, unsigned int index);
+    // For a handle the host has just handed out with a reference for the caller: that reference
+    // goes back when a wrapper is registered already.
+    static IllustratorDictionary* __adopt(_AIDictionary* handle);
+    int32_t __internalRefCount();
+
+    bool hasKey(std::string const& key) const;
+    bool deleteEntry(std::string const& key);
+    IllustratorEntry* getEntry(std::string const& key) const;
+    bool setEntry(std::string const& key, IllustratorEntry* entry);
+    bool getBoolEntry(std::string const& key) const;
+    bool setBoolEntry(std::string const& key, bool value);
+    long long getIntEntry(std::string const& key) const;
+    bool setIntEntry(std::string const& key, long long value);
+    double getDoubleEntry(std::string const& key) const;
+    bool setDoubleEntry(std::string const& key, double value);
+    std::string getStringEntry(std::string const& key) const;
+    bool setStringEntry(std::string const& key, std::string const& value);
+    IllustratorDictionary* getDictEntry(std::string const& key) const;
+    bool setDictEntry(std::string const& key, IllustratorDictionary* dict);
+    IllustratorArray* getArrayEntry(std::string const& key) const;
+    bool setArrayEntry(std::string const& key, IllustratorArray* array);
+    UID* getUIDEntry(std::string const& key) const;
+    bool setUIDEntry(std::string const& key, UID* uid);
+    Art* getArtEntry(std::string const& key) const;
+    bool setArtEntry(std::string const& key, Art* art);
+    bool clear();
+    Iterator begin();
+
+    // Empty keys and keys beginning with "-" are refused.
+    static bool __keyAllowed(std::string const& key);
+    // Whether the host has a current document (wrappers give references back only then).
+    static bool __documentOpen();
+    // A real made finite and in the 32-bit float range, rounded to float.
+    static float __hostReal(double value);
+    _AIDictKey const* __key(std::string const& key) const;
+
+private:
+    IllustratorDictionary(IllustratorDictionary const&);
+    IllustratorDictionary& operator=(IllustratorDictionary const&);
+
+    // The setter rule: the old entry goes only when the new value is stored; a store the host
+    // refuses puts it back.
+    template <typename Store>
+    bool __replace(std::string const& key, Store store);
+
+    _AIDictionary* _handle;
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,65 @@
+#pragma once
+// One host entry (a typed value of a dictionary or array), shared through the entry registry; the
+// wrapper owns one host reference to its handle. Conversions check the host type first and answer
+// their default on a mismatch.
+#include <cstdint>
+#include <string>
+
+#include "platform/sdk/AIEntryTypes.h"
+
+namespace nuv {
+namespace plugin {
+
+class Art;
+class IllustratorArray;
+class IllustratorDictionary;
+class UID;
+
+class IllustratorEntry {
+public:
+    explicit IllustratorEntry(_AIEntry* const& handle);
+    ~IllustratorEntry();
+
+    _AIEntry* entryRef() const;
+    // The host's type code.
+    int32_t entryType() const;
+
+    void acquire();
+    void release();
+    static IllustratorEntry* acquire(IllustratorEntry* entry);
+    static IllustratorEntry* acquire(_AIEntry* const& handle);
+    int32_t __internalRefCount();
+
+    bool asBool() const;
+    long long asInt() const;
+    double asDouble() const;
+    std::string asString() const;
+    // Each with one reference for the caller; null on a mismatch.
+    IllustratorDictionary* asDict() const;
+    IllustratorArray* asArray() const;
+    UID* asUID() const;
+    // A new implementation art, the caller's.
+    Art* asArt() const;
+
+    // New entries with one registry reference for the caller; null for a null argument or when
+    // the host makes none.
+    static IllustratorEntry* FromBool(bool value);
+    static IllustratorEntry* FromInt(long long value);
+    static IllustratorEntry* FromDouble(double value);
+    static IllustratorEntry* FromString(std::string const& value);
+    static IllustratorEntry* FromDict(IllustratorDictionary* dict);
+    static IllustratorEntry* FromArray(IllustratorArray* array);
+    static IllustratorEntry* FromUID(UID* uid);
+    static IllustratorEntry* FromArt(Art* art);
+
+private:
+    IllustratorEntry(IllustratorEntry const&);
+    IllustratorEntry& operator=(IllustratorEntry const&);
+    // One host reference more for a conversion, which consumes it.
+    bool __lend(int32_t type) const;
+
+    _AIEntry* _handle;
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,112 @@
+#pragma once
+// A table whose rows are a tree of items handed out by a data source: the children of the root,
+// and under each expanded item its children, depth first. Items are not retained (the data source
+// keeps them); the rows are built on first need after setDataSource: and again by
+// reloadItem:reloadChildren:. The outline column, when one is set, indents each row by its level
+// and draws a disclosure triangle before expandable items; a press on the triangle expands or
+// collapses the item and does nothing else. See OutlineView.md.
+#include <unordered_map>
+#include <set>
+#include <vector>
+
+#include "platform/appkit/NSTableView.h"
+
+class NSButtonCell;
+class NSOutlineViewDataSource;
+class NSOutlineViewDelegate;
+
+class NSOutlineView : public NSTableView {
+public:
+    static const char* className() { return "NSOutlineView"; }
+
+    NSView* initWithFrame(NSRect frame) override;
+
+    // Neither is retained. A new data source drops the rows, the expansion and the selection.
+    NSOutlineViewDataSource* dataSource() const { return _dataSource; }
+    void setDataSource(NSOutlineViewDataSource* dataSource);
+    NSOutlineViewDelegate* delegate() const { return _delegate; }
+    void setDelegate(NSOutlineViewDelegate* delegate);
+
+    // Not retained: one of the table's columns, or nil (no indentation, no triangles).
+    NSTableColumn* outlineTableColumn() const { return _outlineColumn; }
+    void setOutlineTableColumn(NSTableColumn* column);
+    bool autoresizesOutlineColumn() const { return _autoresizesOutlineColumn; }
+    void setAutoresizesOutlineColumn(bool flag) { _autoresizesOutlineColumn = flag; }
+    CGFloat indentationPerLevel() const { return _indentation; }
+    void setIndentationPerLevel(CGFloat indentation);
+
+    // Asks the rows again: a nil item (the root) rebuilds every row; an item with its children
+    // rebuilds that item's rows; an item alone asks only whether it is still expandable. Selected
+    // items still shown stay selected at their new rows.
+    virtual void reloadItem_reloadChildren(NSObject* item, bool reloadChildren);
+    void reloadItem(NSObject* item) { reloadItem_reloadChildren(item, false); }
+    void reloadData() override { reloadItem_reloadChildren(nullptr, true); }
+
+    NSInteger numberOfRows() const override;
+    // Nil outside the rows.
+    NSObject* itemAtRow(NSInteger row) const;
+    // -1 when the item is not shown (a collapsed ancestor, or not an item at all).
+    NSInteger rowForItem(NSObject* item) const;
+    // Nil for an item of the root or not shown.
+    NSObject* parentForItem(NSObject* item) const;
+    NSInteger levelForItem(NSObject* item) const;
+    NSInteger levelForRow(NSInteger row) const;
+    // The data source's answer; the root is expandable.
+    bool isExpandable(NSObject* item) const;
+    bool isItemExpanded(NSObject* item) const;
+    // Shown, expandable items only; each tells the delegate (item did expand / collapse) with the
+    // item under "NSObject", from code as from the triangle.
+    void expandItem(NSObject* item);
+    void expandItem_expandChildren(NSObject* item, bool expandChildren);
+    void collapseItem(NSObject* item);
+    // The triangle of an expandable row in the outline column; NSZeroRect otherwise.
+    NSRect frameOfOutlineCellAtRow(NSInteger row) const;
+    // The disclosure triangle's cell, as the delegate sees it before it is drawn.
+    NSButtonCell* outlineCell() const { return _outlineCell; }
+
+    NSCell* preparedCellAtColumn_row(NSInteger column, NSInteger row) override;
+
+protected:
+    ~NSOutlineView() override;
+
+    CGFloat __heightOfRow(NSInteger row) const override;
+    bool __selectionShouldChange() override;
+    void __selectionDidChange() override;
+    bool __shouldTrackCell(NSCell* cell, NSInteger column, NSInteger row) override;
+    bool __mouseDownOutsideCells(NSEvent* event, NSInteger row, NSPoint point) override;
+    CGFloat __cellIndent(NSInteger column, NSInteger row) const override;
+    void __drawRowDecoration(NSInteger row) override;
+
+private:
+    struct Row {
+        NSObject* item;
+        NSObject* parent;
+        NSInteger level;
+        bool expandable;
+    };
+
+    void __ensureRows() const;
+    // The rows under parent (expanded descendants included), appended to out.
+    void __appendChildren(NSObject* parent, NSInteger level, std::vector<Row>& out, std::set<NSObject*>& seen);
+    // Replaces the rows and keeps the selected items that are still shown selected.
+    void __replaceRows(std::vector<Row> rows);
+    void __rowsChanged();
+    NSInteger __endOfSubtree(NSInteger row) const;
+    void __postExpansion(const char* selectorName, const char* name, NSObject* item);
+    bool __delegateResponds(const char* selector) const;
+    bool __dataSourceResponds(const char* selector) const;
+    NSTableColumn* __column(NSInteger column) const;
+
+    NSOutlineViewDataSource* _dataSource;
+    NSOutlineViewDelegate* _delegate;
+    NSTableColumn* _outlineColumn;
+    bool _autoresizesOutlineColumn;
+    CGFloat _indentation;
+    NSButtonCell* _outlineCell;
+    mutable std::vector<Row> _rows;
+    mutable bool _rowsBuilt;
+    mutable std::unordered_map<NSObject*, NSInteger> _rowOfItem;
+    mutable bool _rowIndexValid;
+    std::set<NSObject*> _expanded;
+    bool _building;
+};

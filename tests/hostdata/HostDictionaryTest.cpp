@@ -1,0 +1,333 @@
+#include "tests/hostdata/HostDataFixture.h"
+
+#include "framework/core/art/Art.h"
+#include "framework/core/art/UID.h"
+
+using nuv::core::ai::Array;
+using nuv::core::ai::Dictionary;
+using nuv::core::ai::Entry;
+using nuv::plugin::IllustratorDictionary;
+
+class HostDictionaryTest : public HostDataFixture {};
+
+TEST_F(HostDictionaryTest, RefusedKeysNeverReachTheHost)
+{
+    Dictionary d;
+    IllustratorDictionary* impl = nuv::core::ai::__accessImpl(d);
+    for (std::string key : {"", "-x", "-"}) {
+        SCOPED_TRACE(key);
+        int before = totalCalls();
+        long long i = 7;
+        std::string s = "kept";
+        EXPECT_FALSE(d.hasKey(key));
+        EXPECT_FALSE(d.setIntEntry(key, 1));
+        EXPECT_FALSE(d.getIntEntry(key, i));
+        EXPECT_FALSE(d.deleteEntry(key));
+        EXPECT_FALSE(d.getStringEntry(key, s));
+        EXPECT_EQ("", impl->getStringEntry(key));
+        EXPECT_EQ(nullptr, impl->getEntry(key));
+        EXPECT_EQ(nullptr, impl->getDictEntry(key));
+        EXPECT_EQ(nullptr, impl->getArrayEntry(key));
+        EXPECT_EQ(7, i);
+        EXPECT_EQ("kept", s);
+        EXPECT_EQ(before, totalCalls());
+    }
+    EXPECT_TRUE(d.setIntEntry("x", 1));
+    EXPECT_TRUE(d.hasKey("x"));
+    EXPECT_EQ(std::vector<std::string>{"x"}, data().keys(d.aiDictionaryRef()));
+}
+
+TEST_F(HostDictionaryTest, IntegersAndRealsCrossAt32Bits)
+{
+    Dictionary d;
+    struct Int {
+        long long in, out;
+    } ints[] = {{4294967297LL, 1}, {-1, -1}, {2147483648LL, -2147483648LL}, {0, 0}};
+    for (Int const& c : ints) {
+        long long out = 99;
+        EXPECT_TRUE(d.setIntEntry("i", c.in));
+        EXPECT_TRUE(d.getIntEntry("i", out));
+        EXPECT_EQ(c.out, out) << c.in;
+        EXPECT_EQ((ASInt32)c.out, stored(d.aiDictionaryRef(), "i")->integer);
+    }
+    struct Real {
+        double in, out;
+    } reals[] = {{std::nan(""), 0},
+                 {1e300, kFloatMax},
+                 {-1e300, -kFloatMax},
+                 {-std::numeric_limits<double>::infinity(), -kFloatMax},
+                 {std::numeric_limits<double>::infinity(), kFloatMax},
+                 {0.1, (double)0.1f}};
+    for (Real const& c : reals) {
+        double out = 99;
+        EXPECT_TRUE(d.setFloatEntry("r", c.in));
+        EXPECT_TRUE(d.getFloatEntry("r", out));
+        EXPECT_EQ(c.out, out) << c.in;
+    }
+}
+
+TEST_F(HostDictionaryTest, StringsReadBackAsTheyWereWrittenAndFromCStrings)
+{
+    Dictionary d;
+    std::string text = "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x98\x80";
+    EXPECT_TRUE(d.setStringEntry("s", text));
+    std::string out;
+    EXPECT_TRUE(d.getStringEntry("s", out));
+    EXPECT_EQ(text, out);
+    EXPECT_EQ(kUnicodeStringEntryType, stored(d.aiDictionaryRef(), "s")->type);
+
+    // A value the host keeps only as a C string reads through the fallback.
+    data().put(d.aiDictionaryRef(), "c", host::DataValue::ofString("plain", false));
+    EXPECT_TRUE(d.getStringEntry("c", out));
+    EXPECT_EQ("plain", out);
+    EXPECT_EQ("plain", nuv::core::ai::__accessImpl(d)->getStringEntry("c"));
+    EXPECT_EQ("", nuv::core::ai::__accessImpl(d)->getStringEntry("absent"));
+}
+
+TEST_F(HostDictionaryTest, PublicGettersWantTheExactType)
+{
+    Dictionary d;
+    d.setIntEntry("i", 3);
+    d.setFloatEntry("r", 2.5);
+    d.setBoolEntry("b", true);
+    double r = -1;
+    long long i = -1;
+    bool b = false;
+    std::string s = "x";
+    EXPECT_FALSE(d.getFloatEntry("i", r));
+    EXPECT_FALSE(d.getIntEntry("r", i));
+    EXPECT_FALSE(d.getBoolEntry("i", b));
+    EXPECT_FALSE(d.getStringEntry("b", s));
+    EXPECT_FALSE(d.getIntEntry("absent", i));
+    EXPECT_EQ(-1, r);
+    EXPECT_EQ(-1, i);
+    EXPECT_FALSE(b);
+    EXPECT_EQ("x", s);
+    EXPECT_TRUE(d.getFloatEntry("r", r));
+    EXPECT_EQ(2.5, r);
+    EXPECT_TRUE(d.getBoolEntry("b", b));
+    EXPECT_TRUE(b);
+    // The implementation reads what it can: another type is 0.
+    EXPECT_EQ(0.0, nuv::core::ai::__accessImpl(d)->getDoubleEntry("i"));
+    EXPECT_EQ(3, nuv::core::ai::__accessImpl(d)->getIntEntry("i"));
+}
+
+TEST_F(HostDictionaryTest, IterationSkipsHiddenKeysAndClearKeepsThem)
+{
+    Dictionary d;
+    data().put(d.aiDictionaryRef(), "-hidden", host::DataValue::ofInteger(1));
+    d.setIntEntry("a", 1);
+    data().put(d.aiDictionaryRef(), "-between", host::DataValue::ofInteger(2));
+    d.setStringEntry("b", "two");
+
+    std::vector<std::string> keys;
+    for (Dictionary::Iterator it = d.begin(); !it.atEnd(); ++it)
+        keys.push_back(it.key());
+    EXPECT_EQ((std::vector<std::string>{"a", "b"}), keys);
+
+    Dictionary::Iterator it = d.begin();
+    std::unique_ptr<Entry> v = it.value();
+    long long one = 0;
+    ASSERT_TRUE(v);
+    EXPECT_TRUE(v->asInt(one));
+    EXPECT_EQ(1, one);
+    Dictionary::Iterator before = it++;
+    EXPECT_EQ("a", before.key());
+    EXPECT_EQ("b", it.key());
+    EXPECT_NE(before, it);
+    --it;  // backwards, hidden keys are not skipped
+    EXPECT_EQ("-between", it.key());
+    Dictionary::Iterator copy(it);
+    EXPECT_EQ(copy, it);
+    ++it;
+    EXPECT_FALSE(it.atEnd());
+    ++it;
+    EXPECT_TRUE(it.atEnd());
+    EXPECT_EQ("", it.key());
+    EXPECT_FALSE(it.value());
+
+    EXPECT_TRUE(d.clear());
+    EXPECT_EQ((std::vector<std::string>{"-hidden", "-between"}), data().keys(d.aiDictionaryRef()));
+}
+
+TEST_F(HostDictionaryTest, ClearStopsAtTheFirstRefusedDeletion)
+{
+    Dictionary d;
+    d.setIntEntry("a", 1);
+    d.setIntEntry("b", 2);
+    data().failDeletes = true;
+    EXPECT_FALSE(d.clear());
+    data().failDeletes = false;
+    EXPECT_EQ(2u, data().keys(d.aiDictionaryRef()).size());
+}
+
+TEST_F(HostDictionaryTest, SettersLeaveTheOldValueWhenTheHostFails)
+{
+    Dictionary d;
+    ASSERT_TRUE(d.setIntEntry("k", 5));
+    long long v = 0;
+
+    // Deleting the old entry fails: nothing is stored.
+    data().failDeletes = true;
+    EXPECT_FALSE(d.setBoolEntry("k", true));
+    EXPECT_FALSE(d.setBoolEntry("new", true));
+    data().failDeletes = false;
+    EXPECT_TRUE(d.getIntEntry("k", v));
+    EXPECT_EQ(5, v);
+    EXPECT_FALSE(d.hasKey("new"));
+
+    // Storing the new value fails: the old one is back, of every kind of setter.
+    Dictionary sub;
+    Array array;
+    Entry six = Entry::FromInt(6);
+    auto failOnce = [&](bool ok) {
+        EXPECT_FALSE(ok);
+        v = 0;
+        EXPECT_TRUE(d.getIntEntry("k", v));
+        EXPECT_EQ(5, v);
+    };
+    data().storesToFail = 1;
+    failOnce(d.setIntEntry("k", 6));
+    data().storesToFail = 1;
+    failOnce(d.setStringEntry("k", "six"));
+    data().storesToFail = 1;
+    failOnce(d.setFloatEntry("k", 6.0));
+    data().storesToFail = 1;
+    failOnce(d.setDictEntry("k", sub));
+    data().storesToFail = 1;
+    failOnce(d.setArrayEntry("k", array));
+    data().storesToFail = 1;
+    failOnce(d.setEntry("k", six));
+    EXPECT_EQ(1, count(sub.aiDictionaryRef()));
+    EXPECT_EQ(1, count(array.aiArrayRef()));
+}
+
+TEST_F(HostDictionaryTest, SharedSubDictionaryHasOneWrapperAndOneHostReference)
+{
+    Dictionary d;
+    _AIDictionary* subHandle = nullptr;
+    {
+        Dictionary sub;
+        sub.setIntEntry("n", 1);
+        ASSERT_TRUE(d.setDictEntry("sub", sub));
+        subHandle = sub.aiDictionaryRef();
+    }
+    EXPECT_EQ(1, count(subHandle));  // the parent's hold
+    IllustratorDictionary* impl = nuv::core::ai::__accessImpl(d);
+    IllustratorDictionary* a = impl->getDictEntry("sub");
+    IllustratorDictionary* b = impl->getDictEntry("sub");
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(2, DictRegistry::count(subHandle));
+    EXPECT_EQ(2, count(subHandle));  // the parent's and the wrapper's
+    EXPECT_EQ(2, a->__internalRefCount());
+
+    Dictionary pub1, pub2;
+    EXPECT_TRUE(d.getDictEntry("sub", pub1));
+    EXPECT_TRUE(d.getDictEntry("sub", pub2));
+    EXPECT_EQ(pub1, pub2);
+    EXPECT_EQ(4, DictRegistry::count(subHandle));
+    EXPECT_EQ(2, count(subHandle));
+    a->release();
+    b->release();
+    long long n = 0;
+    EXPECT_TRUE(pub1.getIntEntry("n", n));
+    EXPECT_EQ(1, n);
+}
+
+TEST_F(HostDictionaryTest, NewAndEmptyHandles)
+{
+    Dictionary a, b;
+    EXPECT_NE(nullptr, a.aiDictionaryRef());
+    EXPECT_NE(a, b);
+    EXPECT_EQ(1, count(a.aiDictionaryRef()));
+    Dictionary copy(a);
+    EXPECT_EQ(a, copy);
+    copy = copy;
+    EXPECT_EQ(a, copy);
+    EXPECT_EQ(1, count(a.aiDictionaryRef()));
+
+    Dictionary empty((_AIDictionary*)nullptr), empty2((_AIDictionary*)nullptr);
+    EXPECT_EQ(nullptr, empty.aiDictionaryRef());
+    EXPECT_EQ(empty, empty2);
+    EXPECT_NE(empty, a);
+    long long i = 4;
+    EXPECT_FALSE(empty.setIntEntry("x", 1));
+    EXPECT_FALSE(empty.getIntEntry("x", i));
+    EXPECT_FALSE(empty.hasKey("x"));
+    EXPECT_FALSE(empty.clear());
+    EXPECT_FALSE(a.setDictEntry("x", empty));
+    EXPECT_EQ(4, i);
+    Dictionary::Iterator e1 = empty.begin(), e2 = empty.begin();
+    EXPECT_TRUE(e1.atEnd());
+    EXPECT_EQ("", e1.key());
+    EXPECT_FALSE(e1.value());
+    EXPECT_EQ(e1, e2);
+    EXPECT_NE(e1, a.begin());
+}
+
+TEST_F(HostDictionaryTest, WrappersGiveReferencesBackOnlyWhileADocumentIsOpen)
+{
+    _AIDictionary* h = nullptr;
+    {
+        Dictionary d;
+        h = d.aiDictionaryRef();
+        host.setCurrentDocument(nullptr);
+    }
+    host.setCurrentDocument(document);
+    EXPECT_EQ(1, count(h));
+    data().release(h);
+}
+
+TEST_F(HostDictionaryTest, ArtEntriesAndTheArtsOwnDictionary)
+{
+    AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 10, 10, 0});
+    doc().placeArt(h, kPaintOrderAbove, nullptr);
+    nuv::core::Art art(h);
+    Dictionary d;
+    EXPECT_TRUE(d.setArtEntry("art", art));
+    EXPECT_EQ(kUIDREFEntryType, stored(d.aiDictionaryRef(), "art")->type);
+    nuv::core::Art back;
+    EXPECT_TRUE(d.getArtEntry("art", back));
+    EXPECT_EQ(art, back);
+    nuv::core::UID uid;
+    EXPECT_TRUE(d.getUIDEntry("art", uid));
+    std::unique_ptr<nuv::core::UID> own(art.uid());
+    EXPECT_EQ(*own, uid);
+    nuv::core::Art none;
+    EXPECT_FALSE(d.setArtEntry("none", none));
+    EXPECT_FALSE(d.getArtEntry("absent", back));
+    d.setIntEntry("i", 1);
+    EXPECT_FALSE(d.getUIDEntry("i", uid));
+
+    // The art's dictionary is made on request and shared by every wrapper of it.
+    IllustratorDictionary* a = IllustratorDictionary::acquire((ArtObject* const&)h);
+    IllustratorDictionary* b = IllustratorDictionary::acquire((ArtObject* const&)h);
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(2, count(a->dictionaryRef()));  // the art's and the wrapper's
+    a->setIntEntry("tag", 9);
+    EXPECT_EQ(9, b->getIntEntry("tag"));
+    a->release();
+    b->release();
+    EXPECT_EQ(nullptr, IllustratorDictionary::acquire((ArtObject* const&)(ArtObject*)nullptr));
+    kept = 1;
+}
+
+TEST_F(HostDictionaryTest, ClosingADocumentFreesWhatItOwns)
+{
+    AIDocumentHandle other = host.newDocument("Other");
+    host.setCurrentDocument(other);
+    {
+        IllustratorDictionary* d = IllustratorDictionary::CurrentDocumentDictionary();
+        ASSERT_NE(nullptr, d);
+        d->setIntEntry("x", 1);
+        Dictionary sub;
+        d->setDictEntry("sub", nuv::core::ai::__accessImpl(sub));
+        d->release();
+    }
+    EXPECT_EQ(2u, data().liveOwnedBy(other));
+    ASSERT_TRUE(host.closeDocument(other));
+    EXPECT_EQ(0u, data().liveOwnedBy(other));
+    host.setCurrentDocument(document);
+}
