@@ -94,12 +94,9 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
-<<<<<<< HEAD
+    ArtboardList artboards;
     // The document's stories and text frames.
     text::TextDocument text;
-=======
-    ArtboardList artboards;
->>>>>>> main
 
     // Art styles ------------------------------------------------------------------------------
     AIArtStyleHandle newArtStyle();

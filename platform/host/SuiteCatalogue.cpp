@@ -80,14 +80,11 @@ void registerCatalogue(Host& host)
     installUIDSuites();
     installPathSuite();
     installExpandSuite();
-<<<<<<< HEAD
-    text::installTextEngineSuites();
-=======
     installDictionarySuites();
     installArraySuite();
     installPreferenceSuite();
     installLiveEffectSuite();
->>>>>>> main
+    text::installTextEngineSuites();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());
