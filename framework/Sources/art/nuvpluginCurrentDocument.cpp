@@ -1,5 +1,7 @@
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
@@ -16,7 +18,7 @@ namespace nuv {
 namespace plugin {
 
 CurrentDocument::CurrentDocument()
-    : _doc(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
+    : _doc(nullptr), _dictionary(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
 {
     acquireSuite<AIFilePathSuite>();
     acquireSuite<AIDocumentListSuite>();
@@ -27,12 +29,21 @@ CurrentDocument::CurrentDocument()
 
 CurrentDocument::~CurrentDocument()
 {
+    if (_dictionary)
+        _dictionary->release();
     delete _currentLayer;
     delete _currentView;
     delete _currentArtboard;
 }
 
 AIDocumentHandle CurrentDocument::docHandle() const { return _doc; }
+
+IllustratorDictionary* CurrentDocument::dictionary()
+{
+    if (!_dictionary)
+        _dictionary = IllustratorDictionary::CurrentDocumentDictionary();
+    return IllustratorDictionary::acquire(_dictionary);
+}
 
 DocumentView* CurrentDocument::currentView()
 {

@@ -16,6 +16,7 @@ namespace plugin {
 class Art;
 class Artboard;
 class DocumentView;
+class IllustratorDictionary;
 class Layer;
 
 class CurrentDocument {
@@ -84,6 +85,9 @@ public:
     // Copies the saved document's file to path + suffix, or path + suffix + 1 ... 100 when taken;
     // false for a document never saved, a folder without a write bit (0220) and a failed copy.
     bool backup(std::string const& suffix) const;
+    // The document's dictionary with one reference for the caller; taken on the first call and
+    // kept (a null answer is asked again next time).
+    IllustratorDictionary* dictionary();
 
 private:
     CurrentDocument(CurrentDocument const&);
@@ -92,6 +96,7 @@ private:
     ai::FilePath __fileSpec() const;
 
     AIDocumentHandle _doc;
+    IllustratorDictionary* _dictionary;
     Layer* _currentLayer;
     DocumentView* _currentView;
     Artboard* _currentArtboard;

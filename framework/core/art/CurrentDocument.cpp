@@ -1,5 +1,8 @@
 #include "framework/core/art/CurrentDocument.h"
 
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+#include "framework/core/prefs/ai/Dictionary.h"
+
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
@@ -278,6 +281,17 @@ bool CurrentDocument::insertArtboard(unsigned int index, Artboard& artboard) con
         return false;
     artboard = *made;
     return true;
+}
+
+std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary()
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::IllustratorDictionary* dict = d ? d->dictionary() : nullptr;
+    if (!dict)
+        return std::unique_ptr<ai::Dictionary>();
+    std::unique_ptr<ai::Dictionary> out(new ai::Dictionary(*dict));
+    dict->release();
+    return out;
 }
 
 }  // namespace core

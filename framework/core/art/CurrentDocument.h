@@ -16,6 +16,9 @@ namespace nuv {
 namespace core {
 
 class __IntCurrDocData;
+namespace ai {
+class Dictionary;
+}
 class Artboard;
 class Illustrator;
 class Layer;
@@ -67,6 +70,8 @@ public:
     void syncAndRedraw() const;
     void undo() const;
     void redo() const;
+    // The document's dictionary; empty with no document.
+    std::unique_ptr<ai::Dictionary> dictionary();
 
     // Layers, artboards ---------------------------------------------------------------------------
     // Top-level layers, indexed from 0 (the frontmost). Lookups answer new objects, empty when

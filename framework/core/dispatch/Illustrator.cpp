@@ -7,7 +7,9 @@
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/MenuGroup.h"
+#include "framework/core/dispatch/LiveEffect.h"
 #include "framework/core/dispatch/Plugin.h"
+#include "framework/core/prefs/ai/Preferences.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/utils/Strings.h"
 #include "framework/core/dispatch/ThirdPartyPlugin.h"
@@ -20,10 +22,15 @@ namespace core {
 
 class __IntIllustratorData {
 public:
-    __IntIllustratorData() : currentDocument(nullptr) {}
-    virtual ~__IntIllustratorData() { delete currentDocument; }
+    __IntIllustratorData() : currentDocument(nullptr), preferences(nullptr) {}
+    virtual ~__IntIllustratorData()
+    {
+        delete currentDocument;
+        delete preferences;
+    }
 
     CurrentDocument* currentDocument;
+    ai::Preferences* preferences;
 };
 
 namespace {
@@ -52,6 +59,7 @@ Illustrator::Illustrator() : _data(new __IntIllustratorData)
     nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
     nuv::plugin::acquireSuite<AIFilePathSuite>();
     impl();
+    _data->preferences = new ai::Preferences;
 }
 
 Illustrator::~Illustrator()
@@ -159,6 +167,8 @@ void Illustrator::free(void* block) const
 
 uint32_t Illustrator::documentCount() const { return (uint32_t)impl()->documentCount(); }
 
+ai::Preferences* Illustrator::preferences() const { return _data->preferences; }
+
 CurrentDocument* Illustrator::currentDocument() const
 {
     if (!impl()->currentDocument())
@@ -223,6 +233,24 @@ std::unique_ptr<MenuGroup> Illustrator::menuGroupAtIndex(uint32_t index) const
     if (!menus || menus->GetNthMenuGroup((ASInt32)index, &group) || !group)
         return std::unique_ptr<MenuGroup>();
     return std::unique_ptr<MenuGroup>(new MenuGroup(group, nullptr));
+}
+
+uint32_t Illustrator::liveEffectCount() const
+{
+    AILiveEffectSuite* effects = nuv::plugin::acquireSuite<AILiveEffectSuite>();
+    if (!effects || !effects->CountLiveEffects)
+        return 0;
+    ASInt32 count = effects->CountLiveEffects();
+    return count < 0 ? 0 : (uint32_t)count;
+}
+
+std::unique_ptr<LiveEffect> Illustrator::liveEffectAtIndex(uint32_t index) const
+{
+    AILiveEffectSuite* effects = nuv::plugin::acquireSuite<AILiveEffectSuite>();
+    AILiveEffectHandle effect = nullptr;
+    if (!effects || !effects->GetNthLiveEffect || effects->GetNthLiveEffect((ASInt32)index, &effect) || !effect)
+        return std::unique_ptr<LiveEffect>();
+    return std::unique_ptr<LiveEffect>(new LiveEffect(effect));
 }
 
 uint32_t Illustrator::fileFormatCount() const

@@ -18,8 +18,12 @@ namespace nuv {
 namespace core {
 
 class __IntIllustratorData;
+namespace ai {
+class Preferences;
+}
 class CurrentDocument;
 class FileFormat;
+class LiveEffect;
 class Font;
 class MenuGroup;
 class ThirdPartyPlugin;
@@ -201,6 +205,8 @@ public:
     void clearFontCache();
     uint32_t menuGroupCount() const;
     std::unique_ptr<MenuGroup> menuGroupAtIndex(uint32_t index) const;
+    uint32_t liveEffectCount() const;
+    std::unique_ptr<LiveEffect> liveEffectAtIndex(uint32_t index) const;
     uint32_t fileFormatCount() const;
     std::unique_ptr<FileFormat> fileFormatAtIndex(uint32_t index) const;
     // Adds a format awaiting registration to the host; on success the argument becomes a handle
@@ -215,6 +221,8 @@ public:
     void suspendExistingContext();
     void resumeSuspendedContext();
     bool openURL(std::string const& url) const;
+    // The host application's own preferences, made with this object.
+    ai::Preferences* preferences() const;
 
     // The host folder type a public value stands for; -1 for a value outside the list.
     static int32_t __folderTypeToHost(FolderType folder);
