@@ -12,6 +12,7 @@
 #include "platform/appkit/NSComboBox.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSImageView.h"
+#include "platform/appkit/NSOutlineView.h"
 #include "platform/appkit/NSPopUpButton.h"
 #include "platform/appkit/NSRunLoop.h"
 #include "platform/appkit/NSSlider.h"
@@ -19,6 +20,7 @@
 #include "platform/appkit/NSTextField.h"
 #include "platform/appkit/NSTextView.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/appkit/OutlineAutomation.h"
 #include "platform/appkit/WebView.h"
 
 namespace nuvappkit {
@@ -103,6 +105,20 @@ std::string describeView(NSView* v)
 {
     std::string d;
     bool control = false;
+    if (NSOutlineView* o = dynamic_cast<NSOutlineView*>(v)) {
+        // The first line names the view and its frame; its rows follow, indented once more.
+        std::string rows = automation::describeOutlineView(o);
+        size_t eol = rows.find('\n');
+        std::string head = rows.substr(0, eol), rest = eol == std::string::npos ? "" : rows.substr(eol + 1);
+        d = head + " frame " + rectText(frameInWindow(v));
+        size_t at = 0;
+        while (at < rest.size()) {
+            size_t end = rest.find('\n', at);
+            d += "\n  " + rest.substr(at, end - at);
+            at = end == std::string::npos ? rest.size() : end + 1;
+        }
+        return d;
+    }
     if (NSPopUpButton* p = dynamic_cast<NSPopUpButton*>(v)) {
         d = "pop-up " + quoted(utf8(p->titleOfSelectedItem())) + " items=" + std::to_string(p->numberOfItems()) +
             " selected=" + std::to_string(p->indexOfSelectedItem());

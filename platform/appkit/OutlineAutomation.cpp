@@ -91,6 +91,10 @@ std::string describeOutlineView(NSOutlineView* outline)
     NSInteger rows = outline->numberOfRows(), columns = outline->numberOfColumns();
     out << "outline-view rows=" << rows << " columns=" << columns << " selected=" << outline->selectedRow()
         << (outline->isEnabled() ? " enabled" : " disabled");
+    std::vector<NSTableColumn*> const& list = outline->tableColumnList();
+    for (size_t c = 0; c < list.size(); ++c)
+        if (list[c] == outline->outlineTableColumn())
+            out << " outline-column=" << c;
     if (outline->headerView()) {
         out << " header";
         for (NSTableColumn* c : outline->tableColumnList())

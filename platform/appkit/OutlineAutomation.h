@@ -29,7 +29,8 @@ bool pressAndRelease(NSTableView* table, NSPoint press, NSPoint release);
 bool clickDisclosureTriangle(NSOutlineView* outline, NSInteger row);
 // Drags the right edge of the column in the header by dx; false without a header in a window.
 bool dragColumnEdge(NSTableView* table, NSInteger column, CGFloat dx);
-// "outline-view rows=3 columns=2 selected=1 enabled header "Name" "Size"", then one line per row:
+// "outline-view rows=3 columns=2 selected=1 enabled outline-column=0 header "Name" "Size"" (the
+// outline column when there is one), then one line per row:
 // "  1 level=0 selected expanded "b" "2"" (expandable rows say expanded or collapsed; the values
 // are the prepared cells' string values, one per column).
 std::string describeOutlineView(NSOutlineView* outline);

@@ -368,6 +368,12 @@ TEST_F(OutlineViewTest, TheDisplayListHasTheHeaderAndOnlyVisibleRowsEachFillThen
     ak::clickRow(outline, 22, 0);
     EXPECT_EQ(22, outline->selectedRow());
     EXPECT_NE(std::string::npos, ak::describeOutlineView(outline).find("  22 level=0 selected \"n19.A\" \"n19.B\""));
+    // The window's description carries the outline view, its outline column and its rows.
+    std::string text = ak::describeWindow(window);
+    EXPECT_NE(std::string::npos, text.find("  outline-view rows=23 columns=2 selected=22 enabled outline-column=0 header "
+                                           "\"A\" \"B\" frame "))
+        << text;
+    EXPECT_NE(std::string::npos, text.find("\n    22 level=0 selected \"n19.A\" \"n19.B\"\n")) << text;
 }
 
 TEST_F(OutlineViewTest, CellsCopyTheirAttributesAndStandardTrackingEndsAtOnceOnARelease)

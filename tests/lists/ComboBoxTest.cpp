@@ -212,3 +212,29 @@ TEST_F(ComboBoxTest, TheMonitorGoesWithABoxDestroyedWhileEdited)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComboBoxTest, AssignmentAndPopsReleaseAndTakeTheirOwnRecords)
+{
+    ListEntry kept("k", "K", nullptr, true);
+    ComboBox source(Point(0, 0), 100, ab(), 1);
+    {
+        ComboBox target(Point(0, 0), 100, {kept, ListEntry("a", "A2", nullptr, true), ListEntry("a", "A3", nullptr, true)},
+                        0);
+        ListEntry out;
+        // Repeated IDs: the pop takes the last entry's own record.
+        ASSERT_TRUE(target.popEntry(out));
+        EXPECT_EQ("A3", out.value());
+        out = ListEntry();
+        target.update();
+        EXPECT_EQ(2, control(target)->numberOfItems());
+        target = source;  // target was the last handle of its box
+        EXPECT_EQ(source, target);
+        EXPECT_EQ(3u, target.entries()->size());
+    }
+    EXPECT_EQ("K", kept.value());
+    EXPECT_EQ(3, control(source)->numberOfItems());
+}
+
+}  // namespace

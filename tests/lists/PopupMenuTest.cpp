@@ -189,6 +189,51 @@ TEST_F(PopupMenuTest, EntryOperationsKeepBothListsInStep)
     EXPECT_TRUE(m.entries()->empty());
 }
 
+TEST_F(PopupMenuTest, PopAndRemoveTakeTheirOwnRecordWhenIDsRepeat)
+{
+    // Repeated IDs come only through setEntries; each handle below is the record's last but the menu's.
+    PopupMenu m(Point(0, 0), 100);
+    m.setEntries({ListEntry("a", "first", nullptr, true), ListEntry("b", "B", nullptr, true),
+                  ListEntry("a", "second", nullptr, true)});
+    ListEntry out;
+    ASSERT_TRUE(m.popEntry(out));
+    EXPECT_EQ("second", out.value());
+    out = ListEntry();
+    EXPECT_EQ((std::vector<std::string>{"first", "B"}), titles(control(m)));
+    m.pushEntry(ListEntry("c", "C", nullptr, true));
+    m.update();  // reads every record the menu holds
+    EXPECT_EQ((std::vector<std::string>{"first", "B", "C"}), titles(control(m)));
+
+    // With the blank entry last, a pop still takes the last public entry.
+    m.setEntries({ListEntry("a", "A1", nullptr, true), ListEntry("a", "A2", nullptr, true)});
+    EXPECT_TRUE(m.selectUnknownEntry());
+    ASSERT_TRUE(m.popEntry(out));
+    EXPECT_EQ("A2", out.value());
+    EXPECT_EQ((std::vector<std::string>{"A1", ""}), titles(control(m)));
+    EXPECT_TRUE(m.deselectUnknownEntry());
+    ASSERT_TRUE(m.removeEntry("a", out));
+    EXPECT_EQ("A1", out.value());
+    EXPECT_EQ(0, control(m)->numberOfItems());
+}
+
+TEST_F(PopupMenuTest, AssigningOverTheLastHandleReleasesItsEntriesOnce)
+{
+    ListEntry kept("k", "K", nullptr, true);
+    PopupMenu source(Point(0, 0), 100, {ListEntry("a", "A", nullptr, true)}, 0);
+    {
+        PopupMenu target(Point(0, 0), 100, {kept, ListEntry("t", "T", nullptr, true)}, 0);
+        target = target;
+        EXPECT_EQ(2u, target.entries()->size());
+        // target was the last handle: its copies and its menu go, the records the caller holds stay.
+        target = source;
+        EXPECT_EQ(source, target);
+        ASSERT_EQ(1u, target.entries()->size());
+        EXPECT_EQ("a", target.currentID());
+    }
+    EXPECT_EQ("K", kept.value());
+    EXPECT_EQ(1u, source.entries()->size());
+}
+
 TEST_F(PopupMenuTest, AChoiceMadeBeforeJoiningAWindowSurvivesIt)
 {
     PlainWindow dialog(2);

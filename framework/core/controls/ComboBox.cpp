@@ -62,20 +62,22 @@ void ComboBox::__registerWithEntries(nuv::plugin::ComboBox* impl, std::vector<Li
     c->entriesData = list;
 }
 
-ComboBox::~ComboBox()
+void ComboBox::__letGo()
 {
     // The last handle takes the public entries with it; the implementation's records are theirs.
+    __WidgetContainer* c = _data ? _data->container() : nullptr;
+    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+        return;
     bool saved = nuv::plugin::__cleanupEntriesWidgetEntries;
     nuv::plugin::__cleanupEntriesWidgetEntries = false;
-    __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (c && c->entriesData && __IntWidgetData::holders(_data->wrapper) < 2) {
-        __PublicEntryList* list = static_cast<__PublicEntryList*>(c->entriesData);
-        c->entriesData = nullptr;
-        __deleteCopies(*list, false);
-        delete list;
-    }
+    __PublicEntryList* list = static_cast<__PublicEntryList*>(c->entriesData);
+    c->entriesData = nullptr;
+    __deleteCopies(*list, false);
+    delete list;
     nuv::plugin::__cleanupEntriesWidgetEntries = saved;
 }
+
+ComboBox::~ComboBox() { __letGo(); }
 
 nuv::plugin::ComboBox* ComboBox::__box() const { return __list() ? dynamic_cast<nuv::plugin::ComboBox*>(_impl()) : nullptr; }
 
@@ -119,6 +121,9 @@ void ComboBox::update()
 
 ComboBox& ComboBox::operator=(ComboBox const& other)
 {
+    if (&other == this)
+        return *this;
+    __letGo();
     __assign(other);
     return *this;
 }

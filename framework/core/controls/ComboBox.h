@@ -86,6 +86,8 @@ private:
     nuv::plugin::ComboBox* __box() const;
     __PublicEntryList* __list() const;
     void __registerWithEntries(nuv::plugin::ComboBox* impl, std::vector<ListEntry> const& entries);
+    // The entry copies go when this is the last handle.
+    void __letGo();
 };
 
 }  // namespace core

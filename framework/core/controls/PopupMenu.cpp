@@ -59,19 +59,21 @@ void PopupMenu::__registerWithEntries(nuv::plugin::PopupMenu* impl, std::vector<
     c->entriesData = data;
 }
 
-PopupMenu::~PopupMenu()
+void PopupMenu::__letGo()
 {
     // The last handle takes the public entries with it; the implementation's records are theirs.
+    __WidgetContainer* c = _data ? _data->container() : nullptr;
+    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+        return;
     bool saved = nuv::plugin::__cleanupEntriesWidgetEntries;
     nuv::plugin::__cleanupEntriesWidgetEntries = false;
-    __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (c && c->entriesData && __IntWidgetData::holders(_data->wrapper) < 2) {
-        __IntPopupData* data = static_cast<__IntPopupData*>(c->entriesData);
-        c->entriesData = nullptr;
-        delete data;
-    }
+    __IntPopupData* data = static_cast<__IntPopupData*>(c->entriesData);
+    c->entriesData = nullptr;
+    delete data;
     nuv::plugin::__cleanupEntriesWidgetEntries = saved;
 }
+
+PopupMenu::~PopupMenu() { __letGo(); }
 
 nuv::plugin::PopupMenu* PopupMenu::__menu() const
 {
@@ -125,6 +127,9 @@ void PopupMenu::update()
 
 PopupMenu& PopupMenu::operator=(PopupMenu const& other)
 {
+    if (&other == this)
+        return *this;
+    __letGo();
     __assign(other);
     return *this;
 }

@@ -73,6 +73,8 @@ private:
     nuv::plugin::PopupMenu* __menu() const;
     __IntPopupData* __popupData() const;
     void __registerWithEntries(nuv::plugin::PopupMenu* impl, std::vector<ListEntry> const& entries);
+    // The entry copies go when this is the last handle.
+    void __letGo();
 };
 
 }  // namespace core

@@ -89,11 +89,33 @@ bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
     return false;
 }
 
+namespace {
+
+// Takes the record out of the implementation's list (the occurrence nearest the end with
+// fromEnd) and shows the list again; false when the implementation does not hold it.
+bool takeRecord(nuv::plugin::EntriesWidget* impl, nuv::plugin::BaseEntryData* record, bool fromEnd)
+{
+    nuv::plugin::EntriesWidget::EntryList* records = impl->entries();
+    if (!record || !records)
+        return false;
+    size_t n = records->size();
+    for (size_t k = 0; k < n; ++k) {
+        size_t i = fromEnd ? n - 1 - k : k;
+        if ((*records)[i] == record) {
+            records->erase(i);
+            impl->update();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry& out)
 {
-    if (list.empty())
-        return false;
-    if (!impl->removeEntry(list.back()->entryID()))
+    // By record, not by ID: IDs may repeat, and the implementation's own blank entry may follow.
+    if (list.empty() || !takeRecord(impl, __accessImpl(*list.back()), true))
         return false;
     std::unique_ptr<ListEntry> last(list.back());
     list.pop_back();
@@ -109,7 +131,7 @@ bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->entryID() != entryID)
             continue;
-        if (!impl->removeEntry(entryID))
+        if (!takeRecord(impl, __accessImpl(**it), false))
             return false;
         std::unique_ptr<ListEntry> found(*it);
         list.erase(it);

@@ -30,8 +30,8 @@ void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std
 bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry const& entry);
 bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& afterID,
                    ListEntry const& entry);
-// By the ID of the last public entry, so an entry of the implementation's own (the blank entry)
-// is never taken for it.
+// By the record of the last public entry, so neither an entry of the implementation's own (the
+// blank entry) nor an earlier entry with the same ID is taken for it.
 bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry& out);
 bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& entryID,
                    ListEntry& out);

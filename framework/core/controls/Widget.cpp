@@ -14,6 +14,31 @@ namespace core {
 
 namespace {
 
+// Entries of a widget that has handles are the public side's: an implementation released by a
+// handle deletes none of its entry records.
+class __EntryCleanupOff {
+public:
+    __EntryCleanupOff()
+        : saved{nuv::plugin::__cleanupEntriesWidgetEntries, nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries,
+                nuv::plugin::__cleanupColumnEntriesWidgetEntries, nuv::plugin::__cleanupHierColumnEntriesWidgetEntries}
+    {
+        nuv::plugin::__cleanupEntriesWidgetEntries = false;
+        nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = false;
+        nuv::plugin::__cleanupColumnEntriesWidgetEntries = false;
+        nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = false;
+    }
+    ~__EntryCleanupOff()
+    {
+        nuv::plugin::__cleanupEntriesWidgetEntries = saved[0];
+        nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = saved[1];
+        nuv::plugin::__cleanupColumnEntriesWidgetEntries = saved[2];
+        nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = saved[3];
+    }
+
+private:
+    bool saved[4];
+};
+
 std::map<int, Widget::HandleMaker>& makers()
 {
     static std::map<int, Widget::HandleMaker> table;
@@ -30,20 +55,9 @@ Widget::Widget(Widget const&) : _data(new __IntWidgetData) {}
 
 Widget::~Widget()
 {
-    // Entries of a widget that has handles are the public side's.
-    bool saved[4] = {nuv::plugin::__cleanupEntriesWidgetEntries, nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries,
-                     nuv::plugin::__cleanupColumnEntriesWidgetEntries,
-                     nuv::plugin::__cleanupHierColumnEntriesWidgetEntries};
-    nuv::plugin::__cleanupEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupColumnEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = false;
+    __EntryCleanupOff off;
     delete _data;
     _data = nullptr;
-    nuv::plugin::__cleanupEntriesWidgetEntries = saved[0];
-    nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = saved[1];
-    nuv::plugin::__cleanupColumnEntriesWidgetEntries = saved[2];
-    nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = saved[3];
 }
 
 nuv::plugin::Widget* Widget::_impl() const { return _data ? _data->widget() : nullptr; }
@@ -52,7 +66,12 @@ void Widget::__adopt(nuv::plugin::Widget* impl) { _data->registerNew(impl); }
 
 void Widget::__share(Widget const& other) { _data->share(*other._data); }
 
-void Widget::__assign(Widget const& other) { _data->assign(*other._data); }
+void Widget::__assign(Widget const& other)
+{
+    // The last handle's implementation may go here.
+    __EntryCleanupOff off;
+    _data->assign(*other._data);
+}
 
 NSView* Widget::platformWidget() const
 {

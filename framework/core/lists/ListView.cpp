@@ -89,19 +89,7 @@ ListView& ListView::operator=(ListView const& other)
     if (&other == this)
         return *this;
     __letGo();
-    // The implementation may go here; its records are the public entries'.
-    bool saved[4] = {nuv::plugin::__cleanupEntriesWidgetEntries, nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries,
-                     nuv::plugin::__cleanupColumnEntriesWidgetEntries,
-                     nuv::plugin::__cleanupHierColumnEntriesWidgetEntries};
-    nuv::plugin::__cleanupEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupColumnEntriesWidgetEntries = false;
-    nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = false;
     __assign(other);
-    nuv::plugin::__cleanupEntriesWidgetEntries = saved[0];
-    nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = saved[1];
-    nuv::plugin::__cleanupColumnEntriesWidgetEntries = saved[2];
-    nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = saved[3];
     return *this;
 }
 
