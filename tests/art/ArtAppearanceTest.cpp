@@ -2,7 +2,12 @@
 #include <functional>
 #include <memory>
 
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/paint/ArtStyle.h"
+#include "framework/core/prefs/ai/Dictionary.h"
+#include "platform/host/model/DataTable.h"
 #include "tests/art/ArtFixture.h"
 
 using namespace nuv::core;
@@ -13,6 +18,8 @@ class ArtBlending : public ArtFixture {};
 namespace {
 
 const ASInt32 kSelectBits = kArtAttrSelected | kArtAttrFullySelected;
+typedef nuv::plugin::RefCountMap<_AIDictionary*, nuv::plugin::IllustratorDictionary*> DictRegistry;
+typedef nuv::core::ai::Dictionary Dict;
 
 }  // namespace
 
@@ -176,6 +183,53 @@ TEST_F(ArtAttributes, StyleFillStrokeCentrePointAndLinks)
     doc().art(placed)->staleLink = true;
     EXPECT_TRUE(image.updateLinks(false));
     EXPECT_FALSE(art.updateLinks(true));
+}
+
+TEST_F(ArtAttributes, TheArtsOwnDictionaryWithItsReferencesGivenBack)
+{
+    AIArtHandle h = rectPath(layerGroup(), 0, 0, 1, 1);
+    AIArtHandle other = rectPath(layerGroup(), 0, 0, 1, 1);
+    AIDictionaryRef mine = host.data().artDictionary(host.currentDocument(), h);
+    AIDictionaryRef theirs = host.data().artDictionary(host.currentDocument(), other);
+    {
+        Art art(h);
+        std::unique_ptr<Dict> d(art.dictionary());
+        ASSERT_TRUE(d);
+        EXPECT_EQ(mine, d->aiDictionaryRef());
+        EXPECT_TRUE(d->setIntEntry("count", 7));
+        // Every Art of the handle shares the one the implementation keeps.
+        std::unique_ptr<Dict> again(Art(h).dictionary());
+        long long v = 0;
+        EXPECT_TRUE(again->getIntEntry("count", v));
+        EXPECT_EQ(7, v);
+        EXPECT_EQ(1, calls("Art GetDictionary"));
+        std::unique_ptr<Dict> next(Art(other).dictionary());
+        ASSERT_TRUE(next);
+        EXPECT_EQ(theirs, next->aiDictionaryRef());
+        EXPECT_FALSE(next->hasKey("count"));
+    }
+    // Only the art's own hold on each is left.
+    EXPECT_EQ(1, host.data().count(mine));
+    EXPECT_EQ(1, host.data().count(theirs));
+    EXPECT_EQ(nullptr, DictRegistry::__map);
+
+    // An implementation pointed at other art leaves the dictionary it kept for the first.
+    nuv::plugin::Art impl(h), second(other);
+    nuv::plugin::IllustratorDictionary* first = impl.dictionary();
+    ASSERT_TRUE(first);
+    first->release();
+    impl = second;
+    nuv::plugin::IllustratorDictionary* now = impl.dictionary();
+    ASSERT_TRUE(now);
+    EXPECT_EQ(theirs, now->dictionaryRef());
+    now->release();
+
+    Art gone(h);
+    ASSERT_TRUE(gone.dispose());
+    int before = doc().totalCalls();
+    EXPECT_EQ(nullptr, std::unique_ptr<Dict>(gone.dictionary()));
+    EXPECT_EQ(nullptr, std::unique_ptr<Dict>(Art().dictionary()));
+    EXPECT_EQ(before, doc().totalCalls());
 }
 
 TEST_F(ArtBlending, BlendModesByTheTable)

@@ -7,6 +7,8 @@
 #include "framework/core/art/PathArt.h"
 #include "framework/core/art/UID.h"
 #include "framework/core/paint/Symbol.h"
+#include "framework/core/prefs/ai/Dictionary.h"
+#include "platform/host/model/DataTable.h"
 #include "tests/art/ArtFixture.h"
 
 using namespace nuv::core;
@@ -252,6 +254,7 @@ TEST_F(ArtTree, ExpandFollowsTheIdentifier)
     AIArtHandle h = add(kArtTypeTextFrame, layerGroup(), AIRealRect{0, 10, 20, 0});
     Art art(h);
     Art copy(art);
+    delete art.dictionary();
     art.expand(Art::TextExpandOption | Art::OneAtATimeExpandOption, 2);
     EXPECT_EQ(0x4002, doc().lastExpandFlags);
     EXPECT_TRUE(art.valid());
@@ -262,6 +265,10 @@ TEST_F(ArtTree, ExpandFollowsTheIdentifier)
     ASSERT_TRUE(id);
     std::unique_ptr<Art> carrier(id->art());
     EXPECT_EQ(art.aiArtHandle(), carrier->aiArtHandle());
+    // The dictionary kept for the replaced art is not the result's.
+    std::unique_ptr<nuv::core::ai::Dictionary> dict(art.dictionary());
+    ASSERT_TRUE(dict);
+    EXPECT_EQ(host.data().artDictionary(host.currentDocument(), art.aiArtHandle()), dict->aiDictionaryRef());
 }
 
 // Mended: an expansion the object cannot follow leaves it invalid, not on the replaced handle.

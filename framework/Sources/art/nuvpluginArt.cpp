@@ -10,6 +10,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/paint/nuvpluginArtStyle.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -54,16 +55,19 @@ void Art::__constructCommon()
     _handle = nullptr;
     _path = nullptr;
     _text = nullptr;
+    _dict = nullptr;
     _valid = true;
 }
 
-Art::Art(ArtObject* const& handle) : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr)
+Art::Art(ArtObject* const& handle)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
 {
     __constructCommon();
     _handle = handle;
 }
 
-Art::Art(AIArtType type, AIPaintOrder order, Art* prep) : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr)
+Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
 {
     __constructCommon();
     ArtObject* prepHandle = nullptr;
@@ -76,7 +80,8 @@ Art::Art(AIArtType type, AIPaintOrder order, Art* prep) : _valid(false), _handle
         _valid = false;
 }
 
-Art::Art(Art const& other) : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr)
+Art::Art(Art const& other)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
 {
     __constructCommon();
     _valid = other._valid;
@@ -86,6 +91,11 @@ Art::Art(Art const& other) : _valid(false), _handle(nullptr), _path(nullptr), _t
 Art& Art::operator=(Art const& other)
 {
     if (this != &other) {
+        // A dictionary kept for the art this object named before is not the new art's.
+        if (_dict && _handle != other._handle) {
+            _dict->release();
+            _dict = nullptr;
+        }
         _valid = other._valid;
         _handle = other._handle;
     }
@@ -96,6 +106,8 @@ Art::~Art()
 {
     delete _path;
     delete _text;
+    if (_dict)
+        _dict->release();
 }
 
 ArtObject* Art::artHandle() const { return _handle; }
@@ -239,6 +251,19 @@ void Art::setAttribute(AIArtUserAttr attributes, bool on)
         delete c;
         c = next;
     }
+}
+
+IllustratorDictionary* Art::dictionary()
+{
+    IllustratorDictionary* d = _dictionary();
+    return d ? IllustratorDictionary::acquire(d) : nullptr;
+}
+
+IllustratorDictionary* Art::_dictionary()
+{
+    if (!_dict && _valid)
+        _dict = IllustratorDictionary::acquire(_handle);
+    return _dict;
 }
 
 ArtboardRect Art::strokeBounds() const { return bounds(kExcludeGuideBounds); }
@@ -523,6 +548,11 @@ bool Art::expand(AIExpandFlagValue flags, unsigned int steps)
     AIExpandSuite* s = acquireSuite<AIExpandSuite>();
     bool expanded = s && s->Expand && !s->Expand(_handle, flags, (ASInt32)steps);
     ArtObject* result = expanded && id ? id->artHandle() : nullptr;
+    if (result && result != _handle && _dict) {
+        // The dictionary was the replaced art's.
+        _dict->release();
+        _dict = nullptr;
+    }
     if (result)
         _handle = result;
     if (id)

@@ -15,6 +15,7 @@ namespace plugin {
 
 class ArtIterator;
 class ArtStyle;
+class IllustratorDictionary;
 class Layer;
 class PathArt;
 class Symbol;
@@ -59,6 +60,8 @@ public:
     virtual bool anyAncestorHidden() const;
     virtual bool attribute(AIArtUserAttr attributes) const;
     virtual void setAttribute(AIArtUserAttr attributes, bool on);
+    // The art's host dictionary with one reference for the caller, or null.
+    virtual IllustratorDictionary* dictionary();
     virtual ArtboardRect strokeBounds() const;
     virtual ArtboardRect noStrokeBounds() const;
     virtual ArtboardRect bounds(AIArtBoundsOptions options) const;
@@ -109,6 +112,8 @@ public:
     virtual bool isIsolated() const;
     virtual bool isolate(bool invisibleFlag);
     virtual ArtIterator begin();
+    // The cached dictionary, acquired on first use while valid; lent.
+    virtual IllustratorDictionary* _dictionary();
 
     void __constructCommon();
     // Order and prepositional art for a host call: inside orders only into unlocked groups,
@@ -126,6 +131,7 @@ private:
     ArtObject* _handle;
     PathArt* _path;
     TextArt* _text;
+    IllustratorDictionary* _dict;
 };
 
 }  // namespace plugin

@@ -8,6 +8,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/paint/nuvpluginArtStyle.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/art/Artboard.h"
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/Layer.h"
@@ -15,6 +16,7 @@
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/paint/ArtStyle.h"
 #include "framework/core/paint/Symbol.h"
+#include "framework/core/prefs/ai/Dictionary.h"
 #include "framework/core/vocabulary/ArtConversions.h"
 #include "framework/core/vocabulary/ArtOptionConversions.h"
 #include "framework/core/vocabulary/PinPointConversions.h"
@@ -386,6 +388,18 @@ void Art::setAttribute(ArtAttribute attributes, bool on)
 {
     if (nuv::plugin::Art* i = __impl())
         i->setAttribute(__pubArtAttrToIntArtAttr(attributes), on);
+}
+
+ai::Dictionary* Art::dictionary() const
+{
+    nuv::plugin::Art* i = __impl();
+    nuv::plugin::IllustratorDictionary* d = i ? i->dictionary() : nullptr;
+    if (!d)
+        return nullptr;
+    // The wrapper takes a reference of its own; the one handed over goes back.
+    ai::Dictionary* out = new ai::Dictionary(ai::__accessCtor(*d));
+    d->release();
+    return out;
 }
 
 ArtboardRect Art::strokeBounds() const

@@ -40,6 +40,9 @@ class TextArt;
 class UID;
 class __IntArtData;
 class __IntArtIterData;
+namespace ai {
+class Dictionary;
+}
 nuv::plugin::Art* __accessImpl(Art const& art);
 Art __accessCtor(nuv::plugin::Art*& impl);
 
@@ -139,6 +142,8 @@ public:
     virtual void setAllAttributes(ArtAttribute attributes);
     virtual bool attribute(ArtAttribute attributes) const;
     virtual void setAttribute(ArtAttribute attributes, bool on);
+    // The art's host dictionary, owned by the caller; null when there is none.
+    virtual ai::Dictionary* dictionary() const;
     virtual ArtboardRect strokeBounds() const;
     virtual ArtboardRect noStrokeBounds() const;
     virtual ArtboardRect bounds(BoundsOptions options) const;
