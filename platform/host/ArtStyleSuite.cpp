@@ -47,6 +47,52 @@ AIErr asSetArtStyle(AIArtHandle art, AIArtStyleHandle style)
     return kNoErr;
 }
 
+StyleRecord* record(const char* function, AIArtStyleHandle style)
+{
+    HostDocument* d = HostDocument::called(function);
+    return d ? d->styles.style(style) : nullptr;
+}
+
+AIErr asGetArtStyleName(AIArtStyleHandle style, AIUnicodeStringRef* name, ASBoolean* isUnnamed)
+{
+    StyleRecord* r = record("GetArtStyleName", style);
+    if (!r)
+        return kSPBadParameterError;
+    if (isUnnamed)
+        *isUnnamed = r->name.empty();
+    return name ? makeHostString(r->name, name) : kNoErr;
+}
+
+AIErr asSetArtStyleName(AIArtStyleHandle style, AIUnicodeStringRef name)
+{
+    StyleRecord* r = record("SetArtStyleName", style);
+    std::string text;
+    if (!r || !readHostString(name, text))
+        return kSPBadParameterError;
+    r->name = text;
+    return kNoErr;
+}
+
+ASBoolean asValidateArtStyle(AIArtStyleHandle style) { return record("ValidateArtStyle", style) != nullptr; }
+
+AIErr asGetArtStyleType(AIArtStyleHandle style, ASInt16* type)
+{
+    StyleRecord* r = record("GetArtStyleType", style);
+    if (!r || !type)
+        return kSPBadParameterError;
+    *type = r->type;
+    return kNoErr;
+}
+
+AIErr asGetArtStyleAttributes(AIArtStyleHandle style, ASUInt32 mask, ASUInt32* attributes)
+{
+    StyleRecord* r = record("GetArtStyleAttributes", style);
+    if (!r || !attributes)
+        return kSPBadParameterError;
+    *attributes = r->attributes & mask;
+    return kNoErr;
+}
+
 }  // namespace
 
 void installArtStyleSuite()
@@ -54,6 +100,11 @@ void installArtStyleSuite()
     AIArtStyleSuite& s = suiteTable<AIArtStyleSuite>();
     s.GetArtStyle = asGetArtStyle;
     s.SetArtStyle = asSetArtStyle;
+    s.GetArtStyleName = asGetArtStyleName;
+    s.SetArtStyleName = asSetArtStyleName;
+    s.ValidateArtStyle = asValidateArtStyle;
+    s.GetArtStyleType = asGetArtStyleType;
+    s.GetArtStyleAttributes = asGetArtStyleAttributes;
 }
 
 }  // namespace host

@@ -215,12 +215,7 @@ bool HostDocument::deleteLayer(AILayerHandle layer)
     return true;
 }
 
-AIArtStyleHandle HostDocument::newArtStyle()
-{
-    AIArtStyleHandle h = handleOf<AIArtStyleHandle>(nextHandle());
-    _styles.insert(h);
-    return h;
-}
+AIArtStyleHandle HostDocument::newArtStyle() { return styles.create(""); }
 
 AICustomColorHandle HostDocument::newNamedColor(const AICustomColor& definition, const std::string& name)
 {

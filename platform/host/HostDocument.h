@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/model/ArtStyleTable.h"
 #include "platform/host/model/ArtTree.h"
 #include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
@@ -99,8 +100,10 @@ public:
     text::TextDocument text;
 
     // Art styles ------------------------------------------------------------------------------
+    // A new anonymous style without paint fields.
     AIArtStyleHandle newArtStyle();
-    bool isArtStyle(AIArtStyleHandle style) const { return _styles.count(style) > 0; }
+    bool isArtStyle(AIArtStyleHandle style) { return styles.style(style) != nullptr; }
+    ArtStyleTable styles;
 
     // Live effects merged into the selection, in order: the effect, the host's merge action (0, 1
     // or 2) and the art that was selected.
@@ -136,7 +139,6 @@ private:
     static std::uintptr_t nextHandle();
 
     std::map<std::uintptr_t, Resource> _resources;
-    std::set<AIArtStyleHandle> _styles;
     std::map<std::uintptr_t, NamedColor> _colors;
     std::map<std::string, int> _calls;
     int _gradientNames;

@@ -35,6 +35,8 @@ namespace host {
 
 void registerCatalogue(Host& host)
 {
+    // The text engine starts afresh with each host.
+    text::installTextEngineSuites();
     // Suite implementations install their functions here, one call each.
     installAnnotatorSuite();
     installAppContextSuite();
@@ -84,7 +86,7 @@ void registerCatalogue(Host& host)
     installArraySuite();
     installPreferenceSuite();
     installLiveEffectSuite();
-    text::installTextEngineSuites();
+    installArtStyleParserSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -14,6 +14,11 @@ S& suiteTable()
     return table;
 }
 
+namespace text {
+// The text engine's suites; also starts the engine afresh.
+void installTextEngineSuites();
+}  // namespace text
+
 // Install functions of the suite implementations.
 void installPluginSuites();
 void installNotifierSuites();
@@ -33,10 +38,7 @@ void installDictionarySuites();
 void installArraySuite();
 void installPreferenceSuite();
 void installLiveEffectSuite();
-namespace text {
-// Also starts the text engine afresh.
-void installTextEngineSuites();
-}  // namespace text
+void installArtStyleParserSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);
