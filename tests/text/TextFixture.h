@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/text/nuvpluginTextCharFeatures.h"
 #include "framework/Sources/text/nuvpluginTextPara.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
@@ -39,6 +40,7 @@ protected:
         EXPECT_EQ(nullptr, nuv::plugin::TextWord::Registry::__map);
         EXPECT_EQ(nullptr, nuv::plugin::TextCharFeatures::Registry::__map);
         EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+        EXPECT_EQ(nullptr, (nuv::plugin::RefCountMap<AIFontKey, nuv::plugin::Font*>::__map));
         EXPECT_EQ(0, engine().liveObjects()) << "text objects left in the host";
         nuv::plugin::Suite::releaseAll();
         sSPBasic = nullptr;

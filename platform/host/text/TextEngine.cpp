@@ -252,8 +252,13 @@ ATE::ATEErr TextEngine::enter(const char* function)
     auto it = _failures.find(function);
     if (it == _failures.end())
         return ATE::kNoError;
-    ATE::ATEErr e = it->second.first;
-    if (--it->second.second <= 0)
+    Fault& f = it->second;
+    if (f.after > 0) {
+        --f.after;
+        return ATE::kNoError;
+    }
+    ATE::ATEErr e = f.error;
+    if (--f.times <= 0)
         _failures.erase(it);
     return e;
 }
@@ -294,9 +299,9 @@ int TextEngine::totalCalls() const
     return n;
 }
 
-void TextEngine::failNext(std::string const& function, ATE::ATEErr error, int times)
+void TextEngine::failNext(std::string const& function, ATE::ATEErr error, int times, int after)
 {
-    _failures[function] = std::make_pair(error, times);
+    _failures[function] = Fault{error, times, after};
 }
 
 void TextEngine::answerNullNext(std::string const& function) { _nulls.insert(function); }

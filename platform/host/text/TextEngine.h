@@ -109,8 +109,9 @@ public:
     int calls(std::string const& function) const;
     int totalCalls() const;
     void clearCalls() { _calls.clear(); }
-    // The next calls (times of them) of the function answer error and do nothing.
-    void failNext(std::string const& function, ATE::ATEErr error = ATE::kInternalError, int times = 1);
+    // After `after` more calls that go through, the next `times` calls of the function answer
+    // error and do nothing.
+    void failNext(std::string const& function, ATE::ATEErr error = ATE::kInternalError, int times = 1, int after = 0);
     // The next call of the function answers no object.
     void answerNullNext(std::string const& function);
     // GetContents reports this many units more than it wrote (0: off).
@@ -128,7 +129,12 @@ private:
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
     std::map<std::string, int> _calls;
-    std::map<std::string, std::pair<ATE::ATEErr, int>> _failures;
+    struct Fault {
+        ATE::ATEErr error;
+        int times;
+        int after;
+    };
+    std::map<std::string, Fault> _failures;
     std::set<std::string> _nulls;
     std::vector<std::uintptr_t> _freed;
     int _overReport = 0;
