@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/HostPanels.h"
 #include "platform/host/LiveEffectList.h"
 #include "platform/host/PreferenceStore.h"
 #include "platform/host/model/DataTable.h"
@@ -212,6 +213,23 @@ public:
     // Closes without saving; the record stays (handles are never reused).
     bool closeDocument(AIDocumentHandle document, std::string* error = nullptr);
     bool isOpenDocument(AIDocumentHandle document) const;
+
+    // Panels, their flyout menus and control bars: the user's actions (HostEvents.md). Each
+    // answers false, doing nothing, for a handle the host does not know.
+    bool showPanel(AIPanelRef panel);
+    bool hidePanel(AIPanelRef panel);
+    // Only a resizable panel; the size is kept within its maximum size.
+    bool resizePanel(AIPanelRef panel, AISize size);
+    // The panel's flyout menu is about to open: its showing notifier runs. False without a menu.
+    bool openFlyoutMenu(AIPanelRef panel);
+    // The user picks the item of that id: the selection notifier runs. False (nothing sent) for
+    // a separator, a disabled item, an id the menu lacks or a panel without a menu.
+    bool chooseFlyoutItem(AIPanelRef panel, ASUInt32 itemID);
+    // The items of the panel's flyout menu in menu order; none without a menu.
+    std::vector<FlyoutMenuItem> flyoutItems(AIPanelRef panel) const;
+    bool showControlBar(AIControlBarRef bar);
+    bool hideControlBar(AIControlBarRef bar);
+    bool resizeControlBar(AIControlBarRef bar, ASReal width);
 
     // Every message sent, as "caller/selector" or "AI Notifier/<type>", in order.
     const std::vector<std::string>& messageLog() const { return _messageLog; }

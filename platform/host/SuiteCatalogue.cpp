@@ -16,6 +16,7 @@
 #include "platform/host/FontSuite.h"
 #include "platform/host/GradientSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostPanels.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/PaintStyleSuite.h"
 #include "platform/host/PatternSuite.h"
@@ -82,6 +83,9 @@ void registerCatalogue(Host& host)
     installUIDSuites();
     installPathSuite();
     installExpandSuite();
+    installPanelSuite();
+    installPanelFlyoutMenuSuite();
+    installControlBarSuite();
     installDictionarySuites();
     installArraySuite();
     installPreferenceSuite();

@@ -12,7 +12,10 @@
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
+#include "framework/Sources/windows/nuvpluginControlBar.h"
+#include "framework/Sources/windows/nuvpluginFloatingDialog.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
+#include "framework/Sources/windows/nuvpluginPanel.h"
 #include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/appkit/NSLog.h"
@@ -69,6 +72,8 @@ BasePlugin::BasePlugin(SPPluginRef plugin, std::string name)
 
 BasePlugin::~BasePlugin()
 {
+    // The bars and panels stay their owners'; they are only no longer re-themed from here.
+    ControlBar::__controlBars.clear();
     // A dialog that outlives the plug-in object is the application's mistake; it is reported and
     // the plug-in still goes, rather than taking the host down with it.
     if (!ModalDialog::__modals.empty())
@@ -76,6 +81,7 @@ BasePlugin::~BasePlugin()
                      "this can cause crashing on quit under certain circumstances!")
                         .c_str());
     ModalDialog::__modals.clear();
+    Panel::__panels.clear();
     if (_instance == this)
         _instance = nullptr;
 }
@@ -318,7 +324,13 @@ void BasePlugin::addLocalizedStrings()
 
 // Each window class re-themes its live windows: control bars, modal dialogs, floating dialogs,
 // panels, then borderless panels (only the modal dialogs exist so far).
-void BasePlugin::adjustBrightness() { ModalDialog::__allAdjustBrightness(); }
+void BasePlugin::adjustBrightness()
+{
+    ControlBar::__allAdjustBrightness();
+    ModalDialog::__allAdjustBrightness();
+    FloatingDialog::__allAdjustBrightness();
+    Panel::__allAdjustBrightness();
+}
 
 BaseTool* BasePlugin::currentTool() const { return _currentTool; }
 

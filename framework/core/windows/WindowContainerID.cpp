@@ -3,6 +3,7 @@
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/TabOrder.h"
 #include "framework/core/controls/Widget.h"
+#include "framework/core/windows/Flyout.h"
 
 namespace nuv {
 namespace core {
@@ -23,6 +24,10 @@ __WindowContainerID::~__WindowContainerID()
         setImpl(nullptr);
     else
         takeImpl();
+    // After the panel: a flyout whose last handle this is then finds no panel holding its menu.
+    Flyout* keptFlyout = flyout;
+    flyout = nullptr;
+    delete keptFlyout;
     delete tabOrder;
     tabOrder = nullptr;
 }

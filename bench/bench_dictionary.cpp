@@ -1,0 +1,175 @@
+// The host dictionary, array and art style wrappers against doing the same work bare: (1) a typed
+// set and get through ai::Dictionary against the same suite calls made directly, in dictionaries
+// of 10, 1,000 and 100,000 entries; (2) Dictionary(handle) joining the shared wrapper while 1,
+// 1,000 or 100,000 wrappers are registered, against copying a std::shared_ptr; (3) quickSort of
+// 100, 1,000 and 10,000 integers in place through the host, against std::sort of the values
+// copied out; (4) copying an ArtStyle of 1, 10 and 100 paint fields (each copy parses anew).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Sources/prefs/nuvpluginIllustratorArray.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+#include "framework/core/paint/ArtStyle.h"
+#include "framework/core/prefs/ai/Array.h"
+#include "framework/core/prefs/ai/Dictionary.h"
+#include "framework/core/prefs/ai/Entry.h"
+#include "framework/suites/SuiteAccess.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
+
+using nuv::core::ai::Dictionary;
+
+namespace {
+
+struct Fixture {
+    Fixture()
+    {
+        sSPBasic = host.basicSuite();
+        pool = NSAutoreleasePool::push();
+        host.setCurrentDocument(host.newDocument("Bench"));
+    }
+    ~Fixture()
+    {
+        pool->drain();
+        nuv::plugin::Suite::releaseAll();
+        sSPBasic = nullptr;
+    }
+    host::Host host;
+    NSAutoreleasePool* pool;
+};
+
+void fill(Dictionary& d, long n)
+{
+    for (long i = 0; i < n; ++i)
+        d.setIntEntry("k" + std::to_string(i), i);
+}
+
+void BM_DictionarySetGet(benchmark::State& state)
+{
+    Fixture f;
+    Dictionary d;
+    fill(d, state.range(0));
+    long long v = 0;
+    for (auto _ : state) {
+        d.setIntEntry("k5", 42);
+        d.getIntEntry("k5", v);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_DictionarySetGet)->Arg(10)->Arg(1000)->Arg(100000);
+
+// The same through the suite: key, delete, set; key, get.
+void BM_SuiteSetGet(benchmark::State& state)
+{
+    Fixture f;
+    Dictionary d;
+    fill(d, state.range(0));
+    AIDictionarySuite* s = nuv::plugin::acquireSuite<AIDictionarySuite>();
+    _AIDictionary* h = d.aiDictionaryRef();
+    ASInt32 v = 0;
+    for (auto _ : state) {
+        AIDictKey k = s->Key("k5");
+        s->DeleteEntry(h, k);
+        s->SetIntegerEntry(h, k, 42);
+        s->GetIntegerEntry(h, s->Key("k5"), &v);
+        benchmark::DoNotOptimize(v);
+    }
+}
+BENCHMARK(BM_SuiteSetGet)->Arg(10)->Arg(1000)->Arg(100000);
+
+void BM_DictionaryJoin(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<std::unique_ptr<Dictionary>> others;
+    for (long i = 1; i < state.range(0); ++i)
+        others.emplace_back(new Dictionary);
+    Dictionary d;
+    _AIDictionary* h = d.aiDictionaryRef();
+    for (auto _ : state) {
+        Dictionary joined(h);
+        benchmark::DoNotOptimize(joined.aiDictionaryRef());
+    }
+}
+BENCHMARK(BM_DictionaryJoin)->Arg(1)->Arg(1000)->Arg(100000);
+
+void BM_SharedPtrCopy(benchmark::State& state)
+{
+    std::shared_ptr<int> p(new int(1));
+    for (auto _ : state) {
+        std::shared_ptr<int> copy(p);
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+BENCHMARK(BM_SharedPtrCopy);
+
+std::vector<long long> shuffled(long n)
+{
+    std::vector<long long> v;
+    unsigned x = 12345;
+    for (long i = 0; i < n; ++i) {
+        x = x * 1103515245u + 12345u;
+        v.push_back((long long)(x >> 8) % 100000);
+    }
+    return v;
+}
+
+void BM_QuickSort(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<long long> values = shuffled(state.range(0));
+    nuv::core::ai::Array a;
+    for (long long v : values)
+        a.appendEntry(nuv::core::ai::Entry::FromInt(v));
+    nuv::plugin::IllustratorArray* impl = nuv::core::ai::__accessImpl(a);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < values.size(); ++i)
+            impl->setIntEntry((uint32_t)i, values[i]);
+        state.ResumeTiming();
+        impl->quickSort(0, impl->count() - 1);
+    }
+}
+BENCHMARK(BM_QuickSort)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_StdSortCopied(benchmark::State& state)
+{
+    Fixture f;
+    std::vector<long long> values = shuffled(state.range(0));
+    nuv::core::ai::Array a;
+    for (long long v : values)
+        a.appendEntry(nuv::core::ai::Entry::FromInt(v));
+    nuv::plugin::IllustratorArray* impl = nuv::core::ai::__accessImpl(a);
+    for (auto _ : state) {
+        std::vector<long long> out;
+        uint32_t n = impl->count();
+        for (uint32_t i = 0; i < n; ++i)
+            out.push_back(impl->getIntEntry(i));
+        std::sort(out.begin(), out.end());
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_StdSortCopied)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_ArtStyleCopy(benchmark::State& state)
+{
+    Fixture f;
+    host::HostDocument& doc = *f.host.documentModel();
+    AIArtStyleHandle h = doc.styles.create("Bench");
+    for (long i = 0; i < state.range(0); ++i)
+        doc.styles.style(h)->fields.push_back(host::StylePaintField());
+    nuv::core::ArtStyle style(h);
+    for (auto _ : state) {
+        nuv::core::ArtStyle copy(style);
+        benchmark::DoNotOptimize(copy.paintFieldCount());
+    }
+}
+BENCHMARK(BM_ArtStyleCopy)->Arg(1)->Arg(10)->Arg(100);
+
+}  // namespace
+
+BENCHMARK_MAIN();
