@@ -4,13 +4,29 @@
 
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSGraphics.h"
+#include "platform/appkit/NSScroller.h"
 #include "platform/appkit/NSTableHeaderView.h"
 #include "platform/appkit/NSTableView.h"
 
 NSScrollView::~NSScrollView()
 {
+    if (_verticalScroller) {
+        _verticalScroller->__detach();
+        _verticalScroller->release();
+    }
     if (_documentView)
         _documentView->release();
+}
+
+NSScroller* NSScrollView::verticalScroller() const
+{
+    if (!_vertical)
+        return nullptr;
+    if (!_verticalScroller) {
+        NSScrollView* self = const_cast<NSScrollView*>(this);
+        self->_verticalScroller = alloc<NSScroller>()->initWithScrollView(self);
+    }
+    return _verticalScroller;
 }
 
 void NSScrollView::setBorderType(NSBorderType type)

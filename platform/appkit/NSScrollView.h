@@ -4,6 +4,8 @@
 // view's header view, when it has one, sits above the visible part and takes its height from it.
 #include "platform/appkit/NSView.h"
 
+class NSScroller;
+
 typedef NSUInteger NSBorderType;
 enum : NSBorderType {
     NSNoBorder = 0,
@@ -22,6 +24,8 @@ public:
     void setHasVerticalScroller(bool flag) { _vertical = flag; }
     bool hasHorizontalScroller() const { return _horizontal; }
     void setHasHorizontalScroller(bool flag) { _horizontal = flag; }
+    // Nil without a vertical scroller.
+    NSScroller* verticalScroller() const;
     NSView* documentView() const { return _documentView; }
     // Retained as the only document; replaces the previous one.
     void setDocumentView(NSView* view);
@@ -49,4 +53,5 @@ private:
     bool _horizontal;
     NSView* _documentView;
     NSPoint _scroll;
+    NSScroller* _verticalScroller;
 };

@@ -5,6 +5,8 @@
 #include "platform/appkit/Automation.h"
 #include "platform/appkit/NSCell.h"
 #include "platform/appkit/NSOutlineView.h"
+#include "platform/appkit/NSScrollView.h"
+#include "platform/appkit/NSScroller.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSTableColumn.h"
 #include "platform/appkit/NSTableHeaderCell.h"
@@ -81,6 +83,20 @@ bool dragColumnEdge(NSTableView* table, NSInteger column, CGFloat dx)
     NSPoint from = header->convertPoint_toView(edge, nullptr);
     dragAlong(header->window(), {from, NSMakePoint(from.x + dx, from.y)});
     return true;
+}
+
+bool clickImageInCell(NSTableView* table, NSInteger row, NSInteger column, CGFloat dx, CGFloat dy)
+{
+    NSPoint p = pointInCell(table, row, column, dx, dy);
+    return pressAndRelease(table, p, p);
+}
+
+double verticalScrollerValue(NSView* view)
+{
+    for (NSView* v = view; v; v = v->superview())
+        if (NSScrollView* s = dynamic_cast<NSScrollView*>(v))
+            return s->verticalScroller() ? s->verticalScroller()->doubleValue() : -1;
+    return -1;
 }
 
 std::string describeOutlineView(NSOutlineView* outline)

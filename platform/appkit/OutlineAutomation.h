@@ -11,6 +11,7 @@
 
 class NSOutlineView;
 class NSTableView;
+class NSView;
 class NSWindow;
 
 namespace nuvappkit {
@@ -27,6 +28,12 @@ bool clickRow(NSTableView* table, NSInteger row, NSInteger column = 0);
 bool pressAndRelease(NSTableView* table, NSPoint press, NSPoint release);
 // A click on the row's disclosure triangle; false when the row shows none.
 bool clickDisclosureTriangle(NSOutlineView* outline, NSInteger row);
+// A press and release at (dx, dy) from the top-left corner of the cell, where a row's image sits;
+// false when the table is in no window.
+bool clickImageInCell(NSTableView* table, NSInteger row, NSInteger column, CGFloat dx = 3, CGFloat dy = 3);
+// The vertical scroller's value of the scroll view around view (0 top ... 1 bottom); -1 when
+// there is no such scroller.
+double verticalScrollerValue(NSView* view);
 // Drags the right edge of the column in the header by dx; false without a header in a window.
 bool dragColumnEdge(NSTableView* table, NSInteger column, CGFloat dx);
 // "outline-view rows=3 columns=2 selected=1 enabled outline-column=0 header "Name" "Size"" (the

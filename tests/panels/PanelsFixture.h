@@ -64,18 +64,20 @@ public:
     }
 
     Recorder(std::string const& name, nuv::plugin::Rect const& frame = nuv::plugin::Rect(10, 10, 80, 20))
-        : nuv::plugin::Widget(ButtonType, frame, name)
+        : nuv::plugin::Widget(ButtonType, frame, name), name(name)
     {
         ++live;
         _view = alloc<NSButton>()->initWithFrame(frame.toNSRect());
     }
     ~Recorder() override { --live; }
-    Widget* clone() const override { return new Recorder(text(), frame()); }
+    Widget* clone() const override { return new Recorder(name, frame()); }
     void _adjustBrightness() override
     {
-        log().push_back(text());
+        log().push_back(name);
         nuv::plugin::Widget::_adjustBrightness();
     }
+
+    std::string name;
 };
 
 // Its public handle.

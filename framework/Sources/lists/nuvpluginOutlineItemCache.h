@@ -59,6 +59,51 @@ public:
         return item;
     }
 
+    // A tree item: key is the entry's id path (pathKey), indexPath its position from the top;
+    // recordAt(path) answers the record at an index path, null when there is none. A second
+    // entry under a key still shown elsewhere gets a key of its own, as in itemFor.
+    template <typename RecordAtPath>
+    Item* treeItemFor(std::string const& key, Record* record, NSIndexPath* indexPath, RecordAtPath recordAt, bool create)
+    {
+        Item* item = nullptr;
+        if (Base::find(key, item) && item && item->entry() != record) {
+            NSIndexPath* path = item->indexPath();
+            if (path && !path->isEqual(indexPath) && recordAt(path) == item->entry())
+                return treeItemFor(key + "\x1f" + pathText(indexPath), record, indexPath, recordAt, create);
+            item->setEntry(record);
+        }
+        if (!item) {
+            if (!create)
+                return nullptr;
+            item = static_cast<Item*>(alloc<Item>()->initWithEntry(record));
+            item->setIdPath(stdStringToNSString(key));
+            Base::insert(key, item);
+        }
+        if (!item->indexPath() || !item->indexPath()->isEqual(indexPath))
+            item->setIndexPath(indexPath);
+        return item;
+    }
+
+    // An ID as one step of an id path: "/" and the escape character are escaped, so that distinct
+    // entries never share a path (a top-level "a/b" and the child b of a); plain IDs stay as they are.
+    static std::string pathStep(std::string const& entryID)
+    {
+        std::string out;
+        for (char c : entryID) {
+            if (c == '/' || c == '\\')
+                out.push_back('\\');
+            out.push_back(c);
+        }
+        return out;
+    }
+    static std::string pathText(NSIndexPath* path)
+    {
+        std::string out;
+        for (NSUInteger i = 0; path && i < path->length(); ++i)
+            out += (i ? "." : "") + std::to_string(path->indexAtPosition(i));
+        return out;
+    }
+
     // Empties the cache; the items live on until releaseRetired.
     void retire()
     {

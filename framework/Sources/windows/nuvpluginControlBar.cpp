@@ -80,11 +80,11 @@ void ControlBar::__constructMac(Rect const& frame)
 ControlBar::~ControlBar()
 {
     __controlBars.remove(this);
-    AIControlBarSuite* s = acquireSuite<AIControlBarSuite>();
-    if (s && _bar) {
+    // Once the plug-in object has gone nothing may be acquired again: no one would release it.
+    AIControlBarSuite* s = BasePlugin::instance() ? acquireSuite<AIControlBarSuite>() : __nuvplugin_sAIControlBar;
+    // Out of the list already, so its own hiding reaches no callback.
+    if (s && _bar)
         s->Show(_bar, 0);
-        // The bar is going: its own hiding reaches no callback.
-    }
     delete _showCallback;
     delete _hideCallback;
     delete _resizeCallback;

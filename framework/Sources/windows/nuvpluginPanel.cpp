@@ -90,8 +90,10 @@ Panel::~Panel()
 {
     __panels.remove(this);
     livePanels().remove(this);
-    AIPanelSuite* s = panelSuite();
-    AIPanelFlyoutMenuSuite* fs = flyoutSuite();
+    // Once the plug-in object has gone nothing may be acquired again: no one would release it.
+    bool acquire = BasePlugin::instance() != nullptr;
+    AIPanelSuite* s = acquire ? panelSuite() : __nuvplugin_sAIPanel;
+    AIPanelFlyoutMenuSuite* fs = acquire ? flyoutSuite() : __nuvplugin_sAIPanelFlyoutMenu;
     if (_hostFlyoutMenu && fs) {
         if (s && _panel)
             s->SetFlyoutMenu(_panel, nullptr);
@@ -355,8 +357,16 @@ void Panel::updateFlyoutMenu()
     for (std::size_t n = _flyoutItemEntries.size(); n >= 1; --n)
         fs->RemoveItem(_hostFlyoutMenu, (ASUInt32)n);
     __appendFlyoutItems();
-    for (auto const& m : marks)
-        checkFlyoutEntry(m.first, m.second);
+    // Each entry ID's first position, found once rather than once per mark.
+    std::map<std::string, int> firstPosition;
+    for (std::size_t i = 0; i < _flyoutItemEntries.size(); ++i)
+        if (!_flyoutItemEntries[i].empty())
+            firstPosition.insert(std::make_pair(_flyoutItemEntries[i], (int)i));
+    for (auto const& m : marks) {
+        auto at = firstPosition.find(m.first);
+        if (at != firstPosition.end())
+            checkFlyoutEntry(at->second, m.second);
+    }
 }
 
 bool Panel::flyoutEntryChecked(int index)

@@ -88,6 +88,19 @@ void Panel::__forgetIfLast()
         return;
     if (nuv::plugin::Panel* impl = __impl())
         __panelToIDNumMap.erase(impl);
+    __detachWidgets();
+}
+
+void Panel::__detachWidgets()
+{
+    // The container deletes its widget clones before the panel: the panel lets go of them first.
+    nuv::plugin::Panel* p = __impl();
+    __WindowContainerID* c = __container();
+    if (!p || !c)
+        return;
+    for (Widget* w : c->widgets)
+        if (w)
+            p->removeWidget(__accessImpl(*w));
 }
 
 nuv::plugin::Panel* Panel::__impl() const { return __implAs<nuv::plugin::Panel>(kPanelType); }
@@ -144,6 +157,7 @@ void Panel::destroy()
 {
     if (nuv::plugin::Panel* p = __impl())
         __panelToIDNumMap.erase(p);
+    __detachWidgets();
     __destroy(kPanelType);
 }
 

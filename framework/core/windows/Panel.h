@@ -74,6 +74,7 @@ public:
 private:
     // Erases the map entry when this handle is the last one of its panel.
     void __forgetIfLast();
+    void __detachWidgets();
 };
 
 }  // namespace core

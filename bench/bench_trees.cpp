@@ -1,0 +1,159 @@
+// The tree view against plain containers: (1) the public HierarchicalView::update() on a wide
+// tree (one entry with N children) and a deep one (a chain of N levels), every entry expanded so
+// that the reload's re-expansion walk runs, against a depth-first walk over the same tree held in
+// std::vectors; (2) setCurrentIDPath to the last leaf of each.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/core/dispatch/Plugin.h"
+#include "framework/core/lists/HierarchicalView.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/host/Host.h"
+
+extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
+
+namespace nuv {
+namespace core {
+bool pluginSetup(Plugin*) { return true; }
+void pluginDestroy(Plugin*) {}
+}  // namespace core
+}  // namespace nuv
+
+namespace {
+
+using nuv::core::EntryValue;
+using nuv::core::TreeEntry;
+
+struct Pool {
+    Pool() : pool(NSAutoreleasePool::push()) {}
+    ~Pool() { pool->drain(); }
+    NSAutoreleasePool* pool;
+};
+
+struct Launched {
+    Launched()
+    {
+        host.loadPlugin(PluginMain, "Bench");
+        host.launch();
+    }
+    ~Launched() { host.quit(); }
+    host::Host host;
+};
+
+TreeEntry entry(long i) { return TreeEntry("e" + std::to_string(i), EntryValue("Entry " + std::to_string(i)), nullptr, true, true); }
+
+// The top-level entry and the ID path of the last leaf.
+TreeEntry wide(long n, std::vector<std::string>& lastPath)
+{
+    TreeEntry root = entry(-1);
+    for (long i = 0; i < n; ++i)
+        root.pushChild(entry(i));
+    lastPath = {root.entryID(), "e" + std::to_string(n - 1)};
+    return root;
+}
+
+TreeEntry deep(long n, std::vector<std::string>& lastPath)
+{
+    TreeEntry root = entry(0);
+    TreeEntry at = root;
+    lastPath = {root.entryID()};
+    for (long i = 1; i < n; ++i) {
+        TreeEntry next = entry(i);
+        at.pushChild(next);
+        at = next;
+        lastPath.push_back(next.entryID());
+    }
+    return root;
+}
+
+struct Node {
+    std::string id;
+    bool expanded = true;
+    std::vector<Node> children;
+};
+
+Node plainWide(long n)
+{
+    Node root{"e-1", true, {}};
+    for (long i = 0; i < n; ++i)
+        root.children.push_back(Node{"e" + std::to_string(i), true, {}});
+    return root;
+}
+
+Node plainDeep(long n)
+{
+    Node root{"e0", true, {}};
+    Node* at = &root;
+    for (long i = 1; i < n; ++i) {
+        at->children.push_back(Node{"e" + std::to_string(i), true, {}});
+        at = &at->children.back();
+    }
+    return root;
+}
+
+// Iterative, as a chain of 1,000 levels would be a deep recursion.
+long walk(Node const& root)
+{
+    long visited = 0;
+    std::vector<Node const*> stack{&root};
+    while (!stack.empty()) {
+        Node const* n = stack.back();
+        stack.pop_back();
+        ++visited;
+        if (n->expanded)
+            for (auto it = n->children.rbegin(); it != n->children.rend(); ++it)
+                stack.push_back(&*it);
+    }
+    return visited;
+}
+
+template <bool Wide>
+void BM_Update(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<std::string> last;
+    TreeEntry root = Wide ? wide(state.range(0), last) : deep(state.range(0), last);
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, last);
+    for (auto _ : state) {
+        Pool pool;
+        view.update();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_TEMPLATE(BM_Update, true)->Name("BM_UpdateWide")->Arg(1000)->Arg(10000)->Complexity();
+BENCHMARK_TEMPLATE(BM_Update, false)->Name("BM_UpdateDeep")->Arg(100)->Arg(1000)->Complexity();
+
+template <bool Wide>
+void BM_Walk(benchmark::State& state)
+{
+    Node root = Wide ? plainWide(state.range(0)) : plainDeep(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(root));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_TEMPLATE(BM_Walk, true)->Name("BM_WalkWide")->Arg(1000)->Arg(10000)->Complexity();
+BENCHMARK_TEMPLATE(BM_Walk, false)->Name("BM_WalkDeep")->Arg(100)->Arg(1000)->Complexity();
+
+template <bool Wide>
+void BM_SelectLastLeaf(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<std::string> last;
+    TreeEntry root = Wide ? wide(state.range(0), last) : deep(state.range(0), last);
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, std::vector<int>{});
+    for (auto _ : state) {
+        Pool pool;
+        benchmark::DoNotOptimize(view.setCurrentIDPath(last));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK_TEMPLATE(BM_SelectLastLeaf, true)->Name("BM_SelectLastLeafWide")->Arg(1000)->Arg(10000)->Complexity();
+BENCHMARK_TEMPLATE(BM_SelectLastLeaf, false)->Name("BM_SelectLastLeafDeep")->Arg(100)->Arg(1000)->Complexity();
+
+}  // namespace
+
+BENCHMARK_MAIN();

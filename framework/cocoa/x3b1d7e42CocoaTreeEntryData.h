@@ -1,0 +1,25 @@
+#pragma once
+// The outline item of one entry of a tree view: its id path from the top ("/a/b/c") and its
+// index path from the top.
+#include "framework/cocoa/__x3b1d7e42CocoaOutlineItem.h"
+
+namespace nuv {
+namespace plugin {
+class BaseTreeEntryData;
+}  // namespace plugin
+}  // namespace nuv
+
+class x3b1d7e42CocoaTreeEntryData : public __x3b1d7e42CocoaOutlineItem {
+public:
+    typedef nuv::plugin::BaseTreeEntryData RecordType;
+    static const char* className() { return "x3b1d7e42CocoaTreeEntryData"; }
+
+    virtual x3b1d7e42CocoaTreeEntryData* initWithEntry(nuv::plugin::BaseTreeEntryData* entry);
+
+    // Not owned.
+    nuv::plugin::BaseTreeEntryData* entry() const { return _entry; }
+    void setEntry(nuv::plugin::BaseTreeEntryData* entry) { _entry = entry; }
+
+private:
+    nuv::plugin::BaseTreeEntryData* _entry;
+};
