@@ -1,10 +1,13 @@
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineView.h"
 
+#include <cmath>
+
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineDelegate.h"
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSIndexSet.h"
+#include "platform/appkit/NSTableColumn.h"
 
 void __x3b1d7e42CocoaOutlineView::setSelectedItem(NSObject* item)
 {
@@ -49,4 +52,29 @@ void __x3b1d7e42CocoaOutlineView::mouseDown(NSEvent* event)
     if (auto* d = dynamic_cast<__x3b1d7e42CocoaOutlineDelegate*>(delegate()))
         d->setRevertSelection(false);
     release();
+}
+
+std::vector<double> __x3b1d7e42CocoaOutlineView::__columnWidths() const
+{
+    std::vector<double> widths;
+    for (NSTableColumn* c : tableColumnList())
+        widths.push_back(c ? c->width() : 0.0);
+    return widths;
+}
+
+void __x3b1d7e42CocoaOutlineView::__setColumnWidths(std::vector<double> const& widths)
+{
+    std::vector<NSTableColumn*> const& columns = tableColumnList();
+    for (size_t i = 0; i < widths.size() && i < columns.size(); ++i)
+        if (columns[i])
+            columns[i]->setWidth(std::fabs(widths[i]));
+}
+
+void __x3b1d7e42CocoaOutlineView::__expandMarkedRows()
+{
+    for (NSInteger row = 0; row < numberOfRows(); ++row) {
+        NSObject* item = itemAtRow(row);
+        if (item && __itemMarkedExpanded(item) && !isItemExpanded(item))
+            expandItem(item);
+    }
 }

@@ -26,16 +26,7 @@ x3b1d7e42CocoaColumnView* x3b1d7e42CocoaColumnView::initWithFrame_columnView(NSR
         return nullptr;
     __cv = columnView;
     uint16_t count = columnView ? columnView->columnCount() : 0;
-    nuv::utils::Vector<std::string>* names = header ? columnView->columnNames() : nullptr;
-    for (uint16_t i = 0; i < count; ++i) {
-        NSTableColumn* column =
-            alloc<NSTableColumn>()->initWithIdentifier(nuv::plugin::stdStringToNSString(std::to_string(i)));
-        column->setEditable(false);
-        if (header && names && i < names->size())
-            if (NSTableHeaderCell* cell = dynamic_cast<NSTableHeaderCell*>(column->headerCell()))
-                cell->setStringValue(nuv::plugin::stdStringToNSString((*names)[i]));
-        if (NSTextFieldCell* cell = dynamic_cast<NSTextFieldCell*>(column->dataCell()))
-            cell->setEditable(false);
+    for (NSTableColumn* column : __addColumns(count, header ? columnView->columnNames() : nullptr)) {
         olv()->addTableColumn(column);
         column->release();
     }
@@ -43,25 +34,4 @@ x3b1d7e42CocoaColumnView* x3b1d7e42CocoaColumnView::initWithFrame_columnView(NSR
     return this;
 }
 
-void x3b1d7e42CocoaColumnView::autosizeAllColumns()
-{
-    NSOutlineView* outline = olv();
-    NSArray* columns = outline ? outline->tableColumns() : nullptr;
-    if (!columns || columns->count() == 0)
-        return;
-    for (NSUInteger i = 0; i < columns->count(); ++i) {
-        NSTableColumn* column = dynamic_cast<NSTableColumn*>(columns->objectAtIndex(i));
-        NSTableView* table = column ? column->tableView() : nullptr;
-        if (!table)
-            continue;
-        NSUInteger index = table->tableColumns()->indexOfObject(column);
-        CGFloat rowHeight = table->rowHeight();
-        CGFloat width = 0;
-        for (NSInteger row = 0; row < table->numberOfRows(); ++row)
-            if (NSCell* cell = table->preparedCellAtColumn_row(NSInteger(index), row))
-                width = std::max(width, cell->cellSizeForBounds(NSMakeRect(0, 0, std::numeric_limits<CGFloat>::infinity(),
-                                                                             rowHeight))
-                                            .width);
-        column->setWidth(width);
-    }
-}
+void x3b1d7e42CocoaColumnView::autosizeAllColumns() { __autosizeAllColumns(); }

@@ -1,16 +1,12 @@
 #include "framework/cocoa/x3b1d7e42CocoaHierarchyDelegate.h"
 
-#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
+#include "framework/cocoa/__x3b1d7e42CocoaTreeRows.h"
 #include "framework/cocoa/x3b1d7e42CocoaHierarchyOutlineView.h"
 #include "framework/cocoa/x3b1d7e42CocoaTreeEntryData.h"
 #include "framework/cocoa/x3b1d7e42CocoaTreeEntryDataCell.h"
-#include "platform/appkit/NSDictionary.h"
-#include "platform/appkit/NSIndexPath.h"
-#include "platform/appkit/NSNotification.h"
-#include "platform/appkit/NSString.h"
 #include "platform/appkit/NSTableColumn.h"
 
 x3b1d7e42CocoaHierarchyDelegate* x3b1d7e42CocoaHierarchyDelegate::initWithView(nuv::plugin::HierarchicalView* view)
@@ -44,52 +40,13 @@ bool x3b1d7e42CocoaHierarchyDelegate::respondsToSelector(SEL selector) const
 NSInteger x3b1d7e42CocoaHierarchyDelegate::outlineView_numberOfChildrenOfItem(NSOutlineView* outlineView,
                                                                                NSObject* item)
 {
-    if (!outlineView || !__view || !__view->entries())
-        return 0;
-    if (!item)
-        return NSInteger(__view->entries()->size());
-    auto* data = dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(item);
-    return data && data->entry() ? NSInteger(data->entry()->children.size()) : 0;
+    return __x3b1d7e42CocoaTreeRows::childCount<x3b1d7e42CocoaTreeEntryData>(__view, outlineView, item);
 }
 
 NSObject* x3b1d7e42CocoaHierarchyDelegate::outlineView_child_ofItem(NSOutlineView* outlineView, NSInteger index,
                                                                      NSObject* item)
 {
-    typedef nuv::plugin::HierarchicalView::EntryList EntryList;
-    EntryList* entries = __view ? __view->entries() : nullptr;
-    if (!outlineView || !entries || index < 0)
-        return nullptr;
-    EntryList const* level = entries;
-    std::string key;
-    NSIndexPath* path = nullptr;
-    if (!item) {
-        path = NSIndexPath::indexPathWithIndex(NSUInteger(index));
-    } else {
-        auto* parent = dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(item);
-        if (!parent || !parent->entry() || !parent->indexPath())
-            return nullptr;
-        level = &parent->entry()->children;
-        key = nuv::plugin::nsStringToStdString(parent->idPath());
-        path = parent->indexPath()->indexPathByAddingIndex(NSUInteger(index));
-    }
-    if (size_t(index) >= level->size())
-        return nullptr;
-    nuv::plugin::BaseTreeEntryData* entry = (*level)[size_t(index)];
-    if (!entry)
-        return nullptr;
-    key += "/" + __view->__itemCache.pathStep(entry->entryID());
-    auto recordAt = [entries](NSIndexPath* p) -> nuv::plugin::BaseTreeEntryData* {
-        EntryList const* l = entries;
-        nuv::plugin::BaseTreeEntryData* r = nullptr;
-        for (NSUInteger i = 0; p && i < p->length(); ++i) {
-            NSUInteger at = p->indexAtPosition(i);
-            if (!l || at >= l->size() || !(r = (*l)[at]))
-                return nullptr;
-            l = &r->children;
-        }
-        return r;
-    };
-    return __view->__itemCache.treeItemFor(key, entry, path, recordAt, true);
+    return __x3b1d7e42CocoaTreeRows::child<x3b1d7e42CocoaTreeEntryData>(__view, outlineView, index, item);
 }
 
 bool x3b1d7e42CocoaHierarchyDelegate::outlineView_isItemExpandable(NSOutlineView* outlineView, NSObject* item)
@@ -149,22 +106,5 @@ void x3b1d7e42CocoaHierarchyDelegate::outlineViewItemDidCollapse(NSNotification*
 
 void x3b1d7e42CocoaHierarchyDelegate::__expansion(NSNotification* notification, bool expanded)
 {
-    if (!notification || nuv::plugin::HierarchicalView::__ignoreExpansionEvent || !__view)
-        return;
-    NSDictionary* info = notification->userInfo();
-    auto* data = info ? dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(
-                            info->objectForKey(NSString::stringWithUTF8String("NSObject")))
-                      : nullptr;
-    if (!data || !data->entry())
-        return;
-    data->entry()->setExpanded(expanded);
-    __view->__setExpansionEntry(data->entry());
-    if (nuv::utils::Callback* callback = __view->expansionCallback()) {
-        nuv::plugin::Widget::_lastEntryExpansionWidget = __view;
-        nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
-        app->pushContext();
-        callback->execute();
-        app->popContext();
-    }
-    __view->__setExpansionEntry(nullptr);
+    __x3b1d7e42CocoaTreeRows::reportExpansion<x3b1d7e42CocoaTreeEntryData>(__view, notification, expanded);
 }

@@ -9,10 +9,11 @@ nuv::plugin::Widget* x3b1d7e42CocoaHierarchyOutlineView::__ownerWidget() const {
 void x3b1d7e42CocoaHierarchyOutlineView::reloadItem_reloadChildren(NSObject* item, bool reloadChildren)
 {
     __x3b1d7e42CocoaOutlineView::reloadItem_reloadChildren(item, reloadChildren);
-    // The count is read again at every row: an expansion adds the children right below.
-    for (NSInteger row = 0; row < numberOfRows(); ++row) {
-        auto* data = dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(itemAtRow(row));
-        if (data && data->entry() && data->entry()->expanded() && !isItemExpanded(data))
-            expandItem(data);
-    }
+    __expandMarkedRows();
+}
+
+bool x3b1d7e42CocoaHierarchyOutlineView::__itemMarkedExpanded(NSObject* item) const
+{
+    auto* data = dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(item);
+    return data && data->entry() && data->entry()->expanded();
 }

@@ -19,6 +19,7 @@ public:
     nuv::plugin::Widget* __ownerWidget() const override;
 
     void reloadItem_reloadChildren(NSObject* item, bool reloadChildren) override;
+    bool __itemMarkedExpanded(NSObject* item) const override;
 
 private:
     nuv::plugin::HierarchicalView* __hv;

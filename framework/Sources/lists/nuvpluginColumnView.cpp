@@ -216,27 +216,14 @@ void ColumnView::setEnabled(bool enabled)
 
 std::vector<double> ColumnView::columnWidths() const
 {
-    std::vector<double> widths;
     x3b1d7e42CocoaColumnOutlineView* olv = __outlineView();
-    NSArray* columns = olv ? olv->tableColumns() : nullptr;
-    if (!columns)
-        return widths;
-    for (NSUInteger i = 0; i < columns->count(); ++i) {
-        NSTableColumn* c = dynamic_cast<NSTableColumn*>(columns->objectAtIndex(i));
-        widths.push_back(c ? c->width() : 0.0);
-    }
-    return widths;
+    return olv ? olv->__columnWidths() : std::vector<double>();
 }
 
 void ColumnView::setColumnWidths(std::vector<double> const& widths)
 {
-    x3b1d7e42CocoaColumnOutlineView* olv = __outlineView();
-    NSArray* columns = olv ? olv->tableColumns() : nullptr;
-    if (!columns || widths.empty())
-        return;
-    for (size_t i = 0; i < widths.size() && i < columns->count(); ++i)
-        if (NSTableColumn* c = dynamic_cast<NSTableColumn*>(columns->objectAtIndex(i)))
-            c->setWidth(std::fabs(widths[i]));
+    if (x3b1d7e42CocoaColumnOutlineView* olv = __outlineView())
+        olv->__setColumnWidths(widths);
 }
 
 bool ColumnView::columnWidthsLocked() const

@@ -5,11 +5,11 @@
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
+#include "framework/Sources/lists/nuvpluginTreeSelection.h"
 #include "framework/cocoa/x3b1d7e42CocoaCallback.h"
 #include "framework/cocoa/x3b1d7e42CocoaHierarchyDelegate.h"
 #include "framework/cocoa/x3b1d7e42CocoaHierarchyView.h"
 #include "platform/appkit/NSArray.h"
-#include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSTableColumn.h"
 
 namespace nuv {
@@ -162,15 +162,7 @@ void HierarchicalView::update() const
 std::vector<int> HierarchicalView::currentIndexPath() const
 {
     x3b1d7e42CocoaHierarchyOutlineView* olv = __outlineView();
-    if (!olv)
-        return __storedIndexPath();
-    NSInteger row = olv->selectedRow();
-    auto* item = row < 0 ? nullptr : dynamic_cast<x3b1d7e42CocoaTreeEntryData*>(olv->itemAtRow(row));
-    NSIndexPath* path = item ? item->indexPath() : nullptr;
-    std::vector<int> out;
-    for (NSUInteger i = 0; path && i < path->length(); ++i)
-        out.push_back(int(path->indexAtPosition(i)));
-    return out;
+    return olv ? treeselection::selectedIndexPath<x3b1d7e42CocoaTreeEntryData>(olv) : __storedIndexPath();
 }
 
 bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
@@ -181,31 +173,7 @@ bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaHierarchyOutlineView* olv = __outlineView();
     if (!olv)
         return true;
-    // The base has checked that every index leads to a record.
-    EntryList const* level = entries();
-    BaseTreeEntryData* record = nullptr;
-    std::string key;
-    std::vector<NSUInteger> indexes;
-    for (int index : path) {
-        record = (*level)[size_t(index)];
-        key += "/" + __itemCache.pathStep(record->entryID());
-        indexes.push_back(NSUInteger(index));
-        level = &record->children;
-    }
-    EntryList* top = entries();
-    auto recordAt = [top](NSIndexPath* p) -> BaseTreeEntryData* {
-        EntryList const* l = top;
-        BaseTreeEntryData* r = nullptr;
-        for (NSUInteger i = 0; p && i < p->length(); ++i) {
-            NSUInteger at = p->indexAtPosition(i);
-            if (at >= l->size() || !(r = (*l)[at]))
-                return nullptr;
-            l = &r->children;
-        }
-        return r;
-    };
-    NSIndexPath* indexPath = NSIndexPath::indexPathWithIndexes_length(indexes.data(), NSUInteger(indexes.size()));
-    x3b1d7e42CocoaTreeEntryData* item = __itemCache.treeItemFor(key, record, indexPath, recordAt, false);
+    x3b1d7e42CocoaTreeEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
     olv->setSelectedItem(item);

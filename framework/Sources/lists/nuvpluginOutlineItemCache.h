@@ -24,6 +24,7 @@ template <typename Item>
 class OutlineItemCache : public nuv::utils::Map<std::string, Item*> {
 public:
     typedef typename Item::RecordType Record;
+    typedef Item ItemType;
     typedef nuv::utils::Map<std::string, Item*> Base;
 
     OutlineItemCache() {}

@@ -70,17 +70,6 @@ std::vector<std::string> keysAlong(nuv::utils::Vector<Record*> const& top, std::
     return out;
 }
 
-// Every record's parent: null at the top, else the record whose children hold it.
-template <typename Record>
-void linkParents(Record* parent, Record* record)
-{
-    if (!record)
-        return;
-    record->__parent = parent;
-    for (Record* child : record->children)
-        linkParents(record, child);
-}
-
 }  // namespace treepaths
 }  // namespace plugin
 }  // namespace nuv

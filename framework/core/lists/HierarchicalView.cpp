@@ -1,12 +1,12 @@
 #include "framework/core/lists/HierarchicalView.h"
 
 #include <memory>
-#include <unordered_map>
 
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
 #include "framework/Sources/lists/nuvpluginTreePaths.h"
 #include "framework/core/controls/IntWidgetData.h"
+#include "framework/core/lists/PublicTreeEntries.h"
 #include "framework/core/vocabulary/CallbackConversions.h"
 #include "platform/appkit/NSScrollView.h"
 #include "platform/appkit/NSScroller.h"
@@ -14,26 +14,7 @@
 namespace nuv {
 namespace core {
 
-// The handles' own copies of the top-level entries, in display order, and a handle on every kid
-// linked into the shown tree: a kid popped from its parent stays alive until the next hand-over
-// has replaced the rows that show it.
-class __PublicTreeEntryList : public std::vector<TreeEntry*> {
-public:
-    __PublicTreeEntryList() {}
-    ~__PublicTreeEntryList()
-    {
-        for (TreeEntry* e : *this)
-            delete e;
-        for (TreeEntry* e : shown)
-            delete e;
-    }
-
-    std::vector<TreeEntry*> shown;
-
-private:
-    __PublicTreeEntryList(__PublicTreeEntryList const&);
-    __PublicTreeEntryList& operator=(__PublicTreeEntryList const&);
-};
+class __PublicTreeEntryList : public __PublicTreeCopies<TreeEntry> {};
 
 namespace {
 
@@ -41,73 +22,6 @@ typedef nuv::plugin::HierarchicalEntriesWidget::EntryList Records;
 typedef nuv::plugin::BaseTreeEntryData Data;
 
 Widget* makeHandle(nuv::plugin::Widget*) { return new HierarchicalView(); }
-
-// Links entry's kids under parent (depth first, a kid before its own kids). A kid whose ID a
-// sibling record already has is skipped with its subtree, unless that record is its own: then
-// only kids pushed since are added below it. The siblings' IDs are looked up in a set built once
-// per parent, so a wide level costs no more than a narrow one per kid. With shown, a handle on
-// every linked kid goes there.
-void linkKids(Data* parent, TreeEntry const& entry, std::vector<TreeEntry*>* shown)
-{
-    uint32_t count = entry.childCount();
-    if (!parent || count == 0)
-        return;
-    std::unordered_map<std::string, Data*> present;
-    for (Data* c : parent->children)
-        if (c)
-            present.emplace(c->entryID(), c);
-    for (uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<TreeEntry> child(entry.childAtIndex(i));
-        Data* data = child ? __accessImpl(*child) : nullptr;
-        if (!data)
-            continue;
-        auto found = present.emplace(data->entryID(), data);
-        if (!found.second && found.first->second != data)
-            continue;
-        if (found.second)
-            parent->children.push_back(data);
-        if (shown)
-            shown->push_back(new TreeEntry(*child));
-        linkKids(data, *child, shown);
-    }
-}
-
-// The records of the non-empty entries, their kids linked.
-Records handOver(std::vector<TreeEntry const*> const& entries, std::vector<TreeEntry*>* shown)
-{
-    Records out;
-    for (TreeEntry const* e : entries) {
-        Data* data = e ? __accessImpl(*e) : nullptr;
-        if (!data)
-            continue;
-        out.push_back(data);
-        linkKids(data, *e, shown);
-    }
-    return out;
-}
-
-std::vector<TreeEntry const*> pointers(std::vector<TreeEntry> const& entries)
-{
-    std::vector<TreeEntry const*> out;
-    for (TreeEntry const& e : entries)
-        out.push_back(&e);
-    return out;
-}
-
-void appendCopies(__PublicTreeEntryList& list, std::vector<TreeEntry> const& entries)
-{
-    for (TreeEntry const& e : entries)
-        if (__accessImpl(e))
-            list.push_back(new TreeEntry(e));
-}
-
-void deleteAll(std::vector<TreeEntry*>& list)
-{
-    std::vector<TreeEntry*> gone;
-    gone.swap(list);
-    for (TreeEntry* e : gone)
-        delete e;
-}
 
 std::string idOf(Data* r) { return r->entryID(); }
 
@@ -121,21 +35,12 @@ NSScroller* scrollerOf(nuv::plugin::HierarchicalView* view)
 
 }  // namespace
 
-void __addPubTreeEntryKidsToIntTreeEntry(Data* parent, TreeEntry const& entry) { linkKids(parent, entry, nullptr); }
-
-void __updatePubTreeEntryKidsExpState(Data* data, TreeEntry* entry)
+void __addPubTreeEntryKidsToIntTreeEntry(Data* parent, TreeEntry const& entry)
 {
-    if (!data || !entry)
-        return;
-    for (uint32_t i = 0; i < entry->childCount() && i < data->children.size(); ++i) {
-        std::unique_ptr<TreeEntry> child(entry->childAtIndex(i));
-        Data* d = data->children[i];
-        if (!child || !d || child->entryID() != d->entryID())
-            continue;
-        child->setExpanded(d->expanded());
-        __updatePubTreeEntryKidsExpState(d, child.get());
-    }
+    __linkTreeKids<TreeEntry, Data>(parent, entry, nullptr);
 }
+
+void __updatePubTreeEntryKidsExpState(Data* data, TreeEntry* entry) { __treeKidsExpState(data, entry); }
 
 void __copyPubTreeEntryKids(TreeEntry& destination, TreeEntry const& source)
 {
@@ -171,11 +76,11 @@ HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> con
 {
     __registerHandleMaker();
     std::vector<TreeEntry*> shown;
-    Records records = handOver(pointers(entries), &shown);
+    Records records = __treeRecords<TreeEntry, Data>(__treePointers(entries), &shown);
     __register(new nuv::plugin::HierarchicalView(implFrame(frame), records, initialPath), entries);
     if (__PublicTreeEntryList* copies = __copies())
         copies->shown.swap(shown);
-    deleteAll(shown);
+    __deleteTreeEntries(shown);
 }
 
 HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> const& entries,
@@ -184,13 +89,13 @@ HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> con
 {
     __registerHandleMaker();
     std::vector<TreeEntry*> shown;
-    Records records = handOver(pointers(entries), &shown);
+    Records records = __treeRecords<TreeEntry, Data>(__treePointers(entries), &shown);
     // Over the linked records, so that a kid left out for a repeated ID takes no position.
     std::vector<int> path = nuv::plugin::treepaths::indexPathOf(records, initialIDPath, idOf);
     __register(new nuv::plugin::HierarchicalView(implFrame(frame), records, path), entries);
     if (__PublicTreeEntryList* copies = __copies())
         copies->shown.swap(shown);
-    deleteAll(shown);
+    __deleteTreeEntries(shown);
 }
 
 void HierarchicalView::__register(nuv::plugin::HierarchicalView* impl, std::vector<TreeEntry> const& entries)
@@ -200,7 +105,7 @@ void HierarchicalView::__register(nuv::plugin::HierarchicalView* impl, std::vect
     if (!c)
         return;
     __PublicTreeEntryList* copies = new __PublicTreeEntryList;
-    appendCopies(*copies, entries);
+    __appendTreeCopies(*copies, entries);
     c->entriesData = copies;
 }
 
@@ -243,10 +148,10 @@ void HierarchicalView::__handOver(__PublicTreeEntryList& copies)
 {
     std::vector<TreeEntry*> shown;
     std::vector<TreeEntry const*> top(copies.begin(), copies.end());
-    __view()->setEntries(handOver(top, &shown), false);
+    __view()->setEntries(__treeRecords<TreeEntry, Data>(top, &shown), false);
     // The rows now show the new tree; what only the old one showed may go.
     copies.shown.swap(shown);
-    deleteAll(shown);
+    __deleteTreeEntries(shown);
 }
 
 HierarchicalView* HierarchicalView::clone() const { return new HierarchicalView(*this); }
@@ -347,17 +252,7 @@ bool HierarchicalView::setCurrentValuePath(std::vector<std::string> const& path)
 TreeEntry* HierarchicalView::__entryOf(Data* data) const
 {
     __PublicTreeEntryList* copies = __copies();
-    if (!copies || !data)
-        return nullptr;
-    // The handle on the very record: with repeated IDs or popped kids a search by IDs may find
-    // another entry.
-    for (TreeEntry* e : *copies)
-        if (e && __accessImpl(*e) == data)
-            return new TreeEntry(*e);
-    for (TreeEntry* e : copies->shown)
-        if (e && __accessImpl(*e) == data)
-            return new TreeEntry(*e);
-    return nullptr;
+    return copies ? __treeEntryHolding(*copies, data) : nullptr;
 }
 
 TreeEntry* HierarchicalView::currentEntry() const
@@ -382,14 +277,7 @@ std::vector<TreeEntry*> const* HierarchicalView::entries() const
     Records* records = copies ? __view()->entries() : nullptr;
     if (!records)
         return nullptr;
-    for (size_t i = 0; i < copies->size() && i < records->size(); ++i) {
-        TreeEntry* copy = (*copies)[i];
-        Data* data = (*records)[i];
-        if (!copy || !data || copy->entryID() != data->entryID())
-            continue;
-        copy->setExpanded(data->expanded());
-        __updatePubTreeEntryKidsExpState(data, copy);
-    }
+    __treeExpState(*copies, *records);
     return copies;
 }
 
@@ -407,9 +295,9 @@ void HierarchicalView::setEntries(std::vector<TreeEntry> const& entries)
     // The new copies first: an entry of the old list given again keeps its record alive.
     std::vector<TreeEntry*> old;
     old.swap(*copies);
-    appendCopies(*copies, entries);
+    __appendTreeCopies(*copies, entries);
     __handOver(*copies);
-    deleteAll(old);
+    __deleteTreeEntries(old);
 }
 
 void HierarchicalView::clearEntries()
@@ -418,8 +306,8 @@ void HierarchicalView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    deleteAll(*copies);
-    deleteAll(copies->shown);
+    __deleteTreeEntries(*copies);
+    __deleteTreeEntries(copies->shown);
 }
 
 void HierarchicalView::valueChanged()

@@ -1,10 +1,10 @@
 #include "framework/core/lists/TreeEntry.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "framework/Sources/lists/nuvpluginTreeEntryData.h"
 #include "framework/core/lists/IntTreeEntry.h"
+#include "framework/core/lists/TreeKids.h"
 
 namespace nuv {
 namespace core {
@@ -169,25 +169,12 @@ TreeEntry* TreeEntry::childAtIndex(uint32_t index) const
     return new TreeEntry(*(*c->kids)[index]);
 }
 
-bool TreeEntry::__isInSubtreeOf(TreeEntry const& other) const
-{
-    __TreeEntryContainerID* mine = _data ? _data->holder() : nullptr;
-    __TreeEntryContainerID* theirs = other._data ? other._data->holder() : nullptr;
-    if (!mine || !theirs)
-        return false;
-    if (mine == theirs)
-        return true;
-    if (theirs->kids)
-        for (TreeEntry* kid : *theirs->kids)
-            if (kid && __isInSubtreeOf(*kid))
-                return true;
-    return false;
-}
+__TreeEntryContainerID* TreeEntry::__container() const { return _data ? _data->holder() : nullptr; }
 
 bool TreeEntry::pushChild(TreeEntry const& entry)
 {
     __TreeEntryContainerID* c = _data ? _data->holder() : nullptr;
-    if (!c || !c->kids || entry.isEmpty() || __isInSubtreeOf(entry))
+    if (!c || !c->kids || entry.isEmpty() || __containerInSubtree(c, entry.__container()))
         return false;
     c->kids->push_back(new TreeEntry(entry));
     return true;
@@ -203,20 +190,7 @@ bool TreeEntry::popChild(TreeEntry& entry)
         return false;
     delete c->kids->back();
     c->kids->pop_back();
-    // A view may have linked the kid's record under this one: it goes from there too, so the
-    // children never hold a record its last handle has deleted.
-    nuv::plugin::BaseTreeEntryData* parent = c->impl();
-    nuv::plugin::BaseTreeEntryData* kid = __accessImpl(*last);
-    if (parent && kid) {
-        for (size_t i = 0; i < parent->children.size(); ++i) {
-            if (parent->children[i] == kid) {
-                parent->children.erase(i);
-                break;
-            }
-        }
-        if (kid->__parent == parent)
-            kid->__parent = nullptr;
-    }
+    __unlinkKidRecord(c->impl(), __accessImpl(*last));
     entry = *last;
     return true;
 }

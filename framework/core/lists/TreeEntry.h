@@ -16,6 +16,7 @@ class BaseTreeEntryData;
 namespace core {
 
 class __IntTreeEntry;
+class __TreeEntryContainerID;
 class TreeEntry;
 nuv::plugin::BaseTreeEntryData* __accessImpl(TreeEntry const& entry);
 
@@ -58,8 +59,11 @@ private:
     friend nuv::plugin::BaseTreeEntryData* __accessImpl(TreeEntry const& entry);
 
     nuv::plugin::BaseTreeEntryData* __impl() const;
-    // Whether this entry's container is other's or one of other's descendants'.
-    bool __isInSubtreeOf(TreeEntry const& other) const;
+
+public:
+    __TreeEntryContainerID* __container() const;
+
+private:
 
     __IntTreeEntry* _data;
 };

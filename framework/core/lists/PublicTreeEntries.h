@@ -1,0 +1,154 @@
+#pragma once
+// What the public tree views (with and without columns) do alike with their entries: their own
+// copies of the top-level entries plus a handle on every kid linked into the shown tree (a kid
+// popped from its parent stays alive until a hand-over has replaced the rows that show it), the
+// linking of the public kids into the records' children, the expanded flags carried back, and
+// finding the public entry that holds a record. Included by .cpp files only.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/utils/Vector.h"
+
+namespace nuv {
+namespace core {
+
+template <typename Entry>
+class __PublicTreeCopies : public std::vector<Entry*> {
+public:
+    __PublicTreeCopies() {}
+    virtual ~__PublicTreeCopies()
+    {
+        for (Entry* e : *this)
+            delete e;
+        for (Entry* e : shown)
+            delete e;
+    }
+
+    std::vector<Entry*> shown;
+
+private:
+    __PublicTreeCopies(__PublicTreeCopies const&);
+    __PublicTreeCopies& operator=(__PublicTreeCopies const&);
+};
+
+template <typename Entry>
+void __deleteTreeEntries(std::vector<Entry*>& list)
+{
+    std::vector<Entry*> gone;
+    gone.swap(list);
+    for (Entry* e : gone)
+        delete e;
+}
+
+// Links entry's kids under parent (depth first, a kid before its own kids). A kid whose ID a
+// sibling record already has is skipped with its subtree, unless that record is its own: then
+// only kids pushed since are added below it. The siblings' IDs are looked up in a set built once
+// per parent. With shown, a handle on every linked kid goes there.
+template <typename Entry, typename Data>
+void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown)
+{
+    uint32_t count = entry.childCount();
+    if (!parent || count == 0)
+        return;
+    std::unordered_map<std::string, Data*> present;
+    for (Data* c : parent->children)
+        if (c)
+            present.emplace(c->entryID(), c);
+    for (uint32_t i = 0; i < count; ++i) {
+        std::unique_ptr<Entry> child(entry.childAtIndex(i));
+        Data* data = child ? __accessImpl(*child) : nullptr;
+        if (!data)
+            continue;
+        auto found = present.emplace(data->entryID(), data);
+        if (!found.second && found.first->second != data)
+            continue;
+        if (found.second)
+            parent->children.push_back(data);
+        if (shown)
+            shown->push_back(new Entry(*child));
+        __linkTreeKids(data, *child, shown);
+    }
+}
+
+// The records of the non-empty entries, their kids linked.
+template <typename Entry, typename Data>
+nuv::utils::Vector<Data*> __treeRecords(std::vector<Entry const*> const& entries, std::vector<Entry*>* shown)
+{
+    nuv::utils::Vector<Data*> out;
+    for (Entry const* e : entries) {
+        Data* data = e ? __accessImpl(*e) : nullptr;
+        if (!data)
+            continue;
+        out.push_back(data);
+        __linkTreeKids(data, *e, shown);
+    }
+    return out;
+}
+
+template <typename Entry>
+std::vector<Entry const*> __treePointers(std::vector<Entry> const& entries)
+{
+    std::vector<Entry const*> out;
+    for (Entry const& e : entries)
+        out.push_back(&e);
+    return out;
+}
+
+template <typename Entry>
+void __appendTreeCopies(std::vector<Entry*>& list, std::vector<Entry> const& entries)
+{
+    for (Entry const& e : entries)
+        if (__accessImpl(e))
+            list.push_back(new Entry(e));
+}
+
+// The public kids' expanded flags from the records, paired by position where the IDs agree.
+template <typename Entry, typename Data>
+void __treeKidsExpState(Data* data, Entry* entry)
+{
+    if (!data || !entry)
+        return;
+    for (uint32_t i = 0; i < entry->childCount() && i < data->children.size(); ++i) {
+        std::unique_ptr<Entry> child(entry->childAtIndex(i));
+        Data* d = data->children[i];
+        if (!child || !d || child->entryID() != d->entryID())
+            continue;
+        child->setExpanded(d->expanded());
+        __treeKidsExpState(d, child.get());
+    }
+}
+
+// The same for the top level against the implementation's list.
+template <typename Entry, typename Data>
+void __treeExpState(std::vector<Entry*> const& copies, nuv::utils::Vector<Data*> const& records)
+{
+    for (size_t i = 0; i < copies.size() && i < records.size(); ++i) {
+        Entry* copy = copies[i];
+        Data* data = records[i];
+        if (!copy || !data || copy->entryID() != data->entryID())
+            continue;
+        copy->setExpanded(data->expanded());
+        __treeKidsExpState(data, copy);
+    }
+}
+
+// A new handle on the shown entry whose record is data (the very record: with repeated IDs or
+// popped kids a search by IDs may find another entry), or null.
+template <typename Entry, typename Data>
+Entry* __treeEntryHolding(__PublicTreeCopies<Entry> const& copies, Data* data)
+{
+    if (!data)
+        return nullptr;
+    for (Entry* e : copies)
+        if (e && __accessImpl(*e) == data)
+            return new Entry(*e);
+    for (Entry* e : copies.shown)
+        if (e && __accessImpl(*e) == data)
+            return new Entry(*e);
+    return nullptr;
+}
+
+}  // namespace core
+}  // namespace nuv
