@@ -1,5 +1,5 @@
 // "AI Array Suite" over the host's data table.
-#include "platform/host/DataSuites.h"
+#include "platform/host/DataSlots.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIArraySuite.h"
 
@@ -124,30 +124,16 @@ AIErr arSwap(AIArrayRef a1, AIArrayRef a2, ASUInt32 i1, ASUInt32 i2)
     return kNoErr;
 }
 
+using Entries = DataSlots<AIArrayRef, ASUInt32, at, store>;
+
 AIErr arGetEntry(AIArrayRef a, ASUInt32 index, AIEntryRef* entry)
 {
-    DataValue* v;
-    if (entry)
-        *entry = nullptr;
-    if (AIErr e = at("Array GetEntry", a, index, v))
-        return e;
-    if (!entry)
-        return kSPBadParameterError;
-    *entry = Host::current()->data().newEntry(*v);
-    return *entry ? kNoErr : kSPBadParameterError;
+    return Entries::getEntry("Array GetEntry", a, index, entry);
 }
 
 AIErr arSetEntry(AIArrayRef a, ASUInt32 index, AIEntryRef entry)
 {
-    Host* h = Host::current();
-    DataTable* t = h ? &h->data() : nullptr;
-    DataValue* v = t ? t->entry(entry) : nullptr;
-    if (!v)
-        return kSPBadParameterError;
-    DataValue copy = *v;
-    AIErr e = store("Array SetEntry", a, index, copy);
-    t->release(entry);  // taken over, stored or not
-    return e;
+    return Entries::setEntry("Array SetEntry", a, index, entry);
 }
 
 AIErr arAppendEntry(AIArrayRef a, AIEntryRef entry)
@@ -173,13 +159,7 @@ AIErr arAppendEntry(AIArrayRef a, AIEntryRef entry)
 
 AIErr arGetBoolean(AIArrayRef a, ASUInt32 i, ASBoolean* out)
 {
-    DataValue* v;
-    if (AIErr e = at("Array GetBooleanEntry", a, i, v, kBooleanEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->boolean ? 1 : 0;
-    return kNoErr;
+    return Entries::getBoolean("Array GetBooleanEntry", a, i, out);
 }
 
 AIErr arSetBoolean(AIArrayRef a, ASUInt32 i, ASBoolean b)
@@ -189,13 +169,7 @@ AIErr arSetBoolean(AIArrayRef a, ASUInt32 i, ASBoolean b)
 
 AIErr arGetInteger(AIArrayRef a, ASUInt32 i, ASInt32* out)
 {
-    DataValue* v;
-    if (AIErr e = at("Array GetIntegerEntry", a, i, v, kIntegerEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->integer;
-    return kNoErr;
+    return Entries::getInteger("Array GetIntegerEntry", a, i, out);
 }
 
 AIErr arSetInteger(AIArrayRef a, ASUInt32 i, ASInt32 n)
@@ -205,13 +179,7 @@ AIErr arSetInteger(AIArrayRef a, ASUInt32 i, ASInt32 n)
 
 AIErr arGetReal(AIArrayRef a, ASUInt32 i, AIReal* out)
 {
-    DataValue* v;
-    if (AIErr e = at("Array GetRealEntry", a, i, v, kRealEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->real;
-    return kNoErr;
+    return Entries::getReal("Array GetRealEntry", a, i, out);
 }
 
 AIErr arSetReal(AIArrayRef a, ASUInt32 i, AIReal r)
@@ -221,76 +189,37 @@ AIErr arSetReal(AIArrayRef a, ASUInt32 i, AIReal r)
 
 AIErr arGetUnicode(AIArrayRef a, ASUInt32 i, AIUnicodeStringRef* out)
 {
-    DataValue* v;
-    if (AIErr e = at("Array GetUnicodeStringEntry", a, i, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    return giveString(*v, out);
+    return Entries::getUnicode("Array GetUnicodeStringEntry", a, i, out);
 }
 
 AIErr arSetUnicode(AIArrayRef a, ASUInt32 i, AIUnicodeStringRef s)
 {
-    std::string text;
-    if (!readString(s, text))
-        return kSPBadParameterError;
-    return store("Array SetUnicodeStringEntry", a, i, DataValue::ofString(text, true));
+    return Entries::setUnicode("Array SetUnicodeStringEntry", a, i, s);
 }
 
 AIErr arGetString(AIArrayRef a, ASUInt32 i, const char** out)
 {
-    DataValue* v;
-    if (AIErr e = at("Array GetStringEntry", a, i, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    return giveCString(*v, out);
-}
-
-template <typename H>
-AIErr getObject(const char* function, AIArrayRef a, ASUInt32 i, AIEntryType type, H* out)
-{
-    DataValue* v;
-    if (out)
-        *out = nullptr;
-    if (AIErr e = at(function, a, i, v, type))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    Host::current()->data().addRef(v->object);
-    *out = static_cast<H>(v->object);
-    return kNoErr;
-}
-
-template <typename H>
-AIErr setObject(const char* function, AIArrayRef a, ASUInt32 i, AIEntryType type, H object)
-{
-    if ((void*)object == (void*)a)
-        return kSPBadParameterError;
-    DataValue v;
-    v.type = type;
-    v.object = object;
-    return store(function, a, i, v);
+    return Entries::getString("Array GetStringEntry", a, i, out);
 }
 
 AIErr arGetDict(AIArrayRef a, ASUInt32 i, AIDictionaryRef* out)
 {
-    return getObject("Array GetDictEntry", a, i, kDictionaryEntryType, out);
+    return Entries::getObject("Array GetDictEntry", a, i, kDictionaryEntryType, out);
 }
 
 AIErr arSetDict(AIArrayRef a, ASUInt32 i, AIDictionaryRef d)
 {
-    return setObject("Array SetDictEntry", a, i, kDictionaryEntryType, d);
+    return Entries::setObject("Array SetDictEntry", a, i, kDictionaryEntryType, d);
 }
 
 AIErr arGetArray(AIArrayRef a, ASUInt32 i, AIArrayRef* out)
 {
-    return getObject("Array GetArrayEntry", a, i, kArrayEntryType, out);
+    return Entries::getObject("Array GetArrayEntry", a, i, kArrayEntryType, out);
 }
 
 AIErr arSetArray(AIArrayRef a, ASUInt32 i, AIArrayRef v)
 {
-    return setObject("Array SetArrayEntry", a, i, kArrayEntryType, v);
+    return Entries::setObject("Array SetArrayEntry", a, i, kArrayEntryType, v);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // "AI Dictionary Suite" and "AI Dictionary Iterator Suite" over the host's data table.
-#include "platform/host/DataSuites.h"
+#include "platform/host/DataSlots.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIDictionaryIteratorSuite.h"
 #include "platform/sdk/AIDictionarySuite.h"
@@ -98,41 +98,21 @@ AIErr diDeleteEntry(AIDictionaryRef d, AIDictKey key)
     return t->erase(d, *k) ? kNoErr : kSPBadParameterError;
 }
 
+using Entries = DataSlots<AIDictionaryRef, AIDictKey, value, store>;
+
 AIErr diGetEntry(AIDictionaryRef d, AIDictKey key, AIEntryRef* entry)
 {
-    DataValue* v;
-    if (entry)
-        *entry = nullptr;
-    if (AIErr e = value("GetEntry", d, key, v))
-        return e;
-    if (!entry)
-        return kSPBadParameterError;
-    *entry = Host::current()->data().newEntry(*v);
-    return *entry ? kNoErr : kSPBadParameterError;
+    return Entries::getEntry("GetEntry", d, key, entry);
 }
 
 AIErr diSetEntry(AIDictionaryRef d, AIDictKey key, AIEntryRef entry)
 {
-    Host* h = Host::current();
-    DataTable* t = h ? &h->data() : nullptr;
-    DataValue* v = t ? t->entry(entry) : nullptr;
-    if (!v)
-        return kSPBadParameterError;
-    DataValue copy = *v;
-    AIErr e = store("SetEntry", d, key, copy);
-    t->release(entry);  // taken over, stored or not
-    return e;
+    return Entries::setEntry("SetEntry", d, key, entry);
 }
 
 AIErr diGetBoolean(AIDictionaryRef d, AIDictKey key, ASBoolean* out)
 {
-    DataValue* v;
-    if (AIErr e = value("GetBooleanEntry", d, key, v, kBooleanEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->boolean ? 1 : 0;
-    return kNoErr;
+    return Entries::getBoolean("GetBooleanEntry", d, key, out);
 }
 
 AIErr diSetBoolean(AIDictionaryRef d, AIDictKey key, ASBoolean b)
@@ -142,13 +122,7 @@ AIErr diSetBoolean(AIDictionaryRef d, AIDictKey key, ASBoolean b)
 
 AIErr diGetInteger(AIDictionaryRef d, AIDictKey key, ASInt32* out)
 {
-    DataValue* v;
-    if (AIErr e = value("GetIntegerEntry", d, key, v, kIntegerEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->integer;
-    return kNoErr;
+    return Entries::getInteger("GetIntegerEntry", d, key, out);
 }
 
 AIErr diSetInteger(AIDictionaryRef d, AIDictKey key, ASInt32 i)
@@ -158,13 +132,7 @@ AIErr diSetInteger(AIDictionaryRef d, AIDictKey key, ASInt32 i)
 
 AIErr diGetReal(AIDictionaryRef d, AIDictKey key, AIReal* out)
 {
-    DataValue* v;
-    if (AIErr e = value("GetRealEntry", d, key, v, kRealEntryType))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->real;
-    return kNoErr;
+    return Entries::getReal("GetRealEntry", d, key, out);
 }
 
 AIErr diSetReal(AIDictionaryRef d, AIDictKey key, AIReal r)
@@ -174,77 +142,37 @@ AIErr diSetReal(AIDictionaryRef d, AIDictKey key, AIReal r)
 
 AIErr diGetUnicode(AIDictionaryRef d, AIDictKey key, AIUnicodeStringRef* out)
 {
-    DataValue* v;
-    if (AIErr e = value("GetUnicodeStringEntry", d, key, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    return giveString(*v, out);
+    return Entries::getUnicode("GetUnicodeStringEntry", d, key, out);
 }
 
 AIErr diSetUnicode(AIDictionaryRef d, AIDictKey key, AIUnicodeStringRef s)
 {
-    std::string text;
-    if (!readString(s, text))
-        return kSPBadParameterError;
-    return store("SetUnicodeStringEntry", d, key, DataValue::ofString(text, true));
+    return Entries::setUnicode("SetUnicodeStringEntry", d, key, s);
 }
 
 AIErr diGetString(AIDictionaryRef d, AIDictKey key, const char** out)
 {
-    DataValue* v;
-    if (AIErr e = value("GetStringEntry", d, key, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    return giveCString(*v, out);
-}
-
-template <typename H>
-AIErr getObject(const char* function, AIDictionaryRef d, AIDictKey key, AIEntryType type, H* out)
-{
-    DataValue* v;
-    if (out)
-        *out = nullptr;
-    if (AIErr e = value(function, d, key, v, type))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    Host::current()->data().addRef(v->object);
-    *out = static_cast<H>(v->object);
-    return kNoErr;
-}
-
-template <typename H>
-AIErr setObject(const char* function, AIDictionaryRef d, AIDictKey key, AIEntryType type, H object)
-{
-    DataValue v;
-    v.type = type;
-    v.object = object;
-    // A dictionary never holds itself: it could not go.
-    if ((void*)object == (void*)d)
-        return kSPBadParameterError;
-    return store(function, d, key, v);
+    return Entries::getString("GetStringEntry", d, key, out);
 }
 
 AIErr diGetDict(AIDictionaryRef d, AIDictKey key, AIDictionaryRef* out)
 {
-    return getObject("GetDictEntry", d, key, kDictionaryEntryType, out);
+    return Entries::getObject("GetDictEntry", d, key, kDictionaryEntryType, out);
 }
 
 AIErr diSetDict(AIDictionaryRef d, AIDictKey key, AIDictionaryRef value)
 {
-    return setObject("SetDictEntry", d, key, kDictionaryEntryType, value);
+    return Entries::setObject("SetDictEntry", d, key, kDictionaryEntryType, value);
 }
 
 AIErr diGetArray(AIDictionaryRef d, AIDictKey key, AIArrayRef* out)
 {
-    return getObject("GetArrayEntry", d, key, kArrayEntryType, out);
+    return Entries::getObject("GetArrayEntry", d, key, kArrayEntryType, out);
 }
 
 AIErr diSetArray(AIDictionaryRef d, AIDictKey key, AIArrayRef value)
 {
-    return setObject("SetArrayEntry", d, key, kArrayEntryType, value);
+    return Entries::setObject("SetArrayEntry", d, key, kArrayEntryType, value);
 }
 
 AIErr diBegin(AIDictionaryRef d, AIDictionaryIterator* iterator)

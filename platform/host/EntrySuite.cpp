@@ -117,31 +117,30 @@ AIEntryRef enFromUnicodeString(AIUnicodeStringRef s)
     return make("FromUnicodeString", DataValue::ofString(text, true));
 }
 
-AIErr enToBoolean(AIEntryRef entry, ASBoolean* out)
+// A plain value read out of the entry.
+template <typename T, typename Out>
+AIErr toField(const char* function, AIEntryRef entry, AIEntryType type, T DataValue::*field, Out* out)
 {
     DataValue v;
-    AIErr e = take("ToBoolean", entry, v, kBooleanEntryType);
+    AIErr e = take(function, entry, v, type);
     if (!e && out)
-        *out = v.boolean ? 1 : 0;
+        *out = v.*field;
     return e ? e : out ? kNoErr : kSPBadParameterError;
+}
+
+AIErr enToBoolean(AIEntryRef entry, ASBoolean* out)
+{
+    return toField("ToBoolean", entry, kBooleanEntryType, &DataValue::boolean, out);
 }
 
 AIErr enToInteger(AIEntryRef entry, ASInt32* out)
 {
-    DataValue v;
-    AIErr e = take("ToInteger", entry, v, kIntegerEntryType);
-    if (!e && out)
-        *out = v.integer;
-    return e ? e : out ? kNoErr : kSPBadParameterError;
+    return toField("ToInteger", entry, kIntegerEntryType, &DataValue::integer, out);
 }
 
 AIErr enToReal(AIEntryRef entry, AIReal* out)
 {
-    DataValue v;
-    AIErr e = take("ToReal", entry, v, kRealEntryType);
-    if (!e && out)
-        *out = v.real;
-    return e ? e : out ? kNoErr : kSPBadParameterError;
+    return toField("ToReal", entry, kRealEntryType, &DataValue::real, out);
 }
 
 AIErr enToUnicodeString(AIEntryRef entry, AIUnicodeStringRef* out)
@@ -199,58 +198,46 @@ AIErr enToDict(AIEntryRef entry, AIDictionaryRef* out) { return toObject("ToDict
 AIErr enToArray(AIEntryRef entry, AIArrayRef* out) { return toObject("ToArray", entry, kArrayEntryType, out); }
 AIErr enToUIDREF(AIEntryRef entry, AIUIDREFRef* out) { return toObject("ToUIDREF", entry, kUIDREFEntryType, out); }
 
+// A style or matrix copied into a new entry; none without one.
+template <typename T>
+AIEntryRef fromField(const char* function, AIEntryType type, T DataValue::*field, const T* in)
+{
+    if (!in)
+        return nullptr;
+    DataValue v;
+    v.type = type;
+    v.*field = *in;
+    return make(function, v);
+}
+
 AIEntryRef enFromFillStyle(const AIFillStyle* f)
 {
-    DataValue v;
-    v.type = kFillStyleEntryType;
-    if (f)
-        v.fill = *f;
-    return f ? make("FromFillStyle", v) : nullptr;
+    return fromField("FromFillStyle", kFillStyleEntryType, &DataValue::fill, f);
 }
 
 AIEntryRef enFromStrokeStyle(const AIStrokeStyle* s)
 {
-    DataValue v;
-    v.type = kStrokeStyleEntryType;
-    if (s)
-        v.stroke = *s;
-    return s ? make("FromStrokeStyle", v) : nullptr;
+    return fromField("FromStrokeStyle", kStrokeStyleEntryType, &DataValue::stroke, s);
 }
 
 AIEntryRef enFromRealMatrix(const AIRealMatrix* m)
 {
-    DataValue v;
-    v.type = kRealMatrixEntryType;
-    if (m)
-        v.matrix = *m;
-    return m ? make("FromRealMatrix", v) : nullptr;
+    return fromField("FromRealMatrix", kRealMatrixEntryType, &DataValue::matrix, m);
 }
 
 AIErr enToFillStyle(AIEntryRef entry, AIFillStyle* out)
 {
-    DataValue v;
-    AIErr e = take("ToFillStyle", entry, v, kFillStyleEntryType);
-    if (!e && out)
-        *out = v.fill;
-    return e ? e : out ? kNoErr : kSPBadParameterError;
+    return toField("ToFillStyle", entry, kFillStyleEntryType, &DataValue::fill, out);
 }
 
 AIErr enToStrokeStyle(AIEntryRef entry, AIStrokeStyle* out)
 {
-    DataValue v;
-    AIErr e = take("ToStrokeStyle", entry, v, kStrokeStyleEntryType);
-    if (!e && out)
-        *out = v.stroke;
-    return e ? e : out ? kNoErr : kSPBadParameterError;
+    return toField("ToStrokeStyle", entry, kStrokeStyleEntryType, &DataValue::stroke, out);
 }
 
 AIErr enToRealMatrix(AIEntryRef entry, AIRealMatrix* out)
 {
-    DataValue v;
-    AIErr e = take("ToRealMatrix", entry, v, kRealMatrixEntryType);
-    if (!e && out)
-        *out = v.matrix;
-    return e ? e : out ? kNoErr : kSPBadParameterError;
+    return toField("ToRealMatrix", entry, kRealMatrixEntryType, &DataValue::matrix, out);
 }
 
 }  // namespace

@@ -39,61 +39,56 @@ AIErr put(const char* function, const char* prefix, const char* suffix, PrefValu
     return kNoErr;
 }
 
-AIErr getBoolean(const char* p, const char* s, ASBoolean* out)
+// A plain value of that kind copied out.
+template <typename T, typename Out>
+AIErr getField(const char* function, const char* p, const char* s, PrefValue::Kind kind, T PrefValue::*field, Out* out)
 {
     PrefValue* v;
-    if (AIErr e = get("GetBooleanPreference", p, s, PrefValue::Boolean, v))
+    if (AIErr e = get(function, p, s, kind, v))
         return e;
     if (!out)
         return kSPBadParameterError;
-    *out = v->boolean ? 1 : 0;
+    *out = v->*field;
     return kNoErr;
+}
+
+template <typename T, typename In>
+AIErr putField(const char* function, const char* p, const char* s, PrefValue::Kind kind, T PrefValue::*field, In in)
+{
+    PrefValue v;
+    v.kind = kind;
+    v.*field = in;
+    return put(function, p, s, v);
+}
+
+AIErr getBoolean(const char* p, const char* s, ASBoolean* out)
+{
+    return getField("GetBooleanPreference", p, s, PrefValue::Boolean, &PrefValue::boolean, out);
 }
 
 AIErr putBoolean(const char* p, const char* s, ASBoolean b)
 {
-    PrefValue v;
-    v.kind = PrefValue::Boolean;
-    v.boolean = b != 0;
-    return put("PutBooleanPreference", p, s, v);
+    return putField("PutBooleanPreference", p, s, PrefValue::Boolean, &PrefValue::boolean, b != 0);
 }
 
 AIErr getInteger(const char* p, const char* s, ASInt32* out)
 {
-    PrefValue* v;
-    if (AIErr e = get("GetIntegerPreference", p, s, PrefValue::Integer, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->integer;
-    return kNoErr;
+    return getField("GetIntegerPreference", p, s, PrefValue::Integer, &PrefValue::integer, out);
 }
 
 AIErr putInteger(const char* p, const char* s, ASInt32 i)
 {
-    PrefValue v;
-    v.kind = PrefValue::Integer;
-    v.integer = i;
-    return put("PutIntegerPreference", p, s, v);
+    return putField("PutIntegerPreference", p, s, PrefValue::Integer, &PrefValue::integer, i);
 }
 
 AIErr getReal(const char* p, const char* s, double* out)
 {
-    PrefValue* v;
-    if (AIErr e = get("GetRealPreference", p, s, PrefValue::Real, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->real;
-    return kNoErr;
+    return getField("GetRealPreference", p, s, PrefValue::Real, &PrefValue::real, out);
 }
 
 AIErr putReal(const char* p, const char* s, double r)
 {
-    PrefValue v;
-    v.kind = PrefValue::Real;
-    v.real = r;
-    return put("PutRealPreference", p, s, v);
+    return putField("PutRealPreference", p, s, PrefValue::Real, &PrefValue::real, r);
 }
 
 AIErr getUnicode(const char* p, const char* s, AIUnicodeStringRef* out)
@@ -129,44 +124,26 @@ AIErr getString(const char* p, const char* s, const char** out)
 
 AIErr getPoint(const char* p, const char* s, AIPoint* out)
 {
-    PrefValue* v;
-    if (AIErr e = get("GetPointPreference", p, s, PrefValue::Point, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->point;
-    return kNoErr;
+    return getField("GetPointPreference", p, s, PrefValue::Point, &PrefValue::point, out);
 }
 
 AIErr putPoint(const char* p, const char* s, const AIPoint* point)
 {
     if (!point)
         return kSPBadParameterError;
-    PrefValue v;
-    v.kind = PrefValue::Point;
-    v.point = *point;
-    return put("PutPointPreference", p, s, v);
+    return putField("PutPointPreference", p, s, PrefValue::Point, &PrefValue::point, *point);
 }
 
 AIErr getRect(const char* p, const char* s, AIRect* out)
 {
-    PrefValue* v;
-    if (AIErr e = get("GetRectPreference", p, s, PrefValue::Rect, v))
-        return e;
-    if (!out)
-        return kSPBadParameterError;
-    *out = v->rect;
-    return kNoErr;
+    return getField("GetRectPreference", p, s, PrefValue::Rect, &PrefValue::rect, out);
 }
 
 AIErr putRect(const char* p, const char* s, const AIRect* rect)
 {
     if (!rect)
         return kSPBadParameterError;
-    PrefValue v;
-    v.kind = PrefValue::Rect;
-    v.rect = *rect;
-    return put("PutRectPreference", p, s, v);
+    return putField("PutRectPreference", p, s, PrefValue::Rect, &PrefValue::rect, *rect);
 }
 
 AIErr removePreference(const char* p, const char* s)

@@ -11,26 +11,48 @@
 #define kAIPathSuite "AI Path Suite"
 #define kAIPathSuiteVersion 1010
 
+// Selection of one seg point: none, all of it, its in handle, its out handle, both handles.
+typedef ASInt16 AIPathSegementSelectionState;
+enum : AIPathSegementSelectionState {
+    kSegmentNotSelected = 0,
+    kSegmentPointSelected = 1,
+    kSegmentInSelected = 2,
+    kSegmentOutSelected = 3,
+    kSegmentInAndOutSelected = 4,
+};
+
 struct AIPathSuite {
     AIErr (*GetPathSegmentCount)(AIArtHandle path, ASInt16* count);
-    void (*_unused2)();
+    AIErr (*SetPathSegmentCount)(AIArtHandle path, ASInt16 count);
+    // A range that runs past the last seg point answers an error and fills nothing.
     AIErr (*GetPathSegments)(AIArtHandle path, ASInt16 first, ASInt16 count, AIPathSegment* segments);
-    void (*_unused4)();
-    void (*_unused5)();
-    void (*_unused6)();
+    AIErr (*SetPathSegments)(AIArtHandle path, ASInt16 first, ASInt16 count, const AIPathSegment* segments);
+    // New seg points land before index (0 to the count).
+    AIErr (*InsertPathSegments)(AIArtHandle path, ASInt16 index, ASInt16 count, const AIPathSegment* segments);
+    AIErr (*DeletePathSegments)(AIArtHandle path, ASInt16 first, ASInt16 count);
     AIErr (*GetPathClosed)(AIArtHandle path, ASBoolean* closed);
-    void (*_unused8)();
+    AIErr (*SetPathClosed)(AIArtHandle path, ASBoolean closed);
     AIErr (*GetPathGuide)(AIArtHandle path, ASBoolean* guide);
     void (*_unused10)();
-    void (*_unused11)();
-    void (*_unused12)();
-    void (*_unused13)();
+    AIErr (*GetPathSegmentSelected)(AIArtHandle path, ASInt16 index, AIPathSegementSelectionState* state);
+    AIErr (*SetPathSegmentSelected)(AIArtHandle path, ASInt16 index, AIPathSegementSelectionState state);
+    AIErr (*ReversePathSegments)(AIArtHandle path);
     // Signed area: positive when the path runs counter-clockwise (y up).
     AIErr (*GetPathArea)(AIArtHandle path, AIReal* area);
     AIErr (*GetPathLength)(AIArtHandle path, AIReal* length, AIReal flatness);
+    void (*_unused16)();
+    AIErr (*PathHasLength)(AIArtHandle path, ASBoolean* hasLength);
+    void (*_unused18)();
+    AIErr (*GetPathAllSegmentsSelected)(AIArtHandle path, ASBoolean* selected);
 };
 
 static_assert(offsetof(AIPathSuite, GetPathSegments) == 2 * sizeof(void (*)()), "GetPathSegments is function 3");
+static_assert(offsetof(AIPathSuite, DeletePathSegments) == 5 * sizeof(void (*)()), "DeletePathSegments is function 6");
 static_assert(offsetof(AIPathSuite, GetPathClosed) == 6 * sizeof(void (*)()), "GetPathClosed is function 7");
+static_assert(offsetof(AIPathSuite, GetPathSegmentSelected) == 10 * sizeof(void (*)()),
+              "GetPathSegmentSelected is function 11");
 static_assert(offsetof(AIPathSuite, GetPathArea) == 13 * sizeof(void (*)()), "GetPathArea is function 14");
 static_assert(offsetof(AIPathSuite, GetPathLength) == 14 * sizeof(void (*)()), "GetPathLength is function 15");
+static_assert(offsetof(AIPathSuite, PathHasLength) == 16 * sizeof(void (*)()), "PathHasLength is function 17");
+static_assert(offsetof(AIPathSuite, GetPathAllSegmentsSelected) == 18 * sizeof(void (*)()),
+              "all segments selected is function 19");

@@ -1,11 +1,373 @@
 #include "framework/core/art/PathArt.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginPathArt.h"
+#include "framework/Sources/geometry/nuvpluginBezier.h"
+#include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
+#include "framework/core/art/Art.h"
+#include "framework/core/geometry/Bezier.h"
+#include "framework/core/vocabulary/PathStyleConversions.h"
+#include "platform/sdk/AIPathSuite.h"
+
 namespace nuv {
 namespace core {
+
+namespace {
+
+typedef nuv::plugin::PathSegPoint ImplSegPoint;
+
+const double kSentinel = std::numeric_limits<double>::max();
+
+nuv::plugin::ArtboardPoint implPoint(ArtboardPoint const& p) { return nuv::plugin::ArtboardPoint(p.x, p.y); }
+
+ImplSegPoint implSegPoint(ArtboardSegPoint const& s)
+{
+    return ImplSegPoint(implPoint(s.p), implPoint(s.in), implPoint(s.out), s.corner);
+}
+
+std::vector<ImplSegPoint> implSegPoints(std::vector<ArtboardSegPoint> const& points)
+{
+    std::vector<ImplSegPoint> out;
+    for (ArtboardSegPoint const& s : points)
+        out.push_back(implSegPoint(s));
+    return out;
+}
+
+bool isSentinel(nuv::plugin::ArtboardPoint const& p)
+{
+    double tol = 2.220446049250313e-15 * std::max(std::fabs(p.x), std::fabs(p.y));
+    return std::fabs(p.x - kSentinel) <= tol && std::fabs(p.y - kSentinel) <= tol;
+}
+
+// Entries the implementation left untouched still hold the sentinel in all three points.
+std::vector<ImplSegPoint> sentinels(int count)
+{
+    nuv::plugin::ArtboardPoint s(kSentinel, kSentinel);
+    return std::vector<ImplSegPoint>((size_t)std::max(0, count), ImplSegPoint(s, s, s, false));
+}
+
+std::vector<ArtboardSegPoint> upToSentinel(std::vector<ImplSegPoint> const& filled)
+{
+    std::vector<ArtboardSegPoint> out;
+    for (ImplSegPoint const& s : filled) {
+        if (isSentinel(s.p) && isSentinel(s.in) && isSentinel(s.out))
+            break;
+        out.push_back(ArtboardSegPoint(s));
+    }
+    return out;
+}
+
+// Public states and the host's: 0 - 0, 2 - 2, 4 - 3, 6 - 4, 7 - 1.
+bool toHostState(PathArt::SegPointSelectionState s, short& host)
+{
+    switch (s) {
+    case PathArt::SegPointNotSelected: host = kSegmentNotSelected; return true;
+    case PathArt::SegPointInSelected: host = kSegmentInSelected; return true;
+    case PathArt::SegPointOutSelected: host = kSegmentOutSelected; return true;
+    case PathArt::SegPointInOutSelected: host = kSegmentInAndOutSelected; return true;
+    case PathArt::SegPointFullySelected: host = kSegmentPointSelected; return true;
+    default: return false;
+    }
+}
+
+PathArt::SegPointSelectionState fromHostState(short host)
+{
+    switch (host) {
+    case kSegmentPointSelected: return PathArt::SegPointFullySelected;
+    case kSegmentInSelected: return PathArt::SegPointInSelected;
+    case kSegmentOutSelected: return PathArt::SegPointOutSelected;
+    case kSegmentInAndOutSelected: return PathArt::SegPointInOutSelected;
+    default: return PathArt::SegPointNotSelected;
+    }
+}
+
+}  // namespace
+
+PathArt::SegPointSelectionState operator|(PathArt::SegPointSelectionState a, PathArt::SegPointSelectionState b)
+{
+    return (PathArt::SegPointSelectionState)((int)a | (int)b);
+}
+
+PathArt::SegPointSelectionState& operator|=(PathArt::SegPointSelectionState& a, PathArt::SegPointSelectionState b)
+{
+    return a = a | b;
+}
 
 PathArt::PathArt(Art* art) : _art(art) {}
 
 PathArt::~PathArt() {}
+
+nuv::plugin::PathArt* PathArt::_impl() const
+{
+    // Disposed or invalid art answers like an empty one: its handle must not reach the host.
+    nuv::plugin::Art* impl = _art ? __accessImpl(*_art) : nullptr;
+    return impl && impl->__validFlag() ? impl->path() : nullptr;
+}
+
+short PathArt::segPointCount() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->segPointCount() : 0;
+}
+
+short PathArt::segCount() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->segCount() : 0;
+}
+
+void PathArt::setSegPointCount(short n)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->setSegPointCount(n);
+}
+
+void PathArt::setSegCount(short k)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->setSegCount(k);
+}
+
+bool PathArt::closed() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->closed() : false;
+}
+
+void PathArt::setClosed(bool c)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->setClosed(c);
+}
+
+bool PathArt::isGuide() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->isGuide() : false;
+}
+
+void PathArt::reverseSegs()
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->reverseSegs();
+}
+
+PathStyle PathArt::style() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? __intPathStyleToPubPathStyle(p->style()) : PathStyle();
+}
+
+void PathArt::setStyle(PathStyle const& style)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->setStyle(__pubPathStyleToIntPathStyle(style));
+}
+
+PathArt::WindingOrderType PathArt::windingOrder() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? (WindingOrderType)p->windingOrder() : UnknownWindingOrder;
+}
+
+void PathArt::setWindingOrder(WindingOrderType order)
+{
+    if (order != CounterClockwiseWindingOrder && order != ClockwiseWindingOrder)
+        return;
+    if (nuv::plugin::PathArt* p = _impl())
+        p->setWindingOrder((nuv::plugin::PathArt::WindingOrderType)order);
+}
+
+bool PathArt::setSegPointSelected(short i, SegPointSelectionState state)
+{
+    nuv::plugin::PathArt* p = _impl();
+    short host = 0;
+    if (!p || !toHostState(state, host))
+        return false;
+    p->setSegPointSelected(i, host);
+    return true;
+}
+
+PathArt::SegPointSelectionState PathArt::segPointSelected(short i) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? fromHostState(p->segPointSelected(i)) : SegPointNotSelected;
+}
+
+bool PathArt::segSelected(short seg) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->segSelected(seg) : false;
+}
+
+bool PathArt::allSegPointsSelected() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->allSegPointsSelected() : false;
+}
+
+std::vector<ArtboardSegPoint> PathArt::segPoints(short start, short count) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p || count <= 0)
+        return std::vector<ArtboardSegPoint>();
+    std::vector<ImplSegPoint> filled = sentinels(count);
+    p->segPoints(start, count, filled.data());
+    return upToSentinel(filled);
+}
+
+std::vector<ArtboardSegPoint> PathArt::segs(short seg, short count) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return std::vector<ArtboardSegPoint>();
+    // The implementation reads at least one segment, so the array holds at least two entries.
+    std::vector<ImplSegPoint> filled = sentinels(std::max((int)count, 1) + 1);
+    p->segs(seg, count, filled.data());
+    return upToSentinel(filled);
+}
+
+std::vector<ArtboardSegPoint> PathArt::phantomSegPoints() const { return phantomSeg(); }
+
+std::vector<ArtboardSegPoint> PathArt::phantomSeg() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return std::vector<ArtboardSegPoint>();
+    std::vector<ImplSegPoint> filled = sentinels(2);
+    p->phantomSeg(filled.data());
+    return upToSentinel(filled);
+}
+
+void PathArt::endPoints(ArtboardPoint& first, ArtboardPoint& last) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return;
+    nuv::plugin::ArtboardPoint a(first.x, first.y), b(last.x, last.y);
+    p->endPoints(a, b);
+    first = ArtboardPoint(a.x, a.y);
+    last = ArtboardPoint(b.x, b.y);
+}
+
+short PathArt::segPointClosestToPoint(ArtboardPoint const& point) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->segPointClosestToPoint(implPoint(point)) : (short)-1;
+}
+
+Bezier* PathArt::bezier(short seg) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return nullptr;
+    nuv::plugin::Bezier* c = p->bezier(seg);
+    if (!c)
+        return nullptr;
+    Bezier* out = new Bezier(*c);
+    delete c;
+    return out;
+}
+
+void PathArt::setSegPoints(short start, std::vector<ArtboardSegPoint> const& points)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p || points.empty())
+        return;
+    std::vector<ImplSegPoint> impl = implSegPoints(points);
+    p->setSegPoints(start, (short)impl.size(), impl.data());
+}
+
+void PathArt::setSegs(short start, std::vector<ArtboardSegPoint> const& points)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p || points.empty())
+        return;
+    std::vector<ImplSegPoint> impl = implSegPoints(points);
+    short size = (short)impl.size();
+    short k = (p->closed() && p->segCount() == size) ? size : (short)(size - 1);
+    p->setSegs(start, k, impl.data());
+}
+
+void PathArt::insertSegPoints(short after, std::vector<ArtboardSegPoint> const& points)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p || points.empty())
+        return;
+    std::vector<ImplSegPoint> impl = implSegPoints(points);
+    p->insertSegPoints(after, (short)impl.size(), impl.data());
+}
+
+void PathArt::insertSegs(short after, std::vector<ArtboardSegPoint> const& points)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p || points.empty())
+        return;
+    std::vector<ImplSegPoint> impl = implSegPoints(points);
+    p->insertSegs(after, (short)(impl.size() - 1), impl.data());
+}
+
+void PathArt::deleteSegPoints(short start, short count)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->deleteSegPoints(start, count);
+}
+
+void PathArt::deleteSegs(short seg, short count)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->deleteSegs(seg, count);
+}
+
+void PathArt::rotateSegPoints(short shift)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->rotateSegPoints(shift);
+}
+
+void PathArt::insertSegPointAtT(short seg, double t)
+{
+    if (nuv::plugin::PathArt* p = _impl())
+        p->insertSegPointAtT(seg, t);
+}
+
+bool PathArt::isRectangular() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->isRectangular() : false;
+}
+
+bool PathArt::isCircular() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->isCircular() : false;
+}
+
+bool PathArt::hasStraightSegs() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->hasStraightSegs() : false;
+}
+
+bool PathArt::isStraight() const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? p->isStraight() : false;
+}
+
+bool PathArt::angle(Angle& out) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    nuv::geo::Angle a;
+    if (!p || !p->angle(a))
+        return false;
+    out = Angle(a);
+    return true;
+}
 
 }  // namespace core
 }  // namespace nuv

@@ -10,6 +10,7 @@
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
@@ -34,6 +35,8 @@ struct ArtNode {
     float strokeWeight = 1.0f;
     AIRealRect bounds = {0, 0, 0, 0};   // geometry of art without seg points (y up)
     std::vector<AIPathSegment> segments;
+    std::vector<ASInt16> segSelection;  // per seg point, the path suite's selection state; may be short
+    AIPathStyle pathStyle = {};         // a path's style beyond filled, stroked and strokeWeight
     AIArtHandle editArt = nullptr;      // plug-in group: the art the user edits
     AIArtHandle resultArt = nullptr;    // plug-in group: the art drawn for it
     AIPluginGroupHandle pluginGroup = nullptr;
