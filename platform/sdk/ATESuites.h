@@ -102,6 +102,8 @@ struct CompFontComponentSuite {
 struct CompFontSetSuite {
 };
 struct DocumentTextResourcesSuite {
+    ATEErr (*AddRef)(DocumentTextResourcesRef resources);   // entry 0
+    ATEErr (*Release)(DocumentTextResourcesRef resources);  // entry 1
 };
 struct FindSuite {
 };

@@ -36,6 +36,7 @@ struct _CharStyles;
 struct _ParaStyle;
 struct _ParaStyles;
 struct _Font;
+struct _DocumentTextResources;
 
 typedef _Stories* StoriesRef;
 typedef _Story* StoryRef;
@@ -61,6 +62,7 @@ typedef _CharStyles* CharStylesRef;
 typedef _ParaStyle* ParaStyleRef;
 typedef _ParaStyles* ParaStylesRef;
 typedef _Font* FontRef;
+typedef _DocumentTextResources* DocumentTextResourcesRef;
 
 enum CaseChangeType { kAllUpperCase = 0, kAllLowerCase = 1, kTitleCase = 2, kSentenceCase = 3 };
 enum AutoKernType { kNoAutoKern = 0, kMetricKern = 1, kOpticalKern = 2, kMetricRomanOnlyKern = 3 };

@@ -1,10 +1,17 @@
 // The text side of art: frame settings, its story, range and lines.
+#include <type_traits>
+
+#include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/text/TextArt.h"
 #include "framework/core/text/TextLine.h"
 #include "tests/text/TextFixture.h"
 
 using nuv::core::TextArt;
+
+// A copy of a text art that owns its Art would delete that Art twice.
+static_assert(!std::is_copy_constructible<TextArt>::value && !std::is_copy_assignable<TextArt>::value, "");
+static_assert(!std::is_copy_constructible<nuv::plugin::TextArt>::value, "");
 
 TEST_F(TextFixture, FrameSettingsRoundTripThroughSinglePrecision)
 {

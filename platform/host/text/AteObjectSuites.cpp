@@ -13,6 +13,7 @@ void installTextRangeSuite();
 void installTextRangesSuite();
 void installAteTextFrameSuite();
 void installIteratorSuites();
+void installDocumentTextFunctions();
 
 namespace {
 
@@ -74,6 +75,7 @@ void installTextEngineSuites()
     installTextRangesSuite();
     installAteTextFrameSuite();
     installIteratorSuites();
+    installDocumentTextFunctions();
 
     installCounted<ATE::ParagraphSuite, Kind::Paragraph, ATE::ParagraphRef>();
     suiteTable<ATE::ParagraphSuite>().GetTextRange = paragraphRange;
@@ -92,6 +94,7 @@ void installTextEngineSuites()
     installCounted<ATE::ParaStyleSuite, Kind::ParaStyle, ATE::ParaStyleRef>();
     installCounted<ATE::ParaStylesSuite, Kind::ParaStyles, ATE::ParaStylesRef>();
     installCounted<ATE::FontSuite, Kind::Font, ATE::FontRef>();
+    installCounted<ATE::DocumentTextResourcesSuite, Kind::DocumentTextResources, ATE::DocumentTextResourcesRef>();
 }
 
 }  // namespace text

@@ -14,7 +14,7 @@ const char* kindName(Kind kind)
                                   "GlyphRun", "WordsIterator", "ParagraphsIterator", "TextRunsIterator",
                                   "TextFramesIterator", "TextLinesIterator", "TabStop", "TabStops", "CharFeatures",
                                   "ParaFeatures", "CharInspector", "ParaInspector", "CharStyle", "CharStyles",
-                                  "ParaStyle", "ParaStyles", "Font"};
+                                  "ParaStyle", "ParaStyles", "Font", "DocumentTextResources"};
     return kind < Kind::Count ? names[(int)kind] : "?";
 }
 

@@ -161,6 +161,21 @@ void* TextEngine::frameRef(int document, AIArtHandle frame)
     return ref;
 }
 
+void* TextEngine::resourcesRef(int document)
+{
+    std::pair<int, std::uintptr_t> entity((int)Kind::DocumentTextResources, (std::uintptr_t)document);
+    auto it = _stable.find(entity);
+    if (it != _stable.end()) {
+        ++_objects[it->second].count;
+        return handle(it->second);
+    }
+    TextObject o;
+    o.document = document;
+    void* ref = create(Kind::DocumentTextResources, o);
+    _stable[entity] = key(ref);
+    return ref;
+}
+
 void* TextEngine::newRange(Span const& span)
 {
     TextObject o;

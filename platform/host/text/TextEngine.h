@@ -29,7 +29,7 @@ enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
     ParagraphsIterator, TextRunsIterator, TextFramesIterator, TextLinesIterator, TabStop, TabStops,
     CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
-    Font, Count
+    Font, DocumentTextResources, Count
 };
 
 // The kind's name as the suites use it ("Story", "TextRange"): "ATE Story Suite", "Story.GetSize".
@@ -79,6 +79,7 @@ public:
     void* storyRef(int story);
     void* storiesRef(int document);
     void* frameRef(int document, AIArtHandle frame);
+    void* resourcesRef(int document);
     // A new range entry over the span.
     void* newRange(Span const& span);
 
