@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchHost.h"
 #include "framework/Sources/controls/nuvpluginTextView.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
@@ -25,8 +26,6 @@
 #include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
 
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace nuv {
 namespace core {
 bool pluginSetup(Plugin*) { return true; }
@@ -35,23 +34,6 @@ void pluginDestroy(Plugin*) {}
 }  // namespace nuv
 
 namespace {
-
-// Setup and teardown autorelease too.
-struct Pool {
-    Pool() : pool(NSAutoreleasePool::push()) {}
-    ~Pool() { pool->drain(); }
-    NSAutoreleasePool* pool;
-};
-
-struct Launched {
-    Launched()
-    {
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-    }
-    ~Launched() { host.quit(); }
-    host::Host host;
-};
 
 std::vector<std::string> titles(long n)
 {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchHost.h"
 #include "framework/Sources/lists/nuvpluginColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginColumnView.h"
 #include "framework/Sources/lists/nuvpluginEntryData.h"
@@ -25,8 +26,6 @@
 #include "platform/appkit/NSString.h"
 #include "platform/host/Host.h"
 
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
-
 namespace nuv {
 namespace core {
 bool pluginSetup(Plugin*) { return true; }
@@ -35,22 +34,6 @@ void pluginDestroy(Plugin*) {}
 }  // namespace nuv
 
 namespace {
-
-struct Pool {
-    Pool() : pool(NSAutoreleasePool::push()) {}
-    ~Pool() { pool->drain(); }
-    NSAutoreleasePool* pool;
-};
-
-struct Launched {
-    Launched()
-    {
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-    }
-    ~Launched() { host.quit(); }
-    host::Host host;
-};
 
 std::string idOf(long i) { return "entry-" + std::to_string(i); }
 

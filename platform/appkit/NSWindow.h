@@ -98,7 +98,9 @@ public:
     void setHidesOnDeactivate(bool flag) { _hidesOnDeactivate = flag; }
     bool hasShadow() const { return _hasShadow; }
     void setHasShadow(bool flag) { _hasShadow = flag; }
-    void invalidateShadow() {}
+    // Recorded, so that a caller can see the shadow was asked to follow the content.
+    void invalidateShadow() { ++_shadowInvalidations; }
+    int shadowInvalidations() const { return _shadowInvalidations; }
     // On by default, as in Cocoa: close() then releases the window.
     bool isReleasedWhenClosed() const { return !_keptWhenClosed; }
     void setReleasedWhenClosed(bool flag) { _keptWhenClosed = !flag; }
@@ -160,6 +162,7 @@ private:
     NSView* currentKeyView() const;
 
     NSInteger _number;
+    int _shadowInvalidations = 0;
     NSWindowStyleMask _style;
     NSRect _frame;
     NSView* _contentView;

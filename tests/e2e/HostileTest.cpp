@@ -8,10 +8,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 
-#include "tests/e2e/HostsimSession.h"
+#include "tests/e2e/SharedFolderTest.h"
 
 namespace fs = std::filesystem;
 
@@ -20,51 +18,7 @@ namespace {
 const char* const kAnswerPrompt = "answer (number or title, or type TEXT)> ";
 const char* const kTaken = "Another user has just taken ownership of \"plan.ai\". The document stays open View Only.";
 
-std::string readFile(std::string const& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-bool isLockLine(std::string const& text, std::string const& user, std::string const& file)
-{
-    static const std::regex when("(1[0-2]|[1-9]):[0-5][0-9] (am|pm), (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
-                                 "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01]), [0-9]{4}");
-    std::string prefix = user + "\t" + file + "\t";
-    return text.compare(0, prefix.size(), prefix) == 0 && std::regex_match(text.substr(prefix.size()), when);
-}
-
-bool has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
-
-class Hostile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        struct stat st;
-        if (stat((binaryDir() + "/hostsim").c_str(), &st) != 0 || stat((binaryDir() + "/Ostrelle.so").c_str(), &st) != 0)
-            GTEST_SKIP() << "hostsim and Ostrelle.so are not built in " << binaryDir();
-        char tmpl[] = "/tmp/ostrelle-e2e-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(tmpl));
-        dir = tmpl;
-        fs::create_directories(dir + "/shared");
-        fs::create_directories(dir + "/alice");
-        fs::create_directories(dir + "/bob");
-        std::ofstream(shared("plan.ai")) << "the plan\n";
-    }
-
-    void TearDown() override
-    {
-        std::error_code ec;
-        if (!dir.empty())
-            fs::remove_all(dir, ec);
-    }
-
-    std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
-
-    std::string dir;
-};
+class Hostile : public SharedFolderTest {};
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginControlBar.h"
 #include "framework/Sources/windows/nuvpluginFloatingDialog.h"
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
@@ -26,6 +27,17 @@ namespace plugin {
 BasePlugin* BasePlugin::_instance = nullptr;
 
 namespace {
+
+// The pop-up's destructor takes it out of the list; a null entry is taken out here, so that the
+// caller's loop always ends.
+void deleteFirstBorderlessPanel()
+{
+    BorderlessPanel* first = BorderlessPanel::__borderlessPanels.front();
+    if (first)
+        delete first;
+    else
+        BorderlessPanel::__borderlessPanels.pop_front();
+}
 
 std::string replaceBlanks(std::string s)
 {
@@ -81,6 +93,9 @@ BasePlugin::~BasePlugin()
                      "this can cause crashing on quit under certain circumstances!")
                         .c_str());
     ModalDialog::__modals.clear();
+    // Pop-ups left after pre-shut-down are the plug-in's own; each destructor leaves the list.
+    while (!BorderlessPanel::__borderlessPanels.empty())
+        deleteFirstBorderlessPanel();
     Panel::__panels.clear();
     if (_instance == this)
         _instance = nullptr;
@@ -197,6 +212,10 @@ int32_t BasePlugin::postStartup()
 int32_t BasePlugin::preShutdown()
 {
     _preShuttingDown = true;
+    BorderlessPanel::allHide();
+    while (!BorderlessPanel::__borderlessPanels.empty())
+        deleteFirstBorderlessPanel();
+    BorderlessPanel::__borderlessPanels.clear();
     _preShuttingDown = false;
     _hasPreShutdown = true;
     return 0;
@@ -330,6 +349,7 @@ void BasePlugin::adjustBrightness()
     ModalDialog::__allAdjustBrightness();
     FloatingDialog::__allAdjustBrightness();
     Panel::__allAdjustBrightness();
+    BorderlessPanel::__allAdjustBrightness();
 }
 
 BaseTool* BasePlugin::currentTool() const { return _currentTool; }
@@ -402,9 +422,10 @@ bool BasePlugin::__resourceData(int type, short id, const std::string& name, cha
 }
 
 // Tool events go to the current tool, the framework tool that the last "AI Select" named.
-// Borderless panels are not built yet, so selecting and deselecting hide none.
+// A tool change hides every pop-up first.
 void BasePlugin::_selectTool()
 {
+    BorderlessPanel::allHide();
     _currentTool = nullptr;
     AIToolMessage* last = dispatcher()->lastToolMessage();
     BaseTool* found = nullptr;
@@ -414,6 +435,7 @@ void BasePlugin::_selectTool()
 
 void BasePlugin::_deselectTool()
 {
+    BorderlessPanel::allHide();
     if (_currentTool)
         _currentTool->resetCursorLocs();
     _currentTool = nullptr;

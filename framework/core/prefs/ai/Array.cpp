@@ -9,6 +9,7 @@
 #include "framework/core/art/UID.h"
 #include "framework/core/prefs/ai/Dictionary.h"
 #include "framework/core/prefs/ai/Entry.h"
+#include "framework/core/prefs/ai/IntHandles.h"
 
 namespace nuv {
 namespace core {
@@ -36,12 +37,8 @@ Array::~Array()
 
 Array& Array::operator=(Array const& other)
 {
-    if (this == &other)
-        return *this;
-    Impl* next = Impl::acquire(other._impl);
-    if (_impl)
-        _impl->release();
-    _impl = next;
+    if (this != &other)
+        __shareImpl(_impl, other._impl);
     return *this;
 }
 
@@ -53,12 +50,7 @@ _AIArray* Array::aiArrayRef() const { return _impl ? _impl->arrayRef() : nullptr
 
 bool Array::getEntry(uint32_t index, Entry& value) const
 {
-    nuv::plugin::IllustratorEntry* e = _impl ? _impl->getEntry(index) : nullptr;
-    if (!e)
-        return false;
-    value = Entry(*e);
-    e->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getEntry(index) : nullptr, value);
 }
 
 bool Array::setEntry(uint32_t index, Entry const& value) { return _impl && _impl->setEntry(index, __accessImpl(value)); }
@@ -71,24 +63,14 @@ uint32_t Array::count() const { return _impl ? _impl->count() : 0; }
 
 bool Array::getArrayEntry(uint32_t index, Array& value) const
 {
-    Impl* a = _impl ? _impl->getArrayEntry(index) : nullptr;
-    if (!a)
-        return false;
-    value = Array(*a);
-    a->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getArrayEntry(index) : nullptr, value);
 }
 
 bool Array::setArrayEntry(uint32_t index, Array const& value) { return _impl && _impl->setArrayEntry(index, value._impl); }
 
 bool Array::getDictEntry(uint32_t index, Dictionary& value) const
 {
-    nuv::plugin::IllustratorDictionary* d = _impl ? _impl->getDictEntry(index) : nullptr;
-    if (!d)
-        return false;
-    value = Dictionary(*d);
-    d->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getDictEntry(index) : nullptr, value);
 }
 
 bool Array::setDictEntry(uint32_t index, Dictionary const& value)
@@ -133,12 +115,8 @@ bool Array::setStringEntry(uint32_t index, std::string const& value)
 
 bool Array::getUIDEntry(uint32_t index, UID& value) const
 {
-    nuv::plugin::UID* u = _impl ? _impl->getUIDEntry(index) : nullptr;
-    if (!u)
-        return false;
-    value = nuv::core::__accessCtor(*u);
-    u->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getUIDEntry(index) : nullptr, value,
+                         [](nuv::plugin::UID const& u) { return nuv::core::__accessCtor(u); });
 }
 
 bool Array::setUIDEntry(uint32_t index, UID const& value)
@@ -148,16 +126,7 @@ bool Array::setUIDEntry(uint32_t index, UID const& value)
 
 bool Array::getArtEntry(uint32_t index, Art& value) const
 {
-    nuv::plugin::Art* a = _impl ? _impl->getArtEntry(index) : nullptr;
-    if (!a)
-        return false;
-    Art art(a);
-    if (art.isEmpty()) {
-        delete a;
-        return false;
-    }
-    value = art;
-    return true;
+    return __takeOwned(_impl ? _impl->getArtEntry(index) : nullptr, value);
 }
 
 bool Array::setArtEntry(uint32_t index, Art const& value)

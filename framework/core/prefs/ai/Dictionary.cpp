@@ -9,6 +9,7 @@
 #include "framework/core/art/UID.h"
 #include "framework/core/prefs/ai/Array.h"
 #include "framework/core/prefs/ai/Entry.h"
+#include "framework/core/prefs/ai/IntHandles.h"
 #include "framework/core/prefs/ai/IntDictIterData.h"
 
 namespace nuv {
@@ -37,12 +38,8 @@ Dictionary::~Dictionary()
 
 Dictionary& Dictionary::operator=(Dictionary const& other)
 {
-    if (this == &other)
-        return *this;
-    Impl* next = Impl::acquire(other._impl);
-    if (_impl)
-        _impl->release();
-    _impl = next;
+    if (this != &other)
+        __shareImpl(_impl, other._impl);
     return *this;
 }
 
@@ -54,12 +51,7 @@ _AIDictionary* Dictionary::aiDictionaryRef() const { return _impl ? _impl->dicti
 
 bool Dictionary::getEntry(std::string const& key, Entry& value) const
 {
-    nuv::plugin::IllustratorEntry* e = _impl ? _impl->getEntry(key) : nullptr;
-    if (!e)
-        return false;
-    value = Entry(*e);
-    e->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getEntry(key) : nullptr, value);
 }
 
 bool Dictionary::setEntry(std::string const& key, Entry const& value)
@@ -71,12 +63,7 @@ bool Dictionary::deleteEntry(std::string const& key) { return _impl && _impl->de
 
 bool Dictionary::getArrayEntry(std::string const& key, Array& value) const
 {
-    nuv::plugin::IllustratorArray* a = _impl ? _impl->getArrayEntry(key) : nullptr;
-    if (!a)
-        return false;
-    value = Array(*a);
-    a->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getArrayEntry(key) : nullptr, value);
 }
 
 bool Dictionary::setArrayEntry(std::string const& key, Array const& value)
@@ -94,12 +81,7 @@ bool Dictionary::setBoolEntry(std::string const& key, bool value) { return _impl
 
 bool Dictionary::getDictEntry(std::string const& key, Dictionary& value) const
 {
-    Impl* d = _impl ? _impl->getDictEntry(key) : nullptr;
-    if (!d)
-        return false;
-    value = Dictionary(*d);
-    d->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getDictEntry(key) : nullptr, value);
 }
 
 bool Dictionary::setDictEntry(std::string const& key, Dictionary const& value)
@@ -139,12 +121,8 @@ bool Dictionary::setStringEntry(std::string const& key, std::string const& value
 
 bool Dictionary::getUIDEntry(std::string const& key, UID& value) const
 {
-    nuv::plugin::UID* u = _impl ? _impl->getUIDEntry(key) : nullptr;
-    if (!u)
-        return false;
-    value = nuv::core::__accessCtor(*u);
-    u->release();
-    return true;
+    return __takeCounted(_impl ? _impl->getUIDEntry(key) : nullptr, value,
+                         [](nuv::plugin::UID const& u) { return nuv::core::__accessCtor(u); });
 }
 
 bool Dictionary::setUIDEntry(std::string const& key, UID const& value)
@@ -154,16 +132,7 @@ bool Dictionary::setUIDEntry(std::string const& key, UID const& value)
 
 bool Dictionary::getArtEntry(std::string const& key, Art& value) const
 {
-    nuv::plugin::Art* a = _impl ? _impl->getArtEntry(key) : nullptr;
-    if (!a)
-        return false;
-    Art art(a);
-    if (art.isEmpty()) {
-        delete a;
-        return false;
-    }
-    value = art;
-    return true;
+    return __takeOwned(_impl ? _impl->getArtEntry(key) : nullptr, value);
 }
 
 bool Dictionary::setArtEntry(std::string const& key, Art const& value)

@@ -1,0 +1,61 @@
+#pragma once
+// Two users' host programs over one temporary shared folder holding plan.ai; skipped where the
+// host program or the plug-in is not built. The folder goes afterwards.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tests/e2e/HostsimSession.h"
+
+inline std::string readFile(std::string const& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline bool isLockLine(std::string const& text, std::string const& user, std::string const& file)
+{
+    static const std::regex when("(1[0-2]|[1-9]):[0-5][0-9] (am|pm), (Sun|Mon|Tue|Wed|Thu|Fri|Sat) "
+                                 "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) ([1-9]|[12][0-9]|3[01]), [0-9]{4}");
+    std::string prefix = user + "\t" + file + "\t";
+    return text.compare(0, prefix.size(), prefix) == 0 && std::regex_match(text.substr(prefix.size()), when);
+}
+
+inline bool has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+
+class SharedFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        struct stat st;
+        if (stat((binaryDir() + "/hostsim").c_str(), &st) != 0 || stat((binaryDir() + "/Ostrelle.so").c_str(), &st) != 0)
+            GTEST_SKIP() << "hostsim and Ostrelle.so are not built in " << binaryDir();
+        char tmpl[] = "/tmp/ostrelle-e2e-XXXXXX";
+        ASSERT_NE(nullptr, mkdtemp(tmpl));
+        dir = tmpl;
+        std::filesystem::create_directories(dir + "/shared");
+        std::filesystem::create_directories(dir + "/alice");
+        std::filesystem::create_directories(dir + "/bob");
+        std::ofstream(shared("plan.ai")) << "the plan\n";
+    }
+
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ec);
+    }
+
+    std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
+
+    std::string dir;
+};
