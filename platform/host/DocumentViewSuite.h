@@ -1,19 +1,19 @@
 #pragma once
-// The host's document views ("AI Document View Suite"): each document has one view, made when it
-// is first asked for, with a zoom factor the user (or a test) sets. A view is a window of 800 by
-// 600 pixels whose top-left corner shows the artwork's origin.
+// The host's document views ("AI Document View Suite") over the views each document's model
+// keeps (platform/host/model/ViewList.h), and "AI Grid Suite" over its grid settings.
+#include "platform/host/model/ViewList.h"
 #include "platform/sdk/AIDocumentViewSuite.h"
-
-struct _t_AIDocumentViewOpaque {
-    AIDocumentHandle document;
-    AIReal zoom;
-};
 
 namespace host {
 
 void installDocumentViewSuite();
+void installGridSuite();
 
-// The view of a document (the same handle every time), null for a null document.
+// The current view of an open document (its first open view), null for none.
 AIDocumentViewHandle documentView(AIDocumentHandle document);
+// Another view onto an open document, after its others; null for a document that is not open.
+AIDocumentViewHandle openView(AIDocumentHandle document);
+// The user closes a view: its handle answers an error from then on.
+bool closeView(AIDocumentViewHandle view);
 
 }  // namespace host

@@ -48,6 +48,12 @@ HostDocument::HostDocument()
 {
     text.owner = this;
     newLayer("Layer 1");
+    views.open();
+    grid.behindArt = true;
+    grid.style = kAIGridStyleGraph;
+    grid.spacing = AIGridSpacing{72.0f, 8};
+    grid.darkColor = AIRGBColor{0x4000, 0x4000, 0x4000};
+    grid.lightColor = AIRGBColor{0xBFFF, 0xBFFF, 0xBFFF};
 }
 
 HostDocument* HostDocument::current()

@@ -16,12 +16,15 @@
 #include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
 #include "platform/host/model/UidTable.h"
+#include "platform/host/model/ViewList.h"
+
 #include "platform/host/text/TextDocument.h"
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
 #include "platform/sdk/AIGradientSuite.h"
+#include "platform/sdk/AIGridSuite.h"
 #include "platform/sdk/AILiveEffectSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AITypes.h"
@@ -96,6 +99,13 @@ public:
     LayerList layers;
     UidTable uids;
     ArtboardList artboards;
+    // The document's views; one is opened with the document.
+    ViewList views;
+    // The grid: lines 72 points apart with 8 subdivisions, drawn behind the art, dark lines
+    // 25 % and light ones 75 % grey. A test's switch makes the host refuse the settings.
+    AIGridSettings grid;
+    bool refuseGridSettings = false;
+
     // The document's stories and text frames.
     text::TextDocument text;
 

@@ -49,6 +49,7 @@ void registerCatalogue(Host& host)
     installDocumentListSuite();
     installDocumentSuite();
     installDocumentViewSuite();
+    installGridSuite();
     installEntrySuite();
     installFileFormatSuite();
     installFilePathSuite();

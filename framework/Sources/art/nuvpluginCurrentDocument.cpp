@@ -6,6 +6,7 @@
 #include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
+#include "framework/Sources/art/nuvpluginGrid.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/suites/SuiteAccess.h"
@@ -18,7 +19,8 @@ namespace nuv {
 namespace plugin {
 
 CurrentDocument::CurrentDocument()
-    : _doc(nullptr), _dictionary(nullptr), _currentLayer(nullptr), _currentView(nullptr), _currentArtboard(nullptr)
+    : _doc(nullptr), _dictionary(nullptr), _currentLayer(nullptr), _currentView(nullptr), _grid(nullptr),
+      _currentArtboard(nullptr)
 {
     acquireSuite<AIFilePathSuite>();
     acquireSuite<AIDocumentListSuite>();
@@ -33,6 +35,7 @@ CurrentDocument::~CurrentDocument()
         _dictionary->release();
     delete _currentLayer;
     delete _currentView;
+    delete _grid;
     delete _currentArtboard;
 }
 
@@ -75,21 +78,35 @@ bool CurrentDocument::hasTextFocus() const
 DocumentView* CurrentDocument::currentView()
 {
     delete _currentView;
-    _currentView = nullptr;
-    AIDocumentViewSuite* views = acquireSuite<AIDocumentViewSuite>();
-    AIDocumentViewHandle view = nullptr;
-    if (_doc && views && views->GetNthDocumentView && !views->GetNthDocumentView(0, &view) && view)
-        _currentView = new DocumentView(view);
+    _currentView = viewAtIndex(0);
     return _currentView;
 }
 
-int CurrentDocument::viewCount() const
+unsigned int CurrentDocument::viewCount() const
 {
-    AIDocumentViewSuite* views = __nuvplugin_sAIDocumentView;
+    AIDocumentViewSuite* views = acquireSuite<AIDocumentViewSuite>();
     ASInt32 count = 0;
-    if (_doc && views && views->CountDocumentViews && !views->CountDocumentViews(&count))
-        return count;
-    return 0;
+    if (!views || !views->CountDocumentViews || views->CountDocumentViews(&count) || count < 0)
+        return 0;
+    return (unsigned int)count;
+}
+
+DocumentView* CurrentDocument::viewAtIndex(unsigned int index) const
+{
+    if (index >= viewCount())
+        return nullptr;
+    AIDocumentViewSuite* views = acquireSuite<AIDocumentViewSuite>();
+    AIDocumentViewHandle view = nullptr;
+    if (!views || !views->GetNthDocumentView || views->GetNthDocumentView((ASInt32)index, &view) || !view)
+        return nullptr;
+    return new DocumentView(view);
+}
+
+Grid* CurrentDocument::grid()
+{
+    delete _grid;
+    _grid = new Grid;
+    return _grid;
 }
 
 int CurrentDocument::artboardCount() const

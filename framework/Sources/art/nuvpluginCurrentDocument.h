@@ -16,6 +16,7 @@ namespace plugin {
 class Art;
 class Artboard;
 class DocumentView;
+class Grid;
 class IllustratorDictionary;
 class Layer;
 
@@ -26,10 +27,15 @@ public:
 
     // The host document the object stands for; null when none was current.
     AIDocumentHandle docHandle() const;
-    // The document's current view, kept by this object and replaced on the next call; null when
-    // the host has none.
+    // The document's current view (its first), kept by this object and replaced on the next
+    // call; null when the host has none.
     DocumentView* currentView();
-    int viewCount() const;
+    // 0 when the host does not say.
+    unsigned int viewCount() const;
+    // A new view owned by the caller; null outside the document's views.
+    DocumentView* viewAtIndex(unsigned int index) const;
+    // A new grid, kept by this object until the next call.
+    Grid* grid();
     // The document's top-level layers, indexed from 0; new objects owned by the caller, or null.
     unsigned int layerCount() const;
     Layer* layerAtIndex(unsigned int index) const;
@@ -104,6 +110,7 @@ private:
     IllustratorDictionary* _dictionary;
     Layer* _currentLayer;
     DocumentView* _currentView;
+    Grid* _grid;
     Artboard* _currentArtboard;
 };
 

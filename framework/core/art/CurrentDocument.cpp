@@ -6,7 +6,10 @@
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/core/art/Artboard.h"
+#include "framework/core/art/DocumentView.h"
+#include "framework/core/art/Grid.h"
 #include "framework/core/art/Layer.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
@@ -24,6 +27,8 @@ namespace core {
 class __IntCurrDocData {
 public:
     virtual ~__IntCurrDocData() {}
+
+    Grid grid;
 };
 
 namespace {
@@ -298,6 +303,39 @@ std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary()
     dict->release();
     return out;
 }
+
+// Views and the grid ---------------------------------------------------------------------------------
+
+unsigned int CurrentDocument::viewCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->viewCount() : 0;
+}
+
+std::unique_ptr<DocumentView> CurrentDocument::viewAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::DocumentView* view = d ? d->viewAtIndex(index) : nullptr;
+    if (!view)
+        return nullptr;
+    std::unique_ptr<DocumentView> out(new DocumentView(view));
+    if (out->isEmpty()) {
+        delete view;
+        return nullptr;
+    }
+    return out;
+}
+
+std::unique_ptr<DocumentView> CurrentDocument::currentView() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::DocumentView* kept = d ? d->currentView() : nullptr;
+    if (!kept)
+        return nullptr;
+    return std::unique_ptr<DocumentView>(new DocumentView(kept->viewHandle()));
+}
+
+Grid* CurrentDocument::grid() const { return &_data->grid; }
 
 // Text ----------------------------------------------------------------------------------------------
 

@@ -22,6 +22,8 @@ namespace ai {
 class Dictionary;
 }
 class Artboard;
+class DocumentView;
+class Grid;
 class Illustrator;
 class Layer;
 
@@ -105,6 +107,15 @@ public:
     // A new artboard with the host's defaults at index (up to the count: a new last one); true
     // with artboard made its handle.
     bool insertArtboard(unsigned int index, Artboard& artboard) const;
+
+    // Views and the grid ---------------------------------------------------------------------------
+    unsigned int viewCount() const;
+    std::unique_ptr<DocumentView> viewAtIndex(unsigned int index) const;
+    // The view the user works in (the first).
+    std::unique_ptr<DocumentView> currentView() const;
+    // The grid of whatever document is current; it needs no document, never changes and stays
+    // this object's.
+    Grid* grid() const;
 
 private:
     friend class Illustrator;
