@@ -47,6 +47,13 @@ void __x3b1d7e42CocoaInternetGET::run(NSObject*)
         record->__runEnded();
         return;
     }
+    // A thread that only gets going once the plug-in has shut down (a busy machine) sends
+    // nothing and calls nothing back: shut-down no longer waits for it, the process may be ending.
+    if (nuv::plugin::__InternetRequestImpl::__shutDown()) {
+        record->stop();
+        record->__runEnded();
+        return;
+    }
     if (!NSURLConnection::canHandleRequest(request)) {
         record->__setError(-1, "NSURLConnection can't handle the request");
         record->executeFailureCb();

@@ -6,6 +6,10 @@
 
 NSURLRequest* NSURLRequest::initWithURL(NSURL* url)
 {
+    // The loading system is set up where requests are made (the main thread), not by the first
+    // worker that sends one: a worker that only gets going while the process ends would set up
+    // libcurl and OpenSSL while their exit handlers tear them down.
+    nuvappkit::URLLoading::globalInit();
     _url = url ? static_cast<NSURL*>(url->retain()) : nullptr;
     _cachePolicy = NSURLRequestUseProtocolCachePolicy;
     _method = alloc<NSString>()->initWithUTF8String("GET");

@@ -31,7 +31,7 @@ public:
     // Back to the defaults above.
     static void reset();
 
-    // libcurl's process-wide set-up, done once, thread-safe.
+    // libcurl's process-wide set-up, done once, thread-safe; every new request does it first.
     static void globalInit();
 };
 

@@ -33,7 +33,8 @@ protected:
         std::string caFile = _dir + "/ca.pem";
         std::ofstream(caFile) << authority->certificatePem();
         nuvappkit::URLLoading::setCAFile(caFile);
-        nuvappkit::URLLoading::setTimeouts(2, 3);
+        // Far beyond a check on a busy machine, and still within settle()'s wait for one that hangs.
+        nuvappkit::URLLoading::setTimeouts(10, 15);
         server = std::make_unique<httptest::TestServer>(authority->issue("IP:127.0.0.1"));
         server->respond(200, "16.05");
         previousServer = kv::kvBasePrefs::__testUpdateServer;

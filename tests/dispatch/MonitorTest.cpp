@@ -21,10 +21,10 @@ typedef nuv::plugin::Dispatcher ImplDispatcher;
 namespace {
 
 // Runs the main run loop until the condition holds (handing presses over needs it); false when it
-// did not within a few seconds.
+// did not within half a minute, a guard against a hang that a busy machine never reaches.
 bool pumpUntil(std::function<bool()> done)
 {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;

@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "framework/Sources/foundation/nuvplugin__InternetGETImpl.h"
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
+#include "framework/cocoa/__x3b1d7e42CocoaInternetGET.h"
 #include "framework/core/foundation/InternetGET.h"
 #include "platform/host/UserSuite.h"
 #include "tests/http/HttpFixture.h"
@@ -133,6 +135,36 @@ TEST_F(RequestShutdown, CancelsEveryRequestAndWaitsForItsThreadWithoutCallingBac
     EXPECT_EQ("late", rec.out.content);
     ASSERT_TRUE(drainWorkers());
     delete get;
+}
+
+// A GET's record with the Cocoa object its thread runs.
+class ExposedGET : public nuv::plugin::__InternetGETImpl {
+public:
+    ExposedGET(std::string const& url) : __InternetGETImpl(url, nullptr, nullptr, true) {}
+    // What run does on the main thread before it starts the thread.
+    void threadStarted()
+    {
+        _running.store(true);
+        std::lock_guard<std::mutex> l(_lock);
+        ++_workers;
+    }
+    __x3b1d7e42CocoaInternetGET* cocoa() const { return cocoaRequest; }
+};
+
+// On a busy machine a request's thread may first run after the plug-in has shut down and stopped
+// waiting for it, while the process ends: it must not begin its transfer then.
+TEST_F(RequestShutdown, AThreadThatOnlyGetsGoingAfterShutDownSendsNothing)
+{
+    httptest::TestServer server;
+    ExposedGET record(server.url());
+    record.threadStarted();
+    __InternetRequestImpl::__shutdownRequests();
+    std::thread late([&] { record.cocoa()->performSelector_withObject(SEL("run:"), nullptr); });
+    late.join();
+    pass();
+    EXPECT_EQ(0, server.accepted());
+    EXPECT_FALSE(record.running());
+    __InternetRequestImpl::__startupRequests();
 }
 
 // The built module asks a server that never answers; the host quits and unloads it at once.

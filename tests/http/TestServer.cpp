@@ -227,10 +227,18 @@ void TestServer::handle(int fd)
 
 int closedPort()
 {
-    int port = 0;
-    int fd = listenOn127(&port);
-    close(fd);
-    return port;
+    // Bound but never listening: connections to it are refused, and no other test running
+    // meanwhile can be given the port and answer them. The socket stays open until the process ends.
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    socklen_t len = sizeof addr;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+        throw std::runtime_error("cannot bind on 127.0.0.1");
+    return ntohs(addr.sin_port);
 }
 
 }  // namespace httptest

@@ -65,7 +65,7 @@ private:
     std::thread _thread;
 };
 
-// A port on 127.0.0.1 with nothing listening on it.
+// A port on 127.0.0.1 with nothing listening on it, kept so for the rest of the process.
 int closedPort();
 
 }  // namespace httptest

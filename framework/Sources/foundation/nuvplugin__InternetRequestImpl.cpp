@@ -56,12 +56,12 @@ struct Workers {
 
     ~Workers()
     {
-        // A thread still running keeps its objects: releasing them here could free them under it.
+        // Also the references to a thread still running (one that shut-down stopped waiting for):
+        // the thread holds its own to both objects until it is done, and letting ours go is what
+        // frees them once it is, rather than leaving them to leak at exit.
         for (auto const& t : threads) {
-            if (t.first->isFinished()) {
-                t.first->release();
-                t.second->release();
-            }
+            t.first->release();
+            t.second->release();
         }
     }
 };
