@@ -113,6 +113,18 @@ bool x3b1d7e42CocoaTextField::hasFocus() const
     return editor->delegate() == static_cast<NSTextViewDelegate const*>(this);
 }
 
+void x3b1d7e42CocoaTextField::removeFromSuperview()
+{
+    // The superview may hold the last reference: the view must outlive the superclass's call to
+    // take its delegate back.
+    retain();
+    NSControlTextEditingDelegate* d = delegate();
+    setDelegate(nullptr);
+    NSTextField::removeFromSuperview();
+    setDelegate(d);
+    release();
+}
+
 bool x3b1d7e42CocoaTextField::performKeyEquivalent(NSEvent* event)
 {
     std::string chars = utf8(event ? event->characters() : nullptr);

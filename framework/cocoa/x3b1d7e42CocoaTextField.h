@@ -2,7 +2,8 @@
 // The view of the framework's text field. Becoming first responder starts one application-wide
 // key-down monitor that records each keystroke (characters and modifiers) into the field, so its
 // callbacks know which key changed or ended the editing, and that moves the focus with Tab and
-// back-tab through the field's tab order. Command-A and Command-V are handled here.
+// back-tab through the field's tab order. Command-A and Command-V are handled here. Its delegate
+// stays quiet while the view is being removed.
 #include "platform/appkit/NSTextField.h"
 
 namespace nuv {
@@ -28,6 +29,9 @@ public:
     static void __removeKeypressMonitor();
     bool hasFocus() const;
     bool performKeyEquivalent(NSEvent* event) override;
+    // Leaves the superview with the delegate taken off, so that the edit ending on the way tells
+    // the field's owner nothing.
+    void removeFromSuperview() override;
 
     // Category Private.
     bool __selectAllKeyEquivalent(NSEvent* event);

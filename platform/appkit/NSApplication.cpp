@@ -166,6 +166,8 @@ NSArray* NSApplication::windows() const
         alloc<NSArray>()->initWithObjects_count(reinterpret_cast<NSObject* const*>(all.data()), all.size())->autorelease());
 }
 
+NSWindow* NSApplication::windowWithWindowNumber(NSInteger number) const { return NSWindow::windowWithNumber(number); }
+
 void NSApplication::setKeyWindow(NSWindow* window)
 {
     if (_inactive) {

@@ -65,6 +65,8 @@ public:
     NSWindow* mainWindow() const { return _keyWindow; }
     // Autoreleased: every window, in creation order.
     NSArray* windows() const;
+    // The window with that number, or nil.
+    NSWindow* windowWithWindowNumber(NSInteger number) const;
     // Key status changes (used by NSWindow).
     void setKeyWindow(NSWindow* window);
     void windowDidOrderOut(NSWindow* window);

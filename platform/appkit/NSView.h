@@ -63,7 +63,8 @@ public:
     // Adding a view that is already a subview moves it to the front.
     void addSubview(NSView* view);
     void addSubview_positioned_relativeTo(NSView* view, NSWindowOrderingMode place, NSView* other);
-    void removeFromSuperview();
+    // Releases the view; a subclass may do its own work around it, as in AppKit.
+    virtual void removeFromSuperview();
     bool isDescendantOf(NSView* view) const;
     NSWindow* window() const { return _window; }
     NSScrollView* enclosingScrollView() const;

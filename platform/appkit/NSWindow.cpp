@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSArray.h"
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSEvent.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSGraphicsContext.h"
 #include "platform/appkit/NSNotification.h"
+#include "platform/appkit/NSNumber.h"
 #include "platform/appkit/NSScreen.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSTextView.h"
@@ -503,6 +505,14 @@ void NSWindow::display()
 std::vector<NSWindow*> NSWindow::allWindows() { return all(); }
 
 std::vector<NSWindow*> NSWindow::orderedWindows() { return order(); }
+
+NSArray* NSWindow::windowNumbersWithOptions(NSWindowNumberListOptions)
+{
+    std::vector<NSObject*> numbers;
+    for (NSWindow* w : order())
+        numbers.push_back(NSNumber::numberWithInteger(w->_number));
+    return static_cast<NSArray*>(alloc<NSArray>()->initWithObjects_count(numbers.data(), numbers.size())->autorelease());
+}
 
 NSWindow* NSWindow::windowWithNumber(NSInteger number)
 {

@@ -43,6 +43,14 @@ enum : NSBackingStoreType {
     NSBackingStoreBuffered = 2,
 };
 
+typedef NSUInteger NSWindowNumberListOptions;
+enum : NSWindowNumberListOptions {
+    NSWindowNumberListAllApplications = 1 << 0,
+    NSWindowNumberListAllSpaces = 1 << 4,
+};
+
+class NSArray;
+
 typedef NSInteger NSWindowLevel;
 enum : NSWindowLevel {
     NSNormalWindowLevel = 0,
@@ -147,6 +155,9 @@ public:
     static std::vector<NSWindow*> allWindows();
     static std::vector<NSWindow*> orderedWindows();
     static NSWindow* windowWithNumber(NSInteger number);
+    // Autoreleased NSNumbers: the numbers of this application's windows on screen, front to back.
+    // There is one space and one application here, so the options change nothing.
+    static NSArray* windowNumbersWithOptions(NSWindowNumberListOptions options);
 
     // Clears what the window keeps about a view leaving it (first responder, mouse-down view).
     void viewWillLeaveWindow(NSView* view);

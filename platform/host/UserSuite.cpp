@@ -2,6 +2,7 @@
 
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
+#include "platform/sdk/FilePath.h"
 
 namespace host {
 
@@ -31,6 +32,45 @@ void show(const char* kind, AIUnicodeStringRef text)
 void errorAlert(AIUnicodeStringRef text) { show("error", text); }
 void messageAlert(AIUnicodeStringRef text) { show("message", text); }
 
+std::vector<UserFileDialog>& fileDialogs()
+{
+    static std::vector<UserFileDialog> shown;
+    return shown;
+}
+
+std::function<bool(UserFileDialog const&, std::string&)>& fileDialogHandler()
+{
+    static std::function<bool(UserFileDialog const&, std::string&)> h;
+    return h;
+}
+
+AIErr ask(const char* kind, AIUnicodeStringRef title, AIUnicodeStringRef defaultName, ai::FilePath& path)
+{
+    UserFileDialog dialog{kind, std::string(), std::string()};
+    readHostString(title, dialog.title);
+    if (defaultName)
+        readHostString(defaultName, dialog.defaultName);
+    fileDialogs().push_back(dialog);
+    std::string chosen;
+    if (!fileDialogHandler() || !fileDialogHandler()(dialog, chosen) || chosen.empty())
+        return kAIUserDialogCanceledErr;
+    path.__assign(chosen);
+    return kNoErr;
+}
+
+AIErr folderDialog(AIUnicodeStringRef title, ai::FilePath& path) { return ask("folder", title, nullptr, path); }
+
+AIErr openFileDialog(AIUnicodeStringRef title, const AIFileDialogFilters*, ai::FilePath& path)
+{
+    return ask("open", title, nullptr, path);
+}
+
+AIErr saveFileDialog(AIUnicodeStringRef title, const AIFileDialogFilters*, AIUnicodeStringRef defaultName,
+                     ai::FilePath& path)
+{
+    return ask("save", title, defaultName, path);
+}
+
 }  // namespace
 
 void installUserSuite()
@@ -38,7 +78,11 @@ void installUserSuite()
     AIUserSuite& s = suiteTable<AIUserSuite>();
     s.ErrorAlert = errorAlert;
     s.MessageAlert = messageAlert;
+    s.FolderDialog = folderDialog;
+    s.OpenFileDialog = openFileDialog;
+    s.SaveFileDialog = saveFileDialog;
     alerts().clear();
+    fileDialogs().clear();
 }
 
 const std::vector<UserAlert>& userAlerts() { return alerts(); }
@@ -46,5 +90,14 @@ const std::vector<UserAlert>& userAlerts() { return alerts(); }
 void clearUserAlerts() { alerts().clear(); }
 
 void setUserAlertHandler(std::function<void(UserAlert const&)> h) { handler() = std::move(h); }
+
+const std::vector<UserFileDialog>& userFileDialogs() { return fileDialogs(); }
+
+void clearUserFileDialogs() { fileDialogs().clear(); }
+
+void setUserFileDialogHandler(std::function<bool(UserFileDialog const&, std::string& path)> h)
+{
+    fileDialogHandler() = std::move(h);
+}
 
 }  // namespace host

@@ -51,6 +51,9 @@ public:
     // The host application's current locale, asked of "AI String Format Utils Suite" (which the
     // caller has acquired); US English when the suite is missing or fails.
     static ID getApplicationLocaleID();
+    // The locale's code, language and region as in its identifier's name ("ENG_US"); "" for an
+    // identifier the host does not know. Never null.
+    static const char* getLocale(ID id);
 };
 
 }  // namespace ai

@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginTextField.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
+#include "framework/cocoa/x3b1d7e42CocoaTextField.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/core/controls/Button.h"
 #include "framework/core/controls/Label.h"
@@ -13,6 +14,7 @@
 #include "framework/core/windows/ModalDialog.h"
 #include "platform/appkit/NSArray.h"
 #include "platform/appkit/NSButton.h"
+#include "platform/appkit/NSControlTextEditingDelegate.h"
 #include "platform/appkit/NSFont.h"
 #include "platform/appkit/NSPasteboard.h"
 #include "platform/appkit/NSString.h"
@@ -514,3 +516,72 @@ TEST_F(ControlsTest, EscapePressesTheCancelButtonOnlyInDialogs)
 }
 
 }  // namespace
+
+namespace {
+
+// The framework's field view, watched as it leaves its window.
+class ProbeTextField : public x3b1d7e42CocoaTextField {
+public:
+    static const char* className() { return "ProbeTextField"; }
+    static int gone;
+    void viewWillMoveToWindow(NSWindow* window) override
+    {
+        if (!window) {
+            leftWindow = true;
+            delegateWhileLeaving = delegate();
+        }
+        x3b1d7e42CocoaTextField::viewWillMoveToWindow(window);
+    }
+    bool leftWindow = false;
+    NSControlTextEditingDelegate* delegateWhileLeaving = nullptr;
+
+protected:
+    ~ProbeTextField() override { ++gone; }
+};
+int ProbeTextField::gone = 0;
+
+class EndCounter : public NSControlTextEditingDelegate {
+public:
+    void controlTextDidEndEditing(NSNotification*) override { ++ends; }
+    int ends = 0;
+};
+
+ProbeTextField* probeField()
+{
+    return static_cast<ProbeTextField*>(alloc<ProbeTextField>()->initWithFrame(NSMakeRect(10, 10, 100, 22)));
+}
+
+}  // namespace
+
+TEST_F(ControlsTest, ATextFieldLeavesItsSuperviewWithItsDelegateOff)
+{
+    NSWindow* w = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(NSMakeRect(0, 0, 300, 200),
+                                                                                 NSWindowStyleMaskTitled,
+                                                                                 NSBackingStoreBuffered, false);
+    EndCounter owner;
+    ProbeTextField* field = probeField();
+    field->setDelegate(&owner);
+    w->contentView()->addSubview(field);
+    ASSERT_TRUE(w->makeFirstResponder(field));
+    ASSERT_NE(nullptr, field->currentEditor());
+
+    // Reached through NSView, as AppKit and the widget base call it.
+    static_cast<NSView*>(field)->removeFromSuperview();
+    EXPECT_TRUE(field->leftWindow);
+    EXPECT_EQ(nullptr, field->delegateWhileLeaving);
+    EXPECT_EQ(static_cast<NSControlTextEditingDelegate*>(&owner), field->delegate());
+    EXPECT_EQ(0, owner.ends);
+    EXPECT_EQ(nullptr, field->superview());
+    EXPECT_EQ(nullptr, field->currentEditor());
+    field->release();
+
+    // When the superview held the last reference, the view goes only after its delegate is back.
+    ProbeTextField::gone = 0;
+    ProbeTextField* only = probeField();
+    only->setDelegate(&owner);
+    w->contentView()->addSubview(only);
+    only->release();
+    only->removeFromSuperview();
+    EXPECT_EQ(1, ProbeTextField::gone);
+    w->release();
+}

@@ -10,6 +10,7 @@
 #include "framework/core/dispatch/NotifyMessage.h"
 #include "framework/core/dispatch/Timer.h"
 #include "framework/core/dispatch/TimerMessage.h"
+#include "platform/host/DocumentViewSuite.h"
 #include "tests/dispatch/DispatchFixture.h"
 
 using namespace nuv::core;
@@ -271,6 +272,32 @@ TEST_F(Launched, WithNoDocumentOnlyTheListedNotificationsPass)
     host.notify("AI Document Opened Notifier");
     host.notify("AI Document Closed Notifier");
     EXPECT_EQ((std::vector<std::string>{"closed"}), seen);
+}
+
+TEST_F(Launched, AViewChangeOfADocumentWithoutViewsRunsNothing)
+{
+    int runs = 0;
+    Hook viewChanged([&] { ++runs; });
+    addNotifier(DocumentViewChangedNotifierType, viewChanged);
+    const char* const type = "AI Document View Changed Notifier";
+
+    EXPECT_EQ(1, host.notify(type));
+    EXPECT_EQ(1, runs);
+
+    // The user closes the document's only view: it stays open without one.
+    while (AIDocumentViewHandle view = host::documentView(doc))
+        ASSERT_TRUE(host::closeView(view));
+    EXPECT_EQ(1, host.notify(type));
+    EXPECT_EQ(1, runs);
+
+    host.setCurrentDocument(nullptr);
+    host.notify(type);
+    EXPECT_EQ(1, runs);
+
+    host.setCurrentDocument(doc);
+    ASSERT_NE(nullptr, host::openView(doc));
+    host.notify(type);
+    EXPECT_EQ(2, runs);
 }
 
 struct TickCase {

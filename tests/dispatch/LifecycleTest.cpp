@@ -1,5 +1,9 @@
 #include "framework/suites/nuvpluginSuite.h"
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
@@ -8,6 +12,10 @@
 #include "framework/Sources/windows/nuvpluginModalDialog.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Timer.h"
+#include "framework/core/windows/ModalDialog.h"
+#include "framework/suites/SuiteAccess.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/appkit/NSBundle.h"
 #include "tests/dispatch/DispatchFixture.h"
 
 using nuv::core::Plugin;
@@ -272,4 +280,99 @@ TEST_F(DispatchTest, FileNameSuffixTurnsBlanksIntoUnderscores)
     for (const char* prefix : {"NUVAppStartedNotifier", "NUVAppShutdownNotifier", "NUVUIThemeChangedNotifier",
                                "NUVDocChangedNotifier", "NUVCurrentLayerNotifier"})
         EXPECT_NE(nullptr, host.notifierNamed(std::string(prefix) + "My_Tools.aip")) << prefix;
+}
+
+TEST_F(DispatchTest, TheAboutBoxAndPreferencesDialogAreDestroyedBeforeShutDown)
+{
+    nuv::core::ModalDialog about("About", nuv::core::Size(200, 100));
+    nuv::core::ModalDialog prefs("Preferences", nuv::core::Size(300, 200));
+    bool openDuringCallback = false;
+    Hook pre([&] { openDuringCallback = !about.isEmpty() && !prefs.isEmpty(); });
+    TestApp::setup = [&](Plugin* p) {
+        p->setPreShutdownCallback(pre.callback());
+        return true;
+    };
+    host.launch();
+    Plugin* p = Plugin::instance();
+    EXPECT_EQ(nullptr, p->aboutBox());
+    EXPECT_EQ(nullptr, p->prefsDialog());
+
+    // The stored copy is the plug-in's own; setting again replaces it.
+    p->setAboutBox(prefs);
+    p->setAboutBox(about);
+    p->setPrefsDialog(prefs);
+    ASSERT_NE(nullptr, p->aboutBox());
+    ASSERT_NE(nullptr, p->prefsDialog());
+    EXPECT_NE(&about, p->aboutBox());
+    EXPECT_EQ("About", p->aboutBox()->title());
+    EXPECT_EQ("Preferences", p->prefsDialog()->title());
+
+    EXPECT_EQ(0, p->__preShutdown());
+    EXPECT_TRUE(openDuringCallback);
+    EXPECT_TRUE(about.isEmpty());
+    EXPECT_TRUE(prefs.isEmpty());
+    ASSERT_NE(nullptr, p->aboutBox());
+    EXPECT_TRUE(p->aboutBox()->isEmpty());
+    EXPECT_TRUE(p->prefsDialog()->isEmpty());
+    host.quit();  // while the callback's hook is still here
+}
+
+TEST_F(DispatchTest, APluginWithoutHostReferenceKeepsNoDialogAndHasNoBundle)
+{
+    nuv::core::ModalDialog about("About", nuv::core::Size(200, 100));
+    {
+        Plugin empty(nullptr, "Nobody");
+        empty.setAboutBox(about);
+        empty.setPrefsDialog(about);
+        EXPECT_EQ(nullptr, empty.aboutBox());
+        EXPECT_EQ(nullptr, empty.prefsDialog());
+        EXPECT_EQ(nullptr, empty.platformPlugin());
+        EXPECT_EQ(0, empty.__preShutdown());
+    }
+    EXPECT_FALSE(about.isEmpty());
+    about.destroy();
+}
+
+TEST_F(DispatchTest, ThePlatformPluginIsTheBundleAtThePluginsFile)
+{
+    char dir[] = "/tmp/plugin-bundleXXXXXX";
+    ASSERT_NE(nullptr, mkdtemp(dir));
+    std::string file = std::string(dir) + "/My Tools.aip";
+    FILE* f = std::fopen(file.c_str(), "w");
+    ASSERT_NE(nullptr, f);
+    std::fclose(f);
+
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
+    host.setPluginFilePath(file);
+    host.launch();
+    NSBundle* bundle = Plugin::instance()->platformPlugin();
+    ASSERT_NE(nullptr, bundle);
+    EXPECT_STREQ(file.c_str(), bundle->bundlePath()->UTF8String());
+    EXPECT_EQ(nuv::plugin::BasePlugin::instance()->platformPlugin()->bundlePath()->UTF8String(),
+              std::string(file));
+
+    // Gone from disk, or never there: no bundle.
+    std::remove(file.c_str());
+    EXPECT_EQ(nullptr, Plugin::instance()->platformPlugin());
+    host.setPluginFilePath("");
+    EXPECT_EQ(nullptr, Plugin::instance()->platformPlugin());
+    pool->drain();
+    rmdir(dir);
+}
+
+TEST_F(DispatchTest, TheAvailableSuitesAreListedWithTheirVersions)
+{
+    host.launch();
+    std::vector<std::string> lines = nuv::plugin::BasePlugin::instance()->__showAvailableSuites();
+    ASSERT_EQ(host.suiteList().size(), lines.size());
+    // name, API version, internal version
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "SP Suites Suite,2,1"));
+    EXPECT_NE(lines.end(), std::find(lines.begin(), lines.end(), "AI User Suite,1010,1"));
+    EXPECT_EQ(host.suiteList()[0].first + "," + std::to_string(host.suiteList()[0].second) + ",1", lines[0]);
+
+    host.refuseSuite("SP Suites Suite");
+    nuv::plugin::Suite::releaseAll();
+    EXPECT_TRUE(nuv::plugin::BasePlugin::instance()->__showAvailableSuites().empty());
+    host.refuseSuite("SP Suites Suite", false);
+    nuv::plugin::acquireSuite<SPAccessSuite>();  // for the unlock at quit
 }

@@ -53,3 +53,22 @@ TEST_F(HostsimDialogs, TheAboutBoxAndTheUserNameDialogAreShownAndAnswered)
         EXPECT_TRUE(has(name, part)) << part << "\n" << name;
     EXPECT_EQ(0, alice.quit());
 }
+
+TEST_F(HostsimDialogs, TheHostsOpenDialogIsAnsweredWithAPathOrCancelled)
+{
+    struct stat st;
+    if (stat((binaryDir() + "/SamplePlugin.so").c_str(), &st) != 0)
+        GTEST_SKIP() << "SamplePlugin.so is not built in " << binaryDir();
+    HostsimSession::Options options;
+    options.arguments = {"--plugin", binaryDir() + "/SamplePlugin.so"};
+    HostsimSession session("alice", dir, options);
+    ASSERT_TRUE(session.started());
+    session.run("answer \"/Users/alice/Shared files/a.ai\"");
+    std::string chosen = session.run("menu \"Sample Open...\"");
+    for (const char* part : {"[open dialog] Open a sample", "sample: chose /Users/alice/Shared files/a.ai"})
+        EXPECT_TRUE(has(chosen, part)) << part << "\n" << chosen;
+    std::string cancelled = session.run("menu \"Sample Open...\"");
+    for (const char* part : {"[open dialog] Open a sample", "the dialog is cancelled", "sample: nothing chosen"})
+        EXPECT_TRUE(has(cancelled, part)) << part << "\n" << cancelled;
+    EXPECT_EQ(0, session.quit());
+}

@@ -6,14 +6,20 @@
 #include "framework/Sources/art/nuvpluginDocument.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/text/nuvpluginFont.h"
+#include "framework/core/art/CurrentDocument.h"
 #include "framework/core/dispatch/Illustrator.h"
 #include "framework/core/text/Font.h"
+#include "framework/suites/SuiteAccess.h"
 #include "platform/host/AppContextSuite.h"
 #include "platform/host/FoldersSuite.h"
 #include "platform/host/RuntimeSuite.h"
 #include "platform/host/StringFormatUtilsSuite.h"
 #include "platform/host/UIThemeSuite.h"
+#include "platform/host/UserSuite.h"
 #include "platform/host/URLSuite.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/appkit/NSString.h"
+#include "platform/appkit/NSWindow.h"
 #include "tests/menus/MenusFixture.h"
 
 using nuv::core::Illustrator;
@@ -60,6 +66,23 @@ TEST_F(IllustratorTest, UserAndLocale)
     EXPECT_EQ("ENG_US", app->localeString());
     EXPECT_EQ(ai::Locale::kLocale_ENG_US, Impl::instance()->locale());
     EXPECT_NE(nullptr, app->platformApp());
+}
+
+TEST_F(IllustratorTest, TheImplementationNamesTheHostsLocale)
+{
+    struct Case {
+        int host;
+        const char* code;
+    } const cases[] = {{3, "ENG_US"}, {5, "DEU_DE"}, {24, "NNO_NO"}, {41, "FRA_MA"}, {2, ""}, {42, ""}, {-1, ""}};
+    for (auto const& c : cases) {
+        SCOPED_TRACE(c.host);
+        host::setApplicationLocale((ai::Locale::ID)c.host);
+        EXPECT_EQ(c.code, Impl::instance()->localeString());
+        EXPECT_STREQ(c.code, ai::Locale::getLocale((ai::Locale::ID)c.host));
+    }
+    // The public code comes from the public locale value and agrees wherever both have one.
+    host::setApplicationLocale(ai::Locale::kLocale_DEU_DE);
+    EXPECT_EQ(app->localeString(), Impl::instance()->localeString());
 }
 
 TEST_F(IllustratorTest, FolderTypesMapOntoTheHostsList)
@@ -245,4 +268,123 @@ TEST_F(IllustratorTest, SuitesAndMemory)
     ASSERT_NE(nullptr, block);
     app->free(block);
     EXPECT_EQ(nullptr, app->alloc(-1));
+}
+
+TEST_F(IllustratorTest, TheCurrentDocumentImplementationAcquiresItsSuitesInOrder)
+{
+    host.setCurrentDocument(host.newDocument("One"));
+    nuv::plugin::Suite::releaseAll();
+    host.clearSuiteLog();
+    {
+        nuv::plugin::CurrentDocument doc;
+        EXPECT_EQ(host.currentDocument(), doc.docHandle());
+    }
+    std::vector<std::string> acquired;
+    for (auto const& e : host.suiteLog())
+        if (e.kind == host::Host::SuiteEvent::Acquire)
+            acquired.push_back(e.name + " " + std::to_string(e.version));
+    std::vector<std::string> const expected = {
+        "AI Art Style Suite 1006",     "AI Document Suite 1013", "AI Document View Suite 1011",
+        "AI Gradient Suite 1008",      "AI Isolation Mode 1003", "AI Layer Suite 1012",
+        "AI Matching Art Suite 1006",  "AI MdMemory Suite 1002", "AI Path Style Suite 1012",
+        "AI Pattern Suite 1009",       "AI Symbol Suite 1006",   "AI Unicode String Suite 1007",
+        "AI File Path Suite 1003",     "AI Artboard Suite 1002",
+    };
+    EXPECT_EQ(expected, acquired);
+    // Everything the plug-in held went with releaseAll; its unlock at quit needs the access suite.
+    nuv::plugin::acquireSuite<SPAccessSuite>();
+}
+
+namespace {
+
+// A window of the application on screen, standing for one of the host's document windows.
+NSWindow* shownWindow(const char* title)
+{
+    NSWindow* w = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(NSMakeRect(0, 0, 200, 100),
+                                                                                 NSWindowStyleMaskTitled,
+                                                                                 NSBackingStoreBuffered, false);
+    w->setTitle(NSString::stringWithUTF8String(title));
+    w->orderFront(nullptr);
+    return w;
+}
+
+}  // namespace
+
+TEST_F(IllustratorTest, ThePlatformWindowIsTheFirstOnScreenWhoseTitleBeginsWithTheFileName)
+{
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
+    nuv::core::CurrentDocument* current = nullptr;
+    NSWindow* other = shownWindow("notes.ai @ 100% (RGB/Preview)");
+    NSWindow* mine = shownWindow("art.ai @ 100% (RGB/Preview)");
+    NSWindow* hidden = shownWindow("art.ai @ 200% (RGB/Preview)");
+    hidden->orderOut(nullptr);
+    // No document: no window, whatever is on screen.
+    host.setCurrentDocument(nullptr);
+    EXPECT_EQ(nullptr, app->currentDocument());
+
+    host.setCurrentDocument(host.newDocument("art.ai"));
+    current = app->currentDocument();
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(mine, current->platformWindow());
+
+    // Another document whose name begins with this one's, in front: its window is answered.
+    NSWindow* longer = shownWindow("art.ai copy.ai @ 50% (RGB/Preview)");
+    EXPECT_EQ(longer, current->platformWindow());
+    mine->orderFront(nullptr);
+    EXPECT_EQ(mine, current->platformWindow());
+
+    // A title that is only the start of the name does not match.
+    host.setCurrentDocument(host.newDocument("notes.ai.bak"));
+    EXPECT_EQ(nullptr, current->platformWindow());
+    host.setCurrentDocument(nullptr);
+    EXPECT_EQ(nullptr, current->platformWindow());
+
+    for (NSWindow* w : {other, mine, hidden, longer}) {
+        w->orderOut(nullptr);
+        w->release();
+    }
+    pool->drain();
+}
+
+TEST_F(IllustratorTest, FolderOpenAndSaveDialogsAnswerTheChosenPath)
+{
+    std::vector<std::string> answers;
+    host::clearUserFileDialogs();
+    host::setUserFileDialogHandler([&](host::UserFileDialog const&, std::string& path) {
+        if (answers.empty())
+            return false;  // Cancel
+        path = answers.front();
+        answers.erase(answers.begin());
+        return true;
+    });
+    std::string path = "unchanged";
+    answers = {"/Users/åsa/Shared", "/Users/åsa/Shared/a.ai", "/Users/åsa/Shared/b.ai"};
+    EXPECT_TRUE(app->folderPrompt("Choose the shared folder", path));
+    EXPECT_EQ("/Users/åsa/Shared", path);
+    EXPECT_TRUE(app->fileOpenPrompt("Open", path));
+    EXPECT_EQ("/Users/åsa/Shared/a.ai", path);
+    EXPECT_TRUE(app->fileSavePrompt("Save a copy", "b.ai", path));
+    EXPECT_EQ("/Users/åsa/Shared/b.ai", path);
+
+    // Cancelled: false, and the caller's text stays as it was.
+    path = "kept";
+    EXPECT_FALSE(app->folderPrompt("Choose", path));
+    EXPECT_FALSE(app->fileOpenPrompt("Open", path));
+    EXPECT_FALSE(app->fileSavePrompt("Save", "c.ai", path));
+    EXPECT_EQ("kept", path);
+
+    auto const& shown = host::userFileDialogs();
+    ASSERT_EQ(6u, shown.size());
+    EXPECT_EQ("folder", shown[0].kind);
+    EXPECT_EQ("Choose the shared folder", shown[0].title);
+    EXPECT_EQ("open", shown[1].kind);
+    EXPECT_EQ("save", shown[2].kind);
+    EXPECT_EQ("Save a copy", shown[2].title);
+    EXPECT_EQ("b.ai", shown[2].defaultName);
+    EXPECT_EQ("c.ai", shown[5].defaultName);
+
+    // With nobody to answer, a dialog is cancelled rather than waited for.
+    host::setUserFileDialogHandler(nullptr);
+    EXPECT_FALSE(app->fileOpenPrompt("Open", path));
+    EXPECT_EQ("kept", path);
 }

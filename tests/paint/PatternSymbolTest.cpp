@@ -5,6 +5,7 @@
 #include "PaintFixture.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/dispatch/ArtSymbolSetChangedNotification.h"
 #include "framework/core/paint/Pattern.h"
 #include "framework/core/paint/Symbol.h"
 
@@ -212,4 +213,104 @@ TEST_F(PatternSymbolTest, ArtHandlesShareAndDispose)
     Art empty = nuv::core::__accessCtor(none);
     EXPECT_TRUE(empty.isEmpty());
     delete none;
+}
+
+namespace {
+
+// The host's symbol-set change data as its notifier record points to it.
+struct SymbolChangeBlock {
+    uint64_t reserved;
+    uint64_t count;
+    void** symbols;
+    int32_t* codes;
+};
+
+void deleteAll(std::vector<Symbol*>& symbols)
+{
+    for (Symbol* s : symbols)
+        delete s;
+    symbols.clear();
+}
+
+}  // namespace
+
+TEST_F(PatternSymbolTest, ASymbolSetChangeSortsItsSymbolsByChange)
+{
+    using nuv::core::ArtSymbolSetChangedNotification;
+    Symbol one = Symbol::create(Art(newArt()));
+    Symbol two = Symbol::create(Art(newArt()));
+    ASSERT_FALSE(one.isEmpty());
+    ASSERT_FALSE(two.isEmpty());
+    void* symbols[] = {one.aiPatternHandle(), two.aiPatternHandle(), two.aiPatternHandle(), one.aiPatternHandle(),
+                       two.aiPatternHandle()};
+    int32_t codes[] = {0, 3, 0, 7, 2};
+    SymbolChangeBlock block = {0, 5, symbols, codes};
+
+    ArtSymbolSetChangedNotification n(nuv::core::ArtSymbolSetChangedNotifierType, &block);
+    EXPECT_EQ(nuv::core::ArtSymbolSetChangedNotifierType, n.type());
+    block.count = 0;  // copied when made: later changes of the host's block do not matter
+
+    std::vector<Symbol*> added = n.addedSymbols();
+    ASSERT_EQ(2u, added.size());
+    EXPECT_TRUE(*added[0] == one);
+    EXPECT_TRUE(*added[1] == two);
+    std::vector<Symbol*> changed = n.changedSymbols();
+    ASSERT_EQ(1u, changed.size());
+    EXPECT_TRUE(*changed[0] == two);
+    std::vector<Symbol*> renamed = n.renamedSymbols();
+    ASSERT_EQ(1u, renamed.size());
+    EXPECT_TRUE(*renamed[0] == two);
+    EXPECT_TRUE(n.removedSymbols().empty());  // the entry of code 7 is in no list
+
+    // A second call makes new public symbols over the same shared implementations.
+    std::vector<Symbol*> again = n.addedSymbols();
+    ASSERT_EQ(2u, again.size());
+    EXPECT_NE(added[0], again[0]);
+    EXPECT_EQ(nuv::core::__accessImpl(*added[0]), nuv::core::__accessImpl(*again[0]));
+    EXPECT_TRUE(again[0]->valid());
+
+    // The symbols live on without the notification.
+    deleteAll(again);
+    deleteAll(changed);
+    deleteAll(renamed);
+    EXPECT_TRUE(added[1]->valid());
+    deleteAll(added);
+}
+
+TEST_F(PatternSymbolTest, AnEmptyOrForeignSymbolSetChangeAnswersNoSymbols)
+{
+    using nuv::core::ArtSymbolSetChangedNotification;
+    Symbol one = Symbol::create(Art(newArt()));
+    void* symbols[] = {one.aiPatternHandle()};
+    int32_t codes[] = {0};
+    SymbolChangeBlock empty = {0, 0, nullptr, nullptr};
+    SymbolChangeBlock single = {0, 1, symbols, codes};
+    struct Case {
+        const char* what;
+        nuv::core::NotifierType type;
+        void* data;
+        nuv::core::NotifierType answered;
+    } const cases[] = {
+        {"no entries", nuv::core::ArtSymbolSetChangedNotifierType, &empty, nuv::core::ArtSymbolSetChangedNotifierType},
+        {"no data", nuv::core::ArtSymbolSetChangedNotifierType, nullptr, nuv::core::UnknownNotifierType},
+        {"another type", nuv::core::DocumentChangedNotifierType, &single, nuv::core::UnknownNotifierType},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        ArtSymbolSetChangedNotification n(c.type, c.data);
+        EXPECT_EQ(c.answered, n.type());
+        EXPECT_TRUE(n.addedSymbols().empty());
+        EXPECT_TRUE(n.removedSymbols().empty());
+        EXPECT_TRUE(n.renamedSymbols().empty());
+        EXPECT_TRUE(n.changedSymbols().empty());
+    }
+
+    // A null symbol handle in the host's list gives an empty symbol, and nothing leaks.
+    void* none[] = {nullptr};
+    SymbolChangeBlock withNull = {0, 1, none, codes};
+    ArtSymbolSetChangedNotification n(nuv::core::ArtSymbolSetChangedNotifierType, &withNull);
+    std::vector<Symbol*> added = n.addedSymbols();
+    ASSERT_EQ(1u, added.size());
+    EXPECT_TRUE(added[0]->isEmpty());
+    deleteAll(added);
 }

@@ -63,7 +63,7 @@ const char* const kHelp =
     "  menu             the menus\n"
     "  menu \"ITEM\"      choose a menu item (\"SUBMENU/ITEM\" for one of a submenu)\n"
     "  wait MS          let MS milliseconds of the host's time pass\n"
-    "  answer \"BUTTON\"  the answer to give the next question\n"
+    "  answer \"BUTTON\"  the answer to give the next question (a path for a file dialog)\n"
     "  type \"TEXT\"      text to type into the focused field of the next dialog\n"
     "  colour R G B     the colour (0 to 1 each) to choose in the next colour picker\n"
     "  quit             quit the host\n";
@@ -292,6 +292,39 @@ public:
         _modalTries = 0;
     }
 
+    // The host's folder, open and save dialogs: shown as text and answered with the queued
+    // answer (a path), else at the terminal by the person; no answer cancels the dialog.
+    bool answerFileDialog(host::UserFileDialog const& dialog, std::string& path)
+    {
+        out() << "[" << dialog.kind << " dialog] " << dialog.title;
+        if (!dialog.defaultName.empty())
+            out() << " (name \"" << dialog.defaultName << "\")";
+        out() << std::endl;
+        std::string answer;
+        if (!_answers.empty()) {
+            answer = _answers.front();
+            _answers.erase(_answers.begin());
+        } else if (_interactive) {
+            out() << "path (empty to cancel)> " << std::flush;
+            std::string line;
+            std::vector<std::string> words;
+            if (std::getline(_in, line) && splitWords("path " + line, words))
+                answer = argument(words);
+        }
+        if (answer.empty()) {
+            say("no answer: the dialog is cancelled");
+            return false;
+        }
+        if (answer[0] != '/') {
+            char cwd[PATH_MAX];
+            if (getcwd(cwd, sizeof cwd))
+                answer = std::string(cwd) + "/" + answer;
+        }
+        say("chose \"" + answer + "\"");
+        path = answer;
+        return true;
+    }
+
 private:
     void say(const std::string& text) { out() << "hostsim: " << text << std::endl; }
 
@@ -508,6 +541,8 @@ int main(int argc, char** argv)
 
     Session session(host, in, tty);
     NSApplication::setModalDriver([&session]() { session.answerModal(); });
+    host::setUserFileDialogHandler(
+        [&session](host::UserFileDialog const& dialog, std::string& path) { return session.answerFileDialog(dialog, path); });
     std::string line;
     size_t opened = host::openedURLs().size();
     for (;;) {
@@ -537,6 +572,7 @@ int main(int argc, char** argv)
     host.unloadPlugin();
     NSApplication::setModalDriver(nullptr);
     host::setUserAlertHandler(nullptr);
+    host::setUserFileDialogHandler(nullptr);
     host::setColorPickerHandler(nullptr);
     std::cout.rdbuf(out().rdbuf());
     if (host.outstandingTotal() != 0) {

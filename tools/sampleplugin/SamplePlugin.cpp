@@ -1,8 +1,10 @@
 // A small plug-in module for the host program, on the framework's PluginMain: its set-up hook
-// registers a notifier and a timer that each print a line, so hostsim shows the real lifecycle.
+// registers a notifier and a timer that each print a line, so hostsim shows the real lifecycle,
+// and a menu item that asks the host's open dialog for a file.
 #include <cstdio>
 
 #include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/Illustrator.h"
 #include "framework/core/dispatch/MenuItem.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Plugin.h"
@@ -29,6 +31,18 @@ public:
         _plugin->dispatcher()->registerTimer(_timer);
         _menuItem = nuv::core::MenuItem((nuv::core::BuiltinMenuGroup)110, "Sample Greeting",
                                         nuv::core::__Callback<Sample>(this, &Sample::greet));
+        _openItem = nuv::core::MenuItem((nuv::core::BuiltinMenuGroup)110, "Sample Open...",
+                                        nuv::core::__Callback<Sample>(this, &Sample::open));
+    }
+
+    void open()
+    {
+        _askedHost = true;
+        std::string path;
+        if (nuv::core::Illustrator::instance()->fileOpenPrompt("Open a sample", path))
+            std::printf("sample: chose %s\n", path.c_str());
+        else
+            std::printf("sample: nothing chosen\n");
     }
 
     void greet()
@@ -36,6 +50,9 @@ public:
         std::printf("sample: menu item chosen\n");
         _menuItem.setChecked(!_menuItem.checked());
     }
+
+    // The host application object was made; it lives until the plug-in goes.
+    bool askedHost() const { return _askedHost; }
 
     void started() { std::printf("sample: application started\n"); }
     void documentOpened() { std::printf("sample: a document was opened\n"); }
@@ -48,6 +65,7 @@ public:
         _plugin->dispatcher()->unregisterTimer(_timer);
         _timer.destroy();
         _menuItem.destroy();
+        _openItem.destroy();
         _notifier = nuv::core::Notifier();
     }
 
@@ -56,7 +74,9 @@ private:
     nuv::core::Notifier _notifier;
     nuv::core::Timer _timer;
     nuv::core::MenuItem _menuItem;
+    nuv::core::MenuItem _openItem;
     int _ticks;
+    bool _askedHost = false;
 };
 
 Sample* gSample = nullptr;
@@ -74,6 +94,8 @@ bool pluginSetup(Plugin* plugin)
 
 void pluginDestroy(Plugin*)
 {
+    if (gSample && gSample->askedHost())
+        delete Illustrator::instance();
     delete gSample;
     gSample = nullptr;
 }

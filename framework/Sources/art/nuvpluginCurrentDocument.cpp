@@ -22,9 +22,20 @@ CurrentDocument::CurrentDocument()
     : _doc(nullptr), _dictionary(nullptr), _currentLayer(nullptr), _currentView(nullptr), _grid(nullptr),
       _currentArtboard(nullptr)
 {
-    acquireSuite<AIFilePathSuite>();
-    acquireSuite<AIDocumentListSuite>();
+    acquireSuite<AIArtStyleSuite>();
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    acquireSuite<AIDocumentViewSuite>();
+    acquireSuite<AIGradientSuite>();
+    acquireSuite<AIIsolationModeSuite>();
+    acquireSuite<AILayerSuite>();
+    acquireSuite<AIMatchingArtSuite>();
+    acquireSuite<AIMdMemorySuite>();
+    acquireSuite<AIPathStyleSuite>();
+    acquireSuite<AIPatternSuite>();
+    acquireSuite<AISymbolSuite>();
+    acquireSuite<AIUnicodeStringSuite>();
+    acquireSuite<AIFilePathSuite>();
+    acquireSuite<AIArtboardSuite>();
     if (documents && documents->GetDocument && documents->GetDocument(&_doc))
         _doc = nullptr;
 }

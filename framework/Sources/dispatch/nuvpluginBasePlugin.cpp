@@ -10,6 +10,7 @@
 #include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/Sources/windows/nuvpluginAlerts.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
@@ -19,6 +20,8 @@
 #include "framework/Sources/windows/nuvpluginPanel.h"
 #include "framework/cocoa/x3b1d7e42CocoaAppDelegate.h"
 #include "framework/suites/SuiteAccess.h"
+#include "framework/utils/Strings.h"
+#include "platform/appkit/NSBundle.h"
 #include "platform/appkit/NSLog.h"
 
 namespace nuv {
@@ -120,6 +123,34 @@ std::string BasePlugin::pluginFileName() const
     std::string path = pluginFilePath();
     std::string::size_type slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+NSBundle* BasePlugin::platformPlugin() const
+{
+    std::string path = pluginFilePath();
+    return NSBundle::bundleWithPath(stdStringToNSString(path));
+}
+
+std::vector<std::string> BasePlugin::__showAvailableSuites() const
+{
+    std::vector<std::string> lines;
+    SPSuitesSuite* suites = __nuvplugin_sSPSuites;
+    SPSuiteListIteratorRef iter = nullptr;
+    if (!suites || suites->NewSuiteListIterator(nullptr, &iter) || !iter)
+        return lines;
+    for (;;) {
+        SPSuiteRef suite = nullptr;
+        if (suites->NextSuite(iter, &suite) || !suite)
+            break;
+        const char* name = nullptr;
+        ASInt32 api = 0, internal = 0;
+        suites->GetSuiteName(suite, &name);
+        suites->GetSuiteAPIVersion(suite, &api);
+        suites->GetSuiteInternalVersion(suite, &internal);
+        lines.push_back(std::string(name ? name : "") + "," + nuv::utils::ltoa(api) + "," + nuv::utils::ltoa(internal));
+    }
+    suites->DeleteSuiteListIterator(iter);
+    return lines;
 }
 
 std::string BasePlugin::pluginName() const { return _name; }

@@ -3,9 +3,12 @@
 // its lifecycle and the framework's own registrations.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/SPAccessSuite.h"
 #include "platform/sdk/SPTypes.h"
+
+class NSBundle;
 
 namespace nuv {
 namespace plugin {
@@ -61,6 +64,12 @@ public:
     virtual void _increaseDiameter();
     virtual void _decreaseDiameter();
     virtual void _editTool();
+
+    // The bundle at pluginFilePath() (autoreleased), or null when nothing is there.
+    NSBundle* platformPlugin() const;
+    // One line per suite the host lists: name, API version and internal version, joined by ",".
+    // Nothing calls it; the lines are answered for whoever wants to show them.
+    std::vector<std::string> __showAvailableSuites() const;
 
     // The dispatcher when one was made, else null; makes none.
     Dispatcher* existingDispatcher() const { return _dispatcher; }

@@ -527,9 +527,11 @@ int Dispatcher::notify(AINotifierMessage* message)
     Notifier* notifier = nullptr;
     if (!_notifiers || !_notifiers->find(message->notifier, notifier) || !notifier)
         return 1;
-    // Without the document model's views, a document counts as having its view.
-    if (type == "AI Document View Changed Notifier" && !doc)
-        return 0;
+    if (type == "AI Document View Changed Notifier") {
+        CurrentDocument* current = doc ? Illustrator::instance()->currentDocument() : nullptr;
+        if (!current || current->viewCount() == 0 || !current->currentView())
+            return 0;
+    }
     if (type == "AI Layer Options Notifier" && (!doc || !currentLayer()))
         return 0;
     notifier->go();

@@ -91,6 +91,8 @@ ai::Locale::ID Illustrator::locale() const
     return ai::Locale::getApplicationLocaleID();
 }
 
+std::string Illustrator::localeString() const { return std::string(ai::Locale::getLocale(locale())); }
+
 std::string Illustrator::userName() const
 {
     AIRuntimeSuite* runtime = acquireSuite<AIRuntimeSuite>();

@@ -53,6 +53,8 @@ public:
     NSApplication* platformApp() const;
     // Asked of the host at every call.
     ai::Locale::ID locale() const;
+    // The host's code of locale() ("ENG_US"), "" for a locale it has no code for.
+    std::string localeString() const;
     std::string userName() const;
     std::string userOrganization() const;
     std::string folderPath(AIFolderType type) const;

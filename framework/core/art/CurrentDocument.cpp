@@ -12,9 +12,14 @@
 #include "framework/core/art/Grid.h"
 #include "framework/core/art/Layer.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/core/vocabulary/RulerUnitsConversions.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSArray.h"
+#include "platform/appkit/NSNumber.h"
+#include "platform/appkit/NSWindow.h"
 #include "framework/Sources/text/nuvpluginTextRangeSet.h"
 #include "framework/Sources/text/nuvpluginTextStory.h"
 #include "framework/core/text/TextHandle.h"
@@ -302,6 +307,31 @@ std::unique_ptr<ai::Dictionary> CurrentDocument::dictionary()
     std::unique_ptr<ai::Dictionary> out(new ai::Dictionary(*dict));
     dict->release();
     return out;
+}
+
+NSWindow* CurrentDocument::platformWindow() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return nullptr;
+    NSApplication* app = nuv::plugin::Illustrator::instance()->platformApp();
+    if (!app)
+        return nullptr;
+    NSArray* numbers = NSWindow::windowNumbersWithOptions(NSWindowNumberListAllSpaces);
+    if (!numbers || numbers->count() == 0)
+        return nullptr;
+    std::string name = d->fileName();
+    for (NSUInteger i = 0; i < numbers->count(); ++i) {
+        NSNumber* number = dynamic_cast<NSNumber*>(numbers->objectAtIndex(i));
+        if (!number)
+            continue;
+        NSWindow* window = app->windowWithWindowNumber(number->intValue());
+        if (!window)
+            continue;
+        if (nuv::plugin::nsStringToStdString(window->title()).compare(0, name.size(), name) == 0)
+            return window;
+    }
+    return nullptr;
 }
 
 // Views and the grid ---------------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "framework/core/geometry/Size.h"
 #include "platform/sdk/AIPluginMessages.h"
 
+class NSWindow;
+
 namespace nuv {
 namespace core {
 
@@ -76,6 +78,10 @@ public:
     void redo() const;
     // The document's dictionary; empty with no document.
     std::unique_ptr<ai::Dictionary> dictionary();
+    // The first of the application's windows on screen (front to back) whose title begins with
+    // the document's file name; not owned. Null with no document or no such window. A document
+    // whose name begins another's may be answered that document's window.
+    NSWindow* platformWindow() const;
 
     // Text ------------------------------------------------------------------------------------------
     // False with no document.

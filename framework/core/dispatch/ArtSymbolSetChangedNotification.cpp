@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/dispatch/IntNotifData.h"
+#include "framework/core/paint/Symbol.h"
 
 namespace nuv {
 namespace core {
@@ -55,6 +57,26 @@ std::vector<void*> ArtSymbolSetChangedNotification::__symbolHandles(int32_t code
             out.push_back(r->symbols[i]);
     return out;
 }
+
+std::vector<Symbol*> ArtSymbolSetChangedNotification::__symbols(int32_t code) const
+{
+    std::vector<Symbol*> out;
+    for (void* handle : __symbolHandles(code)) {
+        nuv::plugin::Symbol* impl = new nuv::plugin::Symbol(handle);
+        nuv::plugin::Symbol* const made = impl;
+        Symbol* symbol = new Symbol(__accessCtor(impl));
+        // A null handle leaves the symbol empty and the implementation with us.
+        if (symbol->isEmpty())
+            delete made;
+        out.push_back(symbol);
+    }
+    return out;
+}
+
+std::vector<Symbol*> ArtSymbolSetChangedNotification::addedSymbols() const { return __symbols(0); }
+std::vector<Symbol*> ArtSymbolSetChangedNotification::removedSymbols() const { return __symbols(1); }
+std::vector<Symbol*> ArtSymbolSetChangedNotification::renamedSymbols() const { return __symbols(2); }
+std::vector<Symbol*> ArtSymbolSetChangedNotification::changedSymbols() const { return __symbols(3); }
 
 }  // namespace core
 }  // namespace nuv

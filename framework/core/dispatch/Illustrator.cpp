@@ -5,6 +5,8 @@
 #include "framework/Sources/dispatch/nuvpluginThirdPartyPlugin.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/dispatch/MenuGroup.h"
 #include "framework/core/dispatch/LiveEffect.h"
@@ -16,6 +18,7 @@
 #include "framework/core/text/Font.h"
 #include "framework/core/vocabulary/LocaleConversions.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/FilePath.h"
 
 namespace nuv {
 namespace core {
@@ -373,6 +376,49 @@ void Illustrator::popContext() { impl()->popContext(); }
 void Illustrator::suspendExistingContext() { impl()->suspendExistingContext(); }
 void Illustrator::resumeSuspendedContext() { impl()->resumeSuspendedContext(); }
 bool Illustrator::openURL(std::string const& url) const { return impl()->openURL(url); }
+
+namespace {
+
+enum PromptKind { FolderPrompt, OpenPrompt, SavePrompt };
+
+bool prompt(PromptKind kind, std::string const& title, std::string const& defaultName, std::string& path)
+{
+    AIUserSuite* user = nuv::plugin::acquireSuite<AIUserSuite>();
+    if (!user)
+        return false;
+    nuv::plugin::HostString hostTitle(title);
+    ::ai::FilePath chosen;
+    AIErr err = kSPUnimplementedError;
+    if (kind == FolderPrompt && user->FolderDialog) {
+        err = user->FolderDialog(hostTitle.ref(), chosen);
+    } else if (kind == OpenPrompt && user->OpenFileDialog) {
+        err = user->OpenFileDialog(hostTitle.ref(), nullptr, chosen);
+    } else if (kind == SavePrompt && user->SaveFileDialog) {
+        nuv::plugin::HostString hostName(defaultName);
+        err = user->SaveFileDialog(hostTitle.ref(), nullptr, hostName.ref(), chosen);
+    }
+    if (err != kNoErr)
+        return false;
+    path = nuv::plugin::uStringToStdString(chosen.GetFullPath(false));
+    return true;
+}
+
+}  // namespace
+
+bool Illustrator::folderPrompt(std::string const& title, std::string& path) const
+{
+    return prompt(FolderPrompt, title, std::string(), path);
+}
+
+bool Illustrator::fileSavePrompt(std::string const& title, std::string const& defaultName, std::string& path) const
+{
+    return prompt(SavePrompt, title, defaultName, path);
+}
+
+bool Illustrator::fileOpenPrompt(std::string const& title, std::string& path) const
+{
+    return prompt(OpenPrompt, title, std::string(), path);
+}
 
 }  // namespace core
 }  // namespace nuv

@@ -223,6 +223,11 @@ public:
     bool openURL(std::string const& url) const;
     // The host application's own preferences, made with this object.
     ai::Preferences* preferences() const;
+    // The host's folder, open and save dialogs. True when the user chose: path then holds the
+    // full path; otherwise path is left as it was.
+    bool folderPrompt(std::string const& title, std::string& path) const;
+    bool fileSavePrompt(std::string const& title, std::string const& defaultName, std::string& path) const;
+    bool fileOpenPrompt(std::string const& title, std::string& path) const;
 
     // The host folder type a public value stands for; -1 for a value outside the list.
     static int32_t __folderTypeToHost(FolderType folder);

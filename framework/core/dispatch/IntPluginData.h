@@ -2,6 +2,7 @@
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/IntPluginSubclass.h"
 #include "framework/core/dispatch/MenuItem.h"
+#include "framework/core/windows/ModalDialog.h"
 
 namespace nuv {
 namespace core {
@@ -10,9 +11,16 @@ namespace core {
 // deleted by the shut-down step).
 class __IntPluginData {
 public:
-    __IntPluginData() : impl(nullptr), dispatcher(nullptr), aboutItem(nullptr), prefsItem(nullptr) {}
+    __IntPluginData()
+        : impl(nullptr), dispatcher(nullptr), aboutBox(nullptr), prefsDialog(nullptr), aboutItem(nullptr),
+          prefsItem(nullptr)
+    {
+    }
     virtual ~__IntPluginData()
     {
+        // The dialog copies go before the implementation, which expects no dialog left.
+        delete aboutBox;
+        delete prefsDialog;
         delete aboutItem;
         delete prefsItem;
         delete impl;
@@ -20,6 +28,8 @@ public:
 
     __IntPluginSubclass* impl;
     Dispatcher* dispatcher;
+    ModalDialog* aboutBox;
+    ModalDialog* prefsDialog;
     MenuItem* aboutItem;
     MenuItem* prefsItem;
 };

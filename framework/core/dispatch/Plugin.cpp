@@ -156,6 +156,28 @@ NUV_STATE(hasShutdown)
 NUV_PLUGIN_CALLBACKS(NUV_SLOT)
 #undef NUV_SLOT
 
+ModalDialog* Plugin::aboutBox() const { return _data->impl ? _data->aboutBox : nullptr; }
+
+void Plugin::setAboutBox(const ModalDialog& dialog)
+{
+    if (!_data->impl)
+        return;
+    delete _data->aboutBox;
+    _data->aboutBox = new ModalDialog(dialog);
+}
+
+ModalDialog* Plugin::prefsDialog() const { return _data->impl ? _data->prefsDialog : nullptr; }
+
+void Plugin::setPrefsDialog(const ModalDialog& dialog)
+{
+    if (!_data->impl)
+        return;
+    delete _data->prefsDialog;
+    _data->prefsDialog = new ModalDialog(dialog);
+}
+
+NSBundle* Plugin::platformPlugin() const { return _data->impl ? _data->impl->platformPlugin() : nullptr; }
+
 MenuItem* Plugin::aboutMenuItem() const { return _data->aboutItem; }
 
 void Plugin::setAboutMenuItem(const MenuItem& item)
@@ -213,6 +235,10 @@ int32_t Plugin::__preShutdown()
         return 0;
     impl->preShuttingDownFlag = true;
     __IntPluginSubclass::__run(impl->preShutdownCallback);
+    if (_data->aboutBox)
+        _data->aboutBox->destroy();
+    if (_data->prefsDialog)
+        _data->prefsDialog->destroy();
     impl->preShutdown();
     impl->preShuttingDownFlag = false;
     impl->hasPreShutdownFlag = true;

@@ -9,6 +9,7 @@
 #include "framework/core/foundation/Callback.h"
 
 struct _t_AIPluginGroupOpaque;
+class NSBundle;
 
 namespace nuv {
 namespace core {
@@ -16,6 +17,7 @@ namespace core {
 class __IntPluginData;
 class Dispatcher;
 class MenuItem;
+class ModalDialog;
 class Tool;
 
 class Plugin {
@@ -72,11 +74,19 @@ public:
     virtual void set(const Callback& callback);
     NUV_PLUGIN_CALLBACKS(NUV_SLOT)
 #undef NUV_SLOT
+    // Copies of the application's about box and preferences dialog, destroyed before shut-down.
+    virtual ModalDialog* aboutBox() const;
+    virtual void setAboutBox(const ModalDialog& dialog);
+    virtual ModalDialog* prefsDialog() const;
+    virtual void setPrefsDialog(const ModalDialog& dialog);
     // Copies of the application's about and preferences items, destroyed at shut-down.
     virtual MenuItem* aboutMenuItem() const;
     virtual void setAboutMenuItem(const MenuItem& item);
     virtual MenuItem* prefsMenuItem() const;
     virtual void setPrefsMenuItem(const MenuItem& item);
+
+    // The plug-in's bundle (autoreleased); null without the implementation or a file.
+    NSBundle* platformPlugin() const;
 
     // The lifecycle steps; only the entry point runs them.
     int32_t __startup();
