@@ -46,6 +46,7 @@ T handleOf(std::uintptr_t k)
 HostDocument::HostDocument()
     : layers(tree), uids(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
+    text.owner = this;
     newLayer("Layer 1");
     views.open();
     grid.behindArt = true;

@@ -18,6 +18,8 @@
 #include "platform/host/model/UidTable.h"
 #include "platform/host/model/ViewList.h"
 
+#include "platform/host/text/TextDocument.h"
+
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AICustomColorSuite.h"
@@ -103,6 +105,9 @@ public:
     // 25 % and light ones 75 % grey. A test's switch makes the host refuse the settings.
     AIGridSettings grid;
     bool refuseGridSettings = false;
+
+    // The document's stories and text frames.
+    text::TextDocument text;
 
     // Art styles ------------------------------------------------------------------------------
     // A new anonymous style without paint fields.

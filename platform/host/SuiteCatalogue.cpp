@@ -36,6 +36,8 @@ namespace host {
 
 void registerCatalogue(Host& host)
 {
+    // The text engine starts afresh with each host.
+    text::installTextEngineSuites();
     // Suite implementations install their functions here, one call each.
     installAnnotatorSuite();
     installAppContextSuite();

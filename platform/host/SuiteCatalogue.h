@@ -14,6 +14,11 @@ S& suiteTable()
     return table;
 }
 
+namespace text {
+// The text engine's suites; also starts the engine afresh.
+void installTextEngineSuites();
+}  // namespace text
+
 // Install functions of the suite implementations.
 void installPluginSuites();
 void installNotifierSuites();

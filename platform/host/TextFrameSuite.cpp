@@ -1,5 +1,7 @@
-// "AI Text Frame Suite" as far as art creation goes: new point text in the art tree.
+// "AI Text Frame Suite": new point text in the art tree (with a new, empty story), and the way
+// between a text frame's art and the text engine's frame.
 #include "platform/host/HostDocument.h"
+#include "platform/host/text/TextEngine.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AITextFrameSuite.h"
 
@@ -25,12 +27,56 @@ AIErr tfNewPointText(ASInt16 paintOrder, AIArtHandle prep, AITextOrientation ori
         d->tree.dispose(art);
         return kSPBadParameterError;
     }
+    d->text.addFrame(art, d->text.newStory(host::text::Units()), ATE::kPointTextFrame);
     *newTextFrame = art;
+    return kNoErr;
+}
+
+AIErr tfGetATETextFrame(AIArtHandle textFrame, ATE::TextFrameRef* frame)
+{
+    if (frame)
+        *frame = nullptr;
+    HostDocument* d = HostDocument::called("GetATETextFrame");
+    if (!d)
+        return nuvFourCC("DOC?");
+    text::TextEngine& e = text::TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter("AITextFrame.GetATETextFrame"))
+        return fault;
+    if (!frame)
+        return kSPBadParameterError;
+    if (!d->text.frame(textFrame))
+        return nuvFourCC("TXT?");
+    *frame = static_cast<ATE::TextFrameRef>(e.frameRef(d->text.id(), textFrame));
+    return kNoErr;
+}
+
+AIErr tfGetAITextFrame(ATE::TextFrameRef frame, AIArtHandle* textFrame)
+{
+    if (textFrame)
+        *textFrame = nullptr;
+    HostDocument* d = HostDocument::called("GetAITextFrame");
+    text::TextEngine& e = text::TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter("AITextFrame.GetAITextFrame"))
+        return fault;
+    if (!textFrame)
+        return kSPBadParameterError;
+    text::TextObject* o = e.object(frame, text::Kind::TextFrame);
+    text::TextDocument* td = o ? e.document(o->document) : nullptr;
+    if (!td || !td->frame(o->frame))
+        return nuvFourCC("TXT?");
+    (void)d;
+    *textFrame = o->frame;
     return kNoErr;
 }
 
 }  // namespace
 
-void installTextFrameSuite() { suiteTable<AITextFrameSuite>().NewPointText = tfNewPointText; }
+void installTextFrameSuite()
+{
+    AITextFrameSuite& s = suiteTable<AITextFrameSuite>();
+    s.NewPointText = tfNewPointText;
+    s.GetATETextFrame = tfGetATETextFrame;
+    s.GetAITextFrame = tfGetAITextFrame;
+}
 
 }  // namespace host

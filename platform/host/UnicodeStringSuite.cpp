@@ -40,7 +40,7 @@ AIErr usInitialize(AIUnicodeStringRef* string, const char* bytes, size_t byteCou
     if (!string)
         return kSPBadParameterError;
     *string = nullptr;
-    if ((!bytes && byteCount > 0) || encoding != kAIUTF8CharacterEncoding)
+    if ((!bytes && byteCount > 0) || (encoding != kAIUTF8CharacterEncoding && encoding != kAIPlatformCharacterEncoding))
         return kSPBadParameterError;
     unicode::UTF32String chars;
     unicode::decodeUTF8(bytes, byteCount, chars, true);

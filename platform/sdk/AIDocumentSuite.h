@@ -3,6 +3,7 @@
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
+#include "platform/sdk/ATETypes.h"
 #include "platform/sdk/AIEntryTypes.h"
 #include "platform/sdk/AIFileFormatOptions.h"
 
@@ -51,4 +52,13 @@ struct AIDocumentSuite {
                                       AIFileFormatOptions options, ASBoolean askForParms);
     // The current document's dictionary, with one new reference for the caller.
     AIErr (*GetDictionary)(AIDictionaryRef* dictionary);
+    // The current document's text resources, with one count for the caller.
+    AIErr (*GetDocumentTextResources)(ATE::DocumentTextResourcesRef* resources);
+    // The story with the text focus (null without focus), with one count for the caller.
+    AIErr (*GetTextFocus)(ATE::StoryRef* story);
+    AIErr (*SetTextFocus)(ATE::StoryRef story);
+    AIErr (*HasTextFocus)(ASBoolean* focus);
+    AIErr (*LoseTextFocus)();
+    // The selected text (null without a selection), with one count for the caller.
+    AIErr (*GetTextSelection)(ATE::TextRangesRef* selection);
 };

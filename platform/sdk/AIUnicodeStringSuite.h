@@ -14,6 +14,8 @@ typedef AIUnicodeStringOpaque* AIUnicodeStringRef;
 
 typedef ASInt32 AICharacterEncoding;
 enum : AICharacterEncoding {
+    // The platform's own encoding; on this host that is UTF-8 as well.
+    kAIPlatformCharacterEncoding = 0,
     kAIUTF8CharacterEncoding = 1,
 };
 

@@ -59,6 +59,33 @@ IllustratorDictionary* CurrentDocument::dictionary()
     return IllustratorDictionary::acquire(_dictionary);
 }
 
+ATE::DocumentTextResourcesRef CurrentDocument::textResources() const
+{
+    ATE::DocumentTextResourcesRef resources = nullptr;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetDocumentTextResources)
+        documents->GetDocumentTextResources(&resources);
+    return resources;
+}
+
+ATE::StoryRef CurrentDocument::textFocus() const
+{
+    ATE::StoryRef story = nullptr;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->GetTextFocus)
+        documents->GetTextFocus(&story);
+    return story;
+}
+
+bool CurrentDocument::hasTextFocus() const
+{
+    ASBoolean focus = 0;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    if (documents && documents->HasTextFocus)
+        documents->HasTextFocus(&focus);
+    return focus != 0;
+}
+
 DocumentView* CurrentDocument::currentView()
 {
     delete _currentView;

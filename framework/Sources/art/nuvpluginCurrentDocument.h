@@ -94,6 +94,11 @@ public:
     // The document's dictionary with one reference for the caller; taken on the first call and
     // kept (a null answer is asked again next time).
     IllustratorDictionary* dictionary();
+    // The document's text resources and the focused story as the host gives them: raw
+    // references, each with one host count for the caller (null when there is none).
+    ATE::DocumentTextResourcesRef textResources() const;
+    ATE::StoryRef textFocus() const;
+    bool hasTextFocus() const;
 
 private:
     CurrentDocument(CurrentDocument const&);

@@ -21,7 +21,8 @@ Font* Font::acquire(AIFontKey const& fontKey)
 {
     if (!fontKey)
         return nullptr;
-    acquireSuite<AIFontSuite>();
+    if (!acquireSuite<AIFontSuite>())
+        return nullptr;
     Registry::Entry* entry = Registry::entry(fontKey);
     if (entry && entry->first) {
         entry->first->acquire();
@@ -30,6 +31,18 @@ Font* Font::acquire(AIFontKey const& fontKey)
     Font* font = new Font(fontKey);
     font->acquire();
     return font;
+}
+
+Font* Font::acquire(ATE::FontRef const& fontRef)
+{
+    if (!fontRef)
+        return nullptr;
+    AIFontSuite* suite = acquireSuite<AIFontSuite>();
+    if (!suite || !suite->FontKeyFromFont)
+        return nullptr;
+    AIFontKey key = nullptr;
+    suite->FontKeyFromFont(fontRef, &key);
+    return key ? acquire(key) : nullptr;
 }
 
 Font* Font::acquire(Font* font)
@@ -59,6 +72,37 @@ void Font::release()
 }
 
 AIFontKey Font::fontKey() const { return _fontKey; }
+
+ATE::FontRef Font::fontRef() const
+{
+    AIFontSuite* suite = __nuvplugin_sAIFont;
+    if (!suite || !suite->FontFromFontKey)
+        return nullptr;
+    ATE::FontRef ref = nullptr;
+    suite->FontFromFontKey(_fontKey, &ref);
+    return ref;
+}
+
+AIFontInfo Font::info() const
+{
+    AIFontInfo record;
+    info(record);
+    return record;
+}
+
+bool Font::info(AIFontInfo& record) const
+{
+    // Cleared first, and again when the host fails: what a failing host left is no information.
+    record = AIFontInfo();
+    AIFontSuite* suite = __nuvplugin_sAIFont;
+    if (!suite || !suite->GetFontInfo)
+        return false;
+    if (suite->GetFontInfo(_fontKey, &record) != kNoErr) {
+        record = AIFontInfo();
+        return false;
+    }
+    return true;
+}
 
 std::string Font::name() const
 {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/sdk/AIFontSuite.h"
+#include "platform/sdk/ATETypes.h"
 
 namespace nuv {
 namespace plugin {
@@ -10,7 +11,11 @@ namespace plugin {
 // count its keys, so the object holds no host reference.
 class Font {
 public:
+    // Null for a null key, and when "AI Font Suite" cannot be had.
     static Font* acquire(AIFontKey const& fontKey);
+    // The font of a text-engine font reference (which stays the caller's); null when the host
+    // gives no key for it.
+    static Font* acquire(ATE::FontRef const& fontRef);
     static Font* acquire(Font* font);
     static Font* acquireDefault();
 
@@ -18,6 +23,13 @@ public:
     void release();
 
     AIFontKey fontKey() const;
+    // A text-engine font reference with one host count for the caller (ATE::IFont takes it
+    // over); null when the host gives none.
+    ATE::FontRef fontRef() const;
+    // The host's information record; all zero when the host reports an error.
+    AIFontInfo info() const;
+    // The same, answering whether the host filled the record (it stays all zero otherwise).
+    bool info(AIFontInfo& record) const;
     std::string name() const;
 
     explicit Font(AIFontKey const& fontKey);

@@ -20,6 +20,11 @@
 #include "platform/appkit/NSArray.h"
 #include "platform/appkit/NSNumber.h"
 #include "platform/appkit/NSWindow.h"
+#include "framework/Sources/text/nuvpluginTextRangeSet.h"
+#include "framework/Sources/text/nuvpluginTextStory.h"
+#include "framework/core/text/TextHandle.h"
+#include "framework/core/text/TextRangeSet.h"
+#include "framework/core/text/TextStory.h"
 
 namespace nuv {
 namespace core {
@@ -361,6 +366,53 @@ std::unique_ptr<DocumentView> CurrentDocument::currentView() const
 }
 
 Grid* CurrentDocument::grid() const { return &_data->grid; }
+
+// Text ----------------------------------------------------------------------------------------------
+
+bool CurrentDocument::hasTextFocus() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d && d->hasTextFocus();
+}
+
+std::unique_ptr<TextStory> CurrentDocument::focusedText() const
+{
+    AIDocumentSuite* documents = nuv::plugin::acquireSuite<AIDocumentSuite>();
+    ATE::StoryRef ref = nullptr;
+    if (!documents || !documents->GetTextFocus || documents->GetTextFocus(&ref) != kNoErr || !ref)
+        return nullptr;
+    // The host's count goes with the wrapper; the story object holds one of its own.
+    ATE::IStory held(ref);
+    return __TextHandle::single<TextStory>(nuv::plugin::TextStory::acquire(ref));
+}
+
+std::unique_ptr<TextRangeSet> CurrentDocument::selectedText() const
+{
+    AIDocumentSuite* documents = nuv::plugin::acquireSuite<AIDocumentSuite>();
+    ATE::TextRangesRef ref = nullptr;
+    if (!documents || !documents->GetTextSelection || documents->GetTextSelection(&ref) != kNoErr || !ref)
+        return nullptr;
+    ATE::ITextRanges held(ref);
+    return __TextHandle::single<TextRangeSet>(nuv::plugin::TextRangeSet::acquire(ref));
+}
+
+bool CurrentDocument::setFocusedText(TextStory const& story) const
+{
+    if (story.isEmpty())
+        return false;
+    AIDocumentSuite* documents = nuv::plugin::acquireSuite<AIDocumentSuite>();
+    std::unique_ptr<ATE::IStory> wrapper = story.ateStory();
+    if (!wrapper || !documents || !documents->SetTextFocus)
+        return false;
+    return documents->SetTextFocus(wrapper->GetRef()) == kNoErr;
+}
+
+void CurrentDocument::loseTextFocus() const
+{
+    AIDocumentSuite* documents = nuv::plugin::acquireSuite<AIDocumentSuite>();
+    if (documents && documents->LoseTextFocus)
+        documents->LoseTextFocus();
+}
 
 }  // namespace core
 }  // namespace nuv

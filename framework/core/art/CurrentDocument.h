@@ -18,6 +18,8 @@ namespace nuv {
 namespace core {
 
 class __IntCurrDocData;
+class TextRangeSet;
+class TextStory;
 namespace ai {
 class Dictionary;
 }
@@ -80,6 +82,17 @@ public:
     // the document's file name; not owned. Null with no document or no such window. A document
     // whose name begins another's may be answered that document's window.
     NSWindow* platformWindow() const;
+
+    // Text ------------------------------------------------------------------------------------------
+    // False with no document.
+    bool hasTextFocus() const;
+    // These ask the host directly, document or not. Empty when there is no focused story or no
+    // text selection.
+    std::unique_ptr<TextStory> focusedText() const;
+    std::unique_ptr<TextRangeSet> selectedText() const;
+    // False for an empty story, without calling the host; else whether the host took it.
+    bool setFocusedText(TextStory const& story) const;
+    void loseTextFocus() const;
 
     // Layers, artboards ---------------------------------------------------------------------------
     // Top-level layers, indexed from 0 (the frontmost). Lookups answer new objects, empty when

@@ -1,0 +1,225 @@
+// The text classes over the simulated host's text engine.
+// - A factory call for a living range (every suite held), against a std::map find and a count
+//   increment; Arg: ranges living (1, 1,000).
+// - Copy and destroy of a public range handle, against a std::shared_ptr copy.
+// - TextRange::contents("\n") of a story of Arg characters with a CR LF every 40, against one
+//   direct UTF-16 to UTF-8 conversion and one replace pass; Arg: 1,000 to 100,000.
+// - TextStory::words() over Arg words, against splitting the UTF-8 text at spaces; Arg: 100 to
+//   10,000.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Sources/text/nuvpluginTextRange.h"
+#include "framework/Sources/text/nuvpluginTextStory.h"
+#include "framework/core/text/TextRange.h"
+#include "framework/core/text/TextStory.h"
+#include "framework/core/text/TextWord.h"
+#include "framework/suites/SuiteAccess.h"
+#include "framework/suites/SuiteGlobals.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
+#include "platform/host/text/TextEngine.h"
+#include "platform/system/UnicodeCodec.h"
+
+namespace {
+
+struct Env {
+    Env()
+    {
+        sSPBasic = host.basicSuite();
+        pool = NSAutoreleasePool::push();
+        host.setCurrentDocument(host.newDocument("Bench"));
+        nuv::plugin::__acquireATESuites();
+        nuv::plugin::acquireSuite<AITextFrameSuite>();
+        nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
+    }
+    host::HostDocument& doc() { return *host.documentModel(); }
+
+    host::Host host;
+    NSAutoreleasePool* pool;
+};
+
+Env& env()
+{
+    static Env* e = new Env;
+    return *e;
+}
+
+host::text::TextEngine& engine() { return host::text::TextEngine::instance(); }
+
+// A public story of the text, made through the engine.
+nuv::core::TextStory storyOf(std::string const& utf8)
+{
+    int id = env().doc().text.storyOf(env().doc().text.newTextFrame(utf8));
+    ATE::StoryRef ref = static_cast<ATE::StoryRef>(engine().storyRef(id));
+    nuv::plugin::TextStory* impl = nuv::plugin::TextStory::acquire(ref);
+    nuv::core::TextStory out(*impl);
+    impl->release();
+    engine().release(ref, host::text::Kind::Story);
+    return out;
+}
+
+// n living range objects of one story; the first is the one asked for.
+struct Ranges {
+    std::vector<ATE::TextRangeRef> refs;
+    std::vector<nuv::plugin::TextRange*> impls;
+    explicit Ranges(int n)
+    {
+        int id = env().doc().text.newStory(host::text::Units(10, 'x'));
+        for (int i = 0; i < n; ++i) {
+            refs.push_back(static_cast<ATE::TextRangeRef>(engine().newRange(host::text::Span{id, 0, i % 10})));
+            impls.push_back(nuv::plugin::TextRange::acquire(refs.back()));
+        }
+    }
+    ~Ranges()
+    {
+        for (size_t i = 0; i < refs.size(); ++i) {
+            impls[i]->release();
+            engine().release(refs[i], host::text::Kind::TextRange);
+        }
+    }
+};
+
+void BM_FactoryForLivingObject(benchmark::State& state)
+{
+    env();
+    Ranges ranges((int)state.range(0));
+    ATE::TextRangeRef ref = ranges.refs[0];
+    for (auto _ : state) {
+        nuv::plugin::TextRange* r = nuv::plugin::TextRange::acquire(ref);
+        benchmark::DoNotOptimize(r);
+        r->release();
+    }
+}
+BENCHMARK(BM_FactoryForLivingObject)->Arg(1)->Arg(1000);
+
+void BM_MapFindAndCount(benchmark::State& state)
+{
+    std::map<void*, std::pair<void*, int>> registry;
+    std::vector<int> keys((size_t)state.range(0));
+    for (int& k : keys)
+        registry[&k] = std::make_pair(&k, 1);
+    void* key = &keys[0];
+    for (auto _ : state) {
+        auto it = registry.find(key);
+        ++it->second.second;
+        benchmark::DoNotOptimize(it);
+        --it->second.second;
+    }
+}
+BENCHMARK(BM_MapFindAndCount)->Arg(1)->Arg(1000);
+
+void BM_HandleCopyDestroy(benchmark::State& state)
+{
+    env();
+    nuv::core::TextStory story = storyOf("a range to copy");
+    std::unique_ptr<nuv::core::TextRange> range = story.textRange();
+    for (auto _ : state) {
+        nuv::core::TextRange copy(*range);
+        benchmark::DoNotOptimize(&copy);
+    }
+}
+BENCHMARK(BM_HandleCopyDestroy);
+
+void BM_SharedPtrCopyDestroy(benchmark::State& state)
+{
+    std::shared_ptr<int> p(new int(1));
+    for (auto _ : state) {
+        std::shared_ptr<int> copy(p);
+        benchmark::DoNotOptimize(copy);
+    }
+}
+BENCHMARK(BM_SharedPtrCopyDestroy);
+
+std::string textOf(int n)
+{
+    std::string s;
+    for (int i = 0; (int)s.size() < n; ++i)
+        s += i % 40 == 39 ? "\r\n" : "é";
+    return s;
+}
+
+void BM_RangeContents(benchmark::State& state)
+{
+    env();
+    nuv::core::TextStory story = storyOf(textOf((int)state.range(0)));
+    std::unique_ptr<nuv::core::TextRange> range = story.textRange();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(range->contents("\n"));
+    state.SetItemsProcessed(state.iterations() * range->size());
+}
+BENCHMARK(BM_RangeContents)->Arg(1000)->Arg(10000)->Arg(100000);
+
+void BM_DirectConversion(benchmark::State& state)
+{
+    std::string utf8 = textOf((int)state.range(0));
+    nuvsys::unicode::UTF32String chars;
+    nuvsys::unicode::decodeUTF8(utf8.data(), utf8.size(), chars, true);
+    nuvsys::unicode::UTF16String units;
+    for (uint32_t c : chars)
+        nuvsys::unicode::appendUTF16(c, units);
+    for (auto _ : state) {
+        nuvsys::unicode::UTF32String decoded;
+        nuvsys::unicode::decodeUTF16(units.data(), units.size(), decoded, true);
+        std::string out;
+        for (size_t i = 0; i < decoded.size(); ++i) {
+            if (decoded[i] == '\r') {
+                out += '\n';
+                if (i + 1 < decoded.size() && decoded[i + 1] == '\n')
+                    ++i;
+            } else {
+                nuvsys::unicode::appendUTF8(decoded[i], out);
+            }
+        }
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(state.iterations() * (int64_t)units.size());
+}
+BENCHMARK(BM_DirectConversion)->Arg(1000)->Arg(10000)->Arg(100000);
+
+std::string wordsOf(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += i ? " word" : "word";
+    return s;
+}
+
+void BM_StoryWords(benchmark::State& state)
+{
+    env();
+    nuv::core::TextStory story = storyOf(wordsOf((int)state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<nuv::core::TextWord>> words = story.words();
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StoryWords)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(3);
+
+void BM_SplitAtSpaces(benchmark::State& state)
+{
+    std::string text = wordsOf((int)state.range(0));
+    for (auto _ : state) {
+        std::vector<std::string> words;
+        size_t start = 0;
+        for (size_t i = 0; i <= text.size(); ++i)
+            if (i == text.size() || text[i] == ' ') {
+                if (i > start)
+                    words.push_back(text.substr(start, i - start));
+                start = i + 1;
+            }
+        benchmark::DoNotOptimize(words.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SplitAtSpaces)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

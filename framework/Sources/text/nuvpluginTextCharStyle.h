@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/Sources/text/nuvpluginTextInterned.h"
+
+namespace nuv {
+namespace plugin {
+
+// The interned implementation of a named character style.
+class TextCharStyle : public __TextInterned<TextCharStyle, ATE::CharStyleRef, ATE::ICharStyle, ATE::CharStyleSuite> {
+public:
+    ATE::ICharStyle iCharStyle() const { return wrapper(); }
+
+private:
+    friend class __TextInterned<TextCharStyle, ATE::CharStyleRef, ATE::ICharStyle, ATE::CharStyleSuite>;
+    explicit TextCharStyle(ATE::CharStyleRef const& ref);
+    ~TextCharStyle() {}
+};
+
+}  // namespace plugin
+}  // namespace nuv

@@ -1,0 +1,19 @@
+#pragma once
+#include "framework/Sources/text/nuvpluginTextInterned.h"
+
+namespace nuv {
+namespace plugin {
+
+// The interned implementation of a named paragraph style.
+class TextParaStyle : public __TextInterned<TextParaStyle, ATE::ParaStyleRef, ATE::IParaStyle, ATE::ParaStyleSuite> {
+public:
+    ATE::IParaStyle iParaStyle() const { return wrapper(); }
+
+private:
+    friend class __TextInterned<TextParaStyle, ATE::ParaStyleRef, ATE::IParaStyle, ATE::ParaStyleSuite>;
+    explicit TextParaStyle(ATE::ParaStyleRef const& ref);
+    ~TextParaStyle() {}
+};
+
+}  // namespace plugin
+}  // namespace nuv

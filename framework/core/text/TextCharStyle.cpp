@@ -1,0 +1,37 @@
+#include "framework/core/text/TextCharStyle.h"
+
+#include "framework/Sources/text/nuvpluginTextCharStyle.h"
+#include "framework/core/text/TextHandle.h"
+
+namespace nuv {
+namespace core {
+
+TextCharStyle::TextCharStyle() : _impl(nullptr) {}
+
+TextCharStyle::TextCharStyle(nuv::plugin::TextCharStyle const& impl) : _impl(nuv::plugin::TextCharStyle::acquire(impl.ref())) {}
+
+TextCharStyle::TextCharStyle(TextCharStyle const& other) : _impl(nuv::plugin::TextCharStyle::acquire(other._impl)) {}
+
+TextCharStyle::~TextCharStyle() { __TextHandle::drop(_impl); }
+
+TextCharStyle& TextCharStyle::operator=(TextCharStyle const& other)
+{
+    if (&other != this)
+        __TextHandle::assign(_impl, other._impl);
+    return *this;
+}
+
+bool TextCharStyle::operator==(TextCharStyle const& other) const { return _impl == other._impl; }
+
+bool TextCharStyle::operator!=(TextCharStyle const& other) const { return !(*this == other); }
+
+std::unique_ptr<ATE::ICharStyle> TextCharStyle::ateCharStyle() const { return __TextHandle::wrapper<ATE::ICharStyle>(_impl); }
+
+bool TextCharStyle::isEmpty() const { return _impl == nullptr; }
+
+nuv::plugin::TextCharStyle* __accessImpl(TextCharStyle const& handle) { return handle._impl; }
+
+TextCharStyle __accessCtor(nuv::plugin::TextCharStyle const& impl) { return TextCharStyle(impl); }
+
+}  // namespace core
+}  // namespace nuv

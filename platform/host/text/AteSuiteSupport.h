@@ -1,0 +1,103 @@
+#pragma once
+// Shared by the text engine's suite files: call counting and injected faults at the entry of each
+// function, the counting entries every counted kind has, and the operations several suites share
+// (sets of ranges, iterators over spans, the selection, contents, case changes, attributes).
+#include <string>
+#include <vector>
+
+#include "platform/host/text/TextDocument.h"
+#include "platform/host/text/TextEngine.h"
+#include "platform/sdk/ATESuites.h"
+
+// Counts the call; an injected error is answered at once.
+#define ATE_ENTER(fn)                                          \
+    host::text::TextEngine& E = host::text::TextEngine::instance(); \
+    if (ATE::ATEErr fault_ = E.enter(fn))                      \
+        return fault_;
+
+// The same for a function that hands out one object into out: out starts null, and an injected
+// null answer leaves it so.
+#define ATE_ENTER_OUT(fn, out)        \
+    ATE_ENTER(fn)                     \
+    if (!(out))                       \
+        return ATE::kBadParameter;    \
+    *(out) = nullptr;                 \
+    if (E.answersNull(fn))            \
+        return ATE::kNoError;
+
+namespace host {
+namespace text {
+
+// Entries 0 and 1 of a counted kind.
+template <Kind K, typename R>
+ATE::ATEErr countedAddRef(R ref)
+{
+    TextEngine& e = TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".AddRef").c_str()))
+        return fault;
+    return e.addRef(ref, K);
+}
+
+template <Kind K, typename R>
+ATE::ATEErr countedRelease(R ref)
+{
+    TextEngine& e = TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Release").c_str()))
+        return fault;
+    return e.release(ref, K);
+}
+
+// Entry 3 of the kinds made empty on request.
+template <Kind K, typename R>
+ATE::ATEErr countedInitialize(R* out)
+{
+    TextEngine& e = TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Initialize").c_str()))
+        return fault;
+    if (!out)
+        return ATE::kBadParameter;
+    *out = static_cast<R>(e.create(K, TextObject()));
+    return ATE::kNoError;
+}
+
+template <typename R>
+R as(void* ref)
+{
+    return static_cast<R>(ref);
+}
+
+// The story of a span and its document; null when either is gone.
+StoryModel* storyOf(Span const& span);
+TextDocument* documentOf(Span const& span);
+// A span checked against its story: false when the story is gone or the span lies outside it.
+bool validSpan(Span const& span);
+
+// A new set holding a new range entry for each span.
+void* newRangeSet(std::vector<Span> const& spans);
+// The current spans of a set's ranges.
+std::vector<Span> spansOf(TextObject const& set);
+// A new iterator over spans (words, paragraphs, runs) or frames.
+void* newSpanIterator(Kind kind, std::vector<Span> const& items);
+
+std::vector<Span> paragraphsOf(std::vector<Span> const& spans);
+std::vector<Span> wordsOf(std::vector<Span> const& spans);
+std::vector<Span> runsOf(std::vector<Span> const& spans);
+// The frames that show some of the spans, in thread order.
+std::vector<AIArtHandle> framesOf(std::vector<Span> const& spans);
+
+// The parts of the document's selection inside the spans; null when there are none.
+void* selectionWithin(TextDocument& document, std::vector<Span> const& spans);
+void select(std::vector<Span> const& spans, bool add);
+void deselect(std::vector<Span> const& spans);
+
+Units contentsOf(std::vector<Span> const& spans);
+// Writes at most max units of text; answers how many (plus any injected over-report).
+ATE::ATEErr writeContents(Units const& text, ASUnicode* out, ASInt32 max, ASInt32* written);
+ATE::ATEErr changeCase(std::vector<Span> const& spans, ATE::CaseChangeType type);
+// Local feature flags over the spans: 0 clear, 1 set.
+void setLocal(std::vector<Span> const& spans, bool character, unsigned char value);
+bool hasLocal(std::vector<Span> const& spans, bool character);
+void clearNamedStyle(std::vector<Span> const& spans, bool character);
+
+}  // namespace text
+}  // namespace host

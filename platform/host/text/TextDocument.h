@@ -1,0 +1,110 @@
+#pragma once
+// One document's text: its story set (stories in index order, the text focus, the text
+// selection, the named styles) and its text frames. A story holds UTF-16 text with per-character
+// attributes (manual kerning, automatic kerning type, local features flags, named styles); a
+// frame is an art object of type 12 in the document's art tree with the settings below. Lines are
+// laid out by TextComposer.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/host/text/TextEngine.h"
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/ATETypes.h"
+
+namespace host {
+
+class HostDocument;
+
+namespace text {
+
+struct FrameModel {
+    int story = 0;
+    ATE::FrameType type = ATE::kPointTextFrame;
+    ATE::LineOrientation orientation = ATE::kHorizontal;
+    ASInt32 columns = 1;
+    ASInt32 rows = 1;
+    float columnGutter = 0;
+    float rowGutter = 0;
+    float spacing = 0;
+    bool opticalAlignment = false;
+    bool rowMajorOrder = true;
+    // For the composer: characters per line (0: lines end only at breaks) and lines per column
+    // and row (0: the frame takes every line left).
+    int lineWidth = 0;
+    int maxLines = 0;
+};
+
+struct StoryModel {
+    int id = 0;
+    int document = 0;
+    Units text;
+    std::vector<ASInt32> kern;          // manual kerning per character
+    std::vector<ATE::AutoKernType> autoKern;
+    std::vector<unsigned char> localChar;  // local character features assigned
+    std::vector<unsigned char> localPara;
+    std::vector<int> charStyle;         // index into the document's character style names
+    std::vector<int> paraStyle;
+    std::vector<AIArtHandle> frames;    // in thread order
+    int reflowSuspended = 0;
+
+    int size() const { return (int)text.size(); }
+    // Inserted characters take default attributes.
+    void insert(int at, Units const& s);
+    void erase(int from, int to);
+};
+
+class TextDocument {
+public:
+    TextDocument();
+    ~TextDocument();
+    TextDocument(TextDocument const&) = delete;
+    TextDocument& operator=(TextDocument const&) = delete;
+
+    int id() const { return _id; }
+    HostDocument* owner = nullptr;
+
+    // Stories -------------------------------------------------------------------------------------
+    std::vector<int> const& stories() const { return _stories; }
+    StoryModel* story(int id) const;
+    int indexOf(int story) const;
+    // A new story at the end of the set.
+    int newStory(Units const& text);
+    // A copy of the story's text and attributes, without frames, at the end of the set.
+    int duplicateStory(int story);
+
+    // Frames ----------------------------------------------------------------------------------------
+    // The frame of the art; null when the art is gone or no text frame of this document.
+    FrameModel* frame(AIArtHandle art);
+    // The story's frames whose art still exists, in thread order.
+    std::vector<AIArtHandle> framesOf(int story);
+    // Makes art a frame of the story, at the end of its thread.
+    void addFrame(AIArtHandle art, int story, ATE::FrameType type);
+
+    // Driver: a new text frame art on top of the current layer, showing a new story of the text.
+    AIArtHandle newTextFrame(std::string const& utf8, ATE::FrameType type = ATE::kPointTextFrame);
+    // Driver: one more frame art threaded onto the story.
+    AIArtHandle threadFrame(int story, ATE::FrameType type = ATE::kInPathTextFrame);
+    // Driver: the story a frame shows (0 for none) and a story's text in UTF-8.
+    int storyOf(AIArtHandle frame);
+    std::string storyText(int story) const;
+
+    // Focus, selection, styles ----------------------------------------------------------------------
+    int focus = 0;  // a story id, 0 for none
+    std::vector<Span> selection;
+    std::vector<std::string> charStyleNames{"Normal Character Style"};
+    std::vector<std::string> paraStyleNames{"Normal Paragraph Style"};
+    int reflowSuspended = 0;
+    // Ranges whose headlines were fitted, in call order.
+    std::vector<Span> fittedHeadlines;
+
+private:
+    int _id;
+    std::vector<int> _stories;
+    std::map<int, std::unique_ptr<StoryModel>> _owned;
+    std::map<AIArtHandle, FrameModel> _frames;
+};
+
+}  // namespace text
+}  // namespace host

@@ -1,0 +1,149 @@
+#pragma once
+// The host's text engine: every object it hands out (story sets, stories, ranges, sets of ranges,
+// frames, paragraphs, lines, iterators, features, inspectors, styles, fonts) is a counted entry of
+// one process-wide table, keyed by a handle value that is a number dressed as a pointer. Whoever
+// is handed a reference owns one count; AddRef adds one, Release drops one, and at 0 the entry is
+// freed. Stories, story sets and frames keep one handle while an entry for them lives, so asking
+// twice gives the same reference; ranges, paragraphs, lines and iterators are new entries each
+// time. The text itself lives per document (TextDocument); entries name their story and document
+// by id, so an entry that outlives its document finds nothing and its calls answer an error.
+//
+// The driver part (below "Driver") is for tests: host counts, live entries by kind, calls per
+// suite function ("Story.GetSize") and injected faults.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/ATETypes.h"
+
+namespace host {
+namespace text {
+
+class TextDocument;
+struct StoryModel;
+
+enum class Kind {
+    Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
+    ParagraphsIterator, TextRunsIterator, TextFramesIterator, TextLinesIterator, TabStop, TabStops,
+    CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
+    Font, DocumentTextResources, Count
+};
+
+// The kind's name as the suites use it ("Story", "TextRange"): "ATE Story Suite", "Story.GetSize".
+const char* kindName(Kind kind);
+
+// UTF-16 text.
+typedef std::basic_string<ASUnicode> Units;
+
+// A stretch [start, end) of one story's text, in UTF-16 units.
+struct Span {
+    int story = 0;
+    int start = 0;
+    int end = 0;
+    bool operator==(Span const& o) const { return story == o.story && start == o.start && end == o.end; }
+};
+
+struct TextObject {
+    Kind kind = Kind::Count;
+    int count = 1;
+    int document = 0;            // Stories: the document's id
+    Span span;                   // Story (story only), TextRange, Paragraph, TextLine
+    AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
+    std::vector<void*> ranges;   // TextRanges: the range entries it holds (one count each)
+    std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
+    std::vector<AIArtHandle> frames;  // frames iterator
+    std::vector<AIArtHandle> lineFrames;  // lines iterator: the frame of each line
+    size_t position = 0;         // iterators
+    void* font = nullptr;        // Font: the host font key it stands for
+};
+
+class TextEngine {
+public:
+    static TextEngine& instance();
+    // Frees every entry and forgets documents, counters and faults (a new host starts clean).
+    void reset();
+
+    // Entries -----------------------------------------------------------------------------------
+    // A new entry with one count for the caller.
+    void* create(Kind kind, TextObject const& init);
+    // The entry of the kind behind a reference; null for a stale or made-up reference.
+    TextObject* object(const void* ref, Kind kind);
+    TextObject* object(const void* ref);
+    ATE::ATEErr addRef(const void* ref, Kind kind);
+    ATE::ATEErr release(const void* ref, Kind kind);
+    // The one entry of a story, a story set or a frame: the living one with a count more, or a
+    // new one.
+    void* storyRef(int story);
+    void* storiesRef(int document);
+    void* frameRef(int document, AIArtHandle frame);
+    void* resourcesRef(int document);
+    // A new range entry over the span.
+    void* newRange(Span const& span);
+
+    // Documents and stories ---------------------------------------------------------------------
+    int addDocument(TextDocument* document);
+    void removeDocument(int id);
+    TextDocument* document(int id) const;
+    int addStory(StoryModel* story);
+    void removeStory(int id);
+    StoryModel* story(int id) const;
+    // Every range, paragraph and line entry, and every selection, follows an edit of a story.
+    void textInserted(int story, int at, int length, const void* except);
+    void textRemoved(int story, int from, int to);
+
+    // Calls and faults (the suites' side) ---------------------------------------------------------
+    // Counts a call; answers the injected error of the function, if any (the call then does
+    // nothing).
+    ATE::ATEErr enter(const char* function);
+    // Whether the function answers a null object this time (an injected fault).
+    bool answersNull(const char* function);
+    int contentsOverReport() const { return _overReport; }
+
+    // Driver -----------------------------------------------------------------------------------
+    // The host count of a reference; 0 when it is not (or no longer) an entry.
+    int refCount(const void* ref) const;
+    int liveObjects(Kind kind) const;
+    int liveObjects() const { return (int)_objects.size(); }
+    int calls(std::string const& function) const;
+    int totalCalls() const;
+    void clearCalls() { _calls.clear(); }
+    // After `after` more calls that go through, the next `times` calls of the function answer
+    // error and do nothing.
+    void failNext(std::string const& function, ATE::ATEErr error = ATE::kInternalError, int times = 1, int after = 0);
+    // The next call of the function answers no object.
+    void answerNullNext(std::string const& function);
+    // GetContents reports this many units more than it wrote (0: off).
+    void overReportContents(int extra) { _overReport = extra; }
+    // When on, a new entry takes the most recently freed handle value, as a real host reuses
+    // addresses.
+    void reuseFreedHandles(bool on) { _reuse = on; }
+
+private:
+    TextEngine() {}
+    void free(std::uintptr_t key);
+
+    std::map<std::uintptr_t, TextObject> _objects;
+    std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
+    std::map<int, TextDocument*> _documents;
+    std::map<int, StoryModel*> _stories;
+    std::map<std::string, int> _calls;
+    struct Fault {
+        ATE::ATEErr error;
+        int times;
+        int after;
+    };
+    std::map<std::string, Fault> _failures;
+    std::set<std::string> _nulls;
+    std::vector<std::uintptr_t> _freed;
+    int _overReport = 0;
+    bool _reuse = false;
+    int _nextDocument = 1;
+    int _nextStory = 1;
+    std::uintptr_t _nextHandle = 0x7e0000;
+};
+
+}  // namespace text
+}  // namespace host

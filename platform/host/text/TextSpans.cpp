@@ -1,0 +1,68 @@
+#include "platform/host/text/TextSpans.h"
+
+namespace host {
+namespace text {
+
+bool isWhiteSpace(ASUnicode c)
+{
+    return c == 0x20 || c == 0x09 || c == 0x0D || c == 0x0A || c == 0x2028 || c == 0x2029 || c == 0xA0;
+}
+
+std::vector<Span> paragraphSpans(StoryModel const& story, int start, int end)
+{
+    std::vector<Span> out;
+    int n = story.size();
+    int ps = 0;
+    for (int i = 0; i < n; ++i) {
+        if (story.text[(size_t)i] != 0x0D && i != n - 1)
+            continue;
+        int pe = i + 1;
+        bool meets = start == end ? (start >= ps && start < pe) : (ps < end && pe > start);
+        if (meets)
+            out.push_back(Span{story.id, ps, pe});
+        ps = pe;
+    }
+    return out;
+}
+
+std::vector<Span> wordSpans(StoryModel const& story, int start, int end)
+{
+    std::vector<Span> out;
+    int i = start;
+    while (i < end) {
+        while (i < end && isWhiteSpace(story.text[(size_t)i]))
+            ++i;
+        int ws = i;
+        while (i < end && !isWhiteSpace(story.text[(size_t)i]))
+            ++i;
+        if (i > ws)
+            out.push_back(Span{story.id, ws, i});
+    }
+    return out;
+}
+
+namespace {
+
+bool sameRun(StoryModel const& s, int a, int b)
+{
+    return s.localChar[(size_t)a] == s.localChar[(size_t)b] && s.localPara[(size_t)a] == s.localPara[(size_t)b] &&
+           s.charStyle[(size_t)a] == s.charStyle[(size_t)b] && s.paraStyle[(size_t)a] == s.paraStyle[(size_t)b];
+}
+
+}  // namespace
+
+std::vector<Span> runSpans(StoryModel const& story, int start, int end)
+{
+    std::vector<Span> out;
+    int i = start;
+    while (i < end) {
+        int rs = i++;
+        while (i < end && sameRun(story, rs, i))
+            ++i;
+        out.push_back(Span{story.id, rs, i});
+    }
+    return out;
+}
+
+}  // namespace text
+}  // namespace host

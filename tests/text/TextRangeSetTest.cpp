@@ -1,0 +1,118 @@
+// Sets of text ranges.
+#include "framework/core/text/TextPara.h"
+#include "framework/core/text/TextWord.h"
+#include "tests/text/TextFixture.h"
+
+using nuv::core::TextRange;
+using nuv::core::TextRangeSet;
+
+TEST_F(TextFixture, ADefaultSetIsANewEmptyHostSetEvenAsTheFirstTextCall)
+{
+    EXPECT_EQ(nullptr, __nuvplugin_sTextRanges);
+    {
+        TextRangeSet set;
+        EXPECT_FALSE(set.isEmpty());
+        EXPECT_EQ(0, set.size());
+        EXPECT_EQ("", set.contents("\n"));
+        EXPECT_TRUE(set.runs().empty());
+        EXPECT_TRUE(set.words().empty());
+        EXPECT_TRUE(set.paragraphs().empty());
+        EXPECT_EQ(nullptr, set.selections());
+    }
+
+    // Without the suite the handle stays empty instead of calling through nothing.
+    nuv::plugin::Suite::releaseAll();
+    host.refuseSuite("ATE TextRanges Suite");
+    TextRangeSet none;
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_EQ(-1, none.size());
+}
+
+TEST_F(TextFixture, AddRemoveAndIndexBounds)
+{
+    int id = storyOf("abc\rdef ghi");
+    TextRangeSet set;
+    set.add(publicRange(id, 4, 7));
+    set.add(TextRange());
+    EXPECT_EQ(1, set.size());
+    std::unique_ptr<TextRange> first = set.textRange(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ("def", first->contents(""));
+    engine().clearCalls();
+    EXPECT_EQ(nullptr, set.textRange(1));
+    EXPECT_EQ(nullptr, set.textRange(-1));
+    set.remove(1);
+    set.remove(-1);
+    EXPECT_EQ(0, calls("TextRanges.Item") + calls("TextRanges.Remove"));
+    EXPECT_EQ(1, set.size());
+
+    // Kept in document order.
+    set.add(publicRange(id, 0, 3));
+    EXPECT_EQ("abc|def", set.contents("|").substr(0, 3) + "|" + set.contents("|").substr(3));
+    EXPECT_EQ("abcdef", set.contents(""));
+
+    // A copy is the same set: it sees removeAll.
+    TextRangeSet copy(set);
+    EXPECT_TRUE(copy == set);
+    set.removeAll();
+    EXPECT_EQ(0, copy.size());
+    EXPECT_TRUE(copy != TextRangeSet());
+}
+
+TEST_F(TextFixture, EmptySetHandleAnswersItsEmptyValues)
+{
+    host.refuseSuite("ATE TextRanges Suite");
+    TextRangeSet empty;
+    host.refuseSuite("ATE TextRanges Suite", false);
+    ASSERT_TRUE(empty.isEmpty());
+    engine().clearCalls();
+    EXPECT_EQ(-1, empty.size());
+    EXPECT_EQ("", empty.contents("\n"));
+    EXPECT_FALSE(empty.hasLocalCharFeatures());
+    EXPECT_EQ(nullptr, empty.textRange(0));
+    EXPECT_TRUE(empty.paragraphs().empty());
+    EXPECT_TRUE(empty.words().empty());
+    EXPECT_TRUE(empty.runs().empty());
+    EXPECT_EQ(nullptr, empty.ateTextRangeSet());
+    empty.add(publicRange(storyOf("x"), 0, 1));
+    empty.changeCase(nuv::core::UpperCaseChangeType);
+    EXPECT_EQ(0, engine().totalCalls() - calls("Story.AddRef") - calls("Story.Release") -
+                     calls("TextRange.AddRef") - calls("TextRange.Release"));
+}
+
+TEST_F(TextFixture, SetCaseChangesReachTheHostConverted)
+{
+    int id = storyOf("one two. three");
+    TextRangeSet set;
+    set.add(publicRange(id, 0, 14));
+    engine().clearCalls();
+    set.changeCase(nuv::core::CaseChangeType(0));
+    set.changeCase(nuv::core::CaseChangeType(50));
+    EXPECT_EQ(0, calls("TextRanges.ChangeCase"));
+    set.changeCase(nuv::core::TitleCaseChangeType);
+    EXPECT_EQ(1, calls("TextRanges.ChangeCase"));
+    EXPECT_EQ("One Two. Three", storyText(id));
+}
+
+TEST_F(TextFixture, SetListsParagraphsWordsRunsAndSelection)
+{
+    int a = storyOf("para one\rpara two");
+    int b = storyOf("other story");
+    TextRangeSet set;
+    set.add(publicRange(a, 5, 14));
+    set.add(publicRange(b, 0, 5));
+    EXPECT_EQ(3u, set.paragraphs().size());
+    EXPECT_EQ(3u, set.words().size());
+    EXPECT_EQ(2u, set.runs().size());
+    EXPECT_EQ("one\npara other", set.contents("\n"));
+
+    EXPECT_EQ(nullptr, set.selections());
+    TextRangeSet part;
+    part.add(publicRange(a, 9, 13));
+    part.select(false);
+    std::unique_ptr<TextRangeSet> selected = set.selections();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ("para", selected->contents(""));
+    set.deselect();
+    EXPECT_EQ(nullptr, set.selections());
+}
