@@ -104,7 +104,9 @@ public:
 private:
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
     void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
-    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any);
+    // top: art is the one measured; "without guides" leaves out guides below it, not art itself.
+    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
+                    bool top = false);
 
     std::map<std::uintptr_t, ArtNode> _nodes;
 };
