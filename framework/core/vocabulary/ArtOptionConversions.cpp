@@ -95,6 +95,15 @@ AITextOrientation __pubTextOrientToIntTextOrient(TextOrientation orientation)
     return orientation == VerticalTextOrientation ? kVerticalTextOrientation : kHorizontalTextOrientation;
 }
 
+TextOrientation __intTextOrientToPubTextOrient(AITextOrientation orientation)
+{
+    switch (orientation) {
+    case kHorizontalTextOrientation: return HorizontalTextOrientation;
+    case kVerticalTextOrientation: return VerticalTextOrientation;
+    }
+    return TextOrientation(0);
+}
+
 BlendMode __intBlendModeToPubBlendMode(AIBlendingMode mode)
 {
     return mode >= 0 && mode <= 15 ? BlendMode(10 * (mode + 1)) : BlendMode(0);

@@ -20,6 +20,8 @@ Art::BoundsOptions __intBoundsOptsToPubBoundsOpts(AIArtBoundsOptions options);
 AITransformArtOptions __pubTransformOptsToIntTransformOpts(Art::TransformOptions options);
 // Vertical text gives host 1, everything else 0.
 AITextOrientation __pubTextOrientToIntTextOrient(TextOrientation orientation);
+// Host 0 and 1 give 100 and 110, anything else 0.
+TextOrientation __intTextOrientToPubTextOrient(AITextOrientation orientation);
 // Blend modes are 10 × (host + 1); knockouts 10, 20, 100 for host 0, 1, 2. Values without a row
 // give 0 going public, and false (nothing to send) going to the host.
 BlendMode __intBlendModeToPubBlendMode(AIBlendingMode mode);

@@ -1,0 +1,26 @@
+#pragma once
+// The text engine's attribute enumerations: character and paragraph features, inspectors.
+#include "platform/sdk/ATETypes.h"
+
+namespace ATE {
+
+enum FontCapsOption { kFontNormalCaps = 0, kFontSmallCaps = 1, kFontAllCaps = 2, kFontAllSmallCaps = 3 };
+enum FontBaselineOption { kFontNormalBaseline = 0, kFontFauxedSuperScript = 1, kFontFauxedSubScript = 2 };
+enum FontOpenTypePositionOption { kFontOTNormalPosition = 0, kFontOTSuperscriptPosition = 1,
+                                  kFontOTSubscriptPosition = 2, kFontOTNumeratorPosition = 3,
+                                  kFontOTDenominatorPosition = 4 };
+enum StrikethroughPosition { kStrikethroughOff = 0, kStrikethroughAlongXHeight = 1, kStrikethroughAlongEMBox = 2 };
+enum UnderlinePosition { kUnderlineOff = 0, kUnderlineOn_RightInVertical = 1, kUnderlineOn_LeftInVertical = 2 };
+enum FigureStyle { kDefaultFigureStyle = 0, kTabularLining = 1, kProportionalOldStyle = 2, kProportionalLining = 3,
+                   kTabularOldStyle = 4 };
+enum LineCapType { kButtCap = 0, kRoundCap = 1, kSquareCap = 2 };
+enum LineJoinType { kMiterJoin = 0, kRoundJoin = 1, kBevelJoin = 2 };
+enum ParagraphJustification { kLeftJustify = 0, kRightJustify = 1, kCenterJustify = 2, kFullJustifyLastLineLeft = 3,
+                              kFullJustifyLastLineRight = 4, kFullJustifyLastLineCenter = 5,
+                              kFullJustifyLastLineFull = 6 };
+enum LeadingType { kRomanLeadingType = 0, kJapaneseLeadingType = 1 };
+enum ComposerEngine { kLatinCJKComposer = 0, kOptycaComposer = 1 };
+// A language code; the engine knows 0 to 48.
+enum Language : ASInt32 { kFirstLanguage = 0, kLastLanguage = 48 };
+
+}  // namespace ATE
