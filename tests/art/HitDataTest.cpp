@@ -357,3 +357,22 @@ TEST_F(HitDataTest, NoDocumentEmptyAndDisposedArt)
     EXPECT_EQ(-1, miss.segIndex());
     EXPECT_FALSE(miss.art());
 }
+
+// A plug-in group is searched through the art the user edits; without it nothing is hit.
+TEST_F(HitDataTest, PluginGroupsThroughTheirEditArt)
+{
+    AIArtHandle plugin = add(kArtTypePluginGroup, layerGroup());
+    host::ArtNode* n = doc().art(plugin);
+    n->editArt = doc().tree.create(kArtTypeGroup);
+    n->resultArt = doc().tree.create(kArtTypeGroup);
+    line(n->resultArt);
+    AIArtHandle edited = line(n->editArt);
+    HitData hit = test(plugin, 10, 0, AnchorPointRequest, 1);
+    EXPECT_EQ(edited, hitHandle(hit));
+    EXPECT_EQ(1, hit.segPointIndex());
+
+    AIArtHandle editArt = n->editArt;
+    n->editArt = nullptr;
+    EXPECT_FALSE(test(plugin, 10, 0, AnchorPointRequest, 1).hit());
+    doc().art(plugin)->editArt = editArt;
+}
