@@ -44,7 +44,7 @@ T handleOf(std::uintptr_t k)
 
 // A new document has one layer, "Layer 1", which is its current layer.
 HostDocument::HostDocument()
-    : layers(tree), uids(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
+    : layers(tree), uids(tree), masks(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
     newLayer("Layer 1");
@@ -162,6 +162,7 @@ bool HostDocument::disposeArt(AIArtHandle handle)
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
         text.frameDisposed(a);
+        masks.artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;
     }
@@ -215,6 +216,7 @@ bool HostDocument::deleteLayer(AILayerHandle layer)
     gone.push_back(group);
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
+        masks.artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;
     }

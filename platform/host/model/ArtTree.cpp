@@ -206,6 +206,7 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art)
     d.children.clear();
     d.layer = nullptr;
     d.uid = nullptr;
+    d.mask = nullptr;
     d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
     d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
     for (AIArtHandle c : copy.children) {
