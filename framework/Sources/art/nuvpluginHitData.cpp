@@ -300,7 +300,8 @@ TextRange* HitData::textRange()
 {
     if (_textRange)
         return _textRange;
-    if (!__valid() || _art->artType() != kArtTypeTextFrame)
+    // The clone may outlive the host art it names: ask the host before copying it.
+    if (!__valid() || !_art->valid() || _art->artType() != kArtTypeTextFrame)
         return nullptr;
     int outline = __outlineUnderPoint();
     if (outline < 0)
