@@ -5,6 +5,9 @@
 //   direct host calls; Arg: N (1,000, 10,000). Items are paths.
 // - containsPoint on a closed curved path of N segments, against an even-odd test on its outline
 //   flattened beforehand into 32 pieces a segment; Arg: N (4, 32). Items are segments.
+// - getIntersections of an open path of four straight segments crossed by N straight lines, against
+//   reading the same segments from the host and intersecting every pair directly; Arg: N (10, 100,
+//   1,000). Items are lines.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/sdk/AIArtSuite.h"
+#include "platform/sdk/AIPathSuite.h"
 
 using nuv::core::Art;
 using nuv::core::ArtboardPoint;
@@ -222,6 +226,112 @@ void BM_EvenOddFlattened(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_EvenOddFlattened)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+
+// getIntersections: an open straight path of four segments along y = 0 crossed by n vertical
+// lines, one crossing each; against a loop that reads the same segments from the host and
+// intersects every pair of straight pieces directly. Arg: n (10, 100, 1,000). Items are lines.
+struct Crossed {
+    AIArtHandle subject;
+    std::unique_ptr<Art> art;
+    std::vector<AIArtHandle> lines;
+
+    explicit Crossed(int n)
+    {
+        host::HostDocument& d = env().doc();
+        AIArtHandle group = d.layers.nth(0)->group;
+        float right = 10.0f * n + 10;
+        std::vector<AIPathSegment> segs;
+        for (int k = 0; k <= 4; ++k) {
+            // Anchors between the lines, so that no crossing falls on one.
+            float x = k == 4 ? right : -10 + 10.0f * (float)std::floor(k * n / 4.0) + 2;
+            segs.push_back(AIPathSegment{{x, 0}, {x, 0}, {x, 0}, true});
+        }
+        subject = openPath(group, segs);
+        for (int i = 0; i < n; ++i) {
+            float x = 10.0f * i + 5;
+            lines.push_back(openPath(group, {AIPathSegment{{x, -20}, {x, -20}, {x, -20}, true},
+                                             AIPathSegment{{x, 20}, {x, 20}, {x, 20}, true}}));
+        }
+        art.reset(new Art(subject));
+    }
+    ~Crossed()
+    {
+        art.reset();
+        env().doc().tree.dispose(subject);
+        for (AIArtHandle a : lines)
+            env().doc().tree.dispose(a);
+    }
+
+    static AIArtHandle openPath(AIArtHandle group, std::vector<AIPathSegment> const& segs)
+    {
+        host::HostDocument& d = env().doc();
+        AIArtHandle a = d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        d.tree.place(a, kPaintOrderInsideOnBottom, group);
+        d.art(a)->segments = segs;
+        return a;
+    }
+};
+
+void BM_GetIntersections(benchmark::State& state)
+{
+    gPopulation.reset();
+    int n = (int)state.range(0);
+    Crossed c(n);
+    for (auto _ : state) {
+        std::vector<HitData*> hits = c.art->path()->getIntersections(false);
+        if ((int)hits.size() != n)
+            state.SkipWithError("not one crossing per line");
+        for (HitData* h : hits)
+            delete h;
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_GetIntersections)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The baseline: every pair of straight pieces read from the host and intersected in place.
+void BM_SegmentPairsDirect(benchmark::State& state)
+{
+    gPopulation.reset();
+    int n = (int)state.range(0);
+    Crossed c(n);
+    AIPathSuite* s = nuv::plugin::acquireSuite<AIPathSuite>();
+    AIArtSuite* arts = nuv::plugin::acquireSuite<AIArtSuite>();
+    AIArtHandle group = env().doc().layers.nth(0)->group;
+    for (auto _ : state) {
+        int crossings = 0;
+        ASInt16 count = 0;
+        s->GetPathSegmentCount(c.subject, &count);
+        std::vector<AIPathSegment> mine((size_t)count);
+        s->GetPathSegments(c.subject, 0, count, mine.data());
+        for (int i = 0; i + 1 < count; ++i) {
+            AIRealPoint a = mine[(size_t)i].p, b = mine[(size_t)i + 1].p;
+            AIArtHandle other = nullptr;
+            arts->GetArtFirstChild(group, &other);
+            for (; other; arts->GetArtSibling(other, &other)) {
+                ASInt16 m = 0;
+                s->GetPathSegmentCount(other, &m);
+                std::vector<AIPathSegment> theirs((size_t)m);
+                s->GetPathSegments(other, 0, m, theirs.data());
+                for (int j = 0; j + 1 < m; ++j) {
+                    AIRealPoint p = theirs[(size_t)j].p, q = theirs[(size_t)j + 1].p;
+                    double d = (b.h - a.h) * (q.v - p.v) - (b.v - a.v) * (q.h - p.h);
+                    if (d == 0)
+                        continue;
+                    double t = ((p.h - a.h) * (q.v - p.v) - (p.v - a.v) * (q.h - p.h)) / d;
+                    double u = ((p.h - a.h) * (b.v - a.v) - (p.v - a.v) * (b.h - a.h)) / d;
+                    if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+                        ++crossings;
+                }
+            }
+        }
+        if (crossings != n)
+            state.SkipWithError("not one crossing per line");
+        benchmark::DoNotOptimize(crossings);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_SegmentPairsDirect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
