@@ -275,6 +275,8 @@ void setStyleIndex(AIFontKey font, ASInt16 style)
 
 void setDefaultFont(AIFontKey font) { gDefault = font; }
 
+AIFontKey defaultFontKey() { return gDefault; }
+
 ATE::FontRef newFontRefWithoutKey()
 {
     return static_cast<ATE::FontRef>(text::TextEngine::instance().create(text::Kind::Font, text::TextObject()));

@@ -24,3 +24,49 @@ enum ComposerEngine { kLatinCJKComposer = 0, kOptycaComposer = 1 };
 enum Language : ASInt32 { kFirstLanguage = 0, kLastLanguage = 48 };
 
 }  // namespace ATE
+
+namespace ATE {
+
+struct _ApplicationPaint;
+struct _ArrayReal;
+struct _ArrayBool;
+struct _ArrayInteger;
+struct _ArrayFontRef;
+struct _ArrayApplicationPaintRef;
+struct _ArrayArrayReal;
+struct _ArrayFontCapsOption;
+struct _ArrayFontBaselineOption;
+struct _ArrayFontOpenTypePositionOption;
+struct _ArrayStrikethroughPosition;
+struct _ArrayUnderlinePosition;
+struct _ArrayFigureStyle;
+struct _ArrayLineCapType;
+struct _ArrayLineJoinType;
+struct _ArrayParagraphJustification;
+struct _ArrayLeadingType;
+struct _ArrayComposerEngine;
+struct _CharStylesIterator;
+struct _ParaStylesIterator;
+
+typedef _ApplicationPaint* ApplicationPaintRef;
+typedef _ArrayReal* ArrayRealRef;
+typedef _ArrayBool* ArrayBoolRef;
+typedef _ArrayInteger* ArrayIntegerRef;
+typedef _ArrayFontRef* ArrayFontRefRef;
+typedef _ArrayApplicationPaintRef* ArrayApplicationPaintRefRef;
+typedef _ArrayArrayReal* ArrayArrayRealRef;
+typedef _ArrayFontCapsOption* ArrayFontCapsOptionRef;
+typedef _ArrayFontBaselineOption* ArrayFontBaselineOptionRef;
+typedef _ArrayFontOpenTypePositionOption* ArrayFontOpenTypePositionOptionRef;
+typedef _ArrayStrikethroughPosition* ArrayStrikethroughPositionRef;
+typedef _ArrayUnderlinePosition* ArrayUnderlinePositionRef;
+typedef _ArrayFigureStyle* ArrayFigureStyleRef;
+typedef _ArrayLineCapType* ArrayLineCapTypeRef;
+typedef _ArrayLineJoinType* ArrayLineJoinTypeRef;
+typedef _ArrayParagraphJustification* ArrayParagraphJustificationRef;
+typedef _ArrayLeadingType* ArrayLeadingTypeRef;
+typedef _ArrayComposerEngine* ArrayComposerEngineRef;
+typedef _CharStylesIterator* CharStylesIteratorRef;
+typedef _ParaStylesIterator* ParaStylesIteratorRef;
+
+}  // namespace ATE

@@ -12,6 +12,7 @@
 // suite function ("Story.GetSize") and injected faults.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,12 +25,13 @@ namespace text {
 
 class TextDocument;
 struct StoryModel;
+struct Payload;  // TextAttributes.h
 
 enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
     ParagraphsIterator, TextRunsIterator, TextFramesIterator, TextLinesIterator, TabStop, TabStops,
     CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
-    Font, DocumentTextResources, Count
+    Font, DocumentTextResources, ApplicationPaint, Array, CharStylesIterator, ParaStylesIterator, Count
 };
 
 // The kind's name as the suites use it ("Story", "TextRange"): "ATE Story Suite", "Story.GetSize".
@@ -58,6 +60,7 @@ struct TextObject {
     std::vector<AIArtHandle> lineFrames;  // lines iterator: the frame of each line
     size_t position = 0;         // iterators
     void* font = nullptr;        // Font: the host font key it stands for
+    std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
 };
 
 class TextEngine {
@@ -80,6 +83,8 @@ public:
     void* storiesRef(int document);
     void* frameRef(int document, AIArtHandle frame);
     void* resourcesRef(int document);
+    // The one entry of another kind standing for an entity (a style, a style collection).
+    void* stableRef(Kind kind, std::uintptr_t entity, TextObject const& init);
     // A new range entry over the span.
     void* newRange(Span const& span);
 
