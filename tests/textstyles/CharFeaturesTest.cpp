@@ -130,8 +130,9 @@ TEST_F(StylesFixture, EnumeratedAttributesConvertBothWays)
             e.set(f, pub);
             ASSERT_TRUE(e.get(f, v)) << e.name;
             // Values past the table are sent as host 0, which reads as the first value.
-            if (v != pub)
+            if (v != pub) {
                 EXPECT_EQ(first, v) << e.name << " " << pub;
+            }
         }
     }
     f.setFigureStyle(nuv::core::FigureStyle(60));
