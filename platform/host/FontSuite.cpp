@@ -277,6 +277,8 @@ void setDefaultFont(AIFontKey font) { gDefault = font; }
 
 AIFontKey defaultFontKey() { return gDefault; }
 
+std::string fontKeyName(AIFontKey font) { return font ? font->name : std::string(); }
+
 ATE::FontRef newFontRefWithoutKey()
 {
     return static_cast<ATE::FontRef>(text::TextEngine::instance().create(text::Kind::Font, text::TextObject()));

@@ -44,7 +44,7 @@ T handleOf(std::uintptr_t k)
 
 // A new document has one layer, "Layer 1", which is its current layer.
 HostDocument::HostDocument()
-    : layers(tree), uids(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
+    : layers(tree), uids(tree), masks(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
     newLayer("Layer 1");
@@ -161,6 +161,7 @@ bool HostDocument::disposeArt(AIArtHandle handle)
     gone.push_back(handle);
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
+        masks.artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;
     }
@@ -214,6 +215,7 @@ bool HostDocument::deleteLayer(AILayerHandle layer)
     gone.push_back(group);
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
+        masks.artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;
     }

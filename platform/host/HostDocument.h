@@ -15,6 +15,7 @@
 #include "platform/host/model/ArtTree.h"
 #include "platform/host/model/ArtboardList.h"
 #include "platform/host/model/LayerList.h"
+#include "platform/host/model/MaskTable.h"
 #include "platform/host/model/UidTable.h"
 #include "platform/host/model/ViewList.h"
 
@@ -98,6 +99,7 @@ public:
     ArtTree tree;
     LayerList layers;
     UidTable uids;
+    MaskTable masks;
     ArtboardList artboards;
     // The document's views; one is opened with the document.
     ViewList views;
@@ -126,6 +128,14 @@ public:
 
     // Isolation mode: the isolated art, null outside isolation mode.
     AIArtHandle isolatedArt;
+    // The last place request the placed suite was given, for tests.
+    struct PlaceRequest {
+        ASInt32 mode = -1;
+        ASInt32 param = 0;
+        ASInt16 flag = 0;
+        std::string path;
+    };
+    PlaceRequest lastPlaceRequest;
     // What the last matching query and expansion were asked, for tests.
     std::vector<AIMatchingArtSpec> lastMatchSpecs;
     ASInt32 lastExpandFlags = 0;

@@ -92,6 +92,10 @@ void registerCatalogue(Host& host)
     installPreferenceSuite();
     installLiveEffectSuite();
     installArtStyleParserSuite();
+    installPlacedSuite();
+    installRasterSuite();
+    installMaskSuite();
+    installMeshSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -39,6 +39,10 @@ void installArraySuite();
 void installPreferenceSuite();
 void installLiveEffectSuite();
 void installArtStyleParserSuite();
+void installPlacedSuite();
+void installRasterSuite();
+void installMaskSuite();
+void installMeshSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);

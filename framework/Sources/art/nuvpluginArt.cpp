@@ -13,6 +13,7 @@
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIMdMemorySuite.h"
 
 namespace nuv {
 namespace plugin {
@@ -469,6 +470,24 @@ Symbol* Art::symbol() const
     if (!s || !s->GetSymbolPatternOfSymbolArt || s->GetSymbolPatternOfSymbolArt(_handle, &symbol) || !symbol)
         return nullptr;
     return new Symbol(static_cast<void*>(symbol));
+}
+
+std::vector<Art*> Art::matchingChildren(std::vector<AIMatchingArtSpec> const& specs) const
+{
+    std::vector<Art*> out;
+    AIMatchingArtSuite* s = _valid && !specs.empty() ? acquireSuite<AIMatchingArtSuite>() : nullptr;
+    AIArtHandleArray matches = nullptr;
+    ASInt32 count = 0;
+    if (!s || !s->GetMatchingArtFromArt)
+        return out;
+    AIErr error = s->GetMatchingArtFromArt(_handle, const_cast<AIMatchingArtSpec*>(specs.data()),
+                                           (ASInt16)specs.size(), &matches, &count);
+    for (ASInt32 k = 0; !error && matches && k < count; ++k)
+        out.push_back(new Art((*matches)[k]));
+    AIMdMemorySuite* memory = acquireSuite<AIMdMemorySuite>();
+    if (matches && memory && memory->MdMemoryDisposeHandle)
+        memory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
+    return out;
 }
 
 bool Art::hasFill() const

@@ -1,6 +1,8 @@
 #pragma once
 // One host art object, shared by every public Art made for its handle. The valid flag guards the
 // handle: after dispose() or a "no longer valid" answer, nothing more goes to the host.
+#include <vector>
+
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginBoundsPinPointType.h"
@@ -9,6 +11,7 @@
 #include "platform/sdk/AIArtSuite.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIExpandSuite.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
 
 namespace nuv {
 namespace plugin {
@@ -84,6 +87,9 @@ public:
     virtual Art* sibling() const;
     virtual Art* priorSibling() const;
     virtual Symbol* symbol() const;
+    // New objects for the art below this one that matches any of the specifications; empty when
+    // nothing does or the host fails.
+    virtual std::vector<Art*> matchingChildren(std::vector<AIMatchingArtSpec> const& specs) const;
     virtual bool hasFill() const;
     virtual bool hasStroke() const;
     virtual bool isLayerGroup() const;

@@ -1,11 +1,18 @@
 #pragma once
+// The framework's own hit test: the constructor with an art (or none: every layer of the current
+// document) runs it and the object keeps the answer. The hit art is a clone owned by the result;
+// the Bézier and the text range are caches, good until the next call or the result's end.
 #include <cstdint>
+
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 
 namespace nuv {
 namespace plugin {
 
-// The result of a hit test. For now only what a hit test is asked for; the result itself
-// arrives with the art classes.
+class Art;
+class Bezier;
+class TextRange;
+
 class HitData {
 public:
     // Same values as nuv::core::HitRequest.
@@ -21,6 +28,66 @@ public:
         AllButGuidesRequest = 0xFFFEFFFF,
         AllRequest = 0xFFFFFFFF,
     };
+
+    enum HitType : int {
+        NoHitType = 0,
+        AnchorPointHitType = 10,
+        InHandleHitType = 20,
+        OutHandleHitType = 30,
+        SegmentHitType = 40,
+        FillHitType = 50,
+    };
+
+    // Runs the test; a null art tests every layer of the current document.
+    HitData(Art* art, ArtboardPoint const& point, HitRequest request, double tolerance, bool inViewUnits);
+    // A given answer (request 0); art is adopted.
+    HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art, short segPointIndex, short segIndex,
+            double tValue);
+    HitData(HitData const& other);
+    HitData& operator=(HitData const& other);
+    virtual ~HitData();
+
+    virtual HitRequest request() const;
+    virtual bool hit() const;
+    virtual HitType hitType() const;
+    virtual Art* art() const;
+    virtual short segPointIndex() const;
+    virtual short segIndex() const;
+    virtual double tValue() const;
+    virtual ArtboardPoint point() const;
+    // Owned by the result, replaced by the next call; null unless hit.
+    virtual Bezier* bezier();
+    // The character under the point of a text-frame hit, owned by the result; null otherwise.
+    virtual TextRange* textRange();
+    virtual bool snapForHit(ArtboardPoint& p) const;
+    virtual bool snapForHitType(HitType type, ArtboardPoint& p) const;
+
+    void __constructCommon();
+    bool __recursiveHitTest(Art* art, ArtboardPoint const& point, HitRequest request, double tol, bool inClipGroup);
+    static bool __recursiveClipMaskHitTest(Art* art, ArtboardPoint const& point, double tol);
+    // The zoom of the current document's current view, 1 without a usable one (none, or a zoom
+    // that is not a positive number), so that a tolerance divided by it stays finite.
+    static double __currentViewZoom();
+
+private:
+    bool __pathHitTest(Art* art, ArtboardPoint const& point, HitRequest request, double tol, bool inClipGroup);
+    // Whether art inside a clip group lies inside the group's clipping paths.
+    static bool __clipGroupCondition(Art* art, ArtboardPoint const& point, double tol);
+    bool __record(Art* art, HitType type, ArtboardPoint const& point, short segPointIndex, short segIndex,
+                  double t);
+    bool __valid() const;
+    void __releaseRange();
+
+    HitRequest _request;
+    bool _hit;
+    HitType _hitType;
+    ArtboardPoint _point;
+    Art* _art;
+    short _segPointIndex;
+    short _segIndex;
+    double _tValue;
+    Bezier* _bezier;
+    TextRange* _textRange;
 };
 
 inline HitData::HitRequest operator|(HitData::HitRequest a, HitData::HitRequest b)

@@ -1,11 +1,133 @@
 #include "framework/core/art/MaskArt.h"
 
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/core/art/Art.h"
+#include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIMaskSuite.h"
+
 namespace nuv {
 namespace core {
 
-MaskArt::MaskArt(Art* art) : _art(art) {}
+namespace {
+
+// The art's handle while it may still reach the host: disposed art keeps its handle, which must
+// not be used again.
+ArtObject* liveHandle(Art const* art)
+{
+    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
+    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
+}
+
+AIMaskSuite* suite() { return nuv::plugin::acquireSuite<AIMaskSuite>(); }
+
+// The art's mask reference for the length of one operation; given back on every path.
+class MaskRef {
+public:
+    explicit MaskRef(Art const* art) : ref(nullptr), s(suite())
+    {
+        ArtObject* h = liveHandle(art);
+        if (!h || !s || !s->GetMask || s->GetMask(h, &ref))
+            ref = nullptr;
+    }
+    ~MaskRef()
+    {
+        if (ref && s->Release)
+            s->Release(ref);
+    }
+    AIMaskRef ref;
+    AIMaskSuite* s;
+
+private:
+    MaskRef(MaskRef const&);
+    MaskRef& operator=(MaskRef const&);
+};
+
+bool get(Art const* art, ASBoolean (*AIMaskSuite::*f)(AIMaskRef))
+{
+    MaskRef m(art);
+    return m.ref && m.s->*f && (m.s->*f)(m.ref);
+}
+
+void set(Art const* art, AIErr (*AIMaskSuite::*f)(AIMaskRef, ASBoolean), bool on)
+{
+    MaskRef m(art);
+    if (m.ref && m.s->*f)
+        (m.s->*f)(m.ref, on);
+}
+
+}  // namespace
+
+MaskArt::MaskArt(Art* art) : _art(art) { suite(); }
 
 MaskArt::~MaskArt() {}
+
+bool MaskArt::exists() const { return MaskRef(_art).ref != nullptr; }
+
+bool MaskArt::create()
+{
+    ArtObject* h = liveHandle(_art);
+    if (!h)
+        return false;
+    if (exists())
+        return true;
+    AIMaskSuite* s = suite();
+    return s && s->CreateMask && !s->CreateMask(h);
+}
+
+bool MaskArt::dispose()
+{
+    ArtObject* h = liveHandle(_art);
+    if (!h)
+        return false;
+    if (!exists())
+        return true;
+    AIMaskSuite* s = suite();
+    return s && s->DeleteMask && !s->DeleteMask(h);
+}
+
+bool MaskArt::linked() const { return get(_art, &AIMaskSuite::GetLinked); }
+
+void MaskArt::setLinked(bool linked) { set(_art, &AIMaskSuite::SetLinked, linked); }
+
+bool MaskArt::enabled() const
+{
+    MaskRef m(_art);
+    return m.ref && m.s->GetDisabled && !m.s->GetDisabled(m.ref);
+}
+
+void MaskArt::setEnabled(bool enabled) { set(_art, &AIMaskSuite::SetDisabled, !enabled); }
+
+bool MaskArt::inverted() const { return get(_art, &AIMaskSuite::GetInverted); }
+
+void MaskArt::setInverted(bool inverted) { set(_art, &AIMaskSuite::SetInverted, inverted); }
+
+bool MaskArt::clipped() const { return get(_art, &AIMaskSuite::GetClipping); }
+
+void MaskArt::setClipped(bool clipped) { set(_art, &AIMaskSuite::SetClipping, clipped); }
+
+bool MaskArt::copy(Art const& target) const
+{
+    ArtObject* h = liveHandle(_art);
+    ArtObject* to = target.isEmpty() ? nullptr : liveHandle(&target);
+    AIMaskSuite* s = suite();
+    return h && to && s && s->Copy && !s->Copy(h, to);
+}
+
+Art* MaskArt::maskArt() const
+{
+    MaskRef m(_art);
+    ArtObject* h = m.ref && m.s->GetArt ? m.s->GetArt(m.ref) : nullptr;
+    if (!h)
+        return nullptr;
+    nuv::plugin::Art* impl = new nuv::plugin::Art(h);
+    Art* out = new Art(__accessCtor(impl));
+    if (out->isEmpty()) {
+        delete impl;
+        delete out;
+        return nullptr;
+    }
+    return out;
+}
 
 }  // namespace core
 }  // namespace nuv

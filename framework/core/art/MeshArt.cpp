@@ -1,11 +1,61 @@
 #include "framework/core/art/MeshArt.h"
 
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/core/art/Art.h"
+#include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIMeshSuite.h"
+
 namespace nuv {
 namespace core {
 
-MeshArt::MeshArt(Art* art) : _art(art) {}
+namespace {
+
+// The art's handle while it may still reach the host: disposed art keeps its handle, which must
+// not be used again.
+ArtObject* liveHandle(Art* art)
+{
+    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
+    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
+}
+
+AIMeshSuite* suite() { return nuv::plugin::acquireSuite<AIMeshSuite>(); }
+
+}  // namespace
+
+MeshArt::MeshArt(Art* art) : _art(art) { suite(); }
 
 MeshArt::~MeshArt() {}
+
+bool MeshArt::createCartesian(int i, int j)
+{
+    ArtObject* h = liveHandle(_art);
+    AIMeshSuite* s = suite();
+    return h && s && s->InitCartesian && !s->InitCartesian(h, i, j);
+}
+
+MeshArt::MeshType MeshArt::meshType() const
+{
+    ArtObject* h = liveHandle(_art);
+    AIMeshSuite* s = suite();
+    ASInt32 kind = 0;
+    if (!h || !s || !s->GetType || s->GetType(h, &kind))
+        return MeshType(0);
+    return kind == kCartesianMesh ? CartesianMeshType : kind == kPolarMesh ? PolarMeshType : MeshType(0);
+}
+
+bool MeshArt::cartesianSize(int& i, int& j) const
+{
+    if (meshType() != CartesianMeshType)
+        return false;
+    ArtObject* h = liveHandle(_art);
+    AIMeshSuite* s = suite();
+    ASInt32 hi = 0, hj = 0;
+    if (!h || !s || !s->GetSize || s->GetSize(h, &hi, &hj))
+        return false;
+    i = hi;
+    j = hj;
+    return true;
+}
 
 }  // namespace core
 }  // namespace nuv

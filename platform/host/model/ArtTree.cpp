@@ -25,6 +25,27 @@ AIRealPoint bezierAt(AIRealPoint p0, AIRealPoint p1, AIRealPoint p2, AIRealPoint
                        (float)(a * p0.v + b * p1.v + c * p2.v + d * p3.v)};
 }
 
+// The parameters in (0, 1) where one coordinate of a cubic turns: its derivative's roots.
+void turningPoints(double p0, double p1, double p2, double p3, std::vector<double>& ts)
+{
+    double a = -p0 + 3 * p1 - 3 * p2 + p3, b = 2 * (p0 - 2 * p1 + p2), c = p1 - p0;
+    auto keep = [&ts](double t) {
+        if (t > 0 && t < 1)
+            ts.push_back(t);
+    };
+    if (std::fabs(a) < 1e-12) {
+        if (std::fabs(b) > 1e-12)
+            keep(-c / b);
+        return;
+    }
+    double disc = b * b - 4 * a * c;
+    if (disc < 0)
+        return;
+    double root = std::sqrt(disc);
+    keep((-b + root) / (2 * a));
+    keep((-b - root) / (2 * a));
+}
+
 // The outline of a path as a polygon: each curved segment flattened into 32 pieces.
 std::vector<AIRealPoint> flatten(ArtNode const& n, bool close)
 {
@@ -185,6 +206,7 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art)
     d.children.clear();
     d.layer = nullptr;
     d.uid = nullptr;
+    d.mask = nullptr;
     d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
     d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
     for (AIArtHandle c : copy.children) {
@@ -253,7 +275,8 @@ void ArtTree::grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* 
 // art, 0x20 without unpainted art, 0x40 without guides. 0x4 (without effects) changes nothing,
 // the stand-in has no effects; 0x8 (stroke as the user's preference says) includes the stroke,
 // the stand-in's preference being preview bounds.
-void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any)
+void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
+                         bool top)
 {
     ArtNode* n = node(art);
     if (!n)
@@ -277,19 +300,32 @@ void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options
         boundsInto(n->resultArt, m, options, r, any);
         return;
     }
-    if ((options & 0x40) && n->guide)
+    if ((options & 0x40) && n->guide && !top)
         return;
     if ((options & 0x20) && !n->filled && !n->stroked)
         return;
     AIRealRect own = {0, 0, 0, 0};
     bool has = false;
     if (!n->segments.empty()) {
-        for (AIPathSegment const& s : n->segments) {
+        // The outline's own extent: anchors and the turning points of every curve (the closing
+        // one too); control bounds add the handles.
+        size_t count = n->segments.size();
+        for (size_t i = 0; i < count; ++i) {
+            AIPathSegment const& s = n->segments[i];
             grow(own, has, s.p, m);
             if (options & 0x1) {
                 grow(own, has, s.in, m);
                 grow(own, has, s.out, m);
             }
+            if (i + 1 == count && !n->closed)
+                break;
+            AIPathSegment const& e = n->segments[(i + 1) % count];
+            AIRealPoint q[4] = {apply(m, s.p), apply(m, s.out), apply(m, e.in), apply(m, e.p)};
+            std::vector<double> ts;
+            turningPoints(q[0].h, q[1].h, q[2].h, q[3].h, ts);
+            turningPoints(q[0].v, q[1].v, q[2].v, q[3].v, ts);
+            for (double t : ts)
+                grow(own, has, bezierAt(q[0], q[1], q[2], q[3], t), nullptr);
         }
     } else if (n->type == kArtTypeTextFrame && n->bounds.left == n->bounds.right &&
                n->bounds.top == n->bounds.bottom) {
@@ -318,7 +354,7 @@ AIRealRect ArtTree::bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 
 {
     AIRealRect r = {0, 0, 0, 0};
     any = false;
-    boundsInto(art, matrix, options, r, any);
+    boundsInto(art, matrix, options, r, any, true);
     return r;
 }
 

@@ -6,6 +6,7 @@
 // symbol definitions and layer groups, which the layer list holds.
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -13,6 +14,7 @@
 #include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
 #include "platform/sdk/AIPluginMessages.h"
+#include "platform/sdk/AIRasterSuite.h"
 #include "platform/sdk/AITypes.h"
 
 namespace host {
@@ -40,6 +42,9 @@ struct ArtNode {
     AIArtHandle editArt = nullptr;      // plug-in group: the art the user edits
     AIArtHandle resultArt = nullptr;    // plug-in group: the art drawn for it
     AIPluginGroupHandle pluginGroup = nullptr;
+    bool pluginDirty = false;           // plug-in group: waits for an update
+    bool clipMaskAllowed = false;       // plug-in group: may serve as a clipping mask
+    bool updateSilenced = false;        // plug-in group: its next update is skipped
     AIRealPoint anchor = {0, 0};        // point text
     ASInt16 orientation = 0;
     AILayerHandle layer = nullptr;      // set on a layer's group
@@ -50,6 +55,22 @@ struct ArtNode {
     bool staleLink = false;             // linked content changed on disk
     ASInt32 transformFlags = 0;         // the flags of the last TransformArt
     void* uid = nullptr;                // the art's unique identifier, once it has one
+    void* mask = nullptr;               // the art's opacity mask, once it has one (MaskTable)
+    // Placed and raster art: the linked file, its matrix and bounding box; place options.
+    std::string filePath;
+    AIRealMatrix fileMatrix = {1, 0, 0, 1, 0, 0};
+    AIRealRect fileBounds = {0, 0, 0, 0};
+    ASInt32 placeMethod = 0;
+    ASInt32 placeAlignment = 4;         // middle of the centre column
+    ASBoolean placeClip = false;
+    AIRasterRecord raster = {};
+    bool overprint = false;
+    bool colorized = false;
+    bool colorizedSpot = false;
+    // Mesh art: kind (0 cartesian, 1 polar) and size.
+    ASInt32 meshKind = 0;
+    ASInt32 meshI = 0;
+    ASInt32 meshJ = 0;
     size_t slot = 0;                    // where indexOf last found it among its parent's children
 };
 
@@ -104,7 +125,9 @@ public:
 private:
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
     void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
-    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any);
+    // top: art is the one measured; "without guides" leaves out guides below it, not art itself.
+    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
+                    bool top = false);
 
     std::map<std::uintptr_t, ArtNode> _nodes;
 };

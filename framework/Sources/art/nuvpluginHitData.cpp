@@ -1,0 +1,554 @@
+#include "framework/Sources/art/nuvpluginHitData.h"
+
+#include <cmath>
+#include <vector>
+
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginDocumentView.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/Sources/art/nuvpluginPathArt.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/geometry/nuvpluginBezier.h"
+#include "framework/Sources/geometry/nuvpluginLineIntersections.h"
+#include "framework/Sources/text/nuvpluginTextArt.h"
+#include "framework/Sources/text/nuvpluginTextRange.h"
+#include "framework/suites/SuiteAccess.h"
+#include "framework/utils/Numeric.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
+#include "platform/sdk/AIPluginGroupSuite.h"
+
+namespace nuv {
+namespace plugin {
+
+namespace {
+
+const double kFar = 3.4028234663852886e38;  // the largest single-precision value
+const double kSampleStep = 9.999999999999999e-6;
+const double kOpenStartT = 9.999999999999999e-5;
+const double kOpenEndT = 0.9999;
+
+struct Best {
+    ArtboardPoint point{kFar, kFar};
+    bool found = false;
+    short index = -1;
+};
+
+CurrentDocument* currentDocument()
+{
+    Illustrator* app = Illustrator::instance();
+    return app ? app->currentDocument() : nullptr;
+}
+
+// A flat piece still has an area, so that the halves of a straight stretch can be compared.
+ArtboardRect padded(ArtboardRect r)
+{
+    if (nuv::utils::equalWithinTol(r.size.width, 0, 1e-6))
+        r.size.width = 1e-6;
+    if (nuv::utils::equalWithinTol(r.size.height, 0, 1e-6))
+        r.size.height = 1e-6;
+    return r;
+}
+
+// Samples [t0, t1) of the curve; the nearest sample within tol wins.
+bool sample(Bezier& curve, double t0, double t1, ArtboardPoint const& point, double tol, ArtboardPoint& at,
+            double& t)
+{
+    bool found = false;
+    double best = 0;
+    for (double u = t0; t1 > t0 && u < t1; u += kSampleStep) {
+        ArtboardPoint p = curve.evaluate(u);
+        double d = p | point;
+        if (d <= tol && (!found || d < best)) {
+            found = true;
+            best = d;
+            at = p;
+            t = u;
+        }
+    }
+    return found;
+}
+
+// A segment's hit: the foot of the perpendicular on a straight one; on a curved one the curve is
+// halved towards the square around the point until a piece is short enough to sample densely.
+bool segmentHit(Bezier& curve, ArtboardPoint const& point, double tol, ArtboardRect const& square, ArtboardPoint& at,
+                double& t)
+{
+    double lim = 4 * tol;
+    if (!curve.curved()) {
+        ArtboardPoint other = point.move(10.0, curve.normalAngle(0.5));
+        ArtboardPoint x;
+        if (!findIntersectionPoint(curve.start, curve.end, point, other, x) || (x | point) > tol)
+            return false;
+        at = x;
+        t = curve.tAtLength(curve.start | x);
+        return true;
+    }
+    if (curve.length() <= lim)
+        return sample(curve, 0.0, 1.0, point, tol, at, t);
+    double t0 = 0.0, tm = 0.5, t1 = 1.0;
+    do {
+        Bezier* first = curve.section(t0, tm);
+        Bezier* second = curve.section(tm, t1);
+        double length = first->length() + second->length();
+        ArtboardRect a = padded(first->bounds()), b = padded(second->bounds());
+        delete first;
+        delete second;
+        if (length <= lim)
+            return sample(curve, t0, t1, point, tol, at, t);
+        ArtboardRect ia, ib;
+        bool inA = a.intersection(square, ia), inB = b.intersection(square, ib);
+        if (inA && inB) {
+            if (ia.area() > ib.area())
+                t1 = tm;
+            else
+                t0 = tm;
+        } else if (inA) {
+            t1 = tm;
+        } else if (inB) {
+            t0 = tm;
+        } else {
+            return false;
+        }
+        tm = (t0 + t1) / 2;
+    } while (t1 - t0 > 1e-6);
+    return false;
+}
+
+}  // namespace
+
+void HitData::__constructCommon()
+{
+    _request = HitRequest(0);
+    _hit = false;
+    _hitType = NoHitType;
+    _point = ArtboardPoint(0, 0);
+    _art = nullptr;
+    _segPointIndex = 0;
+    _segIndex = 0;
+    _tValue = 0.0;
+    _bezier = nullptr;
+    _textRange = nullptr;
+}
+
+HitData::HitData(Art* art, ArtboardPoint const& point, HitRequest request, double tolerance, bool inViewUnits)
+{
+    __constructCommon();
+    _request = request;
+    _point = point;
+    CurrentDocument* doc = currentDocument();
+    if (!doc)
+        return;
+    double tol = std::fabs(tolerance);
+    if (inViewUnits)
+        tol /= __currentViewZoom();
+    if (art) {
+        __recursiveHitTest(art, point, request, tol, false);
+        return;
+    }
+    unsigned int count = doc->layerCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        Layer* layer = doc->layerAtIndex(i);
+        if (!layer)
+            continue;
+        bool found = __recursiveHitTest(layer->group(), point, request, tol, false);
+        delete layer;
+        if (found)
+            break;
+    }
+}
+
+HitData::HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art, short segPointIndex, short segIndex,
+                 double tValue)
+{
+    __constructCommon();
+    _hit = hit;
+    _hitType = hitType;
+    _point = point;
+    _art = art;
+    _segPointIndex = segPointIndex;
+    _segIndex = segIndex;
+    _tValue = tValue;
+}
+
+HitData::HitData(HitData const& other)
+{
+    __constructCommon();
+    *this = other;
+}
+
+HitData& HitData::operator=(HitData const& other)
+{
+    if (this == &other)
+        return *this;
+    _request = other._request;
+    _hit = other._hit;
+    _hitType = other._hitType;
+    _point = other._point;
+    _segPointIndex = other._segPointIndex;
+    _segIndex = other._segIndex;
+    _tValue = other._tValue;
+    delete _art;
+    delete _bezier;
+    __releaseRange();
+    _art = other._art ? other._art->clone() : nullptr;
+    _bezier = other._bezier ? new Bezier(*other._bezier) : nullptr;
+    _textRange = TextRange::acquire(other._textRange);
+    return *this;
+}
+
+HitData::~HitData()
+{
+    delete _art;
+    delete _bezier;
+    __releaseRange();
+}
+
+void HitData::__releaseRange()
+{
+    if (_textRange)
+        _textRange->release();
+    _textRange = nullptr;
+}
+
+double HitData::__currentViewZoom()
+{
+    CurrentDocument* doc = currentDocument();
+    DocumentView* view = doc ? doc->currentView() : nullptr;
+    double zoom = view ? view->zoom() : 1.0;
+    return std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
+}
+
+bool HitData::__valid() const { return _hit && _art; }
+
+HitData::HitRequest HitData::request() const { return _request; }
+bool HitData::hit() const { return __valid(); }
+HitData::HitType HitData::hitType() const { return _hitType; }
+Art* HitData::art() const { return _art; }
+ArtboardPoint HitData::point() const { return _point; }
+
+short HitData::segPointIndex() const
+{
+    if (!__valid())
+        return -1;
+    switch (_hitType) {
+    case AnchorPointHitType:
+    case InHandleHitType:
+    case OutHandleHitType:
+        return _segPointIndex;
+    case SegmentHitType:
+        return _segIndex;
+    default:
+        return -1;
+    }
+}
+
+short HitData::segIndex() const
+{
+    if (!__valid())
+        return -1;
+    switch (_hitType) {
+    case AnchorPointHitType:
+    case InHandleHitType:
+    case OutHandleHitType: {
+        PathArt* path = _art->path();
+        if (path->closed())
+            return _segPointIndex;
+        // The last anchor of an open path ends the last segment.
+        return _segPointIndex >= path->segPointCount() - 1 ? short(_segPointIndex - 1) : _segPointIndex;
+    }
+    case SegmentHitType:
+        return _segIndex;
+    default:
+        return -1;
+    }
+}
+
+double HitData::tValue() const
+{
+    if (!__valid())
+        return 0.0;
+    switch (_hitType) {
+    case AnchorPointHitType:
+    case InHandleHitType:
+    case OutHandleHitType: {
+        PathArt* path = _art->path();
+        if (path->closed())
+            return 0.0;
+        if (_segPointIndex == 0)
+            return kOpenStartT;
+        return _segPointIndex == path->segPointCount() - 1 ? kOpenEndT : 0.0;
+    }
+    case SegmentHitType:
+        return _tValue;
+    default:
+        return 0.0;
+    }
+}
+
+Bezier* HitData::bezier()
+{
+    delete _bezier;
+    _bezier = nullptr;
+    if (!__valid())
+        return nullptr;
+    _bezier = _art->path()->bezier(segIndex());
+    return _bezier;
+}
+
+TextRange* HitData::textRange()
+{
+    if (_textRange)
+        return _textRange;
+    return nullptr;
+}
+
+bool HitData::snapForHit(ArtboardPoint& p) const
+{
+    if (!hit())
+        return false;
+    p = _point;
+    return true;
+}
+
+bool HitData::snapForHitType(HitType type, ArtboardPoint& p) const
+{
+    return type == _hitType ? snapForHit(p) : false;
+}
+
+bool HitData::__record(Art* art, HitType type, ArtboardPoint const& point, short segPointIndex, short segIndex,
+                       double t)
+{
+    _hit = true;
+    _hitType = type;
+    _point = point;
+    _segPointIndex = segPointIndex;
+    _segIndex = segIndex;
+    _tValue = t;
+    delete _art;
+    _art = art->clone();
+    return true;
+}
+
+bool HitData::__recursiveHitTest(Art* art, ArtboardPoint const& point, HitRequest request, double tol,
+                                 bool inClipGroup)
+{
+    // Art that was disposed or found invalid is not asked anything.
+    if (!art || !art->__validFlag() || !art->artHandle())
+        return false;
+    if (art->locked() || art->hidden())
+        return false;
+    if (!art->noStrokeBounds().inset(-tol, -tol).containsPoint(point))
+        return false;
+    if (!inClipGroup)
+        inClipGroup = art->isClipGroup();
+    switch (art->artType()) {
+    case kArtTypeGroup:
+    case kArtTypeCompoundPath:
+    case kArtTypeMesh: {
+        Art* child = art->firstChild();
+        while (child) {
+            bool found = __recursiveHitTest(child, point, request, tol, inClipGroup);
+            Art* next = found ? nullptr : child->sibling();
+            delete child;
+            if (found)
+                return true;
+            child = next;
+        }
+        return false;
+    }
+    case kArtTypePath:
+        return __pathHitTest(art, point, request, tol, inClipGroup);
+    case kArtTypePlaced:
+    case kArtTypeRaster:
+    case kArtTypeTextFrame:
+    case kArtTypeSymbol:
+        if (inClipGroup && !__clipGroupCondition(art, point, tol))
+            return false;
+        return __record(art, FillHitType, point, 0, 0, 0.0);
+    case kArtTypePluginGroup: {
+        AIPluginGroupSuite* s = acquireSuite<AIPluginGroupSuite>();
+        AIArtHandle edit = nullptr;
+        if (!s || !s->GetPluginArtEditArt || s->GetPluginArtEditArt(art->artHandle(), &edit) || !edit)
+            return false;
+        Art* child = new Art(edit);
+        while (child) {
+            bool found = __recursiveHitTest(child, point, request, tol, inClipGroup);
+            Art* next = found ? nullptr : child->sibling();
+            delete child;
+            if (found)
+                return true;
+            child = next;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool HitData::__pathHitTest(Art* art, ArtboardPoint const& point, HitRequest request, double tol, bool inClipGroup)
+{
+    PathArt* path = art->path();
+    if (path->isGuide() && !(request & GuidesRequest))
+        return false;
+
+    Best anchor, in, out;
+    short count = path->segPointCount();
+    if ((request & AllSegPointsRequest) && count > 0) {
+        for (short i = 0; i < count; ++i) {
+            PathSegPoint sp;
+            path->segPoints(i, 1, &sp);
+            if (request & AnchorPointRequest) {
+                double d = sp.p | point;
+                if (d < tol && (anchor.point | point) > d) {
+                    anchor.point = sp.p;
+                    anchor.found = true;
+                    anchor.index = i;
+                }
+            }
+            // A handle on (or near) its own anchor cannot be taken apart from it.
+            if ((sp.in | sp.p) >= tol && (request & InHandleRequest)) {
+                double d = sp.in | point;
+                if (d < tol && (in.point | point) > d) {
+                    in.point = sp.in;
+                    in.found = true;
+                    in.index = i;
+                }
+            }
+            if ((sp.out | sp.p) >= tol && (request & OutHandleRequest)) {
+                double d = sp.out | point;
+                if (d < tol && (out.point | point) > d) {
+                    out.point = sp.out;
+                    out.found = true;
+                    out.index = i;
+                }
+            }
+        }
+    }
+
+    bool segFound = false;
+    ArtboardPoint segPoint;
+    short segIndex = -1;
+    double segT = 0.0;
+    if (!anchor.found && (request & SegmentRequest)) {
+        ArtboardRect square = ArtboardRect(point, point).inset(-tol, -tol);
+        short segs = path->segCount();
+        for (short i = 0; i < segs && !segFound; ++i) {
+            Bezier* curve = path->bezier(i);
+            if (!curve)
+                continue;
+            if (curve->bounds().overlaps(square) && segmentHit(*curve, point, tol, square, segPoint, segT)) {
+                segFound = true;
+                segIndex = i;
+            }
+            delete curve;
+        }
+    }
+
+    bool fill = (request & FillRequest) && path->style().fillPaint && path->containsPoint(point);
+
+    ArtboardPoint chosen(kFar, kFar);
+    HitType type = NoHitType;
+    short index = 0;
+    auto consider = [&](bool found, ArtboardPoint const& p, HitType kind, short i) {
+        if (found && (p | point) < (chosen | point)) {
+            chosen = p;
+            type = kind;
+            index = i;
+        }
+    };
+    consider(out.found, out.point, OutHandleHitType, out.index);
+    consider(in.found, in.point, InHandleHitType, in.index);
+    consider(anchor.found, anchor.point, AnchorPointHitType, anchor.index);
+    consider(segFound, segPoint, SegmentHitType, index);
+    if (type == NoHitType) {
+        if (!fill)
+            return false;
+        type = FillHitType;
+        chosen = point;
+    }
+    if (inClipGroup && !__clipGroupCondition(art, point, tol))
+        return false;
+    bool onSegment = type == SegmentHitType;
+    return __record(art, type, chosen, index, onSegment ? segIndex : short(0), onSegment ? segT : 0.0);
+}
+
+bool HitData::__clipGroupCondition(Art* art, ArtboardPoint const& point, double tol)
+{
+    Art* clip = nullptr;
+    Art* up = art->parent();
+    while (up && !up->isLayerGroup()) {
+        if (up->isClipGroup()) {
+            delete clip;
+            clip = up->clone();
+        }
+        Art* next = up->parent();
+        delete up;
+        up = next;
+    }
+    delete up;
+    if (!clip)
+        return true;
+
+    std::vector<AIMatchingArtSpec> specs = {
+        {kArtTypePath, kArtAttrClipMask, kArtAttrClipMask},
+        {kArtTypeCompoundPath, kArtAttrClipMask, kArtAttrClipMask},
+        {kArtTypeTextFrame, kArtAttrClipMask, kArtAttrClipMask},
+    };
+    std::vector<Art*> masks = clip->matchingChildren(specs);
+    bool holds = true;
+    for (Art* mask : masks) {
+        if (!holds || !mask)
+            continue;
+        if (mask->artType() == kArtTypePath) {
+            // A path of a clipping compound path is tested with its compound path.
+            bool inCompound = false;
+            Art* a = mask->parent();
+            while (a && !a->isLayerGroup() && a->artHandle() != clip->artHandle()) {
+                if (a->artType() == kArtTypeCompoundPath && a->attribute(kArtAttrClipMask))
+                    inCompound = true;
+                Art* next = inCompound ? nullptr : a->parent();
+                delete a;
+                a = next;
+            }
+            delete a;
+            if (inCompound)
+                continue;
+        }
+        holds = __recursiveClipMaskHitTest(mask, point, tol);
+    }
+    for (Art* mask : masks)
+        delete mask;
+    delete clip;
+    return holds;
+}
+
+bool HitData::__recursiveClipMaskHitTest(Art* art, ArtboardPoint const& point, double tol)
+{
+    if (!art)
+        return false;
+    switch (art->artType()) {
+    case kArtTypeCompoundPath: {
+        Art* child = art->firstChild();
+        while (child) {
+            bool passes = __recursiveClipMaskHitTest(child, point, tol);
+            Art* next = passes ? nullptr : child->sibling();
+            delete child;
+            if (passes)
+                return true;
+            child = next;
+        }
+        return false;
+    }
+    case kArtTypeTextFrame:
+        return art->noStrokeBounds().inset(-tol, -tol).containsPoint(point);
+    case kArtTypePath:
+        return art->path()->containsPoint(point);
+    default:
+        return true;
+    }
+}
+
+}  // namespace plugin
+}  // namespace nuv

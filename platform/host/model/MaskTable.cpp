@@ -1,0 +1,96 @@
+#include "platform/host/model/MaskTable.h"
+
+#include "platform/host/model/ArtTree.h"
+
+namespace host {
+
+AIMaskRef MaskTable::maskOf(AIArtHandle art)
+{
+    ArtNode* n = _tree.node(art);
+    AIMaskRef ref = n ? static_cast<AIMaskRef>(n->mask) : nullptr;
+    if (ref)
+        ++_masks[ref].count;
+    return ref;
+}
+
+MaskTable::Mask* MaskTable::mask(AIMaskRef ref)
+{
+    auto it = _masks.find(ref);
+    return it == _masks.end() ? nullptr : &it->second;
+}
+
+bool MaskTable::create(AIArtHandle art)
+{
+    ArtNode* n = _tree.node(art);
+    if (!n || n->mask || n->layer)
+        return false;
+    AIMaskRef ref = reinterpret_cast<AIMaskRef>(ArtTree::newHandleValue());
+    _masks[ref] = Mask{art, _tree.create(kArtTypeGroup), true, false, false, true, 0};
+    n->mask = ref;
+    return true;
+}
+
+bool MaskTable::remove(AIArtHandle art)
+{
+    ArtNode* n = _tree.node(art);
+    AIMaskRef ref = n ? static_cast<AIMaskRef>(n->mask) : nullptr;
+    if (!ref)
+        return false;
+    n->mask = nullptr;
+    Mask& m = _masks[ref];
+    m.owner = nullptr;
+    _tree.dispose(m.art);
+    m.art = nullptr;
+    if (m.count <= 0)
+        forget(ref);
+    return true;
+}
+
+bool MaskTable::copy(AIArtHandle from, AIArtHandle to)
+{
+    ArtNode* src = _tree.node(from);
+    ArtNode* dst = _tree.node(to);
+    Mask* m = src ? mask(static_cast<AIMaskRef>(src->mask)) : nullptr;
+    if (!m || !dst || dst->layer || from == to)
+        return false;
+    remove(to);
+    AIMaskRef ref = reinterpret_cast<AIMaskRef>(ArtTree::newHandleValue());
+    Mask c = *m;
+    c.owner = to;
+    c.art = _tree.duplicate(m->art);
+    c.count = 0;
+    _masks[ref] = c;
+    _tree.node(to)->mask = ref;
+    return true;
+}
+
+int MaskTable::addRef(AIMaskRef ref)
+{
+    Mask* m = mask(ref);
+    return m ? ++m->count : -1;
+}
+
+int MaskTable::release(AIMaskRef ref)
+{
+    Mask* m = mask(ref);
+    if (!m)
+        return -1;
+    int left = --m->count;
+    if (left <= 0 && !m->owner)
+        forget(ref);
+    return left < 0 ? 0 : left;
+}
+
+void MaskTable::artDisposed(AIArtHandle art) { remove(art); }
+
+int MaskTable::outstanding() const
+{
+    int n = 0;
+    for (auto const& m : _masks)
+        n += m.second.count > 0 ? m.second.count : 0;
+    return n;
+}
+
+void MaskTable::forget(AIMaskRef ref) { _masks.erase(ref); }
+
+}  // namespace host
