@@ -14,7 +14,8 @@ const char* kindName(Kind kind)
                                   "GlyphRun", "WordsIterator", "ParagraphsIterator", "TextRunsIterator",
                                   "TextFramesIterator", "TextLinesIterator", "TabStop", "TabStops", "CharFeatures",
                                   "ParaFeatures", "CharInspector", "ParaInspector", "CharStyle", "CharStyles",
-                                  "ParaStyle", "ParaStyles", "Font", "DocumentTextResources", "ApplicationPaint",
+                                  "ParaStyle", "ParaStyles", "Font", "DocumentTextResources", "TabStopsIterator",
+                                  "GlyphRunsIterator", "ArrayGlyphID", "ArrayRealPoint", "ArrayLine", "ApplicationPaint",
                                   "Array", "CharStylesIterator", "ParaStylesIterator"};
     return kind < Kind::Count ? names[(int)kind] : "?";
 }
