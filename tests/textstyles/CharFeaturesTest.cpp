@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/core/text/TextCharInspector.h"
 #include "tests/textstyles/StylesFixture.h"
 
 using nuv::core::TextCharFeatures;
@@ -227,6 +228,13 @@ TEST_F(StylesFixture, WithoutThePaintSuiteColoursAndDashesDoNothing)
     nuv::core::ArtColor out(0.75);
     EXPECT_FALSE(f.fillColor(out));
     EXPECT_TRUE(out == nuv::core::ArtColor(0.75));
+    // An inspector's colour lists are empty then.
+    int id = storyOf("abc");
+    nuv::core::TextRange r = publicRange(id, 0, 3);
+    r.setLocalCharFeatures(f);
+    std::unique_ptr<nuv::core::TextCharInspector> inspector = r.charInspector();
+    EXPECT_EQ(1u, inspector->fontSize().size());
+    EXPECT_TRUE(inspector->fillColor().empty());
 }
 
 TEST_F(StylesFixture, FontsAndFontsWithoutKeys)

@@ -1,4 +1,6 @@
 #include "framework/Sources/text/nuvpluginTextParaFeatures.h"
+#include "framework/Sources/text/nuvpluginTextTabStopSet.h"
+#include "framework/core/text/TextTabStop.h"
 #include "framework/core/text/TextParaFeatures.h"
 #include "tests/textstyles/StylesFixture.h"
 
@@ -172,4 +174,24 @@ TEST_F(StylesFixture, ParagraphDuplicatesAreSetsOfTheirOwn)
     std::unique_ptr<TextParaFeatures> local = r.localParaFeatures();
     EXPECT_TRUE(local->spaceAfter(v) && v == 8);
     EXPECT_TRUE(local->firstLineIndent(v) && v == 12);
+}
+
+TEST_F(StylesFixture, TabStopsGoInAndComeOutWithOneUse)
+{
+    TextParaFeatures f;
+    nuv::core::TextTabStopSet given, out;
+    nuv::core::TextTabStop stop;
+    stop.setPosition(72);
+    given.replaceOrAdd(stop);
+    EXPECT_FALSE(f.tabStops(out));
+    nuv::core::TextTabStopSet before = out;
+    f.setTabStops(given);
+    ASSERT_TRUE(f.tabStops(out));
+    EXPECT_TRUE(out != before) << "the old set was let go";
+    ASSERT_EQ(1, out.size());
+    EXPECT_EQ(72, out.tabStop(0)->position());
+    EXPECT_EQ(1, nuv::plugin::TextTabStopSet::Registry::count(nuv::core::__accessImpl(out)->ref()));
+    f.clearTabStops();
+    EXPECT_FALSE(f.tabStops(out));
+    EXPECT_EQ(1, out.size()) << "a false answer leaves the handle";
 }

@@ -125,7 +125,7 @@
     X(H, defaultCharFeatures, DefaultCharFeatures, TextCharFeatures, nuv::plugin::TextCharFeatures*, 0, 0)      \
     X(E, composerEngine, ComposerEngine, ComposerEngine, ATE::ComposerEngine,                                    \
       __pubComposerEngineToIntComposerEngine, __intComposerEngineToPubComposerEngine)
-#define NUV_PARA_TAB_STOPS(X)
+#define NUV_PARA_TAB_STOPS(X) X(T, tabStops, TabStops, TextTabStopSet, nuv::plugin::TextTabStopSet*, 0, 0)
 
 // Paragraph clears, in their order: word spacing, letter spacing and glyph scaling clear their
 // three attributes at once; the default tab width has none.
@@ -135,7 +135,7 @@
     C(HyphenationZone) C(HyphenateCapitalized) C(HyphenationPreference) C(WordSpacing) C(LetterSpacing)          \
     C(GlyphScaling) C(SingleWordJustification) C(AutoLeadingPercentage) C(LeadingType) NUV_PARA_TAB_CLEAR(C)    \
     C(EveryLineComposer) C(DefaultCharFeatures) C(ComposerEngine)
-#define NUV_PARA_TAB_CLEAR(C)
+#define NUV_PARA_TAB_CLEAR(C) C(TabStops)
 
 // The character inspector's lists, in their order: X(kind, public name, implementation name,
 // host name, public element, implementation element, host-to-public) with the kinds V (values as

@@ -10,10 +10,25 @@
 namespace host {
 namespace text {
 
+namespace {
+
+bool sameTabs(std::vector<TabStopModel> const& a, std::vector<TabStopModel> const& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].type != b[i].type || a[i].position != b[i].position || a[i].leader != b[i].leader ||
+            a[i].decimal != b[i].decimal)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 bool AttrValue::operator==(AttrValue const& o) const
 {
     return number == o.number && fontKey == o.fontKey && std::memcmp(&color, &o.color, sizeof color) == 0 &&
-           reals == o.reals && sameAttrs(nested, o.nested);
+           reals == o.reals && sameAttrs(nested, o.nested) && sameTabs(tabs, o.tabs);
 }
 
 bool sameAttrs(AttrsPtr const& a, AttrsPtr const& b)
@@ -329,7 +344,9 @@ ATE::ATEErr getObject(const char* fn, Kind kind, int attr, const void* ref, ATE:
     } else if (attr == ParaAttr::kDefaultCharFeatures) {
         made = newFeatures(Kind::CharFeatures, copyAttrs(v->nested ? *v->nested : Attributes()));
     } else {
-        made = E.create(Kind::TabStops, TextObject());
+        TextObject stops;
+        stops.stops = v->tabs;
+        made = E.create(Kind::TabStops, stops);
     }
     *out = static_cast<R>(made);
     return ATE::kNoError;
@@ -356,7 +373,7 @@ ATE::ATEErr setObject(const char* fn, Kind kind, int attr, const void* ref, R va
     else if (o->kind == Kind::CharFeatures)
         v.nested = copyAttrs(*attrsOf(value, Kind::CharFeatures));
     else if (o->kind == Kind::TabStops)
-        v.number = 0;
+        v.tabs = o->stops;
     else
         return ATE::kBadParameter;
     a->values[attr] = v;

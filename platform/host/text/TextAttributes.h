@@ -10,6 +10,8 @@
 //   paragraph: hyphenated word size 6, pre- and post-hyphen size 2, hyphenation zone 36,
 //   hyphenation preference 0.5, word spacing 0.8 / 1 / 1.33 (min / desired / max), glyph scaling
 //   1 / 1 / 1, auto leading percentage 1.2, default tab width 36, every other value 0 or false.
+// Reference attributes (font, paints, dash array, tab stops, default character features) that are
+// not assigned hand out no object; those handed in are copied, and so are those handed out.
 // Inspectors list, for each run of the text (runSpans), the run's value of the attribute: its
 // local value, else its named style's (up the parents), else the default. Repeats are kept.
 #include <map>
@@ -44,6 +46,7 @@ struct AttrValue {
     AIColor color{};              // a paint
     std::vector<float> reals;     // a dash array
     AttrsPtr nested;              // the default character features of paragraph features
+    std::vector<TabStopModel> tabs;  // tab stops
     bool operator==(AttrValue const& o) const;
     bool operator!=(AttrValue const& o) const { return !(*this == o); }
 };
