@@ -17,6 +17,7 @@ void installDocumentTextFunctions();
 void installAttributeSuites();
 void installStyleSuites();
 void installTabStopSuites();
+void installParagraphFunctions();
 
 namespace {
 
@@ -83,6 +84,7 @@ void installTextEngineSuites()
 
     installCounted<ATE::ParagraphSuite, Kind::Paragraph, ATE::ParagraphRef>();
     suiteTable<ATE::ParagraphSuite>().GetTextRange = paragraphRange;
+    installParagraphFunctions();
     installCounted<ATE::TextLineSuite, Kind::TextLine, ATE::TextLineRef>();
     suiteTable<ATE::TextLineSuite>().GetTextRange = lineRange;
     suiteTable<ATE::TextLineSuite>().GetTextFrame = lineFrame;
