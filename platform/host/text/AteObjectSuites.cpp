@@ -16,6 +16,7 @@ void installIteratorSuites();
 void installDocumentTextFunctions();
 void installTabStopSuites();
 void installParagraphFunctions();
+void installLineSuites();
 
 namespace {
 
@@ -86,7 +87,7 @@ void installTextEngineSuites()
     installCounted<ATE::TextLineSuite, Kind::TextLine, ATE::TextLineRef>();
     suiteTable<ATE::TextLineSuite>().GetTextRange = lineRange;
     suiteTable<ATE::TextLineSuite>().GetTextFrame = lineFrame;
-    installCounted<ATE::GlyphRunSuite, Kind::GlyphRun, ATE::GlyphRunRef>();
+    installLineSuites();
     installMade<ATE::CharFeaturesSuite, Kind::CharFeatures, ATE::CharFeaturesRef>();
     installMade<ATE::ParaFeaturesSuite, Kind::ParaFeatures, ATE::ParaFeaturesRef>();
     installMade<ATE::CharInspectorSuite, Kind::CharInspector, ATE::CharInspectorRef>();

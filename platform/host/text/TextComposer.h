@@ -9,7 +9,7 @@
 // - the story's frames take its lines in thread order: a frame with maxLines m > 0 holds
 //   m x columns x rows lines, a frame with 0 every line left; lines that find no frame are the
 //   overflow.
-// Baselines and glyph runs are not composed here.
+// Baselines, glyphs and glyph runs of each line: TextLayout.h.
 #include <vector>
 
 #include "platform/host/text/TextDocument.h"

@@ -12,6 +12,7 @@
 // suite function ("Story.GetSize") and injected faults.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace text {
 
 class TextDocument;
 struct StoryModel;
+struct LineLayout;
 
 enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
@@ -72,6 +74,12 @@ struct TextObject {
     void* font = nullptr;        // Font: the host font key it stands for
     TabStopModel stop;           // TabStop
     std::vector<TabStopModel> stops;  // TabStops (by position), TabStopsIterator (its snapshot)
+    std::shared_ptr<const LineLayout> layout;  // TextLine, GlyphRun: the composition they answer
+    size_t run = 0;                   // GlyphRun: its place among the layout's runs
+    void* line = nullptr;             // GlyphRun: the line that made it (not counted)
+    std::vector<void*> glyphRuns;     // TextLine, GlyphRunsIterator: run entries, one count each
+    std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
+    std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
 };
 
 class TextEngine {
