@@ -275,7 +275,7 @@ void setStyleIndex(AIFontKey font, ASInt16 style)
 
 void setDefaultFont(AIFontKey font) { gDefault = font; }
 
-AIFontKey defaultFont() { return gDefault; }
+AIFontKey defaultFontKey() { return gDefault; }
 
 std::string fontKeyName(AIFontKey font) { return font ? font->name : std::string(); }
 

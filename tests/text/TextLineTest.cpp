@@ -48,6 +48,7 @@ protected:
     AIArtHandle pointText(std::string const& utf8, float h, float v)
     {
         AIArtHandle art = frame(utf8);
+        doc().tree.node(art)->bounds = AIRealRect{0, 0, 0, 0};
         doc().tree.node(art)->anchor = AIRealPoint{h, v};
         return art;
     }
@@ -124,7 +125,7 @@ TEST_F(Lines, BaselinesAndOriginsComeInArtboardCoordinates)
 {
     AIArtHandle area = frame("first\rsecond");
     text().frame(area)->type = ATE::kInPathTextFrame;
-    doc().tree.node(area)->bounds = AIRealRect{10, 20, 110, -100};
+    doc().tree.node(area)->bounds = AIRealRect{10, 29, 110, -100};
     std::vector<std::unique_ptr<TextLine>> lines = linesOf(area);
     ASSERT_EQ(2u, lines.size());
     ArtboardPoint start, end;
@@ -133,7 +134,7 @@ TEST_F(Lines, BaselinesAndOriginsComeInArtboardCoordinates)
     EXPECT_EQ(ArtboardPoint(10, -20), start);
     EXPECT_EQ(ArtboardPoint(110, -20), end);
     ASSERT_TRUE(lines[1]->baseline(0, start, end));
-    EXPECT_EQ(ArtboardPoint(10, -5), start);  // one leading (15) lower
+    EXPECT_EQ(ArtboardPoint(10, -8), start);  // one leading (12) lower
 
     std::vector<std::unique_ptr<TextLine>> point = linesOf(pointText("ab", 5, 7));
     ASSERT_EQ(1u, point.size());
@@ -153,12 +154,21 @@ TEST_F(Lines, BaselinesAndOriginsComeInArtboardCoordinates)
 
     struct {
         double value, expected;
-    } metrics[] = {{run.ascent(), 9.5},           {run.descent(), 2.5},          {run.tracking(), 0},
-                   {run.spaceGlyphWidth(), 3},    {run.distToBaseline(), 9.5},   {run.underlinePosition(), -1},
+    } metrics[] = {{run.ascent(), 9},             {run.descent(), 3},            {run.tracking(), 0},
+                   {run.spaceGlyphWidth(), 6},    {run.distToBaseline(), 9},     {run.underlinePosition(), -1},
                    {run.underlineThickness(), 0.5}, {run.minCapHeight(), 8},     {run.maxCapHeight(), 8.5}};
     for (auto const& m : metrics)
         EXPECT_EQ(m.expected, m.value);
     EXPECT_EQ(TextGlyphRun::HorizontalGlyphOrientation, run.glyphOrientation());
+
+    // A character outside the basic plane is one glyph of two units.
+    std::unique_ptr<TextGlyphRun> wide = std::move(linesOf(pointText("a\xF0\x9F\x98\x80" "b", 0, 0))[0]->glyphRuns()[0]);
+    EXPECT_EQ(3, wide->glyphCount());
+    EXPECT_EQ(4, wide->charCount());
+    ASSERT_TRUE(wide->glyphID(1, id));
+    EXPECT_EQ(0x1F600, id);
+    ASSERT_TRUE(wide->origin(2, o));
+    EXPECT_EQ(ArtboardPoint(12, 0), o);
 
     // A frame setting runs each line in two segments.
     text().frame(area)->splitLines = true;
@@ -236,6 +246,9 @@ TEST_F(Lines, OrientationsAndContentsOfRuns)
         r.orientation = ATE::GlyphOrientation(o.host);
         EXPECT_EQ(o.expected, (int)runOf(r).glyphOrientation()) << o.host;
     }
+    host::text::ComposedRun tall;
+    tall.ascent = 9.5f;
+    EXPECT_EQ(9.5, runOf(tall).ascent());
 
     struct {
         const char* text;
@@ -259,8 +272,10 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     int story = 0;
     AIArtHandle art = frame("plain bold plain", &story);
     // Characters 6-9 carry local features: three runs.
+    host::text::AttrsPtr local = std::make_shared<host::text::Attributes>();
+    local->values[0].number = 1;
     for (int i = 6; i < 10; ++i)
-        text().story(story)->localChar[(size_t)i] = 1;
+        text().story(story)->localChar[(size_t)i] = local;
     std::vector<std::unique_ptr<TextLine>> lines = linesOf(art);
     ASSERT_EQ(1u, lines.size());
     TextLine& line = *lines[0];
@@ -309,7 +324,7 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     EXPECT_EQ(3u, line.glyphRuns().size());
     ArtboardPoint start, end;
     ASSERT_TRUE(line.baseline(0, start, end));
-    EXPECT_EQ(ArtboardPoint(96, 0), end);  // 16 glyphs of 6 points from the anchor
+    EXPECT_EQ(ArtboardPoint(96, -91), end);  // 16 glyphs of 6 points, 9 below the bounds' top
 }
 
 TEST_F(Lines, NullAnswersAndAMissingFrameGiveNothing)

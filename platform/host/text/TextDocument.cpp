@@ -1,5 +1,7 @@
 #include "platform/host/text/TextDocument.h"
 
+#include <algorithm>
+
 #include "platform/host/HostDocument.h"
 #include "platform/system/UnicodeCodec.h"
 
@@ -29,7 +31,11 @@ void StoryModel::erase(int from, int to)
     paraStyle.erase(paraStyle.begin() + from, paraStyle.begin() + to);
 }
 
-TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this)) {}
+TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this))
+{
+    addStyle(true, "Normal Character Style");
+    addStyle(false, "Normal Paragraph Style");
+}
 
 TextDocument::~TextDocument()
 {
@@ -109,6 +115,40 @@ void TextDocument::addFrame(AIArtHandle art, int story, ATE::FrameType type)
         s->frames.push_back(art);
 }
 
+void TextDocument::copyFrame(AIArtHandle from, AIArtHandle copy)
+{
+    FrameModel* f = frame(from);
+    if (!f)
+        return;
+    int story = duplicateStory(f->story);
+    if (!story)
+        return;
+    FrameModel settings = *f;
+    settings.story = story;
+    _frames[copy] = settings;
+    this->story(story)->frames.push_back(copy);
+}
+
+void TextDocument::frameDisposed(AIArtHandle art)
+{
+    auto it = _frames.find(art);
+    if (it == _frames.end())
+        return;
+    int id = it->second.story;
+    _frames.erase(it);
+    StoryModel* s = story(id);
+    if (!s)
+        return;
+    s->frames.erase(std::remove(s->frames.begin(), s->frames.end(), art), s->frames.end());
+    if (!framesOf(id).empty())
+        return;
+    TextEngine::instance().removeStory(id);
+    _stories.erase(std::remove(_stories.begin(), _stories.end(), id), _stories.end());
+    _owned.erase(id);
+    if (focus == id)
+        focus = 0;
+}
+
 namespace {
 
 Units fromUTF8(std::string const& utf8)
@@ -159,6 +199,18 @@ std::string TextDocument::storyText(int story) const
     for (uint32_t c : chars)
         nuvsys::unicode::appendUTF8(c, out);
     return out;
+}
+
+int TextDocument::addStyle(bool character, std::string const& utf8Name, int parent)
+{
+    std::vector<StyleModel>& styles = character ? charStyles : paraStyles;
+    StyleModel m;
+    for (StyleModel const& s : styles)
+        m.id = std::max(m.id, s.id + 1);
+    m.name = fromUTF8(utf8Name);
+    m.parent = parent;
+    styles.push_back(m);
+    return m.id;
 }
 
 }  // namespace text

@@ -26,6 +26,7 @@ namespace text {
 class TextDocument;
 struct StoryModel;
 struct LineLayout;
+struct Payload;  // TextAttributes.h
 
 enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
@@ -33,6 +34,7 @@ enum class Kind {
     CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
     Font, DocumentTextResources,
     TabStopsIterator, GlyphRunsIterator, ArrayGlyphID, ArrayRealPoint, ArrayLine,
+    ApplicationPaint, Array, CharStylesIterator, ParaStylesIterator,
     Count
 };
 
@@ -80,6 +82,7 @@ struct TextObject {
     std::vector<void*> glyphRuns;     // TextLine, GlyphRunsIterator: run entries, one count each
     std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
     std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
+    std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
 };
 
 class TextEngine {
@@ -102,6 +105,8 @@ public:
     void* storiesRef(int document);
     void* frameRef(int document, AIArtHandle frame);
     void* resourcesRef(int document);
+    // The one entry of another kind standing for an entity (a style, a style collection).
+    void* stableRef(Kind kind, std::uintptr_t entity, TextObject const& init);
     // A new range entry over the span.
     void* newRange(Span const& span);
 

@@ -9,9 +9,9 @@ namespace text {
 
 namespace {
 
-const float kSize = 12;
-const float kAdvance = kSize / 2;
-const float kLeading = 15;
+const float kAdvance = 6;
+const float kLeading = 12;
+const float kAscent = 9;
 
 }  // namespace
 
@@ -27,36 +27,55 @@ std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, AIArtHandle
     if (!f || !s || !n || span.start < 0 || span.end > s->size() || span.start > span.end)
         return out;
 
-    bool point = f->type == ATE::kPointTextFrame;
-    ASRealPoint origin = point ? n->anchor : ASRealPoint{n->bounds.left, n->bounds.top};
-    float y = origin.v - kLeading * (float)index;
-    float x1 = point ? origin.h + kAdvance * (float)(span.end - span.start) : n->bounds.right;
+    AIRealRect const& b = n->bounds;
+    bool hasBounds = b.left != b.right || b.top != b.bottom;
+    float left = hasBounds ? b.left : n->anchor.h;
+    float top = hasBounds ? b.top : n->anchor.v + kAscent;
+    float y = top - kAscent - kLeading * (float)index;
+
+    // One glyph per character: its code point, and its place on the line.
+    std::vector<ASInt32> ids;
+    std::vector<int> firstUnit;
+    for (int i = span.start; i < span.end; ++i) {
+        unsigned int c = s->text[(size_t)i];
+        firstUnit.push_back(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < span.end) {
+            unsigned int low = s->text[(size_t)i + 1];
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        ids.push_back((ASInt32)c);
+    }
+    float right = f->type != ATE::kPointTextFrame && hasBounds ? b.right : left + kAdvance * (float)ids.size();
     if (f->splitLines) {
-        float mid = (origin.h + x1) / 2;
-        out->baselines = {{origin.h, y}, {mid, y}, {mid, y}, {x1, y}};
+        float mid = (left + right) / 2;
+        out->baselines = {{left, y}, {mid, y}, {mid, y}, {right, y}};
     } else {
-        out->baselines = {{origin.h, y}, {x1, y}};
+        out->baselines = {{left, y}, {right, y}};
     }
 
+    size_t glyph = 0;
     for (Span const& r : runSpans(*s, span.start, span.end)) {
         ComposedRun run;
         run.span = r;
         run.text = s->text.substr((size_t)r.start, (size_t)(r.end - r.start));
-        for (int i = r.start; i < r.end; ++i) {
-            run.glyphIDs.push_back((ASInt32)s->text[(size_t)i]);
-            run.origins.push_back(ASRealPoint{origin.h + kAdvance * (float)(i - span.start), y});
+        for (; glyph < ids.size() && firstUnit[glyph] < r.end; ++glyph) {
+            run.glyphIDs.push_back(ids[glyph]);
+            run.origins.push_back(ASRealPoint{left + kAdvance * (float)glyph, y});
         }
-        run.ascent = kSize * 19 / 24;
-        run.descent = kSize * 5 / 24;
+        run.ascent = kAscent;
+        run.descent = 3;
         run.tracking = 0;
-        run.spaceGlyphWidth = kSize / 4;
-        run.distanceToBaseline = run.ascent;
-        run.underlinePosition = -kSize / 12;
-        run.underlineThickness = kSize / 24;
-        run.minCapHeight = kSize * 2 / 3;
-        run.maxCapHeight = kSize * 17 / 24;
+        run.spaceGlyphWidth = kAdvance;
+        run.distanceToBaseline = kAscent;
+        run.underlinePosition = -1;
+        run.underlineThickness = 0.5f;
+        run.minCapHeight = 8;
+        run.maxCapHeight = 8.5f;
         run.orientation = f->orientation == ATE::kHorizontal ? ATE::kHorizontalGlyphs : ATE::kVerticalGlyphs;
-        run.font = host::defaultFont();
+        run.font = host::defaultFontKey();
         out->runs.push_back(run);
     }
     return out;

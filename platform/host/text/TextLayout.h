@@ -1,20 +1,19 @@
 #pragma once
 // What the composer makes of each line it sets (TextComposer.h gives which text goes on which
-// line of which frame). Fixed and simple, so that tests can compute every number:
+// line of which frame), on the same grid as the outlines of expanded text (TextComposer.h):
 // - one font size for all text, 12 points, and the host's default font ("AI Font Suite") as the
 //   font every glyph run is drawn with;
-// - one glyph per UTF-16 unit, line breaks included; a glyph's ID is the unit's value, and each
-//   glyph advances 6 points (half the size);
-// - the frame's origin is the anchor of point text and the top-left corner of the art's bounds for
-//   other frames (host coordinates, y up); line i of a frame (from 0) has its baseline at
-//   origin.v - 15 i (a fixed leading of 15 points), from origin.h to origin.h + 6 n for point
-//   text of n glyphs, and to the right edge of the bounds for other frames; a frame whose
-//   splitLines is set runs each line in two segments that meet at its middle, one baseline each;
-// - glyph k of a line (from 0) has its origin at (origin.h + 6 k, the line's baseline);
+// - one glyph per character (a surrogate pair is one), line breaks included; a glyph's ID is its
+//   character's code point, and each glyph advances 6 points;
+// - a frame's left and top are those of its art's bounds, or for art without bounds the anchor's
+//   h and 9 above the anchor (host coordinates, y up); line j of a frame (from 0) has its baseline
+//   at top - 9 - 12 j (a fixed leading of 12 points), from left to the right edge of the bounds,
+//   or for point text to left + 6 n for n glyphs; a frame whose splitLines is set runs each line
+//   in two segments that meet at its middle, one baseline each;
+// - glyph k of a line (from 0) has its origin at (left + 6 k, the line's baseline);
 // - a line has one glyph run per stretch of equal character features (TextSpans.h, runs);
-// - metrics of a run, from the size s = 12: ascent 19/24 s (9.5), descent 5/24 s (2.5), tracking
-//   0, space glyph width s/4 (3), distance to baseline the ascent (9.5), underline position
-//   -s/12 (-1), underline thickness s/24 (0.5), cap heights 2/3 s and 17/24 s (8 and 8.5);
+// - metrics of every run: ascent 9, descent 3, tracking 0, space glyph width 6, distance to
+//   baseline 9, underline position -1, underline thickness 0.5, cap heights 8 and 8.5;
 // - glyph orientation: horizontal (0) in a horizontal frame, vertical (1) in vertical frames,
 //   which are otherwise laid out as horizontal ones.
 // A line entry keeps the layout made when it was handed out and its glyph runs share it, so they
