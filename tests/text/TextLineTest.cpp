@@ -311,7 +311,11 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     std::unique_ptr<TextLine> back = runs[1]->textLine();
     ASSERT_TRUE(back);
     EXPECT_TRUE(*back == line);
-    EXPECT_TRUE(runs[1]->charFeatures());
+    double size = 0;
+    ASSERT_TRUE(runs[1]->charFeatures());
+    EXPECT_TRUE(runs[1]->charFeatures()->fontSize(size));
+    EXPECT_EQ(24.0, size);
+    EXPECT_FALSE(runs[0]->charFeatures()->fontSize(size));
 
     // The flattened font: the same font object, one count for each caller.
     std::unique_ptr<nuv::core::Font> f1 = runs[0]->flattenedFont();

@@ -65,6 +65,7 @@ std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, AIArtHandle
         run.maxCapHeight = size * 17 / 24;
         run.orientation = f->orientation == ATE::kHorizontal ? ATE::kHorizontalGlyphs : ATE::kVerticalGlyphs;
         run.font = effectiveValue(*s, r.start, true, CharAttr::kFont).fontKey;
+        run.features = commonAttrs({r}, true, false);
         out->runs.push_back(run);
     }
 

@@ -17,6 +17,7 @@
 // - metrics of a run of size s: ascent 3/4 s, descent s/4, tracking 0, space glyph width s/2,
 //   distance to baseline 3/4 s, underline position -s/12, underline thickness s/24, cap heights
 //   2/3 s and 17/24 s (at 12: 9, 3, 0, 6, 9, -1, 0.5, 8 and 8.5);
+// - a run's character features are those its text shows, common to all of it;
 // - glyph orientation: horizontal (0) in a horizontal frame, vertical (1) in vertical frames,
 //   which are otherwise laid out as horizontal ones.
 // A line entry keeps the layout made when it was handed out and its glyph runs share it, so they
@@ -24,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/host/text/TextAttributes.h"
 #include "platform/host/text/TextDocument.h"
 
 namespace host {
@@ -38,6 +40,7 @@ struct ComposedRun {
           underlinePosition = 0, underlineThickness = 0, minCapHeight = 0, maxCapHeight = 0;
     ATE::GlyphOrientation orientation = ATE::kHorizontalGlyphs;
     void* font = nullptr;  // the host font key
+    AttrsPtr features;     // the character features its text showed
 };
 
 struct LineLayout {
