@@ -123,6 +123,25 @@ size_t HostDocument::resourceCount(ResourceKind kind) const
     return n;
 }
 
+size_t HostDocument::resourceCount(ResourceKind kind, bool includeUnlisted) const
+{
+    size_t n = 0;
+    for (auto const& r : _resources)
+        n += r.second.kind == kind && (includeUnlisted || !r.second.unlisted);
+    return n;
+}
+
+void* HostDocument::nthResource(ResourceKind kind, size_t index, bool includeUnlisted) const
+{
+    for (auto const& r : _resources) {
+        if (r.second.kind != kind || (!includeUnlisted && r.second.unlisted))
+            continue;
+        if (index-- == 0)
+            return handleOf<void*>(r.first);
+    }
+    return nullptr;
+}
+
 AIGradientHandle HostDocument::newGradient()
 {
     std::string name = "New Gradient";
