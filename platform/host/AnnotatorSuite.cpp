@@ -1,10 +1,13 @@
 #include "platform/host/AnnotatorSuite.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <sstream>
 
+#include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -91,36 +94,184 @@ AIErr invalidateRect(AIDocumentViewHandle view, const AIRect* rect)
     return kNoErr;
 }
 
+const AIErr kDrawingFailed = nuvFourCC("DRW!");
+const AIErr kNotPNG = nuvFourCC("PNG?");
+
+std::string rectText(AIRect const& r)
+{
+    return number(r.left) + " " + number(r.top) + " " + number(r.right) + " " + number(r.bottom);
+}
+
+// Records a drawing call; the test switch makes it fail.
+AIErr drawn(AIAnnotatorDrawer* drawer, std::string const& call)
+{
+    if (drawer->failDrawing) {
+        drawer->calls.push_back(call + " failed");
+        return kDrawingFailed;
+    }
+    drawer->calls.push_back(call);
+    return kNoErr;
+}
+
+std::string quoted(AIUnicodeStringRef text)
+{
+    std::string utf8;
+    readHostString(text, utf8);
+    return "\"" + utf8 + "\"";
+}
+
 AIErr setLineWidth(AIAnnotatorDrawer* drawer, AIReal width)
 {
     if (!drawer)
         return kSPBadParameterError;
+    drawer->lineWidth = width;
     drawer->calls.push_back("width " + number(width));
     return kNoErr;
 }
 
 void setColor(AIAnnotatorDrawer* drawer, const AIRGBColor& c)
 {
-    if (drawer)
-        drawer->calls.push_back("color " + number(c.red) + " " + number(c.green) + " " + number(c.blue));
+    if (!drawer)
+        return;
+    drawer->color = c;
+    drawer->calls.push_back("color " + number(c.red) + " " + number(c.green) + " " + number(c.blue));
+}
+
+void getColor(AIAnnotatorDrawer* drawer, AIRGBColor* c)
+{
+    if (!drawer || !c)
+        return;
+    drawer->calls.push_back("get color");
+    *c = drawer->color;
 }
 
 void setOpacity(AIAnnotatorDrawer* drawer, AIReal opacity)
 {
-    if (drawer)
-        drawer->calls.push_back("opacity " + number(opacity));
+    if (!drawer)
+        return;
+    drawer->opacity = opacity;
+    drawer->calls.push_back("opacity " + number(opacity));
+}
+
+AIReal getOpacity(AIAnnotatorDrawer* drawer)
+{
+    if (!drawer)
+        return 0;
+    drawer->calls.push_back("get opacity");
+    return drawer->opacity;
 }
 
 void setFontSize(AIAnnotatorDrawer* drawer, AIReal size)
 {
-    if (drawer)
-        drawer->calls.push_back("size " + number(size));
+    if (!drawer)
+        return;
+    drawer->fontSize = size;
+    drawer->calls.push_back("size " + number(size));
+}
+
+AIReal getFontSize(AIAnnotatorDrawer* drawer)
+{
+    if (!drawer)
+        return 0;
+    drawer->calls.push_back("get size");
+    return drawer->fontSize;
 }
 
 void setFont(AIAnnotatorDrawer* drawer, AIFontKey font)
 {
-    if (drawer && font)
-        drawer->calls.push_back("font");
+    if (!drawer || !font)
+        return;
+    drawer->font = font;
+    drawer->calls.push_back("font " + fontKeyName(font));
+}
+
+AIFontKey getFont(AIAnnotatorDrawer* drawer)
+{
+    if (!drawer)
+        return nullptr;
+    drawer->calls.push_back("get font");
+    return drawer->font;
+}
+
+AIErr drawLine(AIAnnotatorDrawer* drawer, const AIPoint& a, const AIPoint& b)
+{
+    if (!drawer)
+        return kSPBadParameterError;
+    return drawn(drawer, "line " + number(a.h) + " " + number(a.v) + " " + number(b.h) + " " + number(b.v));
+}
+
+AIErr drawRect(AIAnnotatorDrawer* drawer, const AIRect& r, ASBoolean fill)
+{
+    if (!drawer)
+        return kSPBadParameterError;
+    return drawn(drawer, "rect " + rectText(r) + " fill " + number(fill ? 1 : 0));
+}
+
+AIErr drawEllipse(AIAnnotatorDrawer* drawer, const AIRect& r, ASBoolean fill)
+{
+    if (!drawer)
+        return kSPBadParameterError;
+    return drawn(drawer, "ellipse " + rectText(r) + " fill " + number(fill ? 1 : 0));
+}
+
+AIErr drawPolygon(AIAnnotatorDrawer* drawer, const AIPoint* points, ASUInt32 count, ASBoolean fill)
+{
+    if (!drawer || (count && !points))
+        return kSPBadParameterError;
+    std::string call = "polygon " + number(count) + " fill " + number(fill ? 1 : 0) + ":";
+    for (ASUInt32 i = 0; i < count; ++i)
+        call += " " + number(points[i].h) + " " + number(points[i].v);
+    return drawn(drawer, call);
+}
+
+AIErr textBounds(AIAnnotatorDrawer* drawer, AIUnicodeStringRef text, const AIPoint* anchor, ASBoolean flag,
+                 AIRect* bounds)
+{
+    if (!drawer || !text || !bounds)
+        return kSPBadParameterError;
+    drawer->calls.push_back("bounds " + quoted(text) + " at " +
+                            (anchor ? number(anchor->h) + " " + number(anchor->v) : std::string("-")) + " flag " +
+                            number(flag ? 1 : 0));
+    size_t characters = suiteTable<AIUnicodeStringSuite>().Length(text);
+    AIPoint at = anchor ? *anchor : AIPoint{0, 0};
+    bounds->left = at.h;
+    bounds->top = at.v;
+    bounds->right = at.h + (ASInt32)std::lround(characters * drawer->fontSize / 2.0);
+    bounds->bottom = at.v + (ASInt32)std::lround(drawer->fontSize);
+    return kNoErr;
+}
+
+AIErr drawText(AIAnnotatorDrawer* drawer, AIUnicodeStringRef text, AIAnnotatorTextAlignment alignment,
+               ASBoolean flag, const AIRect* rect)
+{
+    if (!drawer || !text || !rect)
+        return kSPBadParameterError;
+    return drawn(drawer, "text " + quoted(text) + " align " + number(alignment) + " flag " + number(flag ? 1 : 0) +
+                             " in " + rectText(*rect));
+}
+
+// The pixel size from the signature and the header chunk.
+bool pngSize(const unsigned char* p, ASUInt32 n, uint32_t& width, uint32_t& height)
+{
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!p || n < 24 || std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0)
+        return false;
+    auto be32 = [](const unsigned char* q) { return (uint32_t)q[0] << 24 | (uint32_t)q[1] << 16 | (uint32_t)q[2] << 8 | q[3]; };
+    width = be32(p + 16);
+    height = be32(p + 20);
+    return width && height;
+}
+
+AIErr drawPNGImage(AIAnnotatorDrawer* drawer, const unsigned char* bytes, ASUInt32 count, const AIPoint& at)
+{
+    if (!drawer)
+        return kSPBadParameterError;
+    uint32_t width = 0, height = 0;
+    if (!pngSize(bytes, count, width, height)) {
+        drawer->calls.push_back("image refused");
+        return kNotPNG;
+    }
+    return drawn(drawer, "image " + number(width) + " " + number(height) + " at " + number(at.h) + " " + number(at.v));
 }
 
 }  // namespace
@@ -139,10 +290,21 @@ void installAnnotatorSuite()
     s.InvalidateAnnotationRect = invalidateRect;
     AIAnnotatorDrawerSuite& d = suiteTable<AIAnnotatorDrawerSuite>();
     d.SetColor = setColor;
+    d.GetColor = getColor;
     d.SetLineWidth = setLineWidth;
+    d.DrawLine = drawLine;
+    d.DrawRect = drawRect;
+    d.DrawPolygon = drawPolygon;
+    d.DrawEllipse = drawEllipse;
+    d.DrawText = drawText;
+    d.GetTextBounds = textBounds;
     d.SetFontSize = setFontSize;
+    d.GetFontSize = getFontSize;
     d.SetFont = setFont;
+    d.GetFont = getFont;
+    d.DrawPNGImage = drawPNGImage;
     d.SetOpacity = setOpacity;
+    d.GetOpacity = getOpacity;
 }
 
 std::vector<AIAnnotatorHandle> annotators()

@@ -17,10 +17,27 @@ struct _t_AIAnnotatorOpaque {
     ASInt32 options;
 };
 
-// What one pass set and drew through the drawer, in order, as text: "color R G B" (16-bit
-// components), "opacity O", "width W", "font", "size S".
+// The drawer of one pass: every call made through it, in order, as text, and the state the pass
+// set, which the getters answer.
+//   set:     "color R G B" (16-bit components), "opacity O", "width W", "font NAME", "size S"
+//   get:     "get color", "get opacity", "get size", "get font"
+//   measure: "bounds "TEXT" at X Y flag F" (at - without an anchor)
+//   draw:    "line X1 Y1 X2 Y2", "rect L T R B fill F", "ellipse L T R B fill F",
+//            "polygon N fill F: X Y X Y ...", "text "TEXT" align A flag F in L T R B",
+//            "image W H at X Y" (the PNG's pixel size), "image refused" for bytes that are not
+//            a PNG; a drawing call that fails ends in " failed".
+// Text metrics, the same for every font: a character is half the font size wide and a line is
+// the font size high, both rounded to whole pixels; the bounds of a text are (anchor x, anchor y,
+// anchor x + characters x width, anchor y + height), the text taken as one line.
 struct AIAnnotatorDrawer {
     std::vector<std::string> calls;
+    AIRGBColor color = {0, 0, 0};
+    AIReal opacity = 1;
+    AIReal lineWidth = 1;
+    AIFontKey font = nullptr;
+    AIReal fontSize = 12;
+    // Test switch: the drawing calls (line, rect, polygon, ellipse, text, image) answer an error.
+    bool failDrawing = false;
 };
 
 namespace host {

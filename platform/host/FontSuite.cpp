@@ -275,6 +275,8 @@ void setStyleIndex(AIFontKey font, ASInt16 style)
 
 void setDefaultFont(AIFontKey font) { gDefault = font; }
 
+std::string fontKeyName(AIFontKey font) { return font ? font->name : std::string(); }
+
 ATE::FontRef newFontRefWithoutKey()
 {
     return static_cast<ATE::FontRef>(text::TextEngine::instance().create(text::Kind::Font, text::TextObject()));

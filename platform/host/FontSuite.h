@@ -39,6 +39,8 @@ void setStyleIndex(AIFontKey font, ASInt16 style);
 void setDefaultFont(AIFontKey font);
 // A text-engine font reference that no font key belongs to (one count for the caller).
 ATE::FontRef newFontRefWithoutKey();
+// The name of a font key the host handed out; "" for null.
+std::string fontKeyName(AIFontKey font);
 // Calls of the suite's functions by name ("GetFontInfo").
 int fontCalls(std::string const& function);
 

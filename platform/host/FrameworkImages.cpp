@@ -60,6 +60,9 @@ std::vector<FrameworkImage> const& frameworkImages()
             list.push_back({id, 12, 12 + (id - 155)});
         for (int id = 2501; id <= 2503; ++id)
             list.push_back({id, 16, 16 + (id - 2501)});
+        // The stock cursors share one size.
+        for (int id = 2505; id <= 2657; ++id)
+            list.push_back({id, 24, 24});
         return list;
     }();
     return images;

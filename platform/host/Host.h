@@ -167,6 +167,9 @@ public:
     void addResource(int type, int id, const std::string& name, const std::string& bytes);
     int resourceFiltersOpen() const { return _openFilters; }
     int resourceRequests() const { return _resourceRequests; }
+    // The ids of every resource asked for by id (not by name), found or not, oldest first.
+    std::vector<int> const& resourceIDsAsked() const { return _resourceIDsAsked; }
+    void clearResourceIDsAsked() { _resourceIDsAsked.clear(); }
 
     // Notifiers ------------------------------------------------------------------------------
     const std::vector<std::unique_ptr<_t_AINotifierOpaque>>& notifiers() const { return _notifiers; }
@@ -255,6 +258,7 @@ public:
     _t_AITimerOpaque* addTimer(const std::string& name, int period);
     bool findResource(int type, int id, const std::string& name, std::string& bytes);
     void filterOpened() { ++_openFilters; ++_resourceRequests; }
+    void noteResourceAsked(int id) { _resourceIDsAsked.push_back(id); }
     void filterClosed() { --_openFilters; }
 
     // The current document's contents (gradients, patterns, symbols, named colours, art,
@@ -298,6 +302,7 @@ private:
     std::vector<Resource> _resources;
     int _openFilters = 0;
     int _resourceRequests = 0;
+    std::vector<int> _resourceIDsAsked;
     std::vector<std::unique_ptr<_t_AINotifierOpaque>> _notifiers;
     std::vector<std::unique_ptr<_t_AITimerOpaque>> _timers;
     long _ticks = 0;

@@ -111,6 +111,8 @@ AIErr newResourceFilter(SPPluginRef plugin, ASInt32 type, ASInt32 id, const char
     if (!host || !plugin || !filter)
         return kSPBadParameterError;
     std::string bytes;
+    if (!name || !*name)
+        host->noteResourceAsked(id);
     if (!host->findResource(type, id, name ? name : "", bytes))
         return nuvFourCC("RES?");
     *filter = new AIDataFilter{bytes, 0};

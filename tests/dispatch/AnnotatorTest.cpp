@@ -330,3 +330,43 @@ TEST_F(Annotating, AnInvalidationRedrawsEveryViewOnceTheAnnotatorIsFound)
     nuv::plugin::annotate::invalidateAll();
     EXPECT_EQ(2u, host::invalidatedRects().size());
 }
+
+TEST_F(Annotating, AnnotatorTheHostRefusesIsEmpty)
+{
+    Hook hook([] {});
+    host.refuseSuite("AI Annotator Suite");
+    Annotator refused("Marks", hook.callback());
+    host.refuseSuite("AI Annotator Suite", false);
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_EQ(nullptr, refused.aiAnnotatorHandle());
+    EXPECT_TRUE(refused == Annotator());
+    EXPECT_EQ(nullptr, host::annotatorNamed("Marks"));
+    // Once the host gives the suite, the next one is made.
+    Annotator made("Marks", hook.callback());
+    EXPECT_FALSE(made.isEmpty());
+    made.destroy();
+}
+
+TEST_F(Annotating, TheRegistryKeepsTheLastAnnotatorOfAName)
+{
+    annotators.reserve(4);
+    int first = 0, second = 0;
+    Hook one([&] { ++first; });
+    Hook two([&] { ++second; });
+    Annotator& a = add("Marks", one);
+    Annotator b("Marks", two.callback());
+    implDispatcher()->registerAnnotator(nuv::core::__accessImpl(b));
+    EXPECT_EQ(1u, implDispatcher()->annotatorCount());
+    EXPECT_EQ(nuv::core::__accessImpl(b), implDispatcher()->annotator("Marks"));
+
+    AIAnnotatorMessage ra = record(a.aiAnnotatorHandle());
+    EXPECT_EQ(Dispatcher::MessageNotHandled, dispatcher()->message(AnnotationDrawMessageType, &ra));
+    AIAnnotatorMessage rb = record(b.aiAnnotatorHandle());
+    EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(AnnotationDrawMessageType, &rb));
+    EXPECT_EQ(0, first);
+    EXPECT_EQ(1, second);
+
+    EXPECT_EQ(nuv::core::__accessImpl(b), implDispatcher()->unregisterAnnotator("Marks"));
+    EXPECT_EQ(nullptr, implDispatcher()->unregisterAnnotator("Marks"));
+    b.destroy();
+}

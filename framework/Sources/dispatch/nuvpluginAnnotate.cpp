@@ -1,13 +1,18 @@
 #include "framework/Sources/dispatch/nuvpluginAnnotate.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/suites/SuiteAccess.h"
+#include "framework/utils/Numeric.h"
+#include "framework/utils/Strings.h"
 
 namespace nuv {
 namespace plugin {
@@ -22,6 +27,18 @@ AIAnnotatorDrawer* context()
     return dispatcher ? static_cast<AIAnnotatorDrawer*>(dispatcher->annotationContext()) : nullptr;
 }
 
+// The drawer of the running pass and its suite, both or neither.
+AIAnnotatorDrawerSuite* drawing(AIAnnotatorDrawer*& drawer)
+{
+    drawer = context();
+    AIAnnotatorDrawerSuite* suite = drawer ? __nuvplugin_sAIAnnotatorDrawer : nullptr;
+    if (!suite)
+        drawer = nullptr;
+    return suite;
+}
+
+Rect fromAIRect(AIRect const& r) { return Rect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+
 }  // namespace
 
 void setColor(Color const& color)
@@ -34,6 +51,172 @@ void setColor(Color const& color)
         suite->SetColor(drawer, color.toAIRGBColor(kAIRGBColorRange16Bit));
     if (suite->SetOpacity)
         suite->SetOpacity(drawer, (AIReal)color.opacity);
+}
+
+Color color()
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (!suite || !suite->GetColor)
+        return Color::black();
+    AIRGBColor rgb = {0, 0, 0};
+    suite->GetColor(drawer, &rgb);
+    Color c(rgb, kAIRGBColorRange16Bit);
+    c.opacity = suite->GetOpacity ? suite->GetOpacity(drawer) : 1.0;
+    return c;
+}
+
+bool line(Point const& from, Point const& to)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    return suite && suite->DrawLine && suite->DrawLine(drawer, from.toAIPoint(), to.toAIPoint()) == kNoErr;
+}
+
+bool rect(Rect const& rect, bool fill)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    return suite && suite->DrawRect && suite->DrawRect(drawer, rect.toAIRect(), fill) == kNoErr;
+}
+
+bool polygon(Point const* points, unsigned int count, bool fill)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (!suite || !suite->DrawPolygon || (count && !points))
+        return false;
+    std::vector<AIPoint> corners(count);
+    for (unsigned int i = 0; i < count; ++i)
+        corners[i] = points[i].toAIPoint();
+    return suite->DrawPolygon(drawer, corners.data(), (ASUInt32)count, fill) == kNoErr;
+}
+
+bool ellipse(Rect const& rect, bool fill)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    return suite && suite->DrawEllipse && suite->DrawEllipse(drawer, rect.toAIRect(), fill) == kNoErr;
+}
+
+Rect textBounds(std::string const& text, bool flag)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    AIRect r = {0, 0, 0, 0};
+    if (!suite || !suite->GetTextBounds)
+        return fromAIRect(r);
+    HostString host(text);
+    if (suite->GetTextBounds(drawer, host.ref(), nullptr, true, &r) != kNoErr)
+        r = AIRect{0, 0, 0, 0};
+    if (flag)
+        r.bottom += 2;
+    return fromAIRect(r);
+}
+
+Rect textBounds(std::string const& text, Point const& point, bool flag)
+{
+    Rect r = textBounds(text, flag);
+    r.origin.x += point.x;
+    r.origin.y += point.y;
+    return r;
+}
+
+bool text(std::string const& text, Point const& point, bool flag)
+{
+    if (!context())
+        return false;
+    return annotate::text(text, point, ATE::kLeftJustify, flag);
+}
+
+bool text(std::string const& text, Point const& point, ATE::ParagraphJustification justification, bool flag)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (!suite)
+        return false;
+    if (nuv::utils::stringSubstrCount(text, "\r") || nuv::utils::stringSubstrCount(text, "\n")) {
+        std::string lines = nuv::utils::stringReplaceAll(text, "\r\n", "\n");
+        lines = nuv::utils::stringReplaceAll(lines, "\r", "\n");
+        std::string* pieces = nullptr;
+        unsigned int count = 0;
+        if (!nuv::utils::stringSplit(lines, "\n", pieces, count) || !count) {
+            delete[] pieces;
+            return false;
+        }
+        double height = 0;
+        for (unsigned int i = 0; i < count; ++i)
+            height = std::max(height, textBounds(pieces[i], point, flag).size.height);
+        bool drawn = true;
+        for (unsigned int j = 0; j < count && drawn; ++j)
+            drawn = annotate::text(pieces[j], Point(point.x, point.y + j * 1.3 * height), justification, false);
+        delete[] pieces;
+        return drawn;
+    }
+    Rect bounds = textBounds(text, point, flag);
+    AIAnnotatorTextAlignment alignment = kAIAnnotatorAlignLeft;
+    if (justification == ATE::kCenterJustify) {
+        bounds.origin.x -= bounds.size.width / 2;
+        alignment = kAIAnnotatorAlignCenter;
+    } else if (justification == ATE::kRightJustify) {
+        // The text ends at point.
+        bounds.origin.x -= bounds.size.width;
+        alignment = kAIAnnotatorAlignRight;
+    }
+    if (!suite->DrawText)
+        return false;
+    HostString host(text);
+    AIRect r = bounds.toAIRect();
+    return suite->DrawText(drawer, host.ref(), alignment, false, &r) == kNoErr;
+}
+
+void setFontSize(double size)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (suite && suite->SetFontSize)
+        suite->SetFontSize(drawer, (AIReal)nuv::utils::checkRange(size, 0.1, 1296.0));
+}
+
+double fontSize()
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    return suite && suite->GetFontSize ? (double)suite->GetFontSize(drawer) : 0.0;
+}
+
+void setFont(Font* font)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (suite && suite->SetFont && font)
+        suite->SetFont(drawer, font->fontKey());
+}
+
+Font* font()
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    if (!suite || !suite->GetFont)
+        return nullptr;
+    AIFontKey key = suite->GetFont(drawer);
+    return key ? Font::acquire(key) : nullptr;
+}
+
+bool image(short id, Point const& point)
+{
+    AIAnnotatorDrawer* drawer = nullptr;
+    AIAnnotatorDrawerSuite* suite = drawing(drawer);
+    BasePlugin* plugin = BasePlugin::instance();
+    if (!suite || !suite->DrawPNGImage || !plugin)
+        return false;
+    char* bytes = nullptr;
+    uint32_t size = 0;
+    if (!plugin->resourceData(('P' << 24) | ('N' << 16) | ('G' << 8) | 'I', id, bytes, size))
+        return false;
+    AIErr err = suite->DrawPNGImage(drawer, reinterpret_cast<const unsigned char*>(bytes), size, point.toAIPoint());
+    delete[] bytes;
+    return err == kNoErr;
 }
 
 void setFontType(FontType type)
