@@ -1,9 +1,12 @@
 #include "framework/cocoa/x3b1d7e42CocoaTextLabel.h"
 
+#include <algorithm>
+
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/Sources/controls/nuvpluginLabelTooltip.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSMutableAttributedString.h"
@@ -87,14 +90,23 @@ void x3b1d7e42CocoaTextLabel::drawRect(NSRect dirtyRect)
             app->uiThemeColor(Illustrator::PanelThemeWindow, Illustrator::ThemeComponentType(80)).toNSColor()->set();
             NSFrameRect(dirtyRect);
         }
-        NSColor* color = enabled ? app->uiThemeColor(Illustrator::PanelThemeWindow, Illustrator::TextThemeComponent).toNSColor()
+        bool linked = __label->linkedPanel() != nullptr;
+        Illustrator::ThemeComponentType textComponent =
+            linked ? Illustrator::ThemeComponentType(70) : Illustrator::TextThemeComponent;
+        NSColor* color = enabled ? app->uiThemeColor(Illustrator::PanelThemeWindow, textComponent).toNSColor()
                                  : NSColor::colorWithDeviceWhite_alpha(dark ? 0.67 : 0.33, 1.0);
         setTextColor(color);
-        // A label linked to a panel is drawn as a link; labels here have no panel, so no underline.
+        // A label linked to a panel is drawn as a link: underlined in the text colour.
         NSMutableAttributedString* s = attributedStringValue()->mutableCopy();
-        NSRange all = NSMakeRange(0, s->length());
-        s->removeAttribute_range(NSUnderlineStyleAttributeName, all);
-        s->removeAttribute_range(NSForegroundColorAttributeName, all);
+        NSUInteger n = nuv::plugin::stdStringToNSString(__label->text())->length();
+        NSRange all = NSMakeRange(0, std::min<NSUInteger>(n, s->length()));
+        if (linked) {
+            s->addAttribute_value_range(NSUnderlineStyleAttributeName, NSNumber::numberWithInteger(1), all);
+            s->addAttribute_value_range(NSForegroundColorAttributeName, color, all);
+        } else {
+            s->removeAttribute_range(NSUnderlineStyleAttributeName, all);
+            s->removeAttribute_range(NSForegroundColorAttributeName, all);
+        }
         setAttributedStringValue(s);
         s->release();
     }

@@ -103,6 +103,9 @@ void NSScrollView::tile()
         header->setFrame(NSMakeRect(inset(), inset() + c.height, c.width, header->frame().size.height));
     }
     NSRect d = _documentView->frame();
+    // As the clip view does, a document that shrank pulls the scroll position back within it.
+    _scroll.x = std::max<CGFloat>(0, std::min(_scroll.x, d.size.width - c.width));
+    _scroll.y = std::max<CGFloat>(0, std::min(_scroll.y, d.size.height - c.height));
     // The visible rectangle's corner nearest the document's origin lands on the content area's.
     CGFloat x = inset() - _scroll.x;
     CGFloat y = _documentView->isFlipped() ? inset() + c.height - (d.size.height - _scroll.y)

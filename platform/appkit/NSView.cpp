@@ -190,7 +190,7 @@ void NSView::displayIfNeeded()
         _window->displayIfNeeded();
 }
 
-bool NSView::canDraw() const { return _window && _window->isVisible() && !isHiddenOrHasHiddenAncestor(); }
+bool NSView::canDraw() const { return _window && _window->hasWindowDevice() && !isHiddenOrHasHiddenAncestor(); }
 
 void NSView::lockFocus()
 {

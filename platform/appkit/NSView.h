@@ -84,7 +84,7 @@ public:
     // Marks the view and has the window draw what needs it now.
     void display();
     void displayIfNeeded();
-    // In a visible window and not hidden.
+    // In a window that has its window device (also off screen), and not hidden.
     bool canDraw() const;
     // Drawing outside a display pass: what is drawn until unlockFocus is added to the window's
     // display list.

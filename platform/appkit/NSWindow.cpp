@@ -79,11 +79,12 @@ NSObject* NSWindow::init()
 }
 
 NSWindow* NSWindow::initWithContentRect_styleMask_backing_defer(NSRect content, NSWindowStyleMask style,
-                                                                 NSBackingStoreType, bool)
+                                                                 NSBackingStoreType, bool defer)
 {
     if (!NSResponder::init())
         return nullptr;
     _number = gNextNumber++;
+    _hasDevice = !defer;
     _style = style;
     _frame = frameRectForContentRect_styleMask(content, style);
     _title = alloc<NSString>()->initWithUTF8String("");
@@ -205,6 +206,14 @@ void NSWindow::orderFrontWithoutKey()
     if (!_visible && _contentView)
         _contentView->setNeedsDisplay(true);
     _visible = true;
+    _hasDevice = true;
+}
+
+void NSWindow::setOneShot(bool flag)
+{
+    _oneShot = flag;
+    if (flag && !_visible)
+        _hasDevice = false;
 }
 
 void NSWindow::orderFront(NSObject*) { orderFrontWithoutKey(); }
@@ -228,6 +237,8 @@ void NSWindow::orderOut(NSObject*)
     if (!_visible)
         return;
     _visible = false;
+    if (_oneShot)
+        _hasDevice = false;
     NSApplication::sharedApplication()->windowDidOrderOut(this);
 }
 

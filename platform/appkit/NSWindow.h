@@ -93,6 +93,11 @@ public:
     void orderOut(NSObject* sender);
     void makeKeyWindow();
     bool isVisible() const { return _visible; }
+    // Whether the window has its window device: from creation when not deferred, else from the
+    // first time it is ordered in; a one-shot window gives it up each time it is ordered out.
+    bool hasWindowDevice() const { return _hasDevice; }
+    bool isOneShot() const { return _oneShot; }
+    void setOneShot(bool flag);
     bool isKeyWindow() const;
     virtual bool canBecomeKeyWindow() const;
     virtual bool canBecomeMainWindow() const;
@@ -180,6 +185,8 @@ private:
     NSString* _title;
     NSColor* _backgroundColor;
     bool _visible;
+    bool _hasDevice = false;
+    bool _oneShot = false;
     NSWindowLevel _level;
     bool _hidesOnDeactivate;
     bool _hasShadow;

@@ -107,8 +107,10 @@ AIPanelRef newPanel(SPPluginRef plugin, const std::string& identifier, const std
     p->position = AIPoint{0, 0};
     p->userData = userData;
     p->flyout = flyout;
+    // One-shot: a hidden panel has no window device, so its views cannot draw.
     p->window = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(
-        NSMakeRect(0, 0, size.width, size.height), NSWindowStyleMaskTitled, NSBackingStoreBuffered, false);
+        NSMakeRect(0, 0, size.width, size.height), NSWindowStyleMaskTitled, NSBackingStoreBuffered, true);
+    p->window->setOneShot(true);
     p->window->setReleasedWhenClosed(false);
     p->view = alloc<NSView>()->initWithFrame(NSMakeRect(0, 0, size.width, size.height));
     p->window->setContentView(p->view);

@@ -186,16 +186,84 @@ AIErr useAIPluginGroup(AIArtHandle art, AIPluginGroupHandle group)
     return kNoErr;
 }
 
+namespace {
+
+// The plug-in group art behind a handle, the call counted; null when there is none.
+HostDocument::Art* pluginArt(const char* function, AIArtHandle art, AIErr& err)
+{
+    HostDocument* d = HostDocument::called(function);
+    err = d ? kSPBadParameterError : nuvFourCC("DOC?");
+    HostDocument::Art* a = d ? d->art(art) : nullptr;
+    if (!a || a->type != kArtTypePluginGroup)
+        return nullptr;
+    err = kNoErr;
+    return a;
+}
+
+AIErr getPluginArtResultArt(AIArtHandle art, AIArtHandle* resultArt)
+{
+    if (resultArt)
+        *resultArt = nullptr;
+    AIErr err;
+    HostDocument::Art* a = pluginArt("GetPluginArtResultArt", art, err);
+    if (!a || !resultArt)
+        return a ? kSPBadParameterError : err;
+    *resultArt = a->resultArt;
+    return a->resultArt ? kNoErr : kSPBadParameterError;
+}
+
+AIErr markPluginArtDirty(AIArtHandle art)
+{
+    AIErr err;
+    if (HostDocument::Art* a = pluginArt("MarkPluginArtDirty", art, err))
+        a->pluginDirty = true;
+    return err;
+}
+
+AIErr markPluginArtClean(AIArtHandle art)
+{
+    AIErr err;
+    if (HostDocument::Art* a = pluginArt("MarkPluginArtClean", art, err))
+        a->pluginDirty = false;
+    return err;
+}
+
+AIErr getPluginArtClipMaskAllowed(AIArtHandle art, ASBoolean* allowed)
+{
+    AIErr err;
+    HostDocument::Art* a = pluginArt("GetPluginArtClipMaskAllowed", art, err);
+    if (!a || !allowed)
+        return a ? kSPBadParameterError : err;
+    *allowed = a->clipMaskAllowed;
+    return kNoErr;
+}
+
+AIErr setPluginArtClipMaskAllowed(AIArtHandle art, ASBoolean allowed)
+{
+    AIErr err;
+    if (HostDocument::Art* a = pluginArt("SetPluginArtClipMaskAllowed", art, err))
+        a->clipMaskAllowed = allowed != 0;
+    return err;
+}
+
+AIErr silencePluginArtNextUpdate(AIArtHandle art)
+{
+    AIErr err;
+    if (HostDocument::Art* a = pluginArt("SilencePluginArtNextUpdate", art, err))
+        a->updateSilenced = true;
+    return err;
+}
+
+}  // namespace
+
 AIErr getPluginArtEditArt(AIArtHandle art, AIArtHandle* editArt)
 {
     if (editArt)
         *editArt = nullptr;
-    HostDocument* d = HostDocument::called("GetPluginArtEditArt");
-    if (!d)
-        return nuvFourCC("DOC?");
-    HostDocument::Art* a = d->art(art);
-    if (!a || !editArt || a->type != kArtTypePluginGroup)
-        return kSPBadParameterError;
+    AIErr err;
+    HostDocument::Art* a = pluginArt("GetPluginArtEditArt", art, err);
+    if (!a || !editArt)
+        return a ? kSPBadParameterError : err;
     *editArt = a->editArt;
     return a->editArt ? kNoErr : kSPBadParameterError;
 }
@@ -221,7 +289,14 @@ void installPluginSuites()
 
     suiteTable<AIPluginGroupSuite>().AddAIPluginGroup = addPluginGroup;
     suiteTable<AIPluginGroupSuite>().UseAIPluginGroup = useAIPluginGroup;
-    suiteTable<AIPluginGroupSuite>().GetPluginArtEditArt = getPluginArtEditArt;
+    AIPluginGroupSuite& groups = suiteTable<AIPluginGroupSuite>();
+    groups.GetPluginArtEditArt = getPluginArtEditArt;
+    groups.GetPluginArtResultArt = getPluginArtResultArt;
+    groups.MarkPluginArtDirty = markPluginArtDirty;
+    groups.MarkPluginArtClean = markPluginArtClean;
+    groups.GetPluginArtClipMaskAllowed = getPluginArtClipMaskAllowed;
+    groups.SetPluginArtClipMaskAllowed = setPluginArtClipMaskAllowed;
+    groups.SilencePluginArtNextUpdate = silencePluginArtNextUpdate;
 
     AIDataFilterSuite& filters = suiteTable<AIDataFilterSuite>();
     filters.UnlinkDataFilter = unlinkFilter;

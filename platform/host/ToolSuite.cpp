@@ -11,16 +11,33 @@ namespace host {
 namespace {
 
 std::vector<std::unique_ptr<_t_AIToolOpaque>> gTools;
+std::vector<std::unique_ptr<_t_AIToolOpaque>> gHostTools;
 AIToolHandle gSelected = nullptr;
 // Plug-in tools are numbered after the host's own.
 const AIToolType kFirstPluginTool = 100;
 
+const char* const kHostToolNames[] = {
+    "Selection Tool", "Direct Selection Tool", "Pen Tool",    "Type Tool",   "Line Segment Tool",
+    "Rectangle Tool", "Ellipse Tool",          "Brush Tool",  "Pencil Tool", "Rotate Tool",
+    "Scale Tool",     "Hand Tool",             "Zoom Tool",
+};
+
 bool known(AIToolHandle tool)
 {
-    for (auto const& t : gTools)
-        if (t.get() == tool)
-            return true;
+    for (auto const* list : {&gHostTools, &gTools})
+        for (auto const& t : *list)
+            if (t.get() == tool)
+                return true;
     return false;
+}
+
+AIToolHandle byNumber(AIToolType number)
+{
+    for (auto const* list : {&gHostTools, &gTools})
+        for (auto const& t : *list)
+            if (t->number == number)
+                return t.get();
+    return nullptr;
 }
 
 AIErr addTool(SPPluginRef self, const char* name, AIAddToolData* data, AIToolOptions options, AIToolHandle* tool)
@@ -31,9 +48,10 @@ AIErr addTool(SPPluginRef self, const char* name, AIAddToolData* data, AIToolOpt
     *tool = nullptr;
     if (!host || !host->isPlugin(self) || !name || !data)
         return kSPBadParameterError;
-    for (auto const& t : gTools)
-        if (t->name == name)
-            return nuvFourCC("TOL!");
+    for (auto const* list : {&gHostTools, &gTools})
+        for (auto const& t : *list)
+            if (t->name == name)
+                return nuvFourCC("TOL!");
     AIToolType number = (AIToolType)(kFirstPluginTool + gTools.size());
     gTools.emplace_back(new _t_AIToolOpaque{self, name, data->title ? data->title : "",
                                             data->tooltip ? data->tooltip : "", data->normalIconResID,
@@ -107,13 +125,75 @@ AIErr setTip(AIToolHandle tool, const char* tip)
     return kNoErr;
 }
 
-SPErr sendPlain(Host& host, AIToolHandle tool, const char* selector)
+AIErr getSelected(AIToolHandle* tool)
+{
+    if (!tool)
+        return kSPBadParameterError;
+    *tool = gSelected;
+    return kNoErr;
+}
+
+// As the user's choice, except that choosing the chosen tool again sends nothing.
+AIErr setSelected(AIToolHandle tool)
+{
+    Host* host = Host::current();
+    if (!host || !known(tool))
+        return kSPBadParameterError;
+    if (tool != gSelected)
+        selectTool(*host, tool);
+    return kNoErr;
+}
+
+AIErr getHandleFromNumber(AIToolType number, AIToolHandle* tool)
+{
+    if (!tool)
+        return kSPBadParameterError;
+    *tool = byNumber(number);
+    return *tool ? kNoErr : kSPBadParameterError;
+}
+
+AIErr getNumberFromName(const char* name, AIToolType* number)
+{
+    if (!name || !number)
+        return kSPBadParameterError;
+    for (auto const* list : {&gHostTools, &gTools})
+        for (auto const& t : *list)
+            if (t->name == name) {
+                *number = t->number;
+                return kNoErr;
+            }
+    return kSPBadParameterError;
+}
+
+AIToolMessage plainRecord(AIToolHandle tool)
 {
     AIToolMessage record;
     std::memset(&record, 0, sizeof record);
     record.tool = tool;
     record.pressure = 127;
     record.stylusWheel = 127;
+    return record;
+}
+
+SPErr sendPlain(Host& host, AIToolHandle tool, const char* selector)
+{
+    // The host's own tools answer to the host, not to a plug-in.
+    if (!tool->plugin)
+        return kNoErr;
+    AIToolMessage record = plainRecord(tool);
+    return sendToolMessage(host, selector, record);
+}
+
+SPErr sendAt(Host& host, AIToolHandle tool, const char* selector, ASUInt16 what, const ToolPoint& at)
+{
+    AIEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.what = what;
+    event.modifiers = at.modifiers;
+    AIToolMessage record = plainRecord(tool);
+    record.cursor = at.cursor;
+    record.pressure = at.pressure;
+    record.event = &event;
     return sendToolMessage(host, selector, record);
 }
 
@@ -122,8 +202,16 @@ SPErr sendPlain(Host& host, AIToolHandle tool, const char* selector)
 void installToolSuite()
 {
     gTools.clear();
+    gHostTools.clear();
+    AIToolType number = 0;
+    for (const char* name : kHostToolNames)
+        gHostTools.emplace_back(new _t_AIToolOpaque{nullptr, name, name, name, 0, 0, kNoTool, kNoTool, 0, number++});
     gSelected = nullptr;
     AIToolSuite& s = suiteTable<AIToolSuite>();
+    s.GetSelectedTool = getSelected;
+    s.SetSelectedTool = setSelected;
+    s.GetToolHandleFromNumber = getHandleFromNumber;
+    s.GetToolNumberFromName = getNumberFromName;
     s.AddTool = addTool;
     s.GetToolName = getName;
     s.GetToolOptions = getOptions;
@@ -153,6 +241,22 @@ AIToolHandle toolTitled(const std::string& title)
 
 AIToolHandle selectedTool() { return gSelected; }
 
+std::vector<AIToolHandle> hostTools()
+{
+    std::vector<AIToolHandle> out;
+    for (auto const& t : gHostTools)
+        out.push_back(t.get());
+    return out;
+}
+
+AIToolHandle hostTool(const std::string& name)
+{
+    for (auto const& t : gHostTools)
+        if (t->name == name)
+            return t.get();
+    return nullptr;
+}
+
 void selectTool(Host& host, AIToolHandle tool)
 {
     if (tool && !known(tool))
@@ -171,9 +275,45 @@ void selectTool(Host& host, AIToolHandle tool)
 
 SPErr sendToolMessage(Host& host, const char* selector, AIToolMessage& record)
 {
-    if (!known(record.tool))
+    if (!known(record.tool) || !record.tool->plugin)
         return kSPBadParameterError;
     return host.sendTo(record.tool->plugin, kAIToolCaller, selector, &record.d);
+}
+
+ToolPoint toolPoint(float h, float v, ASUInt16 modifiers, ASInt16 pressure)
+{
+    ToolPoint p;
+    p.cursor.h = h;
+    p.cursor.v = v;
+    p.modifiers = modifiers;
+    p.pressure = pressure;
+    return p;
+}
+
+// Event kinds as the classic event record numbers them.
+const ASUInt16 kNullEvent = 0, kMouseDownEvent = 1, kMouseUpEvent = 2;
+
+SPErr trackTool(Host& host, AIToolHandle tool, const ToolPoint& at)
+{
+    return sendAt(host, tool, "AI Track Cursor", kNullEvent, at);
+}
+
+SPErr pressTool(Host& host, AIToolHandle tool, const ToolPoint& down, const std::vector<ToolPoint>& drags,
+                const ToolPoint& up)
+{
+    if (SPErr err = sendAt(host, tool, "AI Mouse Down", kMouseDownEvent, down))
+        return err;
+    for (auto const& p : drags)
+        if (SPErr err = sendAt(host, tool, "AI Mouse Drag", kNullEvent, p))
+            return err;
+    return sendAt(host, tool, "AI Mouse Up", kMouseUpEvent, up);
+}
+
+SPErr sendToolEvent(Host& host, AIToolHandle tool, const char* selector)
+{
+    if (!known(tool) || !tool->plugin)
+        return kSPBadParameterError;
+    return sendPlain(host, tool, selector);
 }
 
 }  // namespace host

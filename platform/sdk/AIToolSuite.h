@@ -32,12 +32,12 @@ struct AIToolSuite {
     AIErr (*GetToolName)(AIToolHandle tool, char** name);                               // 3
     AIErr (*GetToolOptions)(AIToolHandle tool, AIToolOptions* options);                 // 4
     AIErr (*SetToolOptions)(AIToolHandle tool, AIToolOptions options);                  // 5
-    void (*reserved6)();
-    void (*reserved7)();
+    AIErr (*GetSelectedTool)(AIToolHandle* tool);                                       // 6
+    AIErr (*SetSelectedTool)(AIToolHandle tool);                                        // 7
     void (*reserved8)();
     void (*reserved9)();
-    void (*reserved10)();
-    void (*reserved11)();
+    AIErr (*GetToolHandleFromNumber)(AIToolType number, AIToolHandle* tool);            // 10
+    AIErr (*GetToolNumberFromName)(const char* name, AIToolType* number);               // 11
     void (*reserved12)();
     AIErr (*GetToolNumberFromHandle)(AIToolHandle tool, AIToolType* number);            // 13
     void (*reserved14)();

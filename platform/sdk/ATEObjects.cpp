@@ -4,10 +4,6 @@ namespace ATE {
 
 ATE_DEFINE_COUNTED(IGlyphRun, GlyphRunRef, __nuvplugin_sGlyphRun)
 ATE_DEFINE_NULL_DEFAULT(IGlyphRun)
-ATE_DEFINE_COUNTED(ITabStop, TabStopRef, __nuvplugin_sTabStop)
-ATE_DEFINE_NEW_DEFAULT(ITabStop, __nuvplugin_sTabStop)
-ATE_DEFINE_COUNTED(ITabStops, TabStopsRef, __nuvplugin_sTabStops)
-ATE_DEFINE_NULL_DEFAULT(ITabStops)
 ATE_DEFINE_COUNTED(ICharFeatures, CharFeaturesRef, __nuvplugin_sCharFeatures)
 ATE_DEFINE_NEW_DEFAULT(ICharFeatures, __nuvplugin_sCharFeatures)
 ATE_DEFINE_COUNTED(IParaFeatures, ParaFeaturesRef, __nuvplugin_sParaFeatures)

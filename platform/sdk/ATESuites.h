@@ -209,12 +209,36 @@ struct TabStopSuite {
     ATEErr (*AddRef)(TabStopRef stop);       // entry 0
     ATEErr (*Release)(TabStopRef stop);      // entry 1
     ATEErr (*Initialize)(TabStopRef* stop);  // entry 3: a new tab stop
+    ATEErr (*GetTabType)(TabStopRef stop, TabType* type);
+    ATEErr (*SetTabType)(TabStopRef stop, TabType type);
+    ATEErr (*GetPosition)(TabStopRef stop, ASReal* position);
+    ATEErr (*SetPosition)(TabStopRef stop, ASReal position);
+    ATEErr (*HasLeader)(TabStopRef stop, ATEBool8* has);
+    // Copies at most maxLength units of the leader, then a 0 unit when that is still within
+    // maxLength.
+    ATEErr (*GetLeader)(TabStopRef stop, ASUnicode* leader, ASInt32 maxLength);
+    // A zero-terminated leader of any length.
+    ATEErr (*SetLeader)(TabStopRef stop, ASUnicode* leader);
+    ATEErr (*GetDecimalCharacter)(TabStopRef stop, ASUnicode* character);
+    ATEErr (*SetDecimalCharacter)(TabStopRef stop, ASUnicode character);
 };
 struct TabStopsSuite {
-    ATEErr (*AddRef)(TabStopsRef stops);   // entry 0
-    ATEErr (*Release)(TabStopsRef stops);  // entry 1
+    ATEErr (*AddRef)(TabStopsRef stops);       // entry 0
+    ATEErr (*Release)(TabStopsRef stops);      // entry 1
+    ATEErr (*Initialize)(TabStopsRef* stops);  // entry 3: a new, empty set
+    ATEErr (*GetSize)(TabStopsRef stops, ASInt32* size);
+    ATEErr (*Item)(TabStopsRef stops, ASInt32 index, TabStopRef* stop);
+    ATEErr (*ReplaceOrAdd)(TabStopsRef stops, TabStopRef stop);
+    ATEErr (*Remove)(TabStopsRef stops, ASInt32 index);
+    ATEErr (*RemoveAll)(TabStopsRef stops);
 };
 struct TabStopsIteratorSuite {
+    ATEErr (*AddRef)(TabStopsIteratorRef iterator);   // entry 0
+    ATEErr (*Release)(TabStopsIteratorRef iterator);  // entry 1
+    ATEErr (*Initialize)(TabStopsRef stops, Direction direction, TabStopsIteratorRef* iterator);  // entry 3
+    ATEErr (*IsNotDone)(TabStopsIteratorRef iterator, ATEBool8* notDone);
+    ATEErr (*Next)(TabStopsIteratorRef iterator);
+    ATEErr (*Item)(TabStopsIteratorRef iterator, TabStopRef* stop);
 };
 struct TextFrameSuite {
     ATEErr (*AddRef)(TextFrameRef frame);   // entry 0

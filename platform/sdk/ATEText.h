@@ -273,11 +273,27 @@ class ITabStop {
     ATE_COUNTED(ITabStop, TabStopRef)
     // new
     ITabStop();
+    TabType GetTabType() const;
+    void SetTabType(TabType type);
+    ASReal GetPosition() const;
+    void SetPosition(ASReal position);
+    bool HasLeader() const;
+    void GetLeader(ASUnicode* leader, ASInt32 maxLength) const;
+    void SetLeader(ASUnicode* leader);
+    ASUnicode GetDecimalCharacter() const;
+    void SetDecimalCharacter(ASUnicode character);
 };
 
+// A stop given to ReplaceOrAdd replaces the one at its position, else joins the set.
 class ITabStops {
     ATE_COUNTED(ITabStops, TabStopsRef)
+    // new: an empty set
     ITabStops();
+    ASInt32 GetSize() const;
+    ITabStop Item(ASInt32 index) const;
+    void ReplaceOrAdd(ITabStop const& stop);
+    void Remove(ASInt32 index);
+    void RemoveAll();
 };
 
 class ICharFeatures {

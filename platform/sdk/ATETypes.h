@@ -37,6 +37,11 @@ struct _ParaStyle;
 struct _ParaStyles;
 struct _Font;
 struct _DocumentTextResources;
+struct _TabStopsIterator;
+struct _GlyphRunsIterator;
+struct _ArrayGlyphID;
+struct _ArrayRealPoint;
+struct _ArrayLine;
 
 typedef _Stories* StoriesRef;
 typedef _Story* StoryRef;
@@ -63,6 +68,11 @@ typedef _ParaStyle* ParaStyleRef;
 typedef _ParaStyles* ParaStylesRef;
 typedef _Font* FontRef;
 typedef _DocumentTextResources* DocumentTextResourcesRef;
+typedef _TabStopsIterator* TabStopsIteratorRef;
+typedef _GlyphRunsIterator* GlyphRunsIteratorRef;
+typedef _ArrayGlyphID* ArrayGlyphIDRef;
+typedef _ArrayRealPoint* ArrayRealPointRef;
+typedef _ArrayLine* ArrayLineRef;
 
 enum CaseChangeType { kAllUpperCase = 0, kAllLowerCase = 1, kTitleCase = 2, kSentenceCase = 3 };
 enum AutoKernType { kNoAutoKern = 0, kMetricKern = 1, kOpticalKern = 2, kMetricRomanOnlyKern = 3 };
@@ -70,6 +80,7 @@ enum CollapseDirection { CollapseEnd = 0, CollapseStart = 1 };
 enum LineOrientation { kHorizontal = 0, kVerticalLeftToRight = 1, kVerticalRightToLeft = 2 };
 enum FrameType { kPointTextFrame = 0, kInPathTextFrame = 1, kOnPathTextFrame = 2 };
 enum Direction { kBackward = -1, kForward = 1 };
+enum TabType { kLeftTabType = 0, kCenterTabType = 1, kRightTabType = 2, kDecimalTabType = 3 };
 
 // What a wrapper throws when the engine answers an error, or when the suite it needs is missing
 // (kMissingSuite).

@@ -103,6 +103,8 @@ TEST_F(CustomWidgetTest, ANestedPassAndDrawingOutsideThePassDrawNothing)
     CustomWidget loose(nuv::core::Rect(0, 0, 5, 5));
     loose.setDrawCallback(CountingCallback(&counts));
     EXPECT_FALSE(impl(loose)->_drawControl());
+    // Ordered out, a one-shot window gives up its device; the view cannot draw.
+    window.ns->setOneShot(true);
     window.ns->orderOut(nullptr);
     EXPECT_FALSE(impl(widget)->_drawControl());
     EXPECT_EQ(2, counts.runs);

@@ -301,8 +301,10 @@ TEST_F(Annotating, AnInvalidationRedrawsEveryViewOnceTheAnnotatorIsFound)
     int runs = 0;
     Hook hook([&] { ++runs; });
     Annotator& a = add("Marks", hook);
-    host::clearInvalidatedRects();
     host::documentView(doc)->zoom = 2.0f;
+    // Any message lets the view watch see the new bounds first, so that it redraws nothing here.
+    dispatcher()->message("Some Caller", "Some Selector", nullptr);
+    host::clearInvalidatedRects();
 
     AIAnnotatorMessage r = record(a.aiAnnotatorHandle(), 0);
     EXPECT_EQ(Dispatcher::MessageHandled, dispatcher()->message(AnnotationInvalidateMessageType, &r));

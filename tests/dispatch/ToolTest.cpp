@@ -2,11 +2,20 @@
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginBaseTool.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
+#include "framework/core/dispatch/BuiltinTool.h"
 #include "framework/core/dispatch/CustomMessage.h"
+#include "framework/core/dispatch/IntToolSubclass.h"
 #include "framework/core/dispatch/Tool.h"
 #include "framework/core/dispatch/ToolMessage.h"
+#include "framework/core/windows/ModalDialog.h"
+#include "platform/appkit/Automation.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/appkit/NSString.h"
+#include "platform/appkit/NSWindow.h"
 #include "platform/host/CursorSnapSuite.h"
 #include "platform/host/DocumentViewSuite.h"
+#include "platform/host/HostDocument.h"
 #include "platform/host/ToolSuite.h"
 #include "tests/dispatch/RunningFixture.h"
 
@@ -402,4 +411,254 @@ TEST_F(Tools, ANestedToolMessageLeavesTheOuterToolMessageReadable)
     EXPECT_DOUBLE_EQ(1.0, innerPressure);
     EXPECT_DOUBLE_EQ(0.0, outerPressure);
     EXPECT_DOUBLE_EQ(1.0, dispatcher()->lastToolMessage()->pressure());
+}
+
+TEST_F(Tools, ToolsArePlacedBesideTheHostsOwnTools)
+{
+    tools.reserve(8);
+    BuiltinTool pen("Pen Tool"), pencil("Pencil Tool"), none, unknown("No Such Tool");
+    ASSERT_FALSE(pen.isEmpty());
+    EXPECT_EQ(host::hostTool("Pen Tool"), pen.aiToolHandle());
+    EXPECT_TRUE(unknown.isEmpty());
+    EXPECT_EQ(nullptr, unknown.aiToolHandle());
+
+    struct Case {
+        BuiltinTool const* group;
+        BuiltinTool const* toolset;
+        AIToolType wantGroup, wantToolset;
+    } cases[] = {
+        {&pen, &pencil, 2, 8},
+        {&pen, nullptr, 2, -2},
+        {&pen, &none, 2, -2},
+        {&none, &pencil, -2, -2},      // no group, no toolset
+        {&unknown, &pencil, -2, -2},
+    };
+    int i = 0;
+    for (auto const& c : cases) {
+        std::string title = "B" + std::to_string(i++);
+        tools.emplace_back(*c.group, c.toolset, title, "tip", (short)0, (short)-1, Tool::NoOptions);
+        AIToolHandle h = tools.back().aiToolHandle();
+        ASSERT_NE(nullptr, h) << title;
+        EXPECT_EQ(c.wantGroup, h->group) << title;
+        EXPECT_EQ(c.wantToolset, h->toolset) << title;
+        EXPECT_EQ(2501, h->lightIcon);
+        EXPECT_EQ(-1, h->darkIcon);
+    }
+    // Beside the plug-in's own tools: an empty group tool places nowhere, toolset or not.
+    Tool emptyTool;
+    Tool& first = tools.front();
+    tools.emplace_back(emptyTool, &first, "Own", "tip", (short)0, (short)0, Tool::NoOptions);
+    EXPECT_EQ(-2, tools.back().aiToolHandle()->group);
+    EXPECT_EQ(-2, tools.back().aiToolHandle()->toolset);
+}
+
+TEST_F(Tools, SelectedFollowsTheHostsChoiceAndSetSelectedMakesIt)
+{
+    tools.reserve(4);
+    std::vector<std::string> events;
+    Tool& pen = add("Pen");
+    Tool& brush = add("Brush");
+    Hook penSelected([&] { events.push_back("pen selected"); });
+    Hook penReselected([&] { events.push_back("pen reselected"); });
+    Hook penDeselected([&] { events.push_back("pen deselected"); });
+    pen.setSelectionCallback(penSelected.callback());
+    pen.setReselectionCallback(penReselected.callback());
+    pen.setDeselectionCallback(penDeselected.callback());
+
+    EXPECT_FALSE(pen.selected());
+    pen.setSelected();
+    EXPECT_EQ(pen.aiToolHandle(), host::selectedTool());
+    EXPECT_TRUE(pen.selected());
+    EXPECT_FALSE(brush.selected());
+    pen.setSelected();  // already chosen: the host sends nothing
+    EXPECT_EQ(std::vector<std::string>({"pen selected"}), events);
+
+    // The user takes one of the host's own tools: only the deselection reaches the plug-in.
+    host::selectTool(host, host::hostTool("Zoom Tool"));
+    EXPECT_FALSE(pen.selected());
+    EXPECT_TRUE(Plugin::instance()->currentTool()->isEmpty());
+    EXPECT_EQ(std::vector<std::string>({"pen selected", "pen deselected"}), events);
+
+    Tool empty;
+    empty.setSelected();
+    EXPECT_FALSE(empty.selected());
+    EXPECT_EQ(host::hostTool("Zoom Tool"), host::selectedTool());
+}
+
+// A whole press through the host: the host's undo runs before every drag after the first and at
+// the mouse up, before the tool's own handler.
+TEST_F(Tools, APressUndoesBeforeLaterDragsAndAtTheRelease)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    std::vector<int> undosAtDrag;
+    int undosAtUp = -1;
+    Hook drag([&] { undosAtDrag.push_back(host.undoCalls()); });
+    Hook up([&] { undosAtUp = host.undoCalls(); });
+    pen.setDragCallback(drag.callback());
+    pen.setMouseUpCallback(up.callback());
+    pen.setSelected();
+
+    struct Case {
+        int drags;
+        std::vector<int> wantAtDrag;
+        int wantAtUp;
+        bool wantDragged;
+    } cases[] = {
+        {0, {}, 1, false},
+        {3, {0, 1, 2}, 3, true},
+    };
+    for (auto const& c : cases) {
+        int before = host.undoCalls();
+        undosAtDrag.clear();
+        std::vector<host::ToolPoint> drags;
+        for (int i = 1; i <= c.drags; ++i)
+            drags.push_back(host::toolPoint(10.0f + 10 * i, 20, 0x0200, 200));
+        ASSERT_EQ(kNoErr, host::pressTool(host, pen.aiToolHandle(), host::toolPoint(10, 20), drags,
+                                          host::toolPoint(60, 20)));
+        for (int& n : undosAtDrag)
+            n -= before;
+        EXPECT_EQ(c.wantAtDrag, undosAtDrag) << c.drags;
+        EXPECT_EQ(c.wantAtUp, undosAtUp - before) << c.drags;
+        EXPECT_EQ(c.wantDragged, pen.wasDragged()) << c.drags;
+    }
+    EXPECT_EQ(2u, pen.mouseDownLocs().size());
+    EXPECT_EQ(2u, pen.mouseUpLocs().size());
+    EXPECT_EQ(ArtboardPoint(60, -20), pen.mouseUpLocs().back());
+
+    // Deselection empties both lists and clears the drag.
+    host::selectTool(host, nullptr);
+    EXPECT_TRUE(pen.mouseDownLocs().empty());
+    EXPECT_TRUE(pen.mouseUpLocs().empty());
+    EXPECT_FALSE(pen.wasDragged());
+}
+
+// On a locked or hidden layer, or with no layer or no document at all, the tool records nothing
+// but its callbacks still run.
+TEST_F(Tools, ALayerThatTakesNoEventsRefusesItButTheCallbacksRun)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    int downs = 0, drags = 0, ups = 0, tracks = 0;
+    Hook down([&] { ++downs; });
+    Hook drag([&] { ++drags; });
+    Hook up([&] { ++ups; });
+    Hook track([&] { ++tracks; });
+    pen.setMouseDownCallback(down.callback());
+    pen.setDragCallback(drag.callback());
+    pen.setMouseUpCallback(up.callback());
+    pen.setTrackCallback(track.callback());
+    pen.setSelected();
+
+    AILayerHandle layer = host.currentLayer();
+    ASSERT_NE(nullptr, layer);
+    struct Case {
+        const char* name;
+        bool editable, visible, noLayer, noDocument;
+        int32_t want;
+    } cases[] = {
+        {"locked", false, true, false, false, 1000},
+        {"hidden", true, false, false, false, 1001},
+        {"locked and hidden", false, false, false, false, 1000},
+        {"no layer", true, true, true, false, 1000},
+        {"no document", true, true, false, true, 1000},
+        {"editable and visible", true, true, false, false, 0},
+    };
+    for (auto const& c : cases) {
+        host.setCurrentDocument(doc);
+        layer->editable = c.editable;
+        layer->visible = c.visible;
+        host.documentModel()->layers.setCurrent(c.noLayer ? nullptr : layer);
+        if (c.noDocument)
+            host.setCurrentDocument(nullptr);
+        pen.resetCursorLocs();
+        downs = drags = ups = tracks = 0;
+
+        __IntToolSubclass* impl = __accessImpl(pen);
+        EXPECT_EQ(c.want, impl->mouseDown()) << c.name;
+        EXPECT_EQ(c.want, impl->mouseDrag()) << c.name;
+        EXPECT_EQ(c.want, impl->mouseUp()) << c.name;
+        EXPECT_EQ(c.want, impl->trackCursor()) << c.name;
+        EXPECT_EQ(4, downs + drags + ups + tracks) << c.name;
+
+        // Through the host; without a document there is no view, so the drag is dropped.
+        host::trackTool(host, pen.aiToolHandle(), host::toolPoint(5, 5));
+        host::pressTool(host, pen.aiToolHandle(), host::toolPoint(10, 20), {host::toolPoint(40, 20)},
+                        host::toolPoint(50, 20));
+        EXPECT_EQ(2, downs) << c.name;
+        EXPECT_EQ(c.noDocument ? 1 : 2, drags) << c.name;
+        EXPECT_EQ(2, ups) << c.name;
+        EXPECT_EQ(2, tracks) << c.name;
+        size_t recorded = c.want ? 0 : 2;
+        EXPECT_EQ(recorded, pen.mouseDownLocs().size()) << c.name;
+        EXPECT_EQ(recorded, pen.mouseUpLocs().size()) << c.name;
+        EXPECT_EQ(c.want == 0, pen.wasDragged()) << c.name;
+    }
+}
+
+TEST_F(Tools, EditOptionsShowsThePreferencesDialogAfterTheCallbackWhenAsked)
+{
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();  // a shown dialog autoreleases
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    Tool empty;
+    EXPECT_EQ(nullptr, empty.prefsDialog());
+    EXPECT_EQ(nullptr, empty.inputDialog());
+    EXPECT_FALSE(empty.autoShowPrefsDialog());
+    EXPECT_TRUE(pen.autoShowPrefsDialog());
+
+    std::vector<std::string> events;
+    Hook edit([&] { events.push_back("edit"); });
+    pen.setEditCallback(edit.callback());
+    ModalDialog prefs("Pen Options", Size(200, 100));
+    ModalDialog input("Pen Input", Size(200, 100));
+    pen.setInputDialog(input);
+    ASSERT_NE(nullptr, pen.inputDialog());
+    EXPECT_NE(&input, pen.inputDialog());
+    EXPECT_EQ("Pen Input", pen.inputDialog()->title());
+    pen.setSelected();
+
+    struct Case {
+        bool autoShow, dialog;
+        std::vector<std::string> want;
+    } cases[] = {
+        {true, false, {"edit"}},
+        {false, true, {"edit"}},
+        {true, true, {"edit", "shown Pen Options"}},
+    };
+    for (auto const& c : cases) {
+        pen.setAutoShowPrefsDialog(c.autoShow);
+        if (c.dialog)
+            pen.setPrefsDialog(prefs);
+        events.clear();
+        nuvappkit::automation::scriptModal({[&] {
+            NSWindow* shown = nuvappkit::automation::keyWindow();
+            events.push_back(std::string("shown ") + (shown ? shown->title()->UTF8String() : "nothing"));
+            prefs.dismiss();
+        }});
+        EXPECT_EQ(kNoErr, host::sendToolEvent(host, pen.aiToolHandle(), "AI Edit Options"));
+        EXPECT_FALSE(nuvappkit::automation::modalScriptRanDry());
+        EXPECT_EQ(c.want, events) << c.autoShow << c.dialog;
+    }
+    nuvappkit::automation::clearModalScript();
+    // The input dialog is the application's to show: it never was.
+    EXPECT_FALSE(pen.inputDialog()->visible());
+    pen.destroy();
+    pool->drain();
+}
+
+TEST_F(Tools, ChoosingOrLeavingAToolHidesEveryPopup)
+{
+    NSAutoreleasePool* pool = NSAutoreleasePool::push();
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    auto* popup = new nuv::plugin::BorderlessPanel(nuv::plugin::Point(100, 100), nuv::plugin::Size(80, 40));
+    for (bool select : {true, false}) {
+        popup->show();
+        ASSERT_TRUE(popup->visible());
+        host::selectTool(host, select ? pen.aiToolHandle() : nullptr);
+        EXPECT_FALSE(popup->visible()) << select;
+    }
+    delete popup;
+    pool->drain();
 }

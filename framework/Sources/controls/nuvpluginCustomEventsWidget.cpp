@@ -15,6 +15,17 @@ CustomEventsWidget::CustomEventsWidget(Widget::Type type)
 
 CustomEventsWidget::~CustomEventsWidget() {}
 
+void CustomEventsWidget::__copyMouseState(CustomEventsWidget const& other)
+{
+    _willTrack = other._willTrack;
+    _tracking = other._tracking;
+    _mouseOver = other._mouseOver;
+    _downPoint = other._downPoint;
+    _currentPoint = other._currentPoint;
+    _modifiers = other._modifiers;
+    _clickDragState = other._clickDragState;
+}
+
 ModifierKey CustomEventsWidget::__modifiersOf(unsigned long flags)
 {
     ModifierKey keys = ModifierKey(0);

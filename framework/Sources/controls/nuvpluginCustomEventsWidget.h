@@ -32,6 +32,8 @@ public:
 
     // Set by the control's Cocoa view as the mouse enters and leaves it.
     void __setMouseOver(bool over) { _mouseOver = over; }
+    // Takes the other's mouse state: every field but the type code.
+    void __copyMouseState(CustomEventsWidget const& other);
     // An event's modifier flags as keys: Shift 1, Option 2, Control 4, Command 8.
     static ModifierKey __modifiersOf(unsigned long flags);
 

@@ -1,15 +1,25 @@
 #include "framework/Sources/controls/nuvpluginLabel.h"
 
+#include <algorithm>
+
 #include "framework/Sources/controls/nuvpluginFonts.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
 #include "framework/Sources/controls/nuvpluginTextView.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginPlatform.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
+#include "framework/Sources/windows/nuvpluginPanel.h"
+#include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaImageLabel.h"
 #include "framework/cocoa/x3b1d7e42CocoaTextLabel.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/appkit/NSArray.h"
 #include "platform/appkit/NSImage.h"
+#include "platform/appkit/NSScreen.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSTrackingArea.h"
+#include "platform/appkit/NSWindow.h"
+#include "platform/system/SystemClock.h"
 
 namespace nuv {
 namespace plugin {
@@ -29,7 +39,7 @@ ImageWidget::ImageIDs noImages() { return ImageWidget::ImageIDs(); }
 Label::Label(Point const& origin, double width, std::string const& text)
     : Widget(LabelType, Rect(origin.x, origin.y, width, 18), text),
       TextWidget(Rect(origin.x, origin.y, width, 18), text, false), ClickWidget(), ImageWidget(noImages()),
-      _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(false)
 {
     acquireSuite<AIUIThemeSuite>();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -39,7 +49,7 @@ Label::Label(Point const& origin, double width, std::string const& text)
 
 Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
     : Widget(LabelType, frame, ""), TextWidget(frame, "", false), ClickWidget(), ImageWidget(ids),
-      _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(false)
 {
     _imageLabel = hasAnyImage();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -49,7 +59,7 @@ Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
 
 Label::Label(Label const& other)
     : Widget(LabelType, other._uiFrame(), other.text()), TextWidget(other._uiFrame(), other.text(), false),
-      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _linkedTextView(nullptr), _imageLabel(other._imageLabel)
+      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(other._imageLabel)
 {
     _frameAdjustment = other._frameAdjustment;
     _constructMac(other._uiFrame());
@@ -60,6 +70,7 @@ Label::Label(Label const& other)
 
 Label::~Label()
 {
+    __dropPanelLink();
     __dropLink();
     if (auto* t = dynamic_cast<x3b1d7e42CocoaTextLabel*>(_view))
         t->setLabelWidget(nullptr);
@@ -141,6 +152,75 @@ void Label::click()
         _linkedTextField->focus();
     else if (_linkedTextView)
         _linkedTextView->focus();
+    else if (_linkedPanel)
+        __clickPopup();
+}
+
+void Label::__clickPopup()
+{
+    BorderlessPanel* popup = this->popup();
+    _popup = popup;
+    if (popup) {
+        if (popup->visible()) {
+            popup->hide();
+            return;
+        }
+        // A click just after the pop-up hid itself is the click that hid it.
+        if (popup->timeHidden() + 0.2 > nuvsystem::wallClockNow()) {
+            popup->hide();
+            return;
+        }
+    }
+    BorderlessPanel* parent = nullptr;
+    if (_window) {
+        Rect pf = _linkedPanel->frame();
+        Size size(pf.size.width + BorderlessPanel::widthAdjustment, pf.size.height + BorderlessPanel::heightAdjustment);
+        if (popup) {
+            popup->setSize(size);
+        } else {
+            popup = _popup = new BorderlessPanel(Point(0, 0), size);
+            _popupSerial = popup->serial();
+        }
+        NSPoint anchor = NSMakePoint(0, 0);
+        if (_view) {
+            NSRect inWindow = _view->convertRect_toView(_view->bounds(), nullptr);
+            anchor = _view->window() ? _view->window()->convertBaseToScreen(inWindow.origin) : inWindow.origin;
+            anchor.y -= _view->frame().size.height / 2;
+        }
+        double left = 0;
+        double width = screenDimensions().width;
+        if (NSArray* screens = NSScreen::screens())
+            for (NSUInteger i = 0; i < screens->count(); ++i) {
+                NSScreen* screen = dynamic_cast<NSScreen*>(screens->objectAtIndex(i));
+                if (!screen)
+                    continue;
+                NSRect f = screen->frame();
+                double newLeft = std::min(left, (double)f.origin.x);
+                double newRight = std::max(left + width, (double)(f.origin.x + f.size.width));
+                left = newLeft;
+                width = newRight - newLeft;
+            }
+        double popupWidth = popup->size().width;
+        if (anchor.x + popupWidth > left + width)
+            anchor.x = left + width - popupWidth - 10;
+        else if (anchor.x < left)
+            anchor.x = left + 10;
+        popup->setOrigin(Point(anchor.x, anchor.y));
+        if (_window->windowType() == -1) {
+            for (BorderlessPanel* p : BorderlessPanel::__borderlessPanels)
+                if (p && p->visible() && p->content() == _window) {
+                    parent = p;
+                    break;
+                }
+            if (parent)
+                parent->setKeepOpen(true);
+        }
+    }
+    if (!popup)
+        return;
+    popup->populateFromPanel(_linkedPanel);
+    popup->show();
+    popup->setDismissLater(parent);
 }
 
 void Label::setFrame(Rect const& frame)
@@ -206,6 +286,7 @@ void Label::setLinkedTextField(TextField* field)
         field->linkedLabel()->setLinkedTextField(nullptr);
         field->__setLinkedLabelPointer(nullptr);
     }
+    __dropPanelLink();
     __dropLink();
     _linkedTextField = field;
     if (field)
@@ -224,12 +305,54 @@ void Label::__dropLink()
 
 TextView* Label::linkedTextView() const { return _linkedTextView; }
 
+Panel* Label::linkedPanel() const { return _linkedPanel; }
+
+void Label::setLinkedPanel(Panel* panel)
+{
+    __dropLink();
+    if (panel != _linkedPanel)
+        __deletePopup();
+    _linkedPanel = panel;
+    update();
+}
+
+BorderlessPanel* Label::popup() const
+{
+    if (!_popup)
+        return nullptr;
+    // At pre-shut-down the framework deletes every pop-up itself.
+    for (BorderlessPanel* p : BorderlessPanel::__borderlessPanels)
+        if (p == _popup)
+            return p->serial() == _popupSerial ? p : nullptr;
+    return nullptr;
+}
+
+void Label::__deletePopup()
+{
+    BorderlessPanel* popup = this->popup();
+    _popup = nullptr;
+    _popupSerial = 0;
+    if (!popup)
+        return;
+    // Hidden first: a deleted pop-up must not leave its window on screen.
+    popup->hide();
+    popup->populateFromPanel(nullptr);
+    delete popup;
+}
+
+void Label::__dropPanelLink()
+{
+    __deletePopup();
+    _linkedPanel = nullptr;
+}
+
 void Label::setLinkedTextView(TextView* view)
 {
     if (view && view->linkedLabel()) {
         view->linkedLabel()->setLinkedTextView(nullptr);
         view->__setLinkedLabelPointer(nullptr);
     }
+    __dropPanelLink();
     __dropLink();
     _linkedTextView = view;
     if (view)

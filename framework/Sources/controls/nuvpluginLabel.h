@@ -11,6 +11,8 @@
 namespace nuv {
 namespace plugin {
 
+class BorderlessPanel;
+class Panel;
 class TextField;
 class TextView;
 
@@ -38,6 +40,9 @@ public:
     virtual void setLinkedTextField(TextField* field);
     virtual TextView* linkedTextView() const;
     virtual void setLinkedTextView(TextView* view);
+    // A linked panel makes the label a drop-down: a click opens a pop-up of the panel's controls.
+    virtual Panel* linkedPanel() const;
+    virtual void setLinkedPanel(Panel* panel);
     virtual std::string tooltip() const;
     virtual void setTooltip(std::string const& tooltip);
     virtual bool hasFocus() const;
@@ -49,6 +54,8 @@ public:
     // The text field's side of a link: only the pointer, without unlinking anything.
     void __setLinkedTextFieldPointer(TextField* field) { _linkedTextField = field; }
     void __setLinkedTextViewPointer(TextView* view) { _linkedTextView = view; }
+    // The pop-up the label opened, while it still exists; null otherwise.
+    BorderlessPanel* popup() const;
 
 private:
     Label& operator=(Label const&);
@@ -61,9 +68,18 @@ private:
 
     // Drops whichever link is set, with the linked control's back pointer.
     void __dropLink();
+    // Clears the panel link; the pop-up is hidden, emptied and deleted.
+    void __dropPanelLink();
+    void __deletePopup();
+    // Opens the pop-up under the label, or hides it.
+    void __clickPopup();
 
     TextField* _linkedTextField;
     TextView* _linkedTextView;
+    Panel* _linkedPanel;
+    BorderlessPanel* _popup;
+    // Tells the pop-up from a later one at the same address once the framework deleted it.
+    unsigned long _popupSerial;
     std::string _labelTooltip;
     bool _imageLabel;
 };

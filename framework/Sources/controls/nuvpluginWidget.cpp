@@ -9,6 +9,7 @@
 #include "framework/Sources/controls/nuvpluginValueChangedWidget.h"
 #include "framework/Sources/controls/nuvpluginValueChangingWidget.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/core/controls/IntWidgetData.h"
@@ -114,6 +115,7 @@ void Widget::__destructCommon()
         _lastImageClickWidget = nullptr;
     if (_lastEntryExpansionWidget == this)
         _lastEntryExpansionWidget = nullptr;
+    BorderlessPanel::__sourceWidgetGoing(this);
     ClickWidget::__forgetWidget(this);
     ValueChangedWidget::__forgetWidget(this);
     ValueChangingWidget::__forgetWidget(this);

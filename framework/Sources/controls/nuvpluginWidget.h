@@ -80,6 +80,9 @@ public:
     void __setTabOrder(TabOrder* order);
     // The id as it is, without assigning one.
     int16_t __currentID() const { return _id; }
+    // The Cocoa frame field and the fixed adjustment between it and frame().
+    void __setFrameField(Rect const& frame) { _frame = frame; }
+    Rect const& __frameAdjustment() const { return _frameAdjustment; }
     // The window class sets it to null when the widget leaves.
     void __setWindow(Window* window);
 

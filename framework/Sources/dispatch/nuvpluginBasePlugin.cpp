@@ -99,6 +99,7 @@ BasePlugin::~BasePlugin()
     // Pop-ups left after pre-shut-down are the plug-in's own; each destructor leaves the list.
     while (!BorderlessPanel::__borderlessPanels.empty())
         deleteFirstBorderlessPanel();
+    BorderlessPanel::__deleteRetiredCopies();
     Panel::__panels.clear();
     if (_instance == this)
         _instance = nullptr;

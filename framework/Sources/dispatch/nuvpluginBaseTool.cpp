@@ -1,7 +1,10 @@
 #include "framework/Sources/dispatch/nuvpluginBaseTool.h"
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginPlatform.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/suites/SuiteAccess.h"
@@ -37,6 +40,20 @@ bool keyDown(ASUInt16 eventBit, int32_t heldBit)
     if (last->event->modifiers & eventBit)
         return true;
     return (modifierKeysPressed() & heldBit) != 0;
+}
+
+// 0 when the current layer takes the event; 1000 when it is not editable, 1001 when hidden. With
+// no document or no current layer there is nothing to draw on: answered as a locked layer.
+int32_t currentLayerCheck()
+{
+    Illustrator* app = Illustrator::instance();
+    CurrentDocument* doc = app ? app->currentDocument() : nullptr;
+    Layer* layer = doc ? doc->currentLayer() : nullptr;
+    if (!layer || !layer->editable())
+        return 1000;
+    if (!layer->visible())
+        return 1001;
+    return 0;
 }
 
 }  // namespace
@@ -167,10 +184,10 @@ void BaseTool::setLightIconID(short) {}
 short BaseTool::darkIconID() const { return _darkIconID; }
 void BaseTool::setDarkIconID(short) {}
 
-// The host's layers carry no lock or visibility yet, so every event counts as on an editable,
-// visible layer.
 int32_t BaseTool::mouseDown()
 {
+    if (int32_t refused = currentLayerCheck())
+        return refused;
     _wasDragged = false;
     _mouseDownLocs->push_back(_cursorLoc);
     return 0;
@@ -178,12 +195,16 @@ int32_t BaseTool::mouseDown()
 
 int32_t BaseTool::mouseDrag()
 {
+    if (int32_t refused = currentLayerCheck())
+        return refused;
     _wasDragged = true;
     return 0;
 }
 
 int32_t BaseTool::mouseUp()
 {
+    if (int32_t refused = currentLayerCheck())
+        return refused;
     _mouseUpLocs->push_back(_cursorLoc);
     return 0;
 }
@@ -191,7 +212,7 @@ int32_t BaseTool::mouseUp()
 nuv::utils::Vector<ArtboardPoint>* BaseTool::mouseDownLocs() const { return _mouseDownLocs; }
 nuv::utils::Vector<ArtboardPoint>* BaseTool::mouseUpLocs() const { return _mouseUpLocs; }
 
-int32_t BaseTool::trackCursor() { return 0; }
+int32_t BaseTool::trackCursor() { return currentLayerCheck(); }
 void BaseTool::increaseDiameter() {}
 void BaseTool::decreaseDiameter() {}
 void BaseTool::editTool() {}

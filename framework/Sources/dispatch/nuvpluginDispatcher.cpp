@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/dispatch/nuvpluginAnnotate.h"
 #include "framework/Sources/dispatch/nuvpluginAnnotator.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
@@ -19,6 +20,9 @@ namespace plugin {
 
 AIDocumentHandle __prevCurrDoc = nullptr;
 AILayerHandle __prevCurrLayer = nullptr;
+ArtboardRect __prevCurrDocViewBounds;
+ArtboardPoint __prevCurrCursorLoc(0, 0);
+AIToolHandle __prevCurrTool = nullptr;
 
 namespace {
 
@@ -72,6 +76,34 @@ std::string replaceBlanks(std::string s)
         if (c == ' ')
             c = '_';
     return s;
+}
+
+// Redraws the annotations when what they are drawn against moved: the current view's bounds by
+// 0.1 or more, or, for tool messages, the tool, or the cursor by 0.001 or more.
+void watchAnnotations(const std::string& caller, void* data)
+{
+    CurrentDocument* doc = Illustrator::instance()->currentDocument();
+    DocumentView* view = doc ? doc->currentView() : nullptr;
+    if (view) {
+        ArtboardRect bounds = view->bounds();
+        if (!bounds.topLeft().closeTo(__prevCurrDocViewBounds.topLeft(), 0.1) ||
+            !bounds.bottomRight().closeTo(__prevCurrDocViewBounds.bottomRight(), 0.1)) {
+            __prevCurrDocViewBounds.origin = bounds.origin;
+            __prevCurrDocViewBounds.size = bounds.size;
+            annotate::invalidateAll();
+        }
+    }
+    if (caller != kAIToolCaller || !data)
+        return;
+    AIToolMessage* tool = static_cast<AIToolMessage*>(data);
+    ArtboardPoint cursor(tool->cursor);
+    if (tool->tool != __prevCurrTool) {
+        __prevCurrTool = tool->tool;
+        annotate::invalidateAll();
+    } else if (!cursor.closeTo(__prevCurrCursorLoc, 0.001)) {
+        __prevCurrCursorLoc = cursor;
+        annotate::invalidateAll();
+    }
 }
 
 bool diameterSelector(const std::string& selector)
@@ -286,6 +318,7 @@ int Dispatcher::message(const std::string& caller, const std::string& selector, 
     _lastMessage.caller = caller;
     _lastMessage.selector = selector;
     _lastMessage.data = __copyMessageData(caller, selector, data);
+    watchAnnotations(caller, data);
 
     if (caller == "AI Annotation")
         return annotate(static_cast<AIAnnotatorMessage*>(data));

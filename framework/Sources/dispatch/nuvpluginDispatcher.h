@@ -9,6 +9,8 @@
 #include "framework/Sources/dispatch/nuvpluginMessage.h"
 #include "framework/Sources/dispatch/nuvpluginMouseButton.h"
 #include "framework/Sources/dispatch/nuvpluginNotifyData.h"
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/utils/Callback.h"
 #include "framework/utils/Map.h"
 #include "framework/utils/Set.h"
@@ -24,6 +26,11 @@ class Timer;
 // De-duplication of document and layer changes, shared by every notification.
 extern AIDocumentHandle __prevCurrDoc;
 extern AILayerHandle __prevCurrLayer;
+// What the annotations were last drawn against: the current view's bounds, and the tool and
+// cursor of the last tool message. A move redraws every annotation.
+extern ArtboardRect __prevCurrDocViewBounds;
+extern ArtboardPoint __prevCurrCursorLoc;
+extern AIToolHandle __prevCurrTool;
 
 class Dispatcher {
 public:

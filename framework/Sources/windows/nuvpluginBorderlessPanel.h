@@ -5,6 +5,9 @@
 #include "framework/Sources/geometry/nuvpluginPoint.h"
 #include "framework/Sources/geometry/nuvpluginSize.h"
 #include "framework/Sources/windows/nuvpluginBaseWindow.h"
+#include <cstddef>
+#include <functional>
+
 #include "framework/utils/List.h"
 #include "framework/utils/Map.h"
 #include "framework/utils/Vector.h"
@@ -16,6 +19,9 @@ class x3b1d7e42CocoaBorderlessPanelDelegate;
 namespace nuv {
 namespace plugin {
 
+class BaseTreeColumnEntryData;
+class BaseTreeEntryData;
+class CustomWidget;
 class Panel;
 class RadioButtonGroup;
 class TabOrder;
@@ -32,6 +38,7 @@ public:
     x3b1d7e42CocoaBorderlessPanel* platformBorderlessPanel() const { return _window; }
     Window* content() const { return _content; }
     Panel* sourcePanel() const { return _source; }
+    unsigned long serial() const { return _serial; }
 
     bool visible() const;
     void show();
@@ -58,10 +65,61 @@ public:
     Point origin() const;
     void setOrigin(Point const& point);
 
+    // Empties the pop-up; with a panel, fills it with fresh copies of the panel's controls.
+    void populateFromPanel(Panel* panel);
+    // Makes every copy equal to its panel control again; with resize, takes the panel's size.
+    void __syncAllWidgets(bool resize);
+    // Appends deep clones of from's children to to.
+    void __copyHierViewChildren(BaseTreeEntryData* to, BaseTreeEntryData* from) const;
+    void __copyHierColViewChildren(BaseTreeColumnEntryData* to, BaseTreeColumnEntryData* from) const;
+
     // The copies shown, each with the panel control it was made from; the copies are owned.
     nuv::utils::Map<Widget*, Widget*> const& copies() const { return *_copies; }
+    nuv::utils::Vector<TabOrder*> const& tabOrders() const { return *_tabOrders; }
+    nuv::utils::Vector<RadioButtonGroup*> const& radioGroups() const { return *_radioGroups; }
     // Takes the copy over, shows it and notes its source control.
     void __addCopy(Widget* copy, Widget* source);
+
+    // The forwarding of an event on a copy to the panel control it was made from.
+    void __genericButtonCB();
+    void __genericCheckboxCB();
+    void __genericRadioButtonCB();
+    void __genericLabelCB();
+    void __genericStepperUpClickCB();
+    void __genericStepperDownClickCB();
+    void __genericSliderValChangingCB();
+    void __genericColorWellCB();
+    void __genericPopupMenuCB();
+    void __genericComboBoxValChangingCB();
+    void __genericComboBoxValChangedCB();
+    void __genericTextFieldValChangingCB();
+    void __genericTextFieldValChangedCB();
+    void __genericTextViewValChangingCB();
+    void __genericTextViewValChangedCB();
+    void __genericListViewCB();
+    void __genericColumnViewValChangedCB();
+    void __genericHierarchicalViewValChangedCB();
+    void __genericHierColumnViewValChangedCB();
+    void __genericColumnViewImageClickCB();
+    void __genericHierarchicalViewImageClickCB();
+    void __genericHierColumnViewImageClickCB();
+    void __genericHierarchicalViewExpansionCB();
+    void __genericHierColumnViewExpansionCB();
+    void __genericCustomMouseOverCB();
+    void __genericCustomMouseMoveCB();
+    void __genericCustomMouseOutCB();
+    void __genericCustomMouseDownCB();
+    void __genericCustomMouseDragCB();
+    void __genericCustomMouseUpCB();
+    void __genericCustomDrawCB();
+
+    // A panel, or a control of it, is going or leaving: every pop-up that shows copies made from
+    // it is emptied first, so that none keeps pointing at it.
+    static void __sourcePanelChanging(Panel* panel);
+    static void __sourceWidgetGoing(Widget* widget);
+    // Copies emptied out while a forwarding ran; deleted once no forwarding runs.
+    static void __deleteRetiredCopies();
+    static std::size_t __retiredCopyCount();
 
     static void allHide();
     static void __allAdjustBrightness();
@@ -76,8 +134,17 @@ private:
     BorderlessPanel(BorderlessPanel const&);
     BorderlessPanel& operator=(BorderlessPanel const&);
 
-    // Drops the tab orders and radio groups, takes every copy out of the window and deletes it.
-    void _empty();
+    void __dropTabOrdersAndGroups();
+    // The panel control of a copy of the given type; null when the copy is not one of this pop-up's.
+    Widget* __sourceOf(Widget* copy, int type) const;
+    // Steps common to every forwarding around work, which gives the copy's state to the source
+    // and replays the event; work answers whether it synchronised already.
+    void __forward(Widget* copy, Widget* source, bool keepOpenAndKey, std::function<bool()> const& work);
+    // Whether the pop-up still exists and still shows copy as a copy of source.
+    static bool __stillShows(BorderlessPanel* popup, unsigned long serial, Widget* copy, Widget* source);
+    void __forwardCustom(CustomWidget* copy, bool (CustomWidget::*trigger)(), bool keepOpenAndKey);
+    // Deletes a copy, or keeps it for later while a forwarding runs (its callback may be running).
+    static void __retire(Widget* copy);
 
     Window* _content;
     x3b1d7e42CocoaBorderlessPanel* _window;
@@ -91,6 +158,11 @@ private:
     BorderlessPanel* _dismissLater;
     bool _keepOpen;
     x3b1d7e42CocoaBorderlessPanelDelegate* _delegate;
+    // Tells this pop-up from a later one made at the same address.
+    unsigned long _serial;
+
+    static unsigned long __nextSerial;
+    static int __forwardingDepth;
 };
 
 }  // namespace plugin

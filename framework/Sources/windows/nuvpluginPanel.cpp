@@ -8,6 +8,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/lists/nuvpluginBaseEntryData.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/core/windows/IntFlyoutData.h"
@@ -88,6 +89,8 @@ nuv::utils::List<Panel*> const& Panel::__livePanels() { return livePanels(); }
 
 Panel::~Panel()
 {
+    // Pop-ups showing copies of this panel's controls must not outlive them.
+    BorderlessPanel::__sourcePanelChanging(this);
     __panels.remove(this);
     livePanels().remove(this);
     // Once the plug-in object has gone nothing may be acquired again: no one would release it.
@@ -170,8 +173,10 @@ void Panel::addWidget(Widget* widget)
 
 void Panel::removeWidget(Widget* widget)
 {
-    if (widget && _window && _window->widgetList()->contains(widget))
+    if (widget && _window && _window->widgetList()->contains(widget)) {
+        BorderlessPanel::__sourcePanelChanging(this);
         _window->removeWidget(widget);
+    }
 }
 
 void Panel::update() const

@@ -51,6 +51,8 @@ public:
     Rect frame() const;
     void setFrame(Rect const& frame);
     void setSize(Size const& size);
+    // The size last set or reported by the host.
+    Size size() const { return _size; }
     void setWidth(double width);
     void setHeight(double height);
     bool resizableWidth() const { return _resizableWidth; }

@@ -8,6 +8,7 @@
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/controls/TextField.h"
 #include "framework/core/controls/TextView.h"
+#include "framework/core/windows/Panel.h"
 
 namespace nuv {
 namespace core {
@@ -116,6 +117,26 @@ void Label::removeTextView()
 {
     if (nuv::plugin::Label* l = __label())
         l->setLinkedTextView(nullptr);
+}
+
+Panel* Label::linkedPanel() const
+{
+    nuv::plugin::Label* l = __label();
+    return l && l->linkedPanel() ? __accessCtor(l->linkedPanel()) : nullptr;
+}
+
+void Label::setLinkedPanel(Panel const& panel)
+{
+    nuv::plugin::Label* l = __label();
+    nuv::plugin::Panel* impl = __accessImpl(panel);
+    if (l && impl)
+        l->setLinkedPanel(impl);
+}
+
+void Label::removeLinkedPanel()
+{
+    if (nuv::plugin::Label* l = __label())
+        l->setLinkedPanel(nullptr);
 }
 
 void Label::click() { __click(__label()); }

@@ -14,6 +14,7 @@ class Label;
 }
 namespace core {
 
+class Panel;
 class TextField;
 class TextView;
 
@@ -52,6 +53,10 @@ public:
     virtual TextView* textView() const;
     virtual void setTextView(TextView& view);
     virtual void removeTextView();
+    // A label linked to a panel opens a pop-up of the panel's controls under itself when clicked.
+    virtual Panel* linkedPanel() const;
+    virtual void setLinkedPanel(Panel const& panel);
+    virtual void removeLinkedPanel();
     virtual void click();
     virtual Callback* clickCallback() const;
     virtual void setClickCallback(Callback const& callback);

@@ -1,6 +1,7 @@
 #include "framework/core/dispatch/IntToolSubclass.h"
 
 #include "framework/core/dispatch/IntToolData.h"
+#include "framework/core/windows/ModalDialog.h"
 
 namespace nuv {
 namespace core {
@@ -10,7 +11,8 @@ __IntToolSubclass::__IntToolSubclass(short group, short toolSet, const std::stri
     : nuv::plugin::BaseTool(group, toolSet, title, tip, lightIconID, darkIconID, options),
       selectionCallback(nullptr), reselectionCallback(nullptr), deselectionCallback(nullptr), trackCallback(nullptr),
       mouseDownCallback(nullptr), dragCallback(nullptr), mouseUpCallback(nullptr), decreaseDiameterCallback(nullptr),
-      increaseDiameterCallback(nullptr), editCallback(nullptr)
+      increaseDiameterCallback(nullptr), editCallback(nullptr), inputDialog(nullptr), prefsDialog(nullptr),
+      autoShowPrefsDialog(true)
 {
 }
 
@@ -34,6 +36,8 @@ __IntToolSubclass::~__IntToolSubclass()
     delete decreaseDiameterCallback;
     delete increaseDiameterCallback;
     delete editCallback;
+    delete inputDialog;
+    delete prefsDialog;
 }
 
 int32_t __IntToolSubclass::mouseDown()
@@ -76,11 +80,20 @@ void __IntToolSubclass::decreaseDiameter()
     __run(decreaseDiameterCallback);
 }
 
-// The preferences dialog that follows the edit callback comes with the tool's dialogs.
 void __IntToolSubclass::editTool()
 {
+    AIToolHandle handle = toolHandle();
     BaseTool::editTool();
     __run(editCallback);
+    // The callback may have destroyed this tool; host handles are never handed out twice.
+    BaseTool* still = nullptr;
+    if (!handle || !__tools.find(handle, still) || still != this)
+        return;
+    if (autoShowPrefsDialog && prefsDialog) {
+        // A handle of our own: the dialog may be replaced while it is shown.
+        ModalDialog shown(*prefsDialog);
+        shown.show();
+    }
 }
 
 void __IntToolSubclass::resetCursorLocs()

@@ -10,6 +10,8 @@
 namespace nuv {
 namespace core {
 
+class ModalDialog;
+
 class __IntToolSubclass : public nuv::plugin::BaseTool {
 public:
     __IntToolSubclass(short group, short toolSet, const std::string& title, const std::string& tip,
@@ -36,6 +38,10 @@ public:
     Callback* decreaseDiameterCallback;
     Callback* increaseDiameterCallback;
     Callback* editCallback;
+    // Owned copies; the public Tool replaces them.
+    ModalDialog* inputDialog;
+    ModalDialog* prefsDialog;
+    bool autoShowPrefsDialog;
 
     // A clone runs, so that the callback may destroy the tool or replace its own callback.
     static void __run(Callback* cb)

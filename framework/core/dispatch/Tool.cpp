@@ -1,6 +1,8 @@
 #include "framework/core/dispatch/Tool.h"
 
 #include "framework/core/dispatch/IntToolData.h"
+#include "framework/core/windows/ModalDialog.h"
+#include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
 namespace core {
@@ -11,6 +13,17 @@ const uint32_t kOptionBits = 0xFF;
 const short kDefaultIcon = 2501;
 
 short toolNumber(short n) { return n < 0 ? (short)kNoTool : n; }
+
+// The host's number of one of its tools; -2 for none, on an error and for an answer of -2.
+short hostToolNumber(BuiltinTool const& tool)
+{
+    AIToolSuite* suite = nuv::plugin::acquireSuite<AIToolSuite>();
+    AIToolType number = kNoTool;
+    if (tool.isEmpty() || !suite || !suite->GetToolNumberFromHandle ||
+        suite->GetToolNumberFromHandle(tool.aiToolHandle(), &number))
+        return kNoTool;
+    return number;
+}
 
 }  // namespace
 
@@ -31,6 +44,15 @@ Tool::Tool(short groupToolNumber, short toolsetToolNumber, std::string const& ti
         group = groupToolNumber;
         toolset = toolNumber(toolsetToolNumber);
     }
+    __create(group, toolset, title, tip, lightIconID, darkIconID, options);
+}
+
+Tool::Tool(BuiltinTool const& groupTool, BuiltinTool const* toolsetTool, std::string const& title,
+           std::string const& tip, short lightIconID, short darkIconID, Options options)
+    : _data(new __IntToolData)
+{
+    short group = hostToolNumber(groupTool);
+    short toolset = group != kNoTool && toolsetTool ? hostToolNumber(*toolsetTool) : (short)kNoTool;
     __create(group, toolset, title, tip, lightIconID, darkIconID, options);
 }
 
@@ -104,6 +126,22 @@ short Tool::number() const
 }
 
 bool Tool::isEmpty() const { return __impl() == nullptr; }
+
+bool Tool::selected() const
+{
+    AIToolHandle handle = aiToolHandle();
+    AIToolSuite* suite = handle ? nuv::plugin::acquireSuite<AIToolSuite>() : nullptr;
+    AIToolHandle chosen = nullptr;
+    return suite && suite->GetSelectedTool && !suite->GetSelectedTool(&chosen) && chosen == handle;
+}
+
+void Tool::setSelected()
+{
+    AIToolHandle handle = aiToolHandle();
+    AIToolSuite* suite = handle ? nuv::plugin::acquireSuite<AIToolSuite>() : nullptr;
+    if (suite && suite->SetSelectedTool)
+        suite->SetSelectedTool(handle);
+}
 
 Tool::Options Tool::options() const
 {
@@ -260,6 +298,48 @@ bool Tool::controlKeyDown() const
 {
     __IntToolSubclass* impl = __impl();
     return impl && impl->controlKeyDown();
+}
+
+ModalDialog* Tool::inputDialog() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->inputDialog : nullptr;
+}
+
+void Tool::setInputDialog(ModalDialog const& dialog)
+{
+    if (__IntToolSubclass* impl = __impl()) {
+        ModalDialog* old = impl->inputDialog;
+        impl->inputDialog = new ModalDialog(dialog);
+        delete old;
+    }
+}
+
+ModalDialog* Tool::prefsDialog() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? impl->prefsDialog : nullptr;
+}
+
+void Tool::setPrefsDialog(ModalDialog const& dialog)
+{
+    if (__IntToolSubclass* impl = __impl()) {
+        ModalDialog* old = impl->prefsDialog;
+        impl->prefsDialog = new ModalDialog(dialog);
+        delete old;
+    }
+}
+
+bool Tool::autoShowPrefsDialog() const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl && impl->autoShowPrefsDialog;
+}
+
+void Tool::setAutoShowPrefsDialog(bool autoShow)
+{
+    if (__IntToolSubclass* impl = __impl())
+        impl->autoShowPrefsDialog = autoShow;
 }
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/dispatch/BuiltinTool.h"
 #include "framework/core/foundation/Callback.h"
 #include "framework/core/geometry/ArtboardPoint.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -14,6 +15,7 @@ namespace core {
 
 class __IntToolData;
 class __IntToolSubclass;
+class ModalDialog;
 class Tool;
 __IntToolSubclass* __accessImpl(Tool const& tool);
 Tool __accessCtorTool(void const* toolHandle);
@@ -39,6 +41,9 @@ public:
     // toolsetToolNumber (negative: none).
     Tool(short groupToolNumber, short toolsetToolNumber, std::string const& title, std::string const& tip,
          short lightIconID, short darkIconID, Options options);
+    // A new host tool beside the host's own tools.
+    Tool(BuiltinTool const& groupTool, BuiltinTool const* toolsetTool, std::string const& title,
+         std::string const& tip, short lightIconID, short darkIconID, Options options);
     // A new host tool beside the plug-in's own tools.
     Tool(Tool const& groupTool, Tool const* toolsetTool, std::string const& title, std::string const& tip,
          short lightIconID, short darkIconID, Options options);
@@ -53,6 +58,10 @@ public:
     virtual AIToolHandle aiToolHandle() const;
     virtual short number() const;
     virtual bool isEmpty() const;
+    // Whether this is the host's chosen tool.
+    virtual bool selected() const;
+    // Makes it the host's chosen tool; the host then sends the deselection and selection.
+    virtual void setSelected();
     virtual Options options() const;
     virtual void setOptions(Options options);
     virtual std::string title() const;
@@ -93,6 +102,15 @@ public:
     virtual bool commandKeyDown() const;
     virtual bool optionKeyDown() const;
     virtual bool controlKeyDown() const;
+    // The tool's own dialogs: the caller neither deletes nor keeps them past the next setter call.
+    // The input dialog is the application's to show; the preferences dialog opens after the edit
+    // callback while autoShowPrefsDialog() is on.
+    virtual ModalDialog* inputDialog() const;
+    virtual void setInputDialog(ModalDialog const& dialog);
+    virtual ModalDialog* prefsDialog() const;
+    virtual void setPrefsDialog(ModalDialog const& dialog);
+    virtual bool autoShowPrefsDialog() const;
+    virtual void setAutoShowPrefsDialog(bool autoShow);
 
 private:
     void __create(short group, short toolset, std::string const& title, std::string const& tip, short lightIconID,

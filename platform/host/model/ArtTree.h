@@ -42,6 +42,9 @@ struct ArtNode {
     AIArtHandle editArt = nullptr;      // plug-in group: the art the user edits
     AIArtHandle resultArt = nullptr;    // plug-in group: the art drawn for it
     AIPluginGroupHandle pluginGroup = nullptr;
+    bool pluginDirty = false;           // plug-in group: waits for an update
+    bool clipMaskAllowed = false;       // plug-in group: may serve as a clipping mask
+    bool updateSilenced = false;        // plug-in group: its next update is skipped
     AIRealPoint anchor = {0, 0};        // point text
     ASInt16 orientation = 0;
     AILayerHandle layer = nullptr;      // set on a layer's group

@@ -14,6 +14,7 @@ void installTextRangesSuite();
 void installAteTextFrameSuite();
 void installIteratorSuites();
 void installDocumentTextFunctions();
+void installTabStopSuites();
 
 namespace {
 
@@ -76,6 +77,7 @@ void installTextEngineSuites()
     installAteTextFrameSuite();
     installIteratorSuites();
     installDocumentTextFunctions();
+    installTabStopSuites();
 
     installCounted<ATE::ParagraphSuite, Kind::Paragraph, ATE::ParagraphRef>();
     suiteTable<ATE::ParagraphSuite>().GetTextRange = paragraphRange;
@@ -83,8 +85,6 @@ void installTextEngineSuites()
     suiteTable<ATE::TextLineSuite>().GetTextRange = lineRange;
     suiteTable<ATE::TextLineSuite>().GetTextFrame = lineFrame;
     installCounted<ATE::GlyphRunSuite, Kind::GlyphRun, ATE::GlyphRunRef>();
-    installMade<ATE::TabStopSuite, Kind::TabStop, ATE::TabStopRef>();
-    installCounted<ATE::TabStopsSuite, Kind::TabStops, ATE::TabStopsRef>();
     installMade<ATE::CharFeaturesSuite, Kind::CharFeatures, ATE::CharFeaturesRef>();
     installMade<ATE::ParaFeaturesSuite, Kind::ParaFeatures, ATE::ParaFeaturesRef>();
     installMade<ATE::CharInspectorSuite, Kind::CharInspector, ATE::CharInspectorRef>();

@@ -14,7 +14,8 @@ const char* kindName(Kind kind)
                                   "GlyphRun", "WordsIterator", "ParagraphsIterator", "TextRunsIterator",
                                   "TextFramesIterator", "TextLinesIterator", "TabStop", "TabStops", "CharFeatures",
                                   "ParaFeatures", "CharInspector", "ParaInspector", "CharStyle", "CharStyles",
-                                  "ParaStyle", "ParaStyles", "Font", "DocumentTextResources"};
+                                  "ParaStyle", "ParaStyles", "Font", "DocumentTextResources", "TabStopsIterator",
+                                  "GlyphRunsIterator", "ArrayGlyphID", "ArrayRealPoint", "ArrayLine"};
     return kind < Kind::Count ? names[(int)kind] : "?";
 }
 

@@ -29,7 +29,9 @@ enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
     ParagraphsIterator, TextRunsIterator, TextFramesIterator, TextLinesIterator, TabStop, TabStops,
     CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
-    Font, DocumentTextResources, Count
+    Font, DocumentTextResources,
+    TabStopsIterator, GlyphRunsIterator, ArrayGlyphID, ArrayRealPoint, ArrayLine,
+    Count
 };
 
 // The kind's name as the suites use it ("Story", "TextRange"): "ATE Story Suite", "Story.GetSize".
@@ -46,6 +48,16 @@ struct Span {
     bool operator==(Span const& o) const { return story == o.story && start == o.start && end == o.end; }
 };
 
+// A tab stop's value. A set holds values: ReplaceOrAdd copies the stop in, Item and the
+// iterators hand out a new stop entry with a copy. A new stop is a left stop at 0 without a leader
+// and with "." as its decimal character (0 stands for none).
+struct TabStopModel {
+    ATE::TabType type = ATE::kLeftTabType;
+    float position = 0;
+    Units leader;
+    ASUnicode decimal = '.';
+};
+
 struct TextObject {
     Kind kind = Kind::Count;
     int count = 1;
@@ -58,6 +70,8 @@ struct TextObject {
     std::vector<AIArtHandle> lineFrames;  // lines iterator: the frame of each line
     size_t position = 0;         // iterators
     void* font = nullptr;        // Font: the host font key it stands for
+    TabStopModel stop;           // TabStop
+    std::vector<TabStopModel> stops;  // TabStops (by position), TabStopsIterator (its snapshot)
 };
 
 class TextEngine {

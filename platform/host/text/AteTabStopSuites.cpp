@@ -1,0 +1,263 @@
+// "ATE TabStop Suite", "ATE TabStops Suite" and "ATE TabStopsIterator Suite". A stop is a value
+// (kind 0-3, a position, a leader of any length, a decimal character); a set keeps its stops in
+// order of position, and a stop handed to ReplaceOrAdd replaces the one at the same position or
+// joins the set. Item and the iterator hand out new stop entries holding copies, so changing one
+// changes neither the set nor other stops. An iterator walks a snapshot of the set taken when it
+// was made.
+#include <algorithm>
+
+#include "platform/host/SuiteCatalogue.h"
+#include "platform/host/text/AteSuiteSupport.h"
+
+namespace host {
+namespace text {
+
+namespace {
+
+#define STOP_OR_FAIL(o, ref)                        \
+    TextObject* o = E.object(ref, Kind::TabStop);   \
+    if (!o)                                         \
+        return ATE::kBadParameter;
+
+#define SET_OR_FAIL(o, ref)                         \
+    TextObject* o = E.object(ref, Kind::TabStops);  \
+    if (!o)                                         \
+        return ATE::kBadParameter;
+
+void* newStop(TabStopModel const& value)
+{
+    TextObject o;
+    o.stop = value;
+    return TextEngine::instance().create(Kind::TabStop, o);
+}
+
+ATE::ATEErr getTabType(ATE::TabStopRef ref, ATE::TabType* type)
+{
+    ATE_ENTER("TabStop.GetTabType")
+    STOP_OR_FAIL(o, ref)
+    if (!type)
+        return ATE::kBadParameter;
+    *type = o->stop.type;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr setTabType(ATE::TabStopRef ref, ATE::TabType type)
+{
+    ATE_ENTER("TabStop.SetTabType")
+    STOP_OR_FAIL(o, ref)
+    if (type < ATE::kLeftTabType || type > ATE::kDecimalTabType)
+        return ATE::kBadParameter;
+    o->stop.type = type;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr getPosition(ATE::TabStopRef ref, ASReal* position)
+{
+    ATE_ENTER("TabStop.GetPosition")
+    STOP_OR_FAIL(o, ref)
+    if (!position)
+        return ATE::kBadParameter;
+    *position = o->stop.position;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr setPosition(ATE::TabStopRef ref, ASReal position)
+{
+    ATE_ENTER("TabStop.SetPosition")
+    STOP_OR_FAIL(o, ref)
+    o->stop.position = position;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr hasLeader(ATE::TabStopRef ref, ATE::ATEBool8* has)
+{
+    ATE_ENTER("TabStop.HasLeader")
+    STOP_OR_FAIL(o, ref)
+    if (!has)
+        return ATE::kBadParameter;
+    *has = !o->stop.leader.empty();
+    return ATE::kNoError;
+}
+
+ATE::ATEErr getLeader(ATE::TabStopRef ref, ASUnicode* leader, ASInt32 maxLength)
+{
+    ATE_ENTER("TabStop.GetLeader")
+    STOP_OR_FAIL(o, ref)
+    if (maxLength < 0 || (!leader && maxLength > 0))
+        return ATE::kBadParameter;
+    size_t n = std::min((size_t)maxLength, o->stop.leader.size());
+    std::copy(o->stop.leader.begin(), o->stop.leader.begin() + (long)n, leader);
+    if (n < (size_t)maxLength)
+        leader[n] = 0;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr setLeader(ATE::TabStopRef ref, ASUnicode* leader)
+{
+    ATE_ENTER("TabStop.SetLeader")
+    STOP_OR_FAIL(o, ref)
+    if (!leader)
+        return ATE::kBadParameter;
+    o->stop.leader = Units(leader);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr getDecimalCharacter(ATE::TabStopRef ref, ASUnicode* character)
+{
+    ATE_ENTER("TabStop.GetDecimalCharacter")
+    STOP_OR_FAIL(o, ref)
+    if (!character)
+        return ATE::kBadParameter;
+    *character = o->stop.decimal;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr setDecimalCharacter(ATE::TabStopRef ref, ASUnicode character)
+{
+    ATE_ENTER("TabStop.SetDecimalCharacter")
+    STOP_OR_FAIL(o, ref)
+    o->stop.decimal = character;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr stopsSize(ATE::TabStopsRef ref, ASInt32* size)
+{
+    ATE_ENTER("TabStops.GetSize")
+    SET_OR_FAIL(o, ref)
+    if (!size)
+        return ATE::kBadParameter;
+    *size = (ASInt32)o->stops.size();
+    return ATE::kNoError;
+}
+
+ATE::ATEErr stopsItem(ATE::TabStopsRef ref, ASInt32 index, ATE::TabStopRef* stop)
+{
+    ATE_ENTER_OUT("TabStops.Item", stop)
+    SET_OR_FAIL(o, ref)
+    if (index < 0 || index >= (ASInt32)o->stops.size())
+        return ATE::kOutOfRange;
+    *stop = as<ATE::TabStopRef>(newStop(o->stops[(size_t)index]));
+    return ATE::kNoError;
+}
+
+ATE::ATEErr replaceOrAdd(ATE::TabStopsRef ref, ATE::TabStopRef stop)
+{
+    ATE_ENTER("TabStops.ReplaceOrAdd")
+    SET_OR_FAIL(o, ref)
+    TextObject* s = E.object(stop, Kind::TabStop);
+    if (!s)
+        return ATE::kBadParameter;
+    std::vector<TabStopModel>& stops = o->stops;
+    auto at = std::find_if(stops.begin(), stops.end(),
+                           [&](TabStopModel const& m) { return m.position >= s->stop.position; });
+    if (at != stops.end() && at->position == s->stop.position)
+        *at = s->stop;
+    else
+        stops.insert(at, s->stop);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr removeStop(ATE::TabStopsRef ref, ASInt32 index)
+{
+    ATE_ENTER("TabStops.Remove")
+    SET_OR_FAIL(o, ref)
+    if (index < 0 || index >= (ASInt32)o->stops.size())
+        return ATE::kOutOfRange;
+    o->stops.erase(o->stops.begin() + index);
+    return ATE::kNoError;
+}
+
+ATE::ATEErr removeAll(ATE::TabStopsRef ref)
+{
+    ATE_ENTER("TabStops.RemoveAll")
+    SET_OR_FAIL(o, ref)
+    o->stops.clear();
+    return ATE::kNoError;
+}
+
+ATE::ATEErr iteratorInitialize(ATE::TabStopsRef stops, ATE::Direction direction, ATE::TabStopsIteratorRef* out)
+{
+    ATE_ENTER_OUT("TabStopsIterator.Initialize", out)
+    SET_OR_FAIL(set, stops)
+    if (direction != ATE::kForward && direction != ATE::kBackward)
+        return ATE::kBadParameter;
+    TextObject it;
+    it.stops = set->stops;
+    if (direction == ATE::kBackward)
+        std::reverse(it.stops.begin(), it.stops.end());
+    *out = as<ATE::TabStopsIteratorRef>(E.create(Kind::TabStopsIterator, it));
+    return ATE::kNoError;
+}
+
+ATE::ATEErr iteratorIsNotDone(ATE::TabStopsIteratorRef ref, ATE::ATEBool8* notDone)
+{
+    ATE_ENTER("TabStopsIterator.IsNotDone")
+    TextObject* o = E.object(ref, Kind::TabStopsIterator);
+    if (!o || !notDone)
+        return ATE::kBadParameter;
+    *notDone = o->position < o->stops.size();
+    return ATE::kNoError;
+}
+
+ATE::ATEErr iteratorNext(ATE::TabStopsIteratorRef ref)
+{
+    ATE_ENTER("TabStopsIterator.Next")
+    TextObject* o = E.object(ref, Kind::TabStopsIterator);
+    if (!o)
+        return ATE::kBadParameter;
+    if (o->position < o->stops.size())
+        ++o->position;
+    return ATE::kNoError;
+}
+
+ATE::ATEErr iteratorItem(ATE::TabStopsIteratorRef ref, ATE::TabStopRef* stop)
+{
+    ATE_ENTER_OUT("TabStopsIterator.Item", stop)
+    TextObject* o = E.object(ref, Kind::TabStopsIterator);
+    if (!o)
+        return ATE::kBadParameter;
+    if (o->position >= o->stops.size())
+        return ATE::kOutOfRange;
+    *stop = as<ATE::TabStopRef>(newStop(o->stops[o->position]));
+    return ATE::kNoError;
+}
+
+}  // namespace
+
+void installTabStopSuites()
+{
+    ATE::TabStopSuite& t = suiteTable<ATE::TabStopSuite>();
+    t.AddRef = countedAddRef<Kind::TabStop, ATE::TabStopRef>;
+    t.Release = countedRelease<Kind::TabStop, ATE::TabStopRef>;
+    t.Initialize = countedInitialize<Kind::TabStop, ATE::TabStopRef>;
+    t.GetTabType = getTabType;
+    t.SetTabType = setTabType;
+    t.GetPosition = getPosition;
+    t.SetPosition = setPosition;
+    t.HasLeader = hasLeader;
+    t.GetLeader = getLeader;
+    t.SetLeader = setLeader;
+    t.GetDecimalCharacter = getDecimalCharacter;
+    t.SetDecimalCharacter = setDecimalCharacter;
+
+    ATE::TabStopsSuite& s = suiteTable<ATE::TabStopsSuite>();
+    s.AddRef = countedAddRef<Kind::TabStops, ATE::TabStopsRef>;
+    s.Release = countedRelease<Kind::TabStops, ATE::TabStopsRef>;
+    s.Initialize = countedInitialize<Kind::TabStops, ATE::TabStopsRef>;
+    s.GetSize = stopsSize;
+    s.Item = stopsItem;
+    s.ReplaceOrAdd = replaceOrAdd;
+    s.Remove = removeStop;
+    s.RemoveAll = removeAll;
+
+    ATE::TabStopsIteratorSuite& i = suiteTable<ATE::TabStopsIteratorSuite>();
+    i.AddRef = countedAddRef<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
+    i.Release = countedRelease<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
+    i.Initialize = iteratorInitialize;
+    i.IsNotDone = iteratorIsNotDone;
+    i.Next = iteratorNext;
+    i.Item = iteratorItem;
+}
+
+}  // namespace text
+}  // namespace host
