@@ -6,8 +6,16 @@
 #include <vector>
 
 #include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginArtIterator.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/Sources/art/nuvpluginLayerIterator.h"
+#include "framework/Sources/art/nuvplugin__TrimData.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/geometry/nuvpluginLineIntersections.h"
 #include "framework/Sources/geometry/nuvpluginBezier.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIPluginGroupSuite.h"
 #include "framework/utils/Numeric.h"
 
 namespace nuv {
@@ -719,6 +727,362 @@ ArtboardPoint PathArt::__midPoint(short seg, double lo, double hi) const
     ArtboardPoint p = c->evaluate(hi);
     delete c;
     return p;
+}
+
+namespace {
+
+const double kMinSide = 9.999999999999999e-5;
+
+// A box whose width or height is all but zero gets a little, so that a flat box still overlaps.
+ArtboardRect padded(ArtboardRect r)
+{
+    if (std::fabs(r.size.width) < kMinSide)
+        r.size.width = kMinSide;
+    if (std::fabs(r.size.height) < kMinSide)
+        r.size.height = kMinSide;
+    return r;
+}
+
+Art* editArtOf(Art* art)
+{
+    AIPluginGroupSuite* s = acquireSuite<AIPluginGroupSuite>();
+    AIArtHandle edit = nullptr;
+    if (!s || !s->GetPluginArtEditArt || s->GetPluginArtEditArt(art->artHandle(), &edit) || !edit)
+        return nullptr;
+    return new Art(edit);
+}
+
+}  // namespace
+
+void PathArt::_hitIntersection(HitData::HitRequest request, ArtboardPoint const& p, HitDataList& list) const
+{
+    HitData* h = new HitData(_art, p, request, 2.0, true);
+    if (h->hit() && (h->hitType() == HitData::AnchorPointHitType || h->hitType() == HitData::SegmentHitType))
+        list.push_back(h);
+    else
+        delete h;
+}
+
+PathArt::HitDataList* PathArt::getIntersections(bool guides) const
+{
+    if (!_suite() || _art->artType() != kArtTypePath)
+        return nullptr;
+    Illustrator* app = Illustrator::instance();
+    CurrentDocument* doc = app ? app->currentDocument() : nullptr;
+    Layer* first = doc ? doc->firstLayer() : nullptr;
+    HitDataList raw;
+    short n = segCount();
+    for (short i = 0; i < n && first; ++i) {
+        PathSegPoint two[2];
+        segs(i, 1, two);
+        bool curved = two[0].curved(two[1]);
+        Bezier* c = curved ? bezier(i) : new Bezier(two[0].p, two[0].p, two[1].p, two[1].p);
+        ArtboardRect box = padded(c->bounds());
+        for (LayerIterator it(first); !it.atEnd(); ++it)
+            if (Layer* layer = it.layer())
+                __getIntersectionsPrep(layer->group(), c, i, curved, box, guides, raw);
+        delete c;
+    }
+    // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
+    // path, where the path only meets itself.
+    HitDataList* out = new HitDataList;
+    for (HitData* h : raw) {
+        if (h->art() && h->art()->sameAs(_art) && std::fabs(h->tValue()) < 1e-6)
+            delete h;
+        else
+            out->push_back(h);
+    }
+    delete first;
+    return out;
+}
+
+PathArt::HitDataList* PathArt::getIntersections(Art* other, bool guides) const
+{
+    HitDataList* all = getIntersections(guides);
+    if (!all)
+        return nullptr;
+    HitDataList* kept = new HitDataList;
+    for (HitData* h : *all) {
+        HitData test(other, h->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
+        if (test.hit())
+            kept->push_back(h);
+        else
+            delete h;
+    }
+    delete all;
+    return kept;
+}
+
+void PathArt::__getIntersectionsPrep(Art* art, Bezier* curve, short seg, bool curved, ArtboardRect const& box,
+                                     bool guides, HitDataList& list) const
+{
+    (void)seg;
+    if (!art || !curve)
+        return;
+    HitData::HitRequest request = HitData::AnchorAndSegmentRequest;
+    if (guides)
+        request |= HitData::GuidesRequest;
+    for (ArtIterator it(art); !it.atEnd(); ++it) {
+        Art* a = it.art();
+        if (!a || a->locked() || a->hidden())
+            continue;
+        if (!box.overlaps(padded(a->noStrokeBounds())))
+            continue;
+        switch (a->artType()) {
+        case kArtTypeGroup:
+        case kArtTypeCompoundPath:
+        case kArtTypeMesh: {
+            Art* child = a->firstChild();
+            __getIntersectionsPrep(child, curve, seg, curved, box, guides, list);
+            delete child;
+            break;
+        }
+        case kArtTypePluginGroup: {
+            Art* edit = editArtOf(a);
+            __getIntersectionsPrep(edit, curve, seg, curved, box, guides, list);
+            delete edit;
+            break;
+        }
+        case kArtTypePath: {
+            PathArt* path = a->path();
+            if (!path || (!guides && path->isGuide()))
+                break;
+            short m = path->segCount();
+            for (short j = 0; j < m; ++j) {
+                Bezier* other = path->bezier(j);
+                if (curved || other->curved()) {
+                    __getCurvedIntersections(request, 0, 1, curve, other, list);
+                } else {
+                    ArtboardPoint p;
+                    bool within = false;
+                    if (findIntersectionPointWithin(curve->start, curve->end, other->start, other->end, p, within) &&
+                        within)
+                        _hitIntersection(request, p, list);
+                }
+                delete other;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
+                                       HitDataList& list) const
+{
+    if (t1 - t0 < 9.999999999999999e-6 || c1->sameAs(c2))
+        return;
+    ArtboardRect b1 = padded(c1->bounds());
+    ArtboardRect b2 = padded(c2->bounds());
+    if (!b1.overlaps(b2))
+        return;
+    if (b1.area() >= 1 || b2.area() >= 1 || b1.unionRects(b2).area() >= 0.1) {
+        Bezier *c1a = nullptr, *c1b = nullptr, *c2a = nullptr, *c2b = nullptr;
+        c1->divide(0.5, c1a, c1b);
+        c2->divide(0.5, c2a, c2b);
+        if (c1a && c1b && c2a && c2b) {
+            double m = (t0 + t1) / 2;
+            __getCurvedIntersections(request, t0, m, c1a, c2a, list);
+            __getCurvedIntersections(request, t0, m, c1a, c2b, list);
+            __getCurvedIntersections(request, m, t1, c1b, c2a, list);
+            __getCurvedIntersections(request, m, t1, c1b, c2b, list);
+        }
+        delete c1a;
+        delete c1b;
+        delete c2a;
+        delete c2b;
+        return;
+    }
+    ArtboardPoint p;
+    if (!findIntersectionPoint(c1->start, c1->end, c2->start, c2->end, p))
+        return;
+    if (!list.empty()) {
+        ArtboardPoint last = list.back()->point();
+        if (std::fabs(p.x - last.x) < 1.0 && std::fabs(p.y - last.y) < 1.0)
+            return;
+    }
+    _hitIntersection(request, p, list);
+}
+
+namespace {
+
+void deleteAll(PathArt::HitDataList* list)
+{
+    if (!list)
+        return;
+    for (HitData* h : *list)
+        delete h;
+    delete list;
+}
+
+// Whether a lies after b along the path.
+bool later(short as, double at, short bs, double bt) { return as > bs || (as == bs && at > bt); }
+
+}  // namespace
+
+int PathArt::trim(HitData* hit, bool remove, TrimDirectionType direction, bool guides, Art*& piece)
+{
+    piece = nullptr;
+    // Only a path is trimmed; other art is left as it is.
+    if (!hit || !hit->hit() || !_suite() || !_art->sameAs(hit->art()) || _art->artType() != kArtTypePath)
+        return 10;
+    if (closed())
+        return 11;
+    if (segCount() < 1)
+        return 12;
+    __TrimData data(hit);
+    HitDataList* crossings = getIntersections(guides);
+    short hs = hit->segIndex();
+    double ht = hit->tValue();
+    for (size_t i = 0; crossings && i < crossings->size(); ++i) {
+        HitData* r = (*crossings)[i];
+        short rs = r->segIndex();
+        double rt = r->tValue();
+        if (later(rs, rt, hs, ht)) {
+            if (direction == BackwardTrimDirection)
+                continue;
+            if (!data.after || later(data.after->segIndex(), data.after->tValue(), rs, rt)) {
+                delete data.after;
+                data.after = new HitData(*r);
+            }
+        } else if (later(hs, ht, rs, rt)) {
+            if (direction == ForwardTrimDirection)
+                continue;
+            if (!data.before || later(rs, rt, data.before->segIndex(), data.before->tValue())) {
+                delete data.before;
+                data.before = new HitData(*r);
+            }
+        }
+    }
+    data.deleteOrAddPoints(remove, piece);
+    deleteAll(crossings);
+    return 0;
+}
+
+int PathArt::extend(HitData* hit, HitData* target, bool guides)
+{
+    if (!hit || !target || !hit->hit() || !_suite() || !_art->sameAs(hit->art()) ||
+        _art->artType() != kArtTypePath)
+        return 20;
+    if (closed())
+        return 23;
+    short n = segCount();
+    if (n < 1)
+        return 24;
+    short hs = hit->segIndex();
+    double ht = hit->tValue();
+    if (hs != 0 && hs != n - 1)
+        return 22;
+    bool atStart = sublength(hs, ht, (short)(n - 1), 1) > sublength(0, 0, hs, ht);
+
+    // Prolong the end in the direction the path leaves it; a curved end first gets a seg point 72
+    // further along its tangent.
+    Bezier* c = bezier(atStart ? 0 : (short)(n - 1));
+    bool curvedEnd = c->curved();
+    PathSegPoint s[2];
+    nuv::geo::Angle direction;
+    if (curvedEnd) {
+        direction = atStart ? c->tangentAngle(0.0001) + nuv::geo::Angle(M_PI, nuv::geo::Angle::Radians)
+                            : c->tangentAngle(0.9999);
+        ArtboardPoint x = (atStart ? c->start : c->end).move(72, direction);
+        PathSegPoint added(x, x, x, false);
+        insertSegPoints(atStart ? (short)-1 : n, 1, &added);
+        segs(atStart ? (short)0 : (short)(segCount() - 1), 1, s);
+    } else {
+        segs(atStart ? (short)0 : (short)(n - 1), 1, s);
+        direction = atStart ? s[1].p ^ s[0].p : s[0].p ^ s[1].p;
+    }
+    delete c;
+    short endIndex = atStart ? (short)0 : (short)(segPointCount() - 1);
+
+    bool reached = false;
+    ArtboardPoint edgePoint;
+    Illustrator* app = Illustrator::instance();
+    CurrentDocument* doc = app ? app->currentDocument() : nullptr;
+    if (doc && !s[0].p.closeTo(s[1].p, 0)) {
+        ArtboardRect limits = doc->maxBounds();
+        int q = direction.quadrantNumber();
+        // Artboard y grows downwards: the top edge has the smaller y.
+        double ey = (q == 1 || q == 2) ? std::min(limits.top(), limits.bottom())
+                                       : std::max(limits.top(), limits.bottom());
+        double ex = (q == 2 || q == 3) ? std::min(limits.left(), limits.right())
+                                       : std::max(limits.left(), limits.right());
+        ArtboardPoint onLevel, onSide;
+        bool level = findIntersectionPoint(s[0].p, s[1].p, ArtboardPoint(0, ey), ArtboardPoint(1, ey), onLevel);
+        bool side = findIntersectionPoint(s[0].p, s[1].p, ArtboardPoint(ex, 0), ArtboardPoint(ex, 1), onSide);
+        reached = level || side;
+        if (level && side)
+            edgePoint = (s[1].p | onLevel) < (s[1].p | onSide) ? onLevel : onSide;
+        else
+            edgePoint = level ? onLevel : onSide;
+    }
+
+    HitDataList* crossings = nullptr;
+    HitData* from = nullptr;
+    __TrimData data(nullptr);
+    if (reached) {
+        PathSegPoint moved(edgePoint, edgePoint, edgePoint, false);
+        setSegPoints(endIndex, 1, &moved);
+        crossings = getIntersections(target->art(), guides);
+        from = new HitData(_art, hit->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
+        data.hit = from;
+    }
+    bool selfTarget = target->art() && _art->sameAs(target->art());
+    if (reached && from->hit() && crossings) {
+        for (HitData* x : *crossings) {
+            short xs = x->segIndex();
+            double xt = x->tValue();
+            if (atStart) {
+                if (selfTarget || !data.after || later(xs, xt, data.after->segIndex(), data.after->tValue())) {
+                    delete data.after;
+                    data.after = new HitData(*x);
+                }
+                continue;
+            }
+            if (selfTarget) {
+                // Found on the reversed path, then told as a position on the path as it runs.
+                reverseSegs();
+                HitData back(_art, x->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
+                reverseSegs();
+                if (!back.hit())
+                    continue;
+                delete data.before;
+                data.before = new HitData(true, HitData::SegmentHitType, back.point(), back.art()->clone(),
+                                          (short)(segCount() - 1), (short)(segCount() - 1), 1 - back.tValue());
+            } else if (!data.before || later(data.before->segIndex(), data.before->tValue(), xs, xt)) {
+                delete data.before;
+                data.before = new HitData(*x);
+            }
+        }
+    }
+    int answer = 21;
+    if (data.before || data.after) {
+        Art* none = nullptr;
+        data.deleteOrAddPoints(true, none);
+        delete none;
+        short last = -1;
+        if (atStart)
+            last = 0;
+        else if (data.before->tValue() != 0)
+            last = (short)(data.before->segIndex() + 1);
+        if (last >= 0) {
+            PathSegPoint e;
+            segPoints(last, 1, &e);
+            e.in = e.out = e.p;
+            setSegPoints(last, 1, &e);
+        }
+        _art->setCenterPointVisible(false);
+        answer = 0;
+    } else if (curvedEnd) {
+        deleteSegPoints(endIndex, 1);
+    } else {
+        setSegPoints(endIndex, 1, atStart ? &s[0] : &s[1]);
+    }
+    deleteAll(crossings);
+    delete from;
+    return answer;
 }
 
 }  // namespace plugin

@@ -3,9 +3,12 @@
 // host's path suites, and the framework's own rules for ranges of segments, insertion, deletion,
 // rotation and shape tests. Arrays of seg points are sized and owned by the caller. Art that was
 // disposed or found invalid reaches no host call: getters answer 0, false or nothing.
+#include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+#include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
 #include "framework/geo/Angle.h"
+#include "framework/utils/Vector.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPathStyle.h"
 
@@ -19,6 +22,16 @@ class Bezier;
 
 class PathArt {
 public:
+    // Hits on this path, owned with the list by whoever receives it.
+    typedef nuv::utils::Vector<HitData*> HitDataList;
+
+    // Which crossings bound a trim: after the hit, before it, or both (every other value).
+    enum TrimDirectionType : int {
+        ForwardTrimDirection = 1,
+        BackwardTrimDirection = 2,
+        BothTrimDirections = 3,
+    };
+
     // The host's area is positive for a counter-clockwise path (y up).
     enum WindingOrderType : int {
         CounterClockwiseWindingOrder = 1,
@@ -100,6 +113,20 @@ public:
     // The parameter of seg at which the length from its start reaches length (bisection).
     double tAtLength(short seg, double length) const;
     ArtboardPoint midPoint() const;
+    // The crossings of this path with the current document's art, as hits on this path (anchor or
+    // segment); null when the art is not a path.
+    HitDataList* getIntersections(bool guides) const;
+    // Those of them that also lie on other (null: on any art of the document).
+    HitDataList* getIntersections(Art* other, bool guides) const;
+
+    // Cuts away the stretch of this open path around hit up to the nearest crossings; see the
+    // result codes: 0 done, 10 no hit on this path (or not a path), 11 closed, 12 no segments.
+    // piece receives a new art holding the start of the path when the stretch lay inside it.
+    int trim(HitData* hit, bool remove, TrimDirectionType direction, bool guides, Art*& piece);
+    // Prolongs the end of this open path nearest to hit up to its crossing with target's art:
+    // 0 done, 20 no hit or target on this path (or not a path), 21 no crossing (path restored),
+    // 22 hit on an inner segment, 23 closed, 24 no segments.
+    int extend(HitData* hit, HitData* target, bool guides);
 
     // Twice the signed crossings left of p, summed over the segments, halved.
     int __intCountForPoint(ArtboardPoint const& p) const;
@@ -108,6 +135,12 @@ public:
     static int __intCountForPointWithLine(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p);
     // The point of seg halfway along the summed curve lengths, searched within [lo, hi].
     ArtboardPoint __midPoint(short seg, double lo, double hi) const;
+    // Searches art and its following siblings for crossings with curve, segment seg of this path.
+    void __getIntersectionsPrep(Art* art, Bezier* curve, short seg, bool curved, ArtboardRect const& box, bool guides,
+                                HitDataList& list) const;
+    // Crossings of c1 (parameters t0 to t1 of this path's segment) with c2, by subdivision.
+    void __getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
+                                  HitDataList& list) const;
 
 private:
     PathArt& operator=(PathArt const&);
@@ -115,6 +148,8 @@ private:
     // The host's path suite while the art is alive and valid, else null.
     AIPathSuite* _suite() const;
     AIArtHandle _handle() const;
+    // Appends the hit of this path at p when it is an anchor or segment hit.
+    void _hitIntersection(HitData::HitRequest request, ArtboardPoint const& p, HitDataList& list) const;
 
     Art* _art;
     bool _ownsArt;

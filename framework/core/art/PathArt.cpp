@@ -8,7 +8,9 @@
 #include "framework/Sources/art/nuvpluginPathArt.h"
 #include "framework/Sources/geometry/nuvpluginBezier.h"
 #include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
+#include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/HitData.h"
 #include "framework/core/geometry/Bezier.h"
 #include "framework/core/vocabulary/PathStyleConversions.h"
 #include "platform/sdk/AIPathSuite.h"
@@ -93,6 +95,16 @@ PathArt::SegPointSelectionState operator|(PathArt::SegPointSelectionState a, Pat
 }
 
 PathArt::SegPointSelectionState& operator|=(PathArt::SegPointSelectionState& a, PathArt::SegPointSelectionState b)
+{
+    return a = a | b;
+}
+
+PathArt::TrimDirectionType operator|(PathArt::TrimDirectionType a, PathArt::TrimDirectionType b)
+{
+    return (PathArt::TrimDirectionType)((int)a | (int)b);
+}
+
+PathArt::TrimDirectionType& operator|=(PathArt::TrimDirectionType& a, PathArt::TrimDirectionType b)
 {
     return a = a | b;
 }
@@ -418,6 +430,73 @@ ArtboardPoint PathArt::midPoint() const
         return ArtboardPoint(0, 0);
     nuv::plugin::ArtboardPoint m = p->midPoint();
     return ArtboardPoint(m.x, m.y);
+}
+
+namespace {
+
+// Public results for the implementation's list, which goes with its hits.
+std::vector<HitData*> publicHits(nuv::plugin::PathArt::HitDataList* list)
+{
+    std::vector<HitData*> out;
+    if (!list)
+        return out;
+    for (nuv::plugin::HitData* h : *list) {
+        out.push_back(new HitData(*h));
+        delete h;
+    }
+    delete list;
+    return out;
+}
+
+}  // namespace
+
+std::vector<HitData*> PathArt::getIntersections(bool guides) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? publicHits(p->getIntersections(guides)) : std::vector<HitData*>();
+}
+
+std::vector<HitData*> PathArt::getIntersections(Art const& other, bool guides) const
+{
+    nuv::plugin::PathArt* p = _impl();
+    return p ? publicHits(p->getIntersections(__accessImpl(other), guides)) : std::vector<HitData*>();
+}
+
+int PathArt::trim(HitData const& hit, bool remove, TrimDirectionType direction, bool guides, Art& piece)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return 40;
+    int d = direction == ForwardTrimDirection || direction == BackwardTrimDirection ||
+                    direction == BothTrimDirections
+                ? (int)direction
+                : 0;
+    nuv::plugin::Art* made = nullptr;
+    int code = p->trim(__accessImpl(hit), remove, (nuv::plugin::PathArt::TrimDirectionType)d, guides, made);
+    piece = Art();
+    if (made)
+        piece = Art(made);
+    switch (code) {
+    case 0: return 0;
+    case 11: return 20;
+    case 12: return 30;
+    default: return 10;
+    }
+}
+
+int PathArt::extend(HitData const& hit, HitData const& target, bool guides)
+{
+    nuv::plugin::PathArt* p = _impl();
+    if (!p)
+        return 160;
+    switch (p->extend(__accessImpl(hit), __accessImpl(target), guides)) {
+    case 0: return 0;
+    case 21: return 120;
+    case 22: return 130;
+    case 23: return 140;
+    case 24: return 150;
+    default: return 110;
+    }
 }
 
 }  // namespace core

@@ -18,6 +18,7 @@ namespace core {
 
 class Art;
 class Bezier;
+class HitData;
 
 class PathArt {
 public:
@@ -38,6 +39,13 @@ public:
         UnknownWindingOrder = 0,
         CounterClockwiseWindingOrder = 1,
         ClockwiseWindingOrder = 2,
+    };
+
+    // Which crossings bound a trim: those after the hit, those before it, or both.
+    enum TrimDirectionType : int {
+        ForwardTrimDirection = 1,
+        BackwardTrimDirection = 2,
+        BothTrimDirections = 3,
     };
 
     explicit PathArt(Art* art);
@@ -103,6 +111,24 @@ public:
     double sublength(short segA, double tA, short segB, double tB) const;
     double tAtLength(short seg, double length) const;
     ArtboardPoint midPoint() const;
+    // The crossings of this path with the current document's art, as new hits on this path owned
+    // by the caller (anchor or segment hits, in the order of the path's segments). Empty for art
+    // that is not a path.
+    std::vector<HitData*> getIntersections(bool guides) const;
+    // Only those that also lie on other (an empty other: on any art of the document).
+    std::vector<HitData*> getIntersections(Art const& other, bool guides) const;
+
+    // Cuts away the stretch of this open path that holds hit, up to the nearest crossings with
+    // other art; remove false only adds seg points at those crossings. When the stretch lies
+    // inside the path, piece receives a new art above it holding the path's start, else it is
+    // made empty. 0 done; 10 no hit on this path, or art that is not a path; 20 closed path;
+    // 30 no segments; 40 empty facet (piece untouched).
+    int trim(HitData const& hit, bool remove, TrimDirectionType direction, bool guides, Art& piece);
+    // Prolongs the end of this open path nearest to hit up to its crossing with target's art.
+    // 0 done; 110 no hit or target, hit not on this path, or art that is not a path; 120 no
+    // crossing (the path is as before); 130 hit on an inner segment; 140 closed path;
+    // 150 no segments; 160 empty facet.
+    int extend(HitData const& hit, HitData const& target, bool guides);
 
 private:
     PathArt(PathArt const&);
@@ -113,6 +139,8 @@ private:
     Art* _art;
 };
 
+PathArt::TrimDirectionType operator|(PathArt::TrimDirectionType a, PathArt::TrimDirectionType b);
+PathArt::TrimDirectionType& operator|=(PathArt::TrimDirectionType& a, PathArt::TrimDirectionType b);
 PathArt::SegPointSelectionState operator|(PathArt::SegPointSelectionState a, PathArt::SegPointSelectionState b);
 PathArt::SegPointSelectionState& operator|=(PathArt::SegPointSelectionState& a, PathArt::SegPointSelectionState b);
 
