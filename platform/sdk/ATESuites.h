@@ -155,6 +155,14 @@ struct ParagraphSuite {
     ATEErr (*AddRef)(ParagraphRef paragraph);   // entry 0
     ATEErr (*Release)(ParagraphRef paragraph);  // entry 1
     ATEErr (*GetTextRange)(ParagraphRef paragraph, TextRangeRef* range);
+    ATEErr (*GetLength)(ParagraphRef paragraph, ASInt32* length);
+    // Writes at most maxLength units (no terminator); written gets how many.
+    ATEErr (*GetContents)(ParagraphRef paragraph, ASUnicode* text, ASInt32 maxLength, ASInt32* written);
+    ATEErr (*GetTextRanges)(ParagraphRef paragraph, TextRangesRef* ranges);
+    // The selected parts of the paragraph; none gives null.
+    ATEErr (*GetTextSelection)(ParagraphRef paragraph, TextRangesRef* selection);
+    ATEErr (*GetStory)(ParagraphRef paragraph, StoryRef* story);
+    ATEErr (*GetWordsIterator)(ParagraphRef paragraph, WordsIteratorRef* iterator);
 };
 struct ParagraphsIteratorSuite {
     ATEErr (*AddRef)(ParagraphsIteratorRef iterator);   // entry 0
@@ -393,6 +401,10 @@ struct WordsIteratorSuite {
     ATEErr (*IsNotDone)(WordsIteratorRef iterator, ATEBool8* notDone);
     ATEErr (*Next)(WordsIteratorRef iterator);
     ATEErr (*Item)(WordsIteratorRef iterator, TextRangeRef* word);
+    // What follows the current word (see the engine's word rules).
+    ATEErr (*GetTrailingSpaceCount)(WordsIteratorRef iterator, ASInt32* count);
+    ATEErr (*GetTrailingCount)(WordsIteratorRef iterator, ASInt32* count);
+    ATEErr (*GetTrailingTerminatingPunctuationCount)(WordsIteratorRef iterator, ASInt32* count);
 };
 struct ArrayComposerEngineSuite {
 };

@@ -207,7 +207,14 @@ class ITextFrame {
 class IParagraph {
     ATE_COUNTED(IParagraph, ParagraphRef)
     IParagraph();
+    ASInt32 GetLength() const;
+    // Units written, at most maxLength; no terminator is written.
+    ASInt32 GetContents(ASUnicode* text, ASInt32 maxLength) const;
     ITextRange GetTextRange() const;
+    ITextRanges GetTextRanges() const;
+    ITextRanges GetTextSelection() const;
+    IStory GetStory() const;
+    IWordsIterator GetWordsIterator() const;
 };
 
 class ITextLine {
@@ -231,6 +238,9 @@ class IWordsIterator {
     bool IsDone() const { return !IsNotDone(); }
     void Next();
     ITextRange Item() const;
+    ASInt32 GetTrailingSpaceCount() const;
+    ASInt32 GetTrailingCount() const;
+    ASInt32 GetTrailingTerminatingPunctuationCount() const;
 };
 
 class IParagraphsIterator {

@@ -174,6 +174,10 @@ TEST_F(Cursors, ImagesLoadInAChainThatEndsAtTheFirstMissingOne)
     // The public cursor with images that are missing is a live handle that shows nothing.
     Cursor missing(700, 701, 702, Point(1, 1));
     EXPECT_FALSE(missing.isEmpty());
+    nuv::plugin::CursorImageIDs ids = nuv::core::__accessImpl(missing)->imageIDs();
+    EXPECT_EQ(std::vector<int>({700, 701, 702, 0, 0}), std::vector<int>({ids.id1, ids.id2, ids.id3, ids.id4, ids.id5}));
+    Cursor five(700, 701, 702, 703, 704, Point(1, 1));
+    EXPECT_EQ(704, nuv::core::__accessImpl(five)->imageIDs().id5);
     NSCursor::nuvReset();
     missing.enable();
     EXPECT_EQ(nullptr, NSCursor::currentCursor());

@@ -3,6 +3,7 @@
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginBaseTool.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
+#include "framework/core/art/HitData.h"
 #include "framework/core/dispatch/BuiltinTool.h"
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/IntToolSubclass.h"
@@ -661,4 +662,53 @@ TEST_F(Tools, ChoosingOrLeavingAToolHidesEveryPopup)
     }
     delete popup;
     pool->drain();
+}
+
+// Hit tests at the recorded locations run over the document's layers with the tolerance in
+// screen units: at zoom 2 a tolerance of 2 reaches one point.
+TEST_F(Tools, HitDataIsTakenAtEachRecordedLocationAndNoneBeyond)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    host::HostDocument& model = *host.documentModel();
+    AIArtHandle line = model.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+    model.tree.place(line, kPaintOrderInsideOnBottom, model.layers.nth(0)->group);
+    for (float h : {0.0f, 100.0f})
+        model.art(line)->segments.push_back(AIPathSegment{{h, 0}, {h, 0}, {h, 0}, true});
+    host::documentView(doc)->zoom = 2.0f;
+    pen.setSelected();
+    host::pressTool(host, pen.aiToolHandle(), host::toolPoint(10, 0.5f), {}, host::toolPoint(30, 1.5f));
+    host::pressTool(host, pen.aiToolHandle(), host::toolPoint(50, 0), {}, host::toolPoint(90, 0.9f));
+
+    struct Case {
+        const char* name;
+        std::unique_ptr<HitData> hit;
+        bool want;
+        double x;
+    } cases[] = {
+        {"down 0", pen.mouseDownHitData(0, SegmentRequest, 2), true, 10},
+        {"down 1", pen.mouseDownHitData(1, AnchorAndSegmentRequest, 2), true, 50},
+        {"up 0, beyond a point", pen.mouseUpHitData(0, SegmentRequest, 2), false, 0},
+        {"up 1", pen.mouseUpHitData(1, SegmentRequest, -2), true, 90},
+        {"up 1, anchors only", pen.mouseUpHitData(1, AnchorPointRequest, 2), false, 0},
+        {"the cursor, at the last mouse up", pen.cursorHitData(SegmentRequest, 2), true, 90},
+    };
+    for (auto const& c : cases) {
+        ASSERT_TRUE(c.hit) << c.name;
+        EXPECT_EQ(c.want, c.hit->hit()) << c.name;
+        if (c.want) {
+            EXPECT_EQ(HitData::SegmentHitType, c.hit->hitType()) << c.name;
+            EXPECT_NEAR(c.x, c.hit->point().x, 1e-6) << c.name;
+            EXPECT_EQ(line, c.hit->art()->aiArtHandle()) << c.name;
+        }
+    }
+    EXPECT_FALSE(pen.mouseDownHitData(2, SegmentRequest, 2));
+    EXPECT_FALSE(pen.mouseUpHitData(2, SegmentRequest, 2));
+    EXPECT_FALSE(Tool().cursorHitData(SegmentRequest, 2));
+
+    // Without a document nothing is hit.
+    host.setCurrentDocument(nullptr);
+    std::unique_ptr<HitData> none = pen.mouseDownHitData(0, SegmentRequest, 2);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->hit());
 }

@@ -212,6 +212,25 @@ int32_t BaseTool::mouseUp()
 nuv::utils::Vector<ArtboardPoint>* BaseTool::mouseDownLocs() const { return _mouseDownLocs; }
 nuv::utils::Vector<ArtboardPoint>* BaseTool::mouseUpLocs() const { return _mouseUpLocs; }
 
+HitData* BaseTool::mouseDownHitData(uint32_t index, HitData::HitRequest request, double tolerance) const
+{
+    if (index >= _mouseDownLocs->size())
+        return nullptr;
+    return new HitData(nullptr, (*_mouseDownLocs)[index], request, tolerance, true);
+}
+
+HitData* BaseTool::mouseUpHitData(uint32_t index, HitData::HitRequest request, double tolerance) const
+{
+    if (index >= _mouseUpLocs->size())
+        return nullptr;
+    return new HitData(nullptr, (*_mouseUpLocs)[index], request, tolerance, true);
+}
+
+HitData* BaseTool::cursorHitData(HitData::HitRequest request, double tolerance) const
+{
+    return new HitData(nullptr, _cursorLoc, request, tolerance, true);
+}
+
 int32_t BaseTool::trackCursor() { return currentLayerCheck(); }
 void BaseTool::increaseDiameter() {}
 void BaseTool::decreaseDiameter() {}

@@ -4,6 +4,7 @@
 // __tools, through which the plug-in object finds the tool of each tool message.
 #include <string>
 
+#include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/utils/Map.h"
 #include "framework/utils/Vector.h"
@@ -36,6 +37,11 @@ public:
     virtual int32_t mouseUp();
     virtual nuv::utils::Vector<ArtboardPoint>* mouseDownLocs() const;
     virtual nuv::utils::Vector<ArtboardPoint>* mouseUpLocs() const;
+    // New hit tests over every layer of the current document at a recorded location, the tolerance
+    // in view units; owned by the caller. Null for an index past the list.
+    virtual HitData* mouseDownHitData(uint32_t index, HitData::HitRequest request, double tolerance) const;
+    virtual HitData* mouseUpHitData(uint32_t index, HitData::HitRequest request, double tolerance) const;
+    virtual HitData* cursorHitData(HitData::HitRequest request, double tolerance) const;
     virtual int32_t trackCursor();
     virtual void increaseDiameter();
     virtual void decreaseDiameter();

@@ -912,14 +912,14 @@ void BorderlessPanel::__forward(Widget* copy, Widget* source, bool keepOpenAndKe
     ++__forwardingDepth;
     bool synced = work();
     // The control's callback may have deleted the pop-up, the copy, the panel or the control.
-    bool live = __stillShows(self, serial, copy, source);
+    bool exists = __borderlessPanels.contains(self) && self->_serial == serial;
+    bool live = exists && __stillShows(self, serial, copy, source);
     if (live && !synced)
         __syncAllWidgets(true);
-    if (live && keepOpenAndKey) {
+    if (exists && keepOpenAndKey)
         _keepOpen = noted;
-        if (_window)
-            _window->makeKeyAndOrderFront(nullptr);
-    }
+    if (live && keepOpenAndKey && _window)
+        _window->makeKeyAndOrderFront(nullptr);
     if (--__forwardingDepth == 0 && !retiredCopies().empty())
         scheduleCallback(new DeleteRetiredCopies, 0);
 }

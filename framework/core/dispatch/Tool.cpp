@@ -1,6 +1,8 @@
 #include "framework/core/dispatch/Tool.h"
 
+#include "framework/core/art/HitData.h"
 #include "framework/core/dispatch/IntToolData.h"
+#include "framework/core/vocabulary/ArtConversions.h"
 #include "framework/core/windows/ModalDialog.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -236,6 +238,36 @@ std::vector<ArtboardPoint> Tool::mouseUpLocs() const
 {
     __IntToolSubclass* impl = __impl();
     return impl ? copies(impl->mouseUpLocs()) : std::vector<ArtboardPoint>();
+}
+
+namespace {
+// The public result holds its own copy; the implementation's goes.
+std::unique_ptr<HitData> publicHit(nuv::plugin::HitData* impl)
+{
+    std::unique_ptr<nuv::plugin::HitData> owned(impl);
+    return owned ? std::unique_ptr<HitData>(new HitData(*owned)) : std::unique_ptr<HitData>();
+}
+}  // namespace
+
+std::unique_ptr<HitData> Tool::mouseDownHitData(unsigned index, HitRequest request, double tolerance) const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? publicHit(impl->mouseDownHitData(index, __pubHitRequestToIntHitRequest(request), tolerance))
+                : std::unique_ptr<HitData>();
+}
+
+std::unique_ptr<HitData> Tool::mouseUpHitData(unsigned index, HitRequest request, double tolerance) const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? publicHit(impl->mouseUpHitData(index, __pubHitRequestToIntHitRequest(request), tolerance))
+                : std::unique_ptr<HitData>();
+}
+
+std::unique_ptr<HitData> Tool::cursorHitData(HitRequest request, double tolerance) const
+{
+    __IntToolSubclass* impl = __impl();
+    return impl ? publicHit(impl->cursorHitData(__pubHitRequestToIntHitRequest(request), tolerance))
+                : std::unique_ptr<HitData>();
 }
 
 #define NUV_TOOL_CALLBACK(getter, setter)                      \

@@ -2,9 +2,11 @@
 // A copyable handle on one tool the plug-in added to the host's toolbox, with the callbacks that
 // answer the host's tool messages.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/core/art/HitRequest.h"
 #include "framework/core/dispatch/BuiltinTool.h"
 #include "framework/core/foundation/Callback.h"
 #include "framework/core/geometry/ArtboardPoint.h"
@@ -15,6 +17,7 @@ namespace core {
 
 class __IntToolData;
 class __IntToolSubclass;
+class HitData;
 class ModalDialog;
 class Tool;
 __IntToolSubclass* __accessImpl(Tool const& tool);
@@ -76,6 +79,11 @@ public:
     virtual void setCursorLoc(ArtboardPoint const& point);
     virtual std::vector<ArtboardPoint> mouseDownLocs() const;
     virtual std::vector<ArtboardPoint> mouseUpLocs() const;
+    // A hit test over the current document's layers at a recorded location, the tolerance in
+    // screen units; none for an index past the list.
+    virtual std::unique_ptr<HitData> mouseDownHitData(unsigned index, HitRequest request, double tolerance) const;
+    virtual std::unique_ptr<HitData> mouseUpHitData(unsigned index, HitRequest request, double tolerance) const;
+    virtual std::unique_ptr<HitData> cursorHitData(HitRequest request, double tolerance) const;
     virtual Callback* selectionCallback() const;
     virtual void setSelectionCallback(Callback const& cb);
     virtual Callback* reselectionCallback() const;

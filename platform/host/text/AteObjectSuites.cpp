@@ -15,6 +15,7 @@ void installAteTextFrameSuite();
 void installIteratorSuites();
 void installDocumentTextFunctions();
 void installTabStopSuites();
+void installParagraphFunctions();
 
 namespace {
 
@@ -81,6 +82,7 @@ void installTextEngineSuites()
 
     installCounted<ATE::ParagraphSuite, Kind::Paragraph, ATE::ParagraphRef>();
     suiteTable<ATE::ParagraphSuite>().GetTextRange = paragraphRange;
+    installParagraphFunctions();
     installCounted<ATE::TextLineSuite, Kind::TextLine, ATE::TextLineRef>();
     suiteTable<ATE::TextLineSuite>().GetTextRange = lineRange;
     suiteTable<ATE::TextLineSuite>().GetTextFrame = lineFrame;
