@@ -47,6 +47,18 @@ HostDocument::HostDocument()
     : layers(tree), uids(tree), masks(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
+    // New paths: white fill, black 1-point stroke; new text: black fill, no stroke.
+    initialPathStyle.fillPaint = true;
+    initialPathStyle.fill.color.kind = kColorTagGray;
+    initialPathStyle.strokePaint = true;
+    initialPathStyle.stroke.color.kind = kColorTagGray;
+    initialPathStyle.stroke.color.c.g.gray = 1.0f;
+    initialPathStyle.stroke.width = 1.0f;
+    initialPathStyle.stroke.miterLimit = 4.0f;
+    initialPathStyle.resolution = 800.0f;
+    initialTextStyle = initialPathStyle;
+    initialTextStyle.fill.color.c.g.gray = 1.0f;
+    initialTextStyle.strokePaint = false;
     newLayer("Layer 1");
     views.open();
     grid.behindArt = true;

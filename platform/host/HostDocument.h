@@ -154,6 +154,13 @@ public:
     // Editing ---------------------------------------------------------------------------------
     AIPatternHandle editingPattern;
     AIPatternHandle editingSymbol;
+    // A test's switch: art the host refuses to reorder.
+    std::set<AIArtHandle> pinnedArt;
+    // A test's switch: pattern editing mode reported on without a pattern.
+    bool patternModeWithoutPattern = false;
+    // The styles new paths and new text get.
+    AIPathStyle initialPathStyle = {};
+    AIPathStyle initialTextStyle = {};
 
     // Calls of suite functions by name, for tests that check what reached the host.
     void noteCall(const char* function) { ++_calls[function]; }
