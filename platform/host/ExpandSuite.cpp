@@ -1,8 +1,11 @@
 // "AI Expand Suite": the art is replaced, at its place, by a group that holds its expanded
 // form (a plug-in group's result art, a symbol's definition, or a copy of the art itself with
-// text and instances turned into paths); the group carries the art's unique identifier.
+// text and instances turned into paths); the group carries the art's unique identifier. A text
+// frame of the text engine becomes the outlines of its characters (TextComposer.h), each a path
+// of the group, the first character's at the back.
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
+#include "platform/host/text/TextComposer.h"
 #include "platform/sdk/AIExpandSuite.h"
 
 namespace host {
@@ -33,6 +36,22 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
     d->lastExpandFlags = flags;
     AIArtHandle result = d->tree.create(kArtTypeGroup);
     d->tree.place(result, kPaintOrderAbove, art);
+    if (n->type == kArtTypeTextFrame && d->text.frame(art)) {
+        for (text::GlyphBox const& g : text::glyphBoxes(d->text, art, n->bounds, n->anchor)) {
+            AIArtHandle outline = d->tree.create(kArtTypePath);
+            ArtNode* o = d->tree.node(outline);
+            AIRealRect b = g.cell;
+            o->segments = {AIPathSegment{{b.left, b.top}, {b.left, b.top}, {b.left, b.top}, true},
+                           AIPathSegment{{b.left, b.bottom}, {b.left, b.bottom}, {b.left, b.bottom}, true},
+                           AIPathSegment{{b.right, b.bottom}, {b.right, b.bottom}, {b.right, b.bottom}, true},
+                           AIPathSegment{{b.right, b.top}, {b.right, b.top}, {b.right, b.top}, true}};
+            o->closed = true;
+            d->tree.attach(outline, result, 0);
+        }
+        d->uids.move(art, result);
+        d->disposeArt(art);
+        return kNoErr;
+    }
     AIArtHandle source = art;
     if (n->type == kArtTypePluginGroup && n->resultArt)
         source = n->resultArt;

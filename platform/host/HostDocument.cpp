@@ -192,6 +192,7 @@ bool HostDocument::disposeArt(AIArtHandle handle)
     gone.push_back(handle);
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
+        text.frameDisposed(a);
         masks.artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;

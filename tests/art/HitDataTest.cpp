@@ -6,6 +6,8 @@
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/core/art/HitData.h"
 #include "framework/core/geometry/Bezier.h"
+#include "framework/core/text/TextRange.h"
+#include "platform/host/text/TextEngine.h"
 #include "tests/art/ArtFixture.h"
 
 using namespace nuv::core;
@@ -356,4 +358,68 @@ TEST_F(HitDataTest, NoDocumentEmptyAndDisposedArt)
     EXPECT_EQ(HitData::NoHitType, miss.hitType());
     EXPECT_EQ(-1, miss.segIndex());
     EXPECT_FALSE(miss.art());
+}
+
+// A plug-in group is searched through the art the user edits; without it nothing is hit.
+TEST_F(HitDataTest, PluginGroupsThroughTheirEditArt)
+{
+    AIArtHandle plugin = add(kArtTypePluginGroup, layerGroup());
+    host::ArtNode* n = doc().art(plugin);
+    n->editArt = doc().tree.create(kArtTypeGroup);
+    n->resultArt = doc().tree.create(kArtTypeGroup);
+    line(n->resultArt);
+    AIArtHandle edited = line(n->editArt);
+    HitData hit = test(plugin, 10, 0, AnchorPointRequest, 1);
+    EXPECT_EQ(edited, hitHandle(hit));
+    EXPECT_EQ(1, hit.segPointIndex());
+
+    AIArtHandle editArt = n->editArt;
+    n->editArt = nullptr;
+    EXPECT_FALSE(test(plugin, 10, 0, AnchorPointRequest, 1).hit());
+    doc().art(plugin)->editArt = editArt;
+}
+
+// The character under the point of a text frame, found among the outlines of a copy that is
+// gone again afterwards. Positions count characters (UTF-16 units), not bytes.
+TEST_F(HitDataTest, TextRangeOfTheCharacterUnderThePoint)
+{
+    // Cells are 6 wide from the frame's left (0); the first line spans host y 100 to 88.
+    struct Case {
+        const char* text;
+        double x;
+        int start, end;
+    } cases[] = {
+        {"ab cd", 21, 3, 4},
+        {"ab cd", 3, 0, 1},
+        {"a\xC3\xA9\xF0\x9F\x98\x80 c", 27, 5, 6},   // a, e acute, an emoji (two units), space, c
+        {"a\xC3\xA9\xF0\x9F\x98\x80 c", 15, 2, 4},
+        {"a\xC2\xA0\xE2\x80\x83z", 21, 3, 4},      // no-break space and em space draw nothing
+    };
+    for (Case const& c : cases) {
+        AIArtHandle frame = doc().text.newTextFrame(c.text);
+        ASSERT_TRUE(frame);
+        size_t arts = doc().tree.size();
+        size_t stories = doc().text.stories().size();
+        {
+            HitData hit = test(frame, c.x, -94, AnchorPointRequest, 2);
+            ASSERT_EQ(HitData::FillHitType, hit.hitType()) << c.text;
+            std::unique_ptr<TextRange> range = hit.textRange();
+            ASSERT_TRUE(range) << c.text;
+            EXPECT_EQ(c.start, range->start()) << c.text;
+            EXPECT_EQ(c.end, range->end()) << c.text;
+            // Cached, and shared by copies.
+            HitData copy(hit);
+            std::unique_ptr<TextRange> again = copy.textRange();
+            EXPECT_TRUE(again && *again == *range) << c.text;
+        }
+        EXPECT_EQ(arts, doc().tree.size()) << c.text;
+        EXPECT_EQ(stories, doc().text.stories().size()) << c.text;
+        doc().disposeArt(frame);
+    }
+    EXPECT_EQ(0, host::text::TextEngine::instance().liveObjects(host::text::Kind::TextRange));
+
+    // Not a text frame, and a text frame without text where the point is: no range.
+    EXPECT_FALSE(test(line(layerGroup()), 10, 0, AnchorPointRequest, 1).textRange());
+    AIArtHandle blank = doc().text.newTextFrame("   ");
+    EXPECT_FALSE(test(blank, 3, -94, AnchorPointRequest, 1).textRange());
 }

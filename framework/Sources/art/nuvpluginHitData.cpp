@@ -300,7 +300,117 @@ TextRange* HitData::textRange()
 {
     if (_textRange)
         return _textRange;
-    return nullptr;
+    // The clone may outlive the host art it names: ask the host before copying it.
+    if (!__valid() || !_art->valid() || _art->artType() != kArtTypeTextFrame)
+        return nullptr;
+    int outline = __outlineUnderPoint();
+    if (outline < 0)
+        return nullptr;
+    TextArt* text = _art->text();
+    TextRange* range = text ? text->textRange() : nullptr;
+    if (!range)
+        return nullptr;
+    int start = 0, length = 0;
+    if (!__characterOfOutline(range->contents("\n"), outline, start, length)) {
+        range->release();
+        return nullptr;
+    }
+    start += range->start();
+    range->setRange(start, start + length);
+    _textRange = range;
+    return _textRange;
+}
+
+int HitData::__outlineUnderPoint() const
+{
+    // Outlines of a copy of the frame, made above all art and disposed of again.
+    Art* copy = _art->duplicate(kPaintOrderAboveAll, nullptr);
+    if (!copy)
+        return -1;
+    int index = -1;
+    Art* last = nullptr;
+    if (copy->expand(kExpandText, 1) && copy->artType() == kArtTypeGroup)
+        last = copy->lastChild();
+    if (last) {
+        HitData second(copy, _point, AllButGuidesRequest, 2.0, true);
+        AIArtHandle hit = second.hit() ? second.art()->artHandle() : nullptr;
+        double nearest = 1.7976931348623157e308;
+        int count = 0;
+        for (Art* child = last; child; ++count) {
+            if (hit) {
+                bool found = child->artHandle() == hit;
+                if (!found && child->artType() == kArtTypeCompoundPath) {
+                    for (Art* part = child->firstChild(); part;) {
+                        found = found || part->artHandle() == hit;
+                        Art* next = found ? nullptr : part->sibling();
+                        delete part;
+                        part = next;
+                    }
+                }
+                if (found) {
+                    index = count;
+                    delete child;
+                    break;
+                }
+            } else {
+                double d = child->noStrokeBounds().midCenter() | second.point();
+                if (d < nearest) {
+                    nearest = d;
+                    index = count;
+                }
+            }
+            Art* prior = child->priorSibling();
+            delete child;
+            child = prior;
+        }
+    }
+    copy->dispose();
+    delete copy;
+    return index;
+}
+
+bool HitData::__characterOfOutline(std::string const& text, int outline, int& start, int& length)
+{
+    // Characters that draw nothing have no outline; positions are counted in UTF-16 units, as
+    // text ranges count them.
+    int seen = 0, unit = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        unsigned char b = (unsigned char)text[i];
+        unsigned int c = b;
+        size_t n = 1;
+        if (b >= 0xC2 && b <= 0xDF)
+            n = 2;
+        else if (b >= 0xE0 && b <= 0xEF)
+            n = 3;
+        else if (b >= 0xF0 && b <= 0xF4)
+            n = 4;
+        if (n > 1 && i + n <= text.size()) {
+            c = b & (0xFF >> (n + 1));
+            for (size_t k = 1; k < n; ++k)
+                c = (c << 6) | ((unsigned char)text[i + k] & 0x3F);
+        } else {
+            n = 1;
+        }
+        int units = c >= 0x10000 ? 2 : 1;
+        if (!__drawsNothing(c)) {
+            if (seen == outline) {
+                start = unit;
+                length = units;
+                return true;
+            }
+            ++seen;
+        }
+        unit += units;
+        i += n;
+    }
+    return false;
+}
+
+bool HitData::__drawsNothing(unsigned int c)
+{
+    return c <= 0x20 || c == 0x7F || (c >= 0x80 && c <= 0xA0) || (c >= 0x2000 && c <= 0x200D) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 || c == 0x3000;
 }
 
 bool HitData::snapForHit(ArtboardPoint& p) const

@@ -3,6 +3,7 @@
 // document) runs it and the object keeps the answer. The hit art is a clone owned by the result;
 // the Bézier and the text range are caches, good until the next call or the result's end.
 #include <cstdint>
+#include <string>
 
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 
@@ -68,6 +69,11 @@ public:
     // The zoom of the current document's current view, 1 without a usable one (none, or a zoom
     // that is not a positive number), so that a tolerance divided by it stays finite.
     static double __currentViewZoom();
+    // The UTF-16 offset and length of the character that drew outline number outline (counted
+    // from 0 over the characters that draw one); false when the text has fewer.
+    static bool __characterOfOutline(std::string const& text, int outline, int& start, int& length);
+    // Control characters, white space and invisible spaces: they draw no outline.
+    static bool __drawsNothing(unsigned int codePoint);
 
 private:
     bool __pathHitTest(Art* art, ArtboardPoint const& point, HitRequest request, double tol, bool inClipGroup);
@@ -76,6 +82,9 @@ private:
     bool __record(Art* art, HitType type, ArtboardPoint const& point, short segPointIndex, short segIndex,
                   double t);
     bool __valid() const;
+    // The index of the outline under the point, counted from the first character's, in an outline
+    // copy of the hit text frame; -1 when there is none.
+    int __outlineUnderPoint() const;
     void __releaseRange();
 
     HitRequest _request;

@@ -1001,7 +1001,7 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
     ArtboardPoint edgePoint;
     Illustrator* app = Illustrator::instance();
     CurrentDocument* doc = app ? app->currentDocument() : nullptr;
-    if (doc && !s[0].p.closeTo(s[1].p, 0)) {
+    if (doc && !(s[0].p == s[1].p)) {
         ArtboardRect limits = doc->maxBounds();
         int q = direction.quadrantNumber();
         // Artboard y grows downwards: the top edge has the smaller y.

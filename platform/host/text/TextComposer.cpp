@@ -58,6 +58,48 @@ std::vector<ComposedLine> compose(TextDocument& document, int story)
     return lines;
 }
 
+bool drawsNothing(unsigned int c)
+{
+    return c <= 0x20 || c == 0x7F || (c >= 0x80 && c <= 0xA0) || (c >= 0x2000 && c <= 0x200D) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x2060 || c == 0x3000;
+}
+
+std::vector<GlyphBox> glyphBoxes(TextDocument& document, AIArtHandle frame, AIRealRect bounds, AIRealPoint anchor)
+{
+    const float kWidth = 6, kHeight = 12;
+    std::vector<GlyphBox> out;
+    FrameModel* f = document.frame(frame);
+    StoryModel* s = f ? document.story(f->story) : nullptr;
+    if (!s)
+        return out;
+    bool hasBounds = bounds.left != bounds.right || bounds.top != bounds.bottom;
+    float left = hasBounds ? bounds.left : anchor.h;
+    float top = hasBounds ? bounds.top : anchor.v + 9;
+    int line = 0;
+    for (ComposedLine const& l : compose(document, f->story)) {
+        if (l.frame != frame)
+            continue;
+        int cell = 0;
+        for (int i = l.span.start; i < l.span.end; ++i, ++cell) {
+            unsigned int c = s->text[(size_t)i];
+            int at = i;
+            if (c >= 0xD800 && c < 0xDC00 && i + 1 < l.span.end) {
+                unsigned int low = s->text[(size_t)i + 1];
+                if (low >= 0xDC00 && low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    ++i;
+                }
+            }
+            if (drawsNothing(c))
+                continue;
+            float x = left + kWidth * cell, y = top - kHeight * line;
+            out.push_back(GlyphBox{at, AIRealRect{x, y, x + kWidth, y - kHeight}});
+        }
+        ++line;
+    }
+    return out;
+}
+
 Span frameSpan(TextDocument& document, AIArtHandle frame, bool includeOverflow)
 {
     FrameModel* f = document.frame(frame);

@@ -10,9 +10,18 @@
 //   m x columns x rows lines, a frame with 0 every line left; lines that find no frame are the
 //   overflow.
 // Baselines and glyph runs are not composed here.
+//
+// Outlines (what expanding text gives): every character sits in a cell 6 points wide and 12 high;
+// a frame's line j spans from top - 12 j down to top - 12 (j + 1) (y up), where top is the top of
+// the frame's bounds, or 9 above the anchor for point text without bounds (the anchor is on the
+// first baseline); cell k of a line starts at left + 6 k, left being the bounds' left or the
+// anchor. Each character that draws something becomes one closed rectangular path of its cell;
+// control characters, white space and the invisible spaces of drawsNothing draw nothing but
+// take their cell.
 #include <vector>
 
 #include "platform/host/text/TextDocument.h"
+#include "platform/sdk/AITypes.h"
 
 namespace host {
 namespace text {
@@ -24,6 +33,15 @@ struct ComposedLine {
 
 // Every line of the story that has a frame, in order.
 std::vector<ComposedLine> compose(TextDocument& document, int story);
+struct GlyphBox {
+    int index;        // the character's UTF-16 offset in the story
+    AIRealRect cell;  // y up
+};
+
+// Characters that draw no outline.
+bool drawsNothing(unsigned int codePoint);
+// The cells of the characters a frame shows that draw something, in text order.
+std::vector<GlyphBox> glyphBoxes(TextDocument& document, AIArtHandle frame, AIRealRect bounds, AIRealPoint anchor);
 // The text a frame shows; with overflow, the last frame of the thread reaches the story's end.
 Span frameSpan(TextDocument& document, AIArtHandle frame, bool includeOverflow);
 

@@ -1,5 +1,7 @@
 #include "platform/host/text/TextDocument.h"
 
+#include <algorithm>
+
 #include "platform/host/HostDocument.h"
 #include "platform/system/UnicodeCodec.h"
 
@@ -107,6 +109,40 @@ void TextDocument::addFrame(AIArtHandle art, int story, ATE::FrameType type)
     _frames[art] = f;
     if (StoryModel* s = this->story(story))
         s->frames.push_back(art);
+}
+
+void TextDocument::copyFrame(AIArtHandle from, AIArtHandle copy)
+{
+    FrameModel* f = frame(from);
+    if (!f)
+        return;
+    int story = duplicateStory(f->story);
+    if (!story)
+        return;
+    FrameModel settings = *f;
+    settings.story = story;
+    _frames[copy] = settings;
+    this->story(story)->frames.push_back(copy);
+}
+
+void TextDocument::frameDisposed(AIArtHandle art)
+{
+    auto it = _frames.find(art);
+    if (it == _frames.end())
+        return;
+    int id = it->second.story;
+    _frames.erase(it);
+    StoryModel* s = story(id);
+    if (!s)
+        return;
+    s->frames.erase(std::remove(s->frames.begin(), s->frames.end(), art), s->frames.end());
+    if (!framesOf(id).empty())
+        return;
+    TextEngine::instance().removeStory(id);
+    _stories.erase(std::remove(_stories.begin(), _stories.end(), id), _stories.end());
+    _owned.erase(id);
+    if (focus == id)
+        focus = 0;
 }
 
 namespace {

@@ -81,6 +81,11 @@ public:
     std::vector<AIArtHandle> framesOf(int story);
     // Makes art a frame of the story, at the end of its thread.
     void addFrame(AIArtHandle art, int story, ATE::FrameType type);
+    // A duplicated frame: copy gets the frame's settings and a story of its own with a copy of
+    // the text, as a duplicated text frame does.
+    void copyFrame(AIArtHandle from, AIArtHandle copy);
+    // The frame's art is being disposed of: the frame goes, and its story with its last frame.
+    void frameDisposed(AIArtHandle art);
 
     // Driver: a new text frame art on top of the current layer, showing a new story of the text.
     AIArtHandle newTextFrame(std::string const& utf8, ATE::FrameType type = ATE::kPointTextFrame);

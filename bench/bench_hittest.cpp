@@ -1,0 +1,228 @@
+// The framework's hit test and path containment in the simulated host.
+// - A whole-document hit test (no art given) at a point on a curved segment of the rearmost of N
+//   paths (four curved segments each, laid out on a grid so that only the rearmost's bounds hold
+//   the point), against a plain loop over the same paths doing only the bounds pre-test through
+//   direct host calls; Arg: N (1,000, 10,000). Items are paths.
+// - containsPoint on a closed curved path of N segments, against an even-odd test on its outline
+//   flattened beforehand into 32 pieces a segment; Arg: N (4, 32). Items are segments.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "framework/core/art/Art.h"
+#include "framework/core/art/HitData.h"
+#include "framework/core/art/PathArt.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/suites/SuiteAccess.h"
+#include "framework/suites/SuiteGlobals.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
+#include "platform/sdk/AIArtSuite.h"
+
+using nuv::core::Art;
+using nuv::core::ArtboardPoint;
+using nuv::core::HitData;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kTolerance = 2.0;
+
+// One host with one open document for the whole run.
+struct Env {
+    Env()
+    {
+        sSPBasic = host.basicSuite();
+        pool = NSAutoreleasePool::push();
+        host.setCurrentDocument(host.newDocument("Bench"));
+    }
+    host::HostDocument& doc() { return *host.documentModel(); }
+
+    host::Host host;
+    NSAutoreleasePool* pool;
+};
+
+Env& env()
+{
+    // Lives until the process ends.
+    static Env* e = new Env;
+    return *e;
+}
+
+// A closed curved path of n segments approximating a circle of radius r around (cx, cy) (y up).
+std::vector<AIPathSegment> circle(double cx, double cy, double r, int n)
+{
+    std::vector<AIPathSegment> segs;
+    double step = 2 * kPi / n;
+    double k = r * 4.0 / 3.0 * std::tan(step / 4);
+    for (int i = 0; i < n; ++i) {
+        double a = step * i;
+        double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
+        double tx = -std::sin(a) * k, ty = std::cos(a) * k;
+        segs.push_back(AIPathSegment{{(float)x, (float)y},
+                                     {(float)(x - tx), (float)(y - ty)},
+                                     {(float)(x + tx), (float)(y + ty)},
+                                     false});
+    }
+    return segs;
+}
+
+AIArtHandle addPath(std::vector<AIPathSegment> const& segs)
+{
+    host::HostDocument& d = env().doc();
+    AIArtHandle a = d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+    d.tree.place(a, kPaintOrderInsideOnBottom, d.layers.nth(0)->group);
+    d.art(a)->segments = segs;
+    d.art(a)->closed = true;
+    return a;
+}
+
+// n circles of radius 10 on a grid 30 apart, the rearmost last; the test point lies on the
+// rearmost's outline at 45 degrees, on its first segment.
+struct Population {
+    std::vector<AIArtHandle> paths;
+    ArtboardPoint point;
+
+    explicit Population(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            paths.push_back(addPath(circle(30.0 * (i % 100), 30.0 * (i / 100), 10, 4)));
+        int last = n - 1;
+        double r = 10 / std::sqrt(2.0);
+        point = ArtboardPoint(30.0 * (last % 100) + r, -(30.0 * (last / 100) + r));
+    }
+    ~Population()
+    {
+        for (AIArtHandle a : paths)
+            env().doc().tree.dispose(a);
+    }
+};
+
+std::unique_ptr<Population> gPopulation;
+
+Population& population(int n)
+{
+    if (!gPopulation || (int)gPopulation->paths.size() != n) {
+        gPopulation.reset();
+        gPopulation.reset(new Population(n));
+    }
+    return *gPopulation;
+}
+
+void BM_HitTestWholeDocument(benchmark::State& state)
+{
+    Population& p = population((int)state.range(0));
+    for (auto _ : state) {
+        HitData hit(nullptr, p.point, nuv::core::AnchorAndSegmentRequest, kTolerance, false);
+        if (!hit.hit() || hit.hitType() != HitData::SegmentHitType)
+            state.SkipWithError("the rearmost path was not hit");
+        benchmark::DoNotOptimize(hit.tValue());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HitTestWholeDocument)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// The baseline: every path's no-stroke bounds from the host, grown by the tolerance, tested
+// against the point; the count of candidates keeps the work.
+void BM_BoundsPreTestLoop(benchmark::State& state)
+{
+    Population& p = population((int)state.range(0));
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    AIArtHandle group = env().doc().layers.nth(0)->group;
+    double x = p.point.x, y = -p.point.y;
+    for (auto _ : state) {
+        int candidates = 0;
+        AIArtHandle a = nullptr;
+        s->GetArtFirstChild(group, &a);
+        while (a) {
+            AIRealRect b;
+            s->GetArtTransformBounds(a, nullptr, kNoStrokeBounds | kExcludeGuideBounds, &b);
+            if (x >= b.left - kTolerance && x <= b.right + kTolerance && y >= b.bottom - kTolerance &&
+                y <= b.top + kTolerance)
+                ++candidates;
+            s->GetArtSibling(a, &a);
+        }
+        if (candidates != 1)
+            state.SkipWithError("the point lies in more than one path's bounds");
+        benchmark::DoNotOptimize(candidates);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_BoundsPreTestLoop)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A circle of n segments away from the grid, and its outline as a polygon.
+struct Round {
+    AIArtHandle handle;
+    std::unique_ptr<Art> art;
+    std::vector<AIRealPoint> polygon;
+
+    explicit Round(int n)
+    {
+        std::vector<AIPathSegment> segs = circle(-1000, -1000, 100, n);
+        handle = addPath(segs);
+        art.reset(new Art(handle));
+        for (int i = 0; i < n; ++i) {
+            AIPathSegment const& a = segs[(size_t)i];
+            AIPathSegment const& b = segs[(size_t)(i + 1) % segs.size()];
+            for (int k = 0; k < 32; ++k) {
+                double t = k / 32.0, u = 1 - t;
+                double c0 = u * u * u, c1 = 3 * u * u * t, c2 = 3 * u * t * t, c3 = t * t * t;
+                polygon.push_back(AIRealPoint{(float)(c0 * a.p.h + c1 * a.out.h + c2 * b.in.h + c3 * b.p.h),
+                                              (float)(c0 * a.p.v + c1 * a.out.v + c2 * b.in.v + c3 * b.p.v)});
+            }
+        }
+    }
+    ~Round()
+    {
+        art.reset();
+        env().doc().tree.dispose(handle);
+    }
+};
+
+bool evenOdd(std::vector<AIRealPoint> const& poly, double x, double y)
+{
+    bool inside = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        double xi = poly[i].h, yi = poly[i].v, xj = poly[j].h, yj = poly[j].v;
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Inside, off-centre, so that the crossings are not symmetric.
+const double kInsideX = -1000 + 37, kInsideY = -1000 + 21;
+
+void BM_ContainsPoint(benchmark::State& state)
+{
+    Round round((int)state.range(0));
+    ArtboardPoint p(kInsideX, -kInsideY);
+    for (auto _ : state) {
+        bool inside = round.art->path()->containsPoint(p);
+        if (!inside)
+            state.SkipWithError("the point is not inside");
+        benchmark::DoNotOptimize(inside);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ContainsPoint)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+void BM_EvenOddFlattened(benchmark::State& state)
+{
+    Round round((int)state.range(0));
+    for (auto _ : state) {
+        bool inside = evenOdd(round.polygon, kInsideX, kInsideY);
+        if (!inside)
+            state.SkipWithError("the point is not inside");
+        benchmark::DoNotOptimize(inside);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EvenOddFlattened)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
