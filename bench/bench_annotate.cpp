@@ -1,6 +1,7 @@
 // One annotation pass through PluginMain (the drawing state reset, N lines and N texts drawn by the
 // annotator's callback) against the same drawer calls made directly through the host's suite,
-// with 10 and 1,000 host fonts installed: the reset looks its face up by name at every pass.
+// with 10 and 1,000 host fonts installed: the reset looks its face up by name at every pass. And
+// one tool message through PluginMain with the annotation watch and without it.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -9,9 +10,11 @@
 
 #include "bench/support/BenchHost.h"
 #include "framework/Sources/dispatch/nuvpluginAnnotate.h"
+#include "framework/Sources/dispatch/nuvpluginDispatcher.h"
 #include "framework/core/dispatch/Annotator.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Plugin.h"
+#include "framework/core/dispatch/Tool.h"
 #include "platform/host/AnnotatorSuite.h"
 #include "platform/host/DocumentViewSuite.h"
 #include "platform/host/FontSuite.h"
@@ -123,6 +126,40 @@ void BM_DirectDrawerCalls(benchmark::State& state)
     state.counters["calls"] = (double)drawer.calls.size();
 }
 BENCHMARK(BM_DirectDrawerCalls)->ArgsProduct({{1, 10, 100}, {10, 1000}});
+
+// One "AI Tool"/"AI Track Cursor" message through PluginMain to the selected tool, with the
+// annotation watch and without it. Arg 0: 1 with the watch; arg 1: 1 when the cursor moves at
+// every message, so that each one redraws the view's annotations, 0 when it stays.
+void BM_ToolMessageWatch(benchmark::State& state)
+{
+    Pool pool;
+    Launched app;
+    app.host.setCurrentDocument(app.host.newDocument("doc"));
+    nuv::core::Tool tool((short)-2, (short)-2, "Pen", "tip", (short)0, (short)0, nuv::core::Tool::NoOptions);
+    tool.setSelected();
+    nuv::plugin::__annotationWatchOn = state.range(0) != 0;
+    bool moves = state.range(1) != 0;
+    AIToolMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.d.basic = app.host.basicSuite();
+    record.d.self = app.host.pluginRef();
+    record.tool = tool.aiToolHandle();
+    record.pressure = 127;
+    record.stylusWheel = 127;
+    long n = 0;
+    for (auto _ : state) {
+        ++n;
+        if (moves)
+            record.cursor.h = (float)(n % 100);
+        PluginMain("AI Tool", "AI Track Cursor", &record);
+        if ((n & 0xFFFF) == 0)
+            host::clearInvalidatedRects();
+    }
+    nuv::plugin::__annotationWatchOn = true;
+    host::clearInvalidatedRects();
+    tool.destroy();
+}
+BENCHMARK(BM_ToolMessageWatch)->ArgNames({"watch", "moves"})->ArgsProduct({{0, 1}, {0, 1}});
 
 }  // namespace
 

@@ -290,6 +290,8 @@ void setStyleIndex(AIFontKey font, ASInt16 style)
 
 void setDefaultFont(AIFontKey font) { gDefault = font; }
 
+AIFontKey defaultFontKey() { return gDefault; }
+
 std::string fontKeyName(AIFontKey font) { return font ? font->name : std::string(); }
 
 ATE::FontRef newFontRefWithoutKey()

@@ -37,6 +37,7 @@ AITypefaceKey addTypeface(std::string const& name, std::vector<AIFontKey> const&
 void setStyleIndex(AIFontKey font, ASInt16 style);
 // Null for no default font.
 void setDefaultFont(AIFontKey font);
+AIFontKey defaultFontKey();
 // A text-engine font reference that no font key belongs to (one count for the caller).
 ATE::FontRef newFontRefWithoutKey();
 // The name of a font key the host handed out; "" for null.

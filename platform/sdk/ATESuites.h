@@ -3,71 +3,42 @@
 // comes to call them. Every function answers 0 or an error; a reference it hands out carries one
 // count for the caller. Entries 0 and 1 of a counted kind add and drop a count, entry 3 (where
 // there is one) makes a new object.
+#include "platform/sdk/ATEAttributes.h"
 #include "platform/sdk/ATETypes.h"
 
 namespace ATE {
 
 struct ApplicationPaintSuite {
+    ATEErr (*AddRef)(ApplicationPaintRef paint);   // entry 0
+    ATEErr (*Release)(ApplicationPaintRef paint);  // entry 1
 };
 struct ApplicationTextResourcesSuite {
-};
-struct ArrayApplicationPaintRefSuite {
-};
-struct ArrayArrayRealSuite {
 };
 struct ArrayAutoKernTypeSuite {
 };
 struct ArrayBaselineDirectionSuite {
 };
-struct ArrayBoolSuite {
-};
 struct ArrayBurasagariTypeSuite {
 };
-struct ArrayFigureStyleSuite {
-};
-struct ArrayFontBaselineOptionSuite {
-};
-struct ArrayFontCapsOptionSuite {
-};
-struct ArrayFontOpenTypePositionOptionSuite {
-};
-struct ArrayFontRefSuite {
-};
 struct ArrayGlyphIDSuite {
-};
-struct ArrayIntegerSuite {
 };
 struct ArrayKinsokuRefSuite {
 };
 struct ArrayLanguageSuite {
 };
-struct ArrayLeadingTypeSuite {
-};
-struct ArrayLineCapTypeSuite {
-};
-struct ArrayLineJoinTypeSuite {
-};
 struct ArrayMojiKumiRefSuite {
 };
 struct ArrayMojiKumiSetRefSuite {
 };
-struct ArrayParagraphJustificationSuite {
-};
 struct ArrayPreferredKinsokuOrderSuite {
-};
-struct ArrayRealSuite {
 };
 struct ArrayRealMatrixSuite {
 };
 struct ArrayRealPointSuite {
 };
-struct ArrayStrikethroughPositionSuite {
-};
 struct ArrayStyleRunAlignmentSuite {
 };
 struct ArrayTabStopsRefSuite {
-};
-struct ArrayUnderlinePositionSuite {
 };
 struct ArrayWariChuJustificationSuite {
 };
@@ -75,21 +46,44 @@ struct CharFeaturesSuite {
     ATEErr (*AddRef)(CharFeaturesRef features);       // entry 0
     ATEErr (*Release)(CharFeaturesRef features);      // entry 1
     ATEErr (*Initialize)(CharFeaturesRef* features);  // entry 3: new features with nothing assigned
+    ATE_CHAR_FEATURES_ENTRIES
 };
 struct CharInspectorSuite {
     ATEErr (*AddRef)(CharInspectorRef inspector);       // entry 0
     ATEErr (*Release)(CharInspectorRef inspector);      // entry 1
     ATEErr (*Initialize)(CharInspectorRef* inspector);  // entry 3: a new, empty inspector
+    ATE_CHAR_INSPECTOR_LISTS(ATE_CI_L)
 };
 struct CharStyleSuite {
     ATEErr (*AddRef)(CharStyleRef style);   // entry 0
     ATEErr (*Release)(CharStyleRef style);  // entry 1
+    ATEErr (*GetName)(CharStyleRef style, ASUnicode* name, ASInt32 limit, ASInt32* written);
+    ATEErr (*SetName)(CharStyleRef style, const ASUnicode* name, ATEBool8* done);
+    ATEErr (*HasParent)(CharStyleRef style, ATEBool8* has);
+    ATEErr (*GetParent)(CharStyleRef style, CharStyleRef* parent);
+    ATEErr (*SetParent)(CharStyleRef style, CharStyleRef parent, ATEBool8* done);
+    ATEErr (*GetFeatures)(CharStyleRef style, CharFeaturesRef* features);
+    ATEErr (*SetFeatures)(CharStyleRef style, CharFeaturesRef features);
+    ATEErr (*ReplaceOrAddFeatures)(CharStyleRef style, CharFeaturesRef features);
 };
 struct CharStylesSuite {
     ATEErr (*AddRef)(CharStylesRef styles);   // entry 0
     ATEErr (*Release)(CharStylesRef styles);  // entry 1
+    ATEErr (*GetSize)(CharStylesRef styles, ASInt32* size);
+    ATEErr (*ShowAllStyles)(CharStylesRef styles);
+    ATEErr (*ShowOnlyUnreferencedStyles)(CharStylesRef styles);
+    ATEErr (*ShowOnlyStylesReferencedIn)(CharStylesRef styles, TextRangeRef range);
+    ATEErr (*MoveStyleTo)(CharStylesRef styles, CharStyleRef style, ASInt32 position);
 };
 struct CharStylesIteratorSuite {
+    ATEErr (*AddRef)(CharStylesIteratorRef iterator);   // entry 0
+    ATEErr (*Release)(CharStylesIteratorRef iterator);  // entry 1
+    // entry 3: a new iterator at the first style (forward) or the last (backward).
+    ATEErr (*Initialize)(CharStylesRef styles, Direction direction, CharStylesIteratorRef* iterator);
+    ATEErr (*IsNotDone)(CharStylesIteratorRef iterator, ATEBool8* notDone);
+    ATEErr (*Next)(CharStylesIteratorRef iterator);
+    ATEErr (*Previous)(CharStylesIteratorRef iterator);
+    ATEErr (*Item)(CharStylesIteratorRef iterator, CharStyleRef* style);
 };
 struct CompFontSuite {
 };
@@ -135,21 +129,44 @@ struct ParaFeaturesSuite {
     ATEErr (*AddRef)(ParaFeaturesRef features);       // entry 0
     ATEErr (*Release)(ParaFeaturesRef features);      // entry 1
     ATEErr (*Initialize)(ParaFeaturesRef* features);  // entry 3: new features with nothing assigned
+    ATE_PARA_FEATURES_ENTRIES
 };
 struct ParaInspectorSuite {
     ATEErr (*AddRef)(ParaInspectorRef inspector);       // entry 0
     ATEErr (*Release)(ParaInspectorRef inspector);      // entry 1
     ATEErr (*Initialize)(ParaInspectorRef* inspector);  // entry 3: a new, empty inspector
+    ATE_PARA_INSPECTOR_LISTS(ATE_PI_L)
 };
 struct ParaStyleSuite {
     ATEErr (*AddRef)(ParaStyleRef style);   // entry 0
     ATEErr (*Release)(ParaStyleRef style);  // entry 1
+    ATEErr (*GetName)(ParaStyleRef style, ASUnicode* name, ASInt32 limit, ASInt32* written);
+    ATEErr (*SetName)(ParaStyleRef style, const ASUnicode* name, ATEBool8* done);
+    ATEErr (*HasParent)(ParaStyleRef style, ATEBool8* has);
+    ATEErr (*GetParent)(ParaStyleRef style, ParaStyleRef* parent);
+    ATEErr (*SetParent)(ParaStyleRef style, ParaStyleRef parent, ATEBool8* done);
+    ATEErr (*GetFeatures)(ParaStyleRef style, ParaFeaturesRef* features);
+    ATEErr (*SetFeatures)(ParaStyleRef style, ParaFeaturesRef features);
+    ATEErr (*ReplaceOrAddFeatures)(ParaStyleRef style, ParaFeaturesRef features);
 };
 struct ParaStylesSuite {
     ATEErr (*AddRef)(ParaStylesRef styles);   // entry 0
     ATEErr (*Release)(ParaStylesRef styles);  // entry 1
+    ATEErr (*GetSize)(ParaStylesRef styles, ASInt32* size);
+    ATEErr (*ShowAllStyles)(ParaStylesRef styles);
+    ATEErr (*ShowOnlyUnreferencedStyles)(ParaStylesRef styles);
+    ATEErr (*ShowOnlyStylesReferencedIn)(ParaStylesRef styles, TextRangeRef range);
+    ATEErr (*MoveStyleTo)(ParaStylesRef styles, ParaStyleRef style, ASInt32 position);
 };
 struct ParaStylesIteratorSuite {
+    ATEErr (*AddRef)(ParaStylesIteratorRef iterator);   // entry 0
+    ATEErr (*Release)(ParaStylesIteratorRef iterator);  // entry 1
+    // entry 3: a new iterator at the first style (forward) or the last (backward).
+    ATEErr (*Initialize)(ParaStylesRef styles, Direction direction, ParaStylesIteratorRef* iterator);
+    ATEErr (*IsNotDone)(ParaStylesIteratorRef iterator, ATEBool8* notDone);
+    ATEErr (*Next)(ParaStylesIteratorRef iterator);
+    ATEErr (*Previous)(ParaStylesIteratorRef iterator);
+    ATEErr (*Item)(ParaStylesIteratorRef iterator, ParaStyleRef* style);
 };
 struct ParagraphSuite {
     ATEErr (*AddRef)(ParagraphRef paragraph);   // entry 0
@@ -406,8 +423,6 @@ struct WordsIteratorSuite {
     ATEErr (*GetTrailingCount)(WordsIteratorRef iterator, ASInt32* count);
     ATEErr (*GetTrailingTerminatingPunctuationCount)(WordsIteratorRef iterator, ASInt32* count);
 };
-struct ArrayComposerEngineSuite {
-};
 struct ArrayDiacVPosSuite {
 };
 struct ArrayDigitSetSuite {
@@ -424,5 +439,7 @@ struct ArrayParagraphDirectionSuite {
 };
 struct ArrayKashidaWidthSuite {
 };
+
+ATE_ARRAYS(ATE_ARRAY_SUITE_A, ATE_ARRAY_SUITE_O)
 
 }  // namespace ATE

@@ -23,6 +23,8 @@ private:                                                                  \
                                                                           \
 public:
 
+#include "platform/sdk/ATEFeatures.h"
+
 namespace ATE {
 
 class IStories;
@@ -310,44 +312,52 @@ class ICharFeatures {
     ATE_COUNTED(ICharFeatures, CharFeaturesRef)
     // new
     ICharFeatures();
+    ATE_CHAR_FEATURES_MEMBERS
 };
 
 class IParaFeatures {
     ATE_COUNTED(IParaFeatures, ParaFeaturesRef)
     // new
     IParaFeatures();
+    ATE_PARA_FEATURES_MEMBERS
 };
 
 class ICharInspector {
     ATE_COUNTED(ICharInspector, CharInspectorRef)
     // new
     ICharInspector();
+    ATE_CHAR_INSPECTOR_MEMBERS
 };
 
 class IParaInspector {
     ATE_COUNTED(IParaInspector, ParaInspectorRef)
     // new
     IParaInspector();
+    ATE_PARA_INSPECTOR_MEMBERS
 };
 
 class ICharStyle {
     ATE_COUNTED(ICharStyle, CharStyleRef)
     ICharStyle();
+    ATE_STYLE_MEMBERS(ICharStyle, ICharFeatures)
 };
 
 class ICharStyles {
     ATE_COUNTED(ICharStyles, CharStylesRef)
     ICharStyles();
+    ATE_STYLES_MEMBERS(ICharStyle)
 };
 
 class IParaStyle {
     ATE_COUNTED(IParaStyle, ParaStyleRef)
     IParaStyle();
+    ATE_STYLE_MEMBERS(IParaStyle, IParaFeatures)
 };
 
 class IParaStyles {
     ATE_COUNTED(IParaStyles, ParaStylesRef)
     IParaStyles();
+    ATE_STYLES_MEMBERS(IParaStyle)
 };
 
 // A font reference handed out by the font suite: adopted as it comes, dropped when destroyed.

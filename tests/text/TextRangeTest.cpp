@@ -169,6 +169,7 @@ TEST_F(TextFixture, LocalFeaturesSplitTheRuns)
     EXPECT_FALSE(bold.hasLocalCharFeatures());
     std::unique_ptr<nuv::core::TextCharFeatures> features = bold.uniqueCharFeatures();
     ASSERT_TRUE(features);
+    features->setFontSize(20);
     bold.setLocalCharFeatures(*features);
     EXPECT_TRUE(bold.hasLocalCharFeatures());
     std::vector<std::unique_ptr<TextRange>> runs = publicStory(id).runs();

@@ -23,6 +23,7 @@ AILayerHandle __prevCurrLayer = nullptr;
 ArtboardRect __prevCurrDocViewBounds;
 ArtboardPoint __prevCurrCursorLoc(0, 0);
 AIToolHandle __prevCurrTool = nullptr;
+bool __annotationWatchOn = true;
 
 namespace {
 
@@ -318,7 +319,8 @@ int Dispatcher::message(const std::string& caller, const std::string& selector, 
     _lastMessage.caller = caller;
     _lastMessage.selector = selector;
     _lastMessage.data = __copyMessageData(caller, selector, data);
-    watchAnnotations(caller, data);
+    if (__annotationWatchOn)
+        watchAnnotations(caller, data);
 
     if (caller == "AI Annotation")
         return annotate(static_cast<AIAnnotatorMessage*>(data));

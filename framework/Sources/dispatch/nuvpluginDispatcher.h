@@ -31,6 +31,8 @@ extern AILayerHandle __prevCurrLayer;
 extern ArtboardRect __prevCurrDocViewBounds;
 extern ArtboardPoint __prevCurrCursorLoc;
 extern AIToolHandle __prevCurrTool;
+// On unless a benchmark turns the watch off to measure what it costs.
+extern bool __annotationWatchOn;
 
 class Dispatcher {
 public:

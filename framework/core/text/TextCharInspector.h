@@ -1,6 +1,17 @@
 #pragma once
 #include <memory>
+#include <vector>
 
+#include "framework/core/paint/ArtColor.h"
+#include "framework/core/paint/StrokeStyle.h"
+#include "framework/core/text/FigureStyle.h"
+#include "framework/core/text/Font.h"
+#include "framework/core/text/FontBaseline.h"
+#include "framework/core/text/FontCapsType.h"
+#include "framework/core/text/FontOpenTypePosition.h"
+#include "framework/core/text/StrikethroughPosition.h"
+#include "framework/core/text/TextAttributeLists.h"
+#include "framework/core/text/UnderlinePosition.h"
 #include "platform/sdk/ATEText.h"
 
 namespace nuv {
@@ -9,8 +20,13 @@ class TextCharInspector;
 }
 namespace core {
 
-// The public handle of a character inspector; a default-made one is a new, empty host inspector. Copies share one implementation object; two handles on the same
-// host object compare equal.
+class __IntTextCharInsp;
+
+// The public handle of a character inspector: for each character attribute, the values it takes in
+// the text the inspector was made for, in the host's order and with its repeats; a default-made
+// inspector is a new host inspector for no text. Copies share one implementation object; two
+// handles on the same host object compare equal. Every list is new and the caller's; fonts are
+// new objects the caller owns, fonts and colours the host cannot give are left out.
 class TextCharInspector {
 public:
     // A new host object.
@@ -26,10 +42,25 @@ public:
     virtual std::unique_ptr<ATE::ICharInspector> ateCharInspector() const;
     virtual bool isEmpty() const;
 
-private:
-    friend nuv::plugin::TextCharInspector* __accessImpl(TextCharInspector const& handle);
+#define NUV_CI_DECL(K, l, il, U, P, I, tp) NUV_CI_DECL_##K(l, P)
+#define NUV_CI_DECL_V(l, P) virtual std::vector<P> l() const;
+#define NUV_CI_DECL_E(l, P) virtual std::vector<P> l() const;
+#define NUV_CI_DECL_C(l, P) virtual std::vector<P> l() const;
+#define NUV_CI_DECL_D(l, P) virtual std::vector<P> l() const;
+#define NUV_CI_DECL_F(l, P) virtual std::vector<std::unique_ptr<P>> l() const;
+    NUV_CHAR_INSPECTOR_LISTS(NUV_CI_DECL)
+#undef NUV_CI_DECL
+#undef NUV_CI_DECL_V
+#undef NUV_CI_DECL_E
+#undef NUV_CI_DECL_C
+#undef NUV_CI_DECL_D
+#undef NUV_CI_DECL_F
 
-    nuv::plugin::TextCharInspector* _impl;
+    // The implementation object; null for an empty inspector.
+    nuv::plugin::TextCharInspector* __impl() const;
+
+private:
+    __IntTextCharInsp* _data;
 };
 
 nuv::plugin::TextCharInspector* __accessImpl(TextCharInspector const& handle);

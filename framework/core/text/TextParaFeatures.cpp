@@ -1,7 +1,10 @@
 #include "framework/core/text/TextParaFeatures.h"
 
+#include "framework/Sources/text/nuvpluginTextCharFeatures.h"
 #include "framework/Sources/text/nuvpluginTextParaFeatures.h"
+#include "framework/Sources/text/nuvpluginTextTabStopSet.h"
 #include "framework/core/text/TextHandle.h"
+#include "framework/core/vocabulary/TextConversions.h"
 
 namespace nuv {
 namespace core {
@@ -28,6 +31,61 @@ bool TextParaFeatures::operator!=(TextParaFeatures const& other) const { return 
 std::unique_ptr<ATE::IParaFeatures> TextParaFeatures::ateParaFeatures() const { return __TextHandle::wrapper<ATE::IParaFeatures>(_impl); }
 
 bool TextParaFeatures::isEmpty() const { return _impl == nullptr; }
+
+std::unique_ptr<TextParaFeatures> TextParaFeatures::duplicate() const
+{
+    return _impl ? __TextHandle::single<TextParaFeatures>(_impl->duplicate()) : std::unique_ptr<TextParaFeatures>();
+}
+
+#define NUV_PF(K, l, U, P, I, th, tp) NUV_PF_##K(l, U, P, I, th, tp)
+#define NUV_PF_P(l, U, P, I, th, tp)                                                  \
+    bool TextParaFeatures::l(P& value) const { return _impl && _impl->l(value); }     \
+    void TextParaFeatures::set##U(P value)                                            \
+    {                                                                                 \
+        if (_impl)                                                                    \
+            _impl->set##U(value);                                                     \
+    }
+#define NUV_PF_E(l, U, P, I, th, tp)                                                  \
+    bool TextParaFeatures::l(P& value) const                                          \
+    {                                                                                 \
+        I host = I(0);                                                                \
+        if (!_impl || !_impl->l(host))                                                \
+            return false;                                                             \
+        value = tp(host);                                                             \
+        return true;                                                                  \
+    }                                                                                 \
+    void TextParaFeatures::set##U(P value)                                            \
+    {                                                                                 \
+        if (_impl)                                                                    \
+            _impl->set##U(th(value));                                                 \
+    }
+// Objects: the caller's handle ends with exactly one use of the object handed out.
+#define NUV_PF_OBJECT(l, U, P, I)                                                     \
+    bool TextParaFeatures::l(P& value) const                                          \
+    {                                                                                 \
+        I object = nullptr;                                                           \
+        if (!_impl || !_impl->l(object) || !object)                                   \
+            return false;                                                             \
+        value = __accessCtor(*object);                                                \
+        object->release();                                                            \
+        return true;                                                                  \
+    }                                                                                 \
+    void TextParaFeatures::set##U(P const& value)                                     \
+    {                                                                                 \
+        if (_impl && !value.isEmpty())                                                \
+            _impl->set##U(__accessImpl(value));                                       \
+    }
+#define NUV_PF_T(l, U, P, I, th, tp) NUV_PF_OBJECT(l, U, P, I)
+#define NUV_PF_H(l, U, P, I, th, tp) NUV_PF_OBJECT(l, U, P, I)
+#define NUV_PF_CLEAR(U)                                                               \
+    void TextParaFeatures::clear##U()                                                 \
+    {                                                                                 \
+        if (_impl)                                                                    \
+            _impl->clear##U();                                                        \
+    }
+
+NUV_PARA_ATTRIBUTES(NUV_PF)
+NUV_PARA_CLEARS(NUV_PF_CLEAR)
 
 nuv::plugin::TextParaFeatures* __accessImpl(TextParaFeatures const& handle) { return handle._impl; }
 

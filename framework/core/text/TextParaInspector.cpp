@@ -2,6 +2,7 @@
 
 #include "framework/Sources/text/nuvpluginTextParaInspector.h"
 #include "framework/core/text/TextHandle.h"
+#include "framework/core/vocabulary/TextConversions.h"
 
 namespace nuv {
 namespace core {
@@ -28,6 +29,22 @@ bool TextParaInspector::operator!=(TextParaInspector const& other) const { retur
 std::unique_ptr<ATE::IParaInspector> TextParaInspector::ateParaInspector() const { return __TextHandle::wrapper<ATE::IParaInspector>(_impl); }
 
 bool TextParaInspector::isEmpty() const { return _impl == nullptr; }
+
+#define NUV_PI(K, l, il, U, P, I, tp) NUV_PI_##K(l, il, P, I, tp)
+#define NUV_PI_V(l, il, P, I, tp)                                                     \
+    std::vector<P> TextParaInspector::l() const { return _impl ? _impl->il() : std::vector<P>(); }
+#define NUV_PI_E(l, il, P, I, tp)                                                     \
+    std::vector<P> TextParaInspector::l() const                                       \
+    {                                                                                 \
+        std::vector<P> out;                                                           \
+        if (!_impl)                                                                   \
+            return out;                                                               \
+        for (I host : _impl->il())                                                    \
+            out.push_back(tp(host));                                                  \
+        return out;                                                                   \
+    }
+
+NUV_PARA_INSPECTOR_LISTS(NUV_PI)
 
 nuv::plugin::TextParaInspector* __accessImpl(TextParaInspector const& handle) { return handle._impl; }
 

@@ -1,5 +1,6 @@
 #include "framework/core/text/TextParaStyle.h"
 
+#include "framework/Sources/text/nuvpluginTextParaFeatures.h"
 #include "framework/Sources/text/nuvpluginTextParaStyle.h"
 #include "framework/core/text/TextHandle.h"
 
@@ -28,6 +29,39 @@ bool TextParaStyle::operator!=(TextParaStyle const& other) const { return !(*thi
 std::unique_ptr<ATE::IParaStyle> TextParaStyle::ateParaStyle() const { return __TextHandle::wrapper<ATE::IParaStyle>(_impl); }
 
 bool TextParaStyle::isEmpty() const { return _impl == nullptr; }
+
+std::string TextParaStyle::name() const { return _impl ? _impl->name() : std::string(); }
+
+bool TextParaStyle::setName(std::string const& name) { return _impl && _impl->setName(name); }
+
+std::unique_ptr<TextParaStyle> TextParaStyle::parent() const
+{
+    return _impl ? __TextHandle::single<TextParaStyle>(_impl->parent()) : std::unique_ptr<TextParaStyle>();
+}
+
+bool TextParaStyle::setParent(TextParaStyle const& parent)
+{
+    return _impl && !parent.isEmpty() && _impl->setParent(__accessImpl(parent));
+}
+
+bool TextParaStyle::hasParent() const { return _impl && _impl->hasParent(); }
+
+std::unique_ptr<TextParaFeatures> TextParaStyle::features() const
+{
+    return _impl ? __TextHandle::single<TextParaFeatures>(_impl->features()) : std::unique_ptr<TextParaFeatures>();
+}
+
+void TextParaStyle::setFeatures(TextParaFeatures const& features)
+{
+    if (_impl && !features.isEmpty())
+        _impl->setFeatures(__accessImpl(features));
+}
+
+void TextParaStyle::replaceOrAddFeatures(TextParaFeatures const& features)
+{
+    if (_impl && !features.isEmpty())
+        _impl->replaceOrAddFeatures(__accessImpl(features));
+}
 
 nuv::plugin::TextParaStyle* __accessImpl(TextParaStyle const& handle) { return handle._impl; }
 

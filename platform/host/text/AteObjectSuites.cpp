@@ -14,6 +14,8 @@ void installTextRangesSuite();
 void installAteTextFrameSuite();
 void installIteratorSuites();
 void installDocumentTextFunctions();
+void installAttributeSuites();
+void installStyleSuites();
 void installTabStopSuites();
 void installParagraphFunctions();
 
@@ -96,6 +98,8 @@ void installTextEngineSuites()
     installCounted<ATE::ParaStyleSuite, Kind::ParaStyle, ATE::ParaStyleRef>();
     installCounted<ATE::ParaStylesSuite, Kind::ParaStyles, ATE::ParaStylesRef>();
     installCounted<ATE::FontSuite, Kind::Font, ATE::FontRef>();
+    installAttributeSuites();
+    installStyleSuites();
     installCounted<ATE::DocumentTextResourcesSuite, Kind::DocumentTextResources, ATE::DocumentTextResourcesRef>();
 }
 

@@ -15,7 +15,8 @@ const char* kindName(Kind kind)
                                   "TextFramesIterator", "TextLinesIterator", "TabStop", "TabStops", "CharFeatures",
                                   "ParaFeatures", "CharInspector", "ParaInspector", "CharStyle", "CharStyles",
                                   "ParaStyle", "ParaStyles", "Font", "DocumentTextResources", "TabStopsIterator",
-                                  "GlyphRunsIterator", "ArrayGlyphID", "ArrayRealPoint", "ArrayLine"};
+                                  "GlyphRunsIterator", "ArrayGlyphID", "ArrayRealPoint", "ArrayLine", "ApplicationPaint",
+                                  "Array", "CharStylesIterator", "ParaStylesIterator"};
     return kind < Kind::Count ? names[(int)kind] : "?";
 }
 
@@ -259,7 +260,8 @@ void setLocal(std::vector<Span> const& spans, bool character, unsigned char valu
     for (Span const& s : spans)
         if (StoryModel* m = storyOf(s))
             for (int i = s.start; i < s.end; ++i)
-                (character ? m->localChar : m->localPara)[(size_t)i] = value;
+                if (value == 0)
+                    (character ? m->localChar : m->localPara)[(size_t)i] = nullptr;
 }
 
 bool hasLocal(std::vector<Span> const& spans, bool character)
@@ -267,8 +269,9 @@ bool hasLocal(std::vector<Span> const& spans, bool character)
     for (Span const& s : spans)
         if (StoryModel* m = storyOf(s))
             for (int i = s.start; i < s.end; ++i)
-                if ((character ? m->localChar : m->localPara)[(size_t)i])
-                    return true;
+                if (AttrsPtr const& a = (character ? m->localChar : m->localPara)[(size_t)i])
+                    if (!a->values.empty())
+                        return true;
     return false;
 }
 

@@ -94,7 +94,7 @@ Units contentsOf(std::vector<Span> const& spans);
 // Writes at most max units of text; answers how many (plus any injected over-report).
 ATE::ATEErr writeContents(Units const& text, ASUnicode* out, ASInt32 max, ASInt32* written);
 ATE::ATEErr changeCase(std::vector<Span> const& spans, ATE::CaseChangeType type);
-// Local feature flags over the spans: 0 clear, 1 set.
+// Value 0 clears the local features over the spans (applyLocal in TextAttributes.h sets them).
 void setLocal(std::vector<Span> const& spans, bool character, unsigned char value);
 bool hasLocal(std::vector<Span> const& spans, bool character);
 void clearNamedStyle(std::vector<Span> const& spans, bool character);

@@ -194,26 +194,29 @@ ATE::ATEErr getTextRunsIterator(ATE::TextRangeRef ref, ATE::TextRunsIteratorRef*
     return ATE::kNoError;
 }
 
-// Features, inspectors and style sets are counted entries; what they hold comes with the
-// features and styles.
-#define RANGE_HANDS_OUT(fn, name, RefT, K)            \
+// Inspectors, unique features and style collections of the range's text.
+#define RANGE_HANDS_OUT(fn, name, RefT, make)         \
     ATE::ATEErr fn(ATE::TextRangeRef ref, RefT* out)  \
     {                                                 \
         ATE_ENTER_OUT("TextRange." name, out)         \
         RANGE_OR_FAIL(o, ref)                         \
-        (void)o;                                      \
-        *out = as<RefT>(E.create(K, TextObject()));   \
+        std::vector<Span> spans{o->span};             \
+        *out = as<RefT>(make);                        \
         return ATE::kNoError;                         \
     }
 
-RANGE_HANDS_OUT(getCharInspector, "GetCharInspector", ATE::CharInspectorRef, Kind::CharInspector)
-RANGE_HANDS_OUT(getParaInspector, "GetParaInspector", ATE::ParaInspectorRef, Kind::ParaInspector)
-RANGE_HANDS_OUT(getNamedCharStyles, "GetNamedCharStyles", ATE::CharStylesRef, Kind::CharStyles)
-RANGE_HANDS_OUT(getNamedParaStyles, "GetNamedParaStyles", ATE::ParaStylesRef, Kind::ParaStyles)
-RANGE_HANDS_OUT(getUniqueCharFeatures, "GetUniqueCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures)
-RANGE_HANDS_OUT(getUniqueParaFeatures, "GetUniqueParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures)
-RANGE_HANDS_OUT(getUniqueLocalCharFeatures, "GetUniqueLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures)
-RANGE_HANDS_OUT(getUniqueLocalParaFeatures, "GetUniqueLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures)
+RANGE_HANDS_OUT(getCharInspector, "GetCharInspector", ATE::CharInspectorRef, newInspector(Kind::CharInspector, spans))
+RANGE_HANDS_OUT(getParaInspector, "GetParaInspector", ATE::ParaInspectorRef, newInspector(Kind::ParaInspector, spans))
+RANGE_HANDS_OUT(getNamedCharStyles, "GetNamedCharStyles", ATE::CharStylesRef, stylesRef(o->document, true))
+RANGE_HANDS_OUT(getNamedParaStyles, "GetNamedParaStyles", ATE::ParaStylesRef, stylesRef(o->document, false))
+RANGE_HANDS_OUT(getUniqueCharFeatures, "GetUniqueCharFeatures", ATE::CharFeaturesRef,
+                newFeatures(Kind::CharFeatures, commonAttrs(spans, true, false)))
+RANGE_HANDS_OUT(getUniqueParaFeatures, "GetUniqueParaFeatures", ATE::ParaFeaturesRef,
+                newFeatures(Kind::ParaFeatures, commonAttrs(spans, false, false)))
+RANGE_HANDS_OUT(getUniqueLocalCharFeatures, "GetUniqueLocalCharFeatures", ATE::CharFeaturesRef,
+                newFeatures(Kind::CharFeatures, commonAttrs(spans, true, true)))
+RANGE_HANDS_OUT(getUniqueLocalParaFeatures, "GetUniqueLocalParaFeatures", ATE::ParaFeaturesRef,
+                newFeatures(Kind::ParaFeatures, commonAttrs(spans, false, true)))
 
 Units unitsOf(const ASUnicode* text, ASInt32 length)
 {
@@ -232,15 +235,14 @@ ATE::ATEErr setNamedStyle(ATE::TextRangeRef ref, const ASUnicode* name, ATE::ATE
         return ATE::kBadParameter;
     TextDocument* d = documentOf(o->span);
     Units wanted = unitsOf(name, -1);
-    std::vector<std::string> const& names = character ? d->charStyleNames : d->paraStyleNames;
     *done = 0;
-    for (size_t i = 0; i < names.size(); ++i) {
-        Units u(names[i].begin(), names[i].end());  // style names are ASCII
-        if (u == wanted) {
+    for (StyleModel const& style : character ? d->charStyles : d->paraStyles) {
+        if (style.name == wanted) {
             StoryModel* s = storyOf(o->span);
             for (int k = o->span.start; k < o->span.end; ++k)
-                (character ? s->charStyle : s->paraStyle)[(size_t)k] = (int)i;
+                (character ? s->charStyle : s->paraStyle)[(size_t)k] = style.id;
             *done = 1;
+            break;
         }
     }
     return ATE::kNoError;
@@ -294,23 +296,26 @@ ATE::ATEErr hasLocalParaFeatures(ATE::TextRangeRef ref, ATE::ATEBool8* has)
     return ATE::kNoError;
 }
 
-#define RANGE_SETS_LOCAL(fn, name, RefT, K, character)      \
-    ATE::ATEErr fn(ATE::TextRangeRef ref, RefT features)    \
-    {                                                       \
-        ATE_ENTER("TextRange." name)                        \
-        RANGE_OR_FAIL(o, ref)                               \
-        if (!E.object(features, K))                         \
-            return ATE::kBadParameter;                      \
-        setLocal({o->span}, character, 1);                  \
-        return ATE::kNoError;                               \
+// Set replaces the characters' local features, replace-or-add merges the assigned ones in.
+#define RANGE_SETS_LOCAL(fn, name, RefT, K, character, merge)        \
+    ATE::ATEErr fn(ATE::TextRangeRef ref, RefT features)            \
+    {                                                               \
+        ATE_ENTER("TextRange." name)                                \
+        RANGE_OR_FAIL(o, ref)                                       \
+        TextObject* f = E.object(features, K);                      \
+        if (!f)                                                     \
+            return ATE::kBadParameter;                              \
+        Payload& p = payloadOf(*f);                                 \
+        applyLocal({o->span}, character, p.attrs ? *p.attrs : Attributes(), merge); \
+        return ATE::kNoError;                                       \
     }
 
-RANGE_SETS_LOCAL(setLocalCharFeatures, "SetLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true)
+RANGE_SETS_LOCAL(setLocalCharFeatures, "SetLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true, false)
 RANGE_SETS_LOCAL(replaceOrAddLocalCharFeatures, "ReplaceOrAddLocalCharFeatures", ATE::CharFeaturesRef,
-                 Kind::CharFeatures, true)
-RANGE_SETS_LOCAL(setLocalParaFeatures, "SetLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false)
+                 Kind::CharFeatures, true, true)
+RANGE_SETS_LOCAL(setLocalParaFeatures, "SetLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false, false)
 RANGE_SETS_LOCAL(replaceOrAddLocalParaFeatures, "ReplaceOrAddLocalParaFeatures", ATE::ParaFeaturesRef,
-                 Kind::ParaFeatures, false)
+                 Kind::ParaFeatures, false, true)
 
 // Inserts text at the range's start (before) or end (after); the range then covers it too.
 ATE::ATEErr insert(ATE::TextRangeRef ref, Units const& text, bool before)

@@ -153,22 +153,27 @@ SET_ACTION(clearNamedParaStyle, "ClearNamedParaStyle", clearNamedStyle(spansOf(*
 SET_ACTION(clearLocalCharFeatures, "ClearLocalCharFeatures", setLocal(spansOf(*o), true, 0))
 SET_ACTION(clearLocalParaFeatures, "ClearLocalParaFeatures", setLocal(spansOf(*o), false, 0))
 
-#define SET_HANDS_OUT(fn, name, RefT, K)               \
+// Inspectors and unique features of the set's text.
+#define SET_HANDS_OUT(fn, name, RefT, make)            \
     ATE::ATEErr fn(ATE::TextRangesRef ref, RefT* out)  \
     {                                                  \
         ATE_ENTER_OUT("TextRanges." name, out)         \
         SET_OR_FAIL(o, ref)                            \
-        (void)o;                                       \
-        *out = as<RefT>(E.create(K, TextObject()));    \
+        std::vector<Span> spans = spansOf(*o);         \
+        *out = as<RefT>(make);                         \
         return ATE::kNoError;                          \
     }
 
-SET_HANDS_OUT(getCharInspector, "GetCharInspector", ATE::CharInspectorRef, Kind::CharInspector)
-SET_HANDS_OUT(getParaInspector, "GetParaInspector", ATE::ParaInspectorRef, Kind::ParaInspector)
-SET_HANDS_OUT(getUniqueCharFeatures, "GetUniqueCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures)
-SET_HANDS_OUT(getUniqueParaFeatures, "GetUniqueParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures)
-SET_HANDS_OUT(getUniqueLocalCharFeatures, "GetUniqueLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures)
-SET_HANDS_OUT(getUniqueLocalParaFeatures, "GetUniqueLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures)
+SET_HANDS_OUT(getCharInspector, "GetCharInspector", ATE::CharInspectorRef, newInspector(Kind::CharInspector, spans))
+SET_HANDS_OUT(getParaInspector, "GetParaInspector", ATE::ParaInspectorRef, newInspector(Kind::ParaInspector, spans))
+SET_HANDS_OUT(getUniqueCharFeatures, "GetUniqueCharFeatures", ATE::CharFeaturesRef,
+              newFeatures(Kind::CharFeatures, commonAttrs(spans, true, false)))
+SET_HANDS_OUT(getUniqueParaFeatures, "GetUniqueParaFeatures", ATE::ParaFeaturesRef,
+              newFeatures(Kind::ParaFeatures, commonAttrs(spans, false, false)))
+SET_HANDS_OUT(getUniqueLocalCharFeatures, "GetUniqueLocalCharFeatures", ATE::CharFeaturesRef,
+              newFeatures(Kind::CharFeatures, commonAttrs(spans, true, true)))
+SET_HANDS_OUT(getUniqueLocalParaFeatures, "GetUniqueLocalParaFeatures", ATE::ParaFeaturesRef,
+              newFeatures(Kind::ParaFeatures, commonAttrs(spans, false, true)))
 
 ATE::ATEErr hasLocalChar(ATE::TextRangesRef ref, ATE::ATEBool8* has)
 {
@@ -190,21 +195,24 @@ ATE::ATEErr hasLocalPara(ATE::TextRangesRef ref, ATE::ATEBool8* has)
     return ATE::kNoError;
 }
 
-#define SET_SETS_LOCAL(fn, name, RefT, K, character)         \
-    ATE::ATEErr fn(ATE::TextRangesRef ref, RefT features)    \
-    {                                                        \
-        ATE_ENTER("TextRanges." name)                        \
-        SET_OR_FAIL(o, ref)                                  \
-        if (!E.object(features, K))                          \
-            return ATE::kBadParameter;                       \
-        setLocal(spansOf(*o), character, 1);                 \
-        return ATE::kNoError;                                \
+// Set replaces the characters' local features, replace-or-add merges the assigned ones in.
+#define SET_SETS_LOCAL(fn, name, RefT, K, character, merge)           \
+    ATE::ATEErr fn(ATE::TextRangesRef ref, RefT features)             \
+    {                                                                 \
+        ATE_ENTER("TextRanges." name)                                 \
+        SET_OR_FAIL(o, ref)                                           \
+        TextObject* f = E.object(features, K);                        \
+        if (!f)                                                       \
+            return ATE::kBadParameter;                                \
+        Payload& p = payloadOf(*f);                                   \
+        applyLocal(spansOf(*o), character, p.attrs ? *p.attrs : Attributes(), merge); \
+        return ATE::kNoError;                                         \
     }
 
-SET_SETS_LOCAL(setLocalChar, "SetLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true)
-SET_SETS_LOCAL(replaceLocalChar, "ReplaceOrAddLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true)
-SET_SETS_LOCAL(setLocalPara, "SetLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false)
-SET_SETS_LOCAL(replaceLocalPara, "ReplaceOrAddLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false)
+SET_SETS_LOCAL(setLocalChar, "SetLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true, false)
+SET_SETS_LOCAL(replaceLocalChar, "ReplaceOrAddLocalCharFeatures", ATE::CharFeaturesRef, Kind::CharFeatures, true, true)
+SET_SETS_LOCAL(setLocalPara, "SetLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false, false)
+SET_SETS_LOCAL(replaceLocalPara, "ReplaceOrAddLocalParaFeatures", ATE::ParaFeaturesRef, Kind::ParaFeatures, false, true)
 
 }  // namespace
 

@@ -31,7 +31,11 @@ void StoryModel::erase(int from, int to)
     paraStyle.erase(paraStyle.begin() + from, paraStyle.begin() + to);
 }
 
-TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this)) {}
+TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this))
+{
+    addStyle(true, "Normal Character Style");
+    addStyle(false, "Normal Paragraph Style");
+}
 
 TextDocument::~TextDocument()
 {
@@ -195,6 +199,18 @@ std::string TextDocument::storyText(int story) const
     for (uint32_t c : chars)
         nuvsys::unicode::appendUTF8(c, out);
     return out;
+}
+
+int TextDocument::addStyle(bool character, std::string const& utf8Name, int parent)
+{
+    std::vector<StyleModel>& styles = character ? charStyles : paraStyles;
+    StyleModel m;
+    for (StyleModel const& s : styles)
+        m.id = std::max(m.id, s.id + 1);
+    m.name = fromUTF8(utf8Name);
+    m.parent = parent;
+    styles.push_back(m);
+    return m.id;
 }
 
 }  // namespace text

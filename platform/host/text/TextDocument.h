@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/text/TextAttributes.h"
 #include "platform/host/text/TextEngine.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/ATETypes.h"
@@ -18,6 +19,19 @@ namespace host {
 class HostDocument;
 
 namespace text {
+
+// A named style: its UTF-16 name, its parent's id (-1: none) and its features.
+struct StyleModel {
+    int id = 0;
+    Units name;
+    int parent = -1;
+    AttrsPtr features = std::make_shared<Attributes>();
+};
+
+struct StylesView {
+    enum Kind { All, Unreferenced, ReferencedIn } kind = All;
+    std::vector<Span> spans;  // ReferencedIn: the range
+};
 
 struct FrameModel {
     int story = 0;
@@ -42,9 +56,9 @@ struct StoryModel {
     Units text;
     std::vector<ASInt32> kern;          // manual kerning per character
     std::vector<ATE::AutoKernType> autoKern;
-    std::vector<unsigned char> localChar;  // local character features assigned
-    std::vector<unsigned char> localPara;
-    std::vector<int> charStyle;         // index into the document's character style names
+    std::vector<AttrsPtr> localChar;    // local character features (null: none)
+    std::vector<AttrsPtr> localPara;
+    std::vector<int> charStyle;         // the id of the character's named style
     std::vector<int> paraStyle;
     std::vector<AIArtHandle> frames;    // in thread order
     int reflowSuspended = 0;
@@ -98,8 +112,13 @@ public:
     // Focus, selection, styles ----------------------------------------------------------------------
     int focus = 0;  // a story id, 0 for none
     std::vector<Span> selection;
-    std::vector<std::string> charStyleNames{"Normal Character Style"};
-    std::vector<std::string> paraStyleNames{"Normal Paragraph Style"};
+    // Named styles in collection order; the first, id 0, is the normal style.
+    std::vector<StyleModel> charStyles;
+    std::vector<StyleModel> paraStyles;
+    // What the document's style collections show, per kind.
+    StylesView charView, paraView;
+    // Driver: a new named style at the end (parent -1: none); its id.
+    int addStyle(bool character, std::string const& utf8Name, int parent = -1);
     int reflowSuspended = 0;
     // Ranges whose headlines were fitted, in call order.
     std::vector<Span> fittedHeadlines;

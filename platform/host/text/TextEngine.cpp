@@ -176,6 +176,19 @@ void* TextEngine::resourcesRef(int document)
     return ref;
 }
 
+void* TextEngine::stableRef(Kind kind, std::uintptr_t entity, TextObject const& init)
+{
+    std::pair<int, std::uintptr_t> id((int)kind, entity);
+    auto it = _stable.find(id);
+    if (it != _stable.end()) {
+        ++_objects[it->second].count;
+        return handle(it->second);
+    }
+    void* ref = create(kind, init);
+    _stable[id] = key(ref);
+    return ref;
+}
+
 void* TextEngine::newRange(Span const& span)
 {
     TextObject o;

@@ -12,6 +12,7 @@
 // suite function ("Story.GetSize") and injected faults.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ namespace text {
 
 class TextDocument;
 struct StoryModel;
+struct Payload;  // TextAttributes.h
 
 enum class Kind {
     Stories, Story, TextRange, TextRanges, TextFrame, Paragraph, TextLine, GlyphRun, WordsIterator,
@@ -31,6 +33,7 @@ enum class Kind {
     CharFeatures, ParaFeatures, CharInspector, ParaInspector, CharStyle, CharStyles, ParaStyle, ParaStyles,
     Font, DocumentTextResources,
     TabStopsIterator, GlyphRunsIterator, ArrayGlyphID, ArrayRealPoint, ArrayLine,
+    ApplicationPaint, Array, CharStylesIterator, ParaStylesIterator,
     Count
 };
 
@@ -72,6 +75,7 @@ struct TextObject {
     void* font = nullptr;        // Font: the host font key it stands for
     TabStopModel stop;           // TabStop
     std::vector<TabStopModel> stops;  // TabStops (by position), TabStopsIterator (its snapshot)
+    std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
 };
 
 class TextEngine {
@@ -94,6 +98,8 @@ public:
     void* storiesRef(int document);
     void* frameRef(int document, AIArtHandle frame);
     void* resourcesRef(int document);
+    // The one entry of another kind standing for an entity (a style, a style collection).
+    void* stableRef(Kind kind, std::uintptr_t entity, TextObject const& init);
     // A new range entry over the span.
     void* newRange(Span const& span);
 

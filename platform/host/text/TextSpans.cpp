@@ -45,7 +45,8 @@ namespace {
 
 bool sameRun(StoryModel const& s, int a, int b)
 {
-    return s.localChar[(size_t)a] == s.localChar[(size_t)b] && s.localPara[(size_t)a] == s.localPara[(size_t)b] &&
+    return sameAttrs(s.localChar[(size_t)a], s.localChar[(size_t)b]) &&
+           sameAttrs(s.localPara[(size_t)a], s.localPara[(size_t)b]) &&
            s.charStyle[(size_t)a] == s.charStyle[(size_t)b] && s.paraStyle[(size_t)a] == s.paraStyle[(size_t)b];
 }
 

@@ -6,8 +6,8 @@
 //   stands in);
 // - a word is a longest run of characters other than white space (space, tab, CR, LF, U+2028,
 //   U+2029, U+00A0), cut to the stretch;
-// - a run is a longest part of the stretch whose characters have the same local feature flags
-//   and named styles.
+// - a run is a longest part of the stretch whose characters have the same local features and
+//   named styles.
 #include <vector>
 
 #include "platform/host/text/TextDocument.h"
