@@ -84,53 +84,57 @@ AIErr saveDoc(AIDocumentHandle document)
     return kNoErr;
 }
 
+// What a new document is made from: the settings record's fields, without its title (the host
+// reads the record, never makes one: its string class belongs to the plug-in's side).
+struct Settings {
+    AIReal width = 0, height = 0;
+    ASInt32 artboards = 1, layout = 2;
+    AIReal spacing = 20;
+    ASInt32 rowsOrCols = 1, colorModel = 0, units = 0, rasterResolution = 0, transparencyGrid = 0,
+            previewMode = 0;
+};
+
 // The host's own presets: a Letter page in CMYK and points, and a screen in RGB and pixels.
-bool namedPreset(const std::string& name, AINewDocumentPreset& p)
+bool namedPreset(const std::string& name, Settings& p)
 {
-    p.docNumArtboards = 1;
-    p.docArtboardLayout = 2;
-    p.docArtboardSpacing = 20;
-    p.docArtboardRowsOrCols = 1;
-    p.docRasterResolution = p.docTransparencyGrid = p.docPreviewMode = 0;
     if (name == "Print") {
-        p.docWidth = 612;
-        p.docHeight = 792;
-        p.docColorMode = 2;
-        p.docUnits = 3;
+        p.width = 612;
+        p.height = 792;
+        p.colorModel = 2;
+        p.units = 3;
         return true;
     }
     if (name == "Web") {
-        p.docWidth = 1920;
-        p.docHeight = 1080;
-        p.docColorMode = 1;
-        p.docUnits = 6;
+        p.width = 1920;
+        p.height = 1080;
+        p.colorModel = 1;
+        p.units = 6;
         return true;
     }
     return false;
 }
 
-// Artboard i of n laid out by the settings (y up; the first at the origin).
-ArtboardList::Board layoutBoard(const AINewDocumentPreset& p, ASInt32 i)
+// Artboard i of the settings' artboards, laid out as they say (y up; the first at the origin).
+ArtboardList::Board layoutBoard(const Settings& p, ASInt32 i)
 {
-    ASInt32 n = p.docNumArtboards;
-    ASInt32 across = p.docArtboardRowsOrCols < 1 ? 1 : p.docArtboardRowsOrCols;
-    ASInt32 layout = p.docArtboardLayout;
-    bool rightToLeft = layout >= 4;
-    int base = rightToLeft ? layout - 4 : layout;
+    ASInt32 n = p.artboards;
+    ASInt32 across = p.rowsOrCols < 1 ? 1 : p.rowsOrCols;
+    bool rightToLeft = p.layout >= 4;
+    int base = rightToLeft ? p.layout - 4 : p.layout;
     ASInt32 col = 0, row = 0, cols = 1;
     switch (base) {
-    case 0: cols = across; col = i % across; row = i / across; break;            // grid by row
+    case 0: cols = across; col = i % across; row = i / across; break;                    // grid by row
     case 1: cols = (n + across - 1) / across; col = i / across; row = i % across; break;  // grid by column
-    case 2: cols = n; col = i; break;                                           // one row
-    default: row = i; break;                                                    // one column
+    case 2: cols = n; col = i; break;                                                   // one row
+    default: row = i; break;                                                            // one column
     }
     if (rightToLeft && base != 3)
         col = cols - 1 - col;
-    float left = col * (p.docWidth + p.docArtboardSpacing);
-    float top = -row * (p.docHeight + p.docArtboardSpacing);
+    float left = col * (p.width + p.spacing);
+    float top = -row * (p.height + p.spacing);
     ArtboardList::Board b;
     b.name = "Artboard " + std::to_string(i + 1);
-    b.bounds = AIRealRect{left, top, left + p.docWidth, top - p.docHeight};
+    b.bounds = AIRealRect{left, top, left + p.width, top - p.height};
     b.rulerOrigin = AIRealPoint{left, top};
     return b;
 }
@@ -145,38 +149,38 @@ AIErr newDoc(ai::UnicodeString& presetName, AINewDocumentPreset* settings, Actio
     *document = nullptr;
     std::string name, title;
     readHostString(presetName.__ref(), name);
-    AINewDocumentPreset p = {};
+    Settings p;
     if (settings) {
-        p.docWidth = settings->docWidth;
-        p.docHeight = settings->docHeight;
-        p.docNumArtboards = settings->docNumArtboards;
-        p.docArtboardLayout = settings->docArtboardLayout;
-        p.docArtboardSpacing = settings->docArtboardSpacing;
-        p.docArtboardRowsOrCols = settings->docArtboardRowsOrCols;
-        p.docColorMode = settings->docColorMode;
-        p.docUnits = settings->docUnits;
-        p.docRasterResolution = settings->docRasterResolution;
-        p.docTransparencyGrid = settings->docTransparencyGrid;
-        p.docPreviewMode = settings->docPreviewMode;
+        p.width = settings->docWidth;
+        p.height = settings->docHeight;
+        p.artboards = settings->docNumArtboards;
+        p.layout = settings->docArtboardLayout;
+        p.spacing = settings->docArtboardSpacing;
+        p.rowsOrCols = settings->docArtboardRowsOrCols;
+        p.colorModel = settings->docColorMode;
+        p.units = settings->docUnits;
+        p.rasterResolution = settings->docRasterResolution;
+        p.transparencyGrid = settings->docTransparencyGrid;
+        p.previewMode = settings->docPreviewMode;
         readHostString(settings->docTitle.__ref(), title);
     } else if (!namedPreset(name, p)) {
         return kSPBadParameterError;
     }
-    if (p.docWidth <= 0 || p.docHeight <= 0 || p.docNumArtboards < 1 || p.docNumArtboards > 100 ||
-        p.docArtboardLayout < 0 || p.docArtboardLayout > 6 || p.docColorMode < 0 || p.docColorMode > 2)
+    if (p.width <= 0 || p.height <= 0 || p.artboards < 1 || p.artboards > 100 || p.layout < 0 || p.layout > 6 ||
+        p.colorModel < 0 || p.colorModel > 2)
         return kSPBadParameterError;
     if (title.empty())
         title = "Untitled-" + std::to_string(host->documents().size() + 1);
     AIDocumentHandle d = host->createDocument(title);
     d->newDialogStatus = status;
-    d->setup.width = p.docWidth;
-    d->setup.height = p.docHeight;
-    d->colorModel = (short)p.docColorMode;
-    d->rulerUnits = (short)p.docUnits;
-    d->rasterResolution = p.docRasterResolution;
-    d->transparencyGrid = p.docTransparencyGrid;
-    d->previewMode = p.docPreviewMode;
-    for (ASInt32 i = 0; i < p.docNumArtboards; ++i)
+    d->setup.width = p.width;
+    d->setup.height = p.height;
+    d->colorModel = (short)p.colorModel;
+    d->rulerUnits = (short)p.units;
+    d->rasterResolution = p.rasterResolution;
+    d->transparencyGrid = p.transparencyGrid;
+    d->previewMode = p.previewMode;
+    for (ASInt32 i = 0; i < p.artboards; ++i)
         d->model->artboards.add(layoutBoard(p, i));
     *document = d;
     return kNoErr;
