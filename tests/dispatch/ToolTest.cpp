@@ -712,3 +712,46 @@ TEST_F(Tools, HitDataIsTakenAtEachRecordedLocationAndNoneBeyond)
     ASSERT_TRUE(none);
     EXPECT_FALSE(none->hit());
 }
+
+// The host's driver sends each step of a use of the tool with its cursor, modifier bits and
+// pressure; the keys and the double click run their own callbacks.
+TEST_F(Tools, EachStepOfAUseReachesItsCallbackWithItsEvent)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    std::vector<std::string> events;
+    auto note = [&](const char* name) {
+        ToolMessage* m = dispatcher()->lastToolMessage();
+        events.push_back(std::string(name) + " " + std::to_string((int)m->cursor().x) + " " +
+                         (pen.shiftKeyDown() ? "shift " : "") + (pen.optionKeyDown() ? "option " : "") +
+                         std::to_string((int)(m->pressure() * 255)));
+    };
+    Hook track([&] { note("track"); });
+    Hook down([&] { note("down"); });
+    Hook drag([&] { note("drag"); });
+    Hook up([&] { note("up"); });
+    Hook bigger([&] { note("bigger"); });
+    Hook smaller([&] { note("smaller"); });
+    Hook edit([&] { note("edit"); });
+    pen.setTrackCallback(track.callback());
+    pen.setMouseDownCallback(down.callback());
+    pen.setDragCallback(drag.callback());
+    pen.setMouseUpCallback(up.callback());
+    pen.setIncreaseDiameterCallback(bigger.callback());
+    pen.setDecreaseDiameterCallback(smaller.callback());
+    pen.setEditCallback(edit.callback());
+    pen.setSelected();
+
+    AIToolHandle h = pen.aiToolHandle();
+    host::trackTool(host, h, host::toolPoint(1, 0));
+    host::pressTool(host, h, host::toolPoint(10, 0, 0, 255), {host::toolPoint(20, 0, 0x0200, 100),
+                                                              host::toolPoint(30, 0, 0x0A00, 50)},
+                    host::toolPoint(40, 0, 0x0800, 0));
+    host::sendToolEvent(host, h, "AI Increase Diameter");
+    host::sendToolEvent(host, h, "AI Decrease Diameter");
+    host::sendToolEvent(host, h, "AI Edit Options");
+    EXPECT_EQ(std::vector<std::string>({"track 1 127", "down 10 255", "drag 20 shift 100",
+                                        "drag 30 shift option 50", "up 40 option 0", "bigger 0 127",
+                                        "smaller 0 127", "edit 0 127"}),
+              events);
+}
