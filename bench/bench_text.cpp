@@ -6,6 +6,10 @@
 //   direct UTF-16 to UTF-8 conversion and one replace pass; Arg: 1,000 to 100,000.
 // - TextStory::words() over Arg words, against splitting the UTF-8 text at spaces; Arg: 100 to
 //   10,000.
+// - Every glyph ID and origin of one glyph run of Arg glyphs read through glyphID(i) and
+//   origin(i), against reading the host's two arrays once; Arg: 100 to 10,000.
+// - TextStory::paragraphs() of Arg paragraphs, against splitting the UTF-8 text at CR; Arg: 100
+//   to 10,000.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -17,7 +21,14 @@
 #include "framework/Sources/text/nuvpluginTextStory.h"
 #include "framework/core/text/TextRange.h"
 #include "framework/core/text/TextStory.h"
+#include "framework/core/art/Art.h"
+#include "framework/core/geometry/ArtboardPoint.h"
+#include "framework/core/text/TextArt.h"
+#include "framework/core/text/TextGlyphRun.h"
+#include "framework/core/text/TextLine.h"
+#include "framework/core/text/TextPara.h"
 #include "framework/core/text/TextWord.h"
+#include "platform/sdk/ATEGlyphRuns.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/suites/SuiteGlobals.h"
 #include "platform/appkit/NSAutoreleasePool.h"
@@ -219,6 +230,98 @@ void BM_SplitAtSpaces(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SplitAtSpaces)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The one glyph run of a line of n characters.
+std::unique_ptr<nuv::core::TextGlyphRun> runOf(int n)
+{
+    nuv::core::Art art(env().doc().text.newTextFrame(std::string((size_t)n, 'x')));
+    std::vector<std::unique_ptr<nuv::core::TextLine>> lines = art.text()->textLines();
+    std::vector<std::unique_ptr<nuv::core::TextGlyphRun>> runs = lines.at(0)->glyphRuns();
+    return std::move(runs.at(0));
+}
+
+void BM_GlyphRunIndexedReads(benchmark::State& state)
+{
+    env();
+    int n = (int)state.range(0);
+    std::unique_ptr<nuv::core::TextGlyphRun> run = runOf(n);
+    for (auto _ : state) {
+        int id = 0;
+        nuv::core::ArtboardPoint p;
+        for (int i = 0; i < n; ++i) {
+            run->glyphID(i, id);
+            run->origin(i, p);
+        }
+        benchmark::DoNotOptimize(id);
+        benchmark::DoNotOptimize(&p);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_GlyphRunIndexedReads)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(2);
+
+void BM_GlyphRunArraysOnce(benchmark::State& state)
+{
+    env();
+    int n = (int)state.range(0);
+    std::unique_ptr<nuv::core::TextGlyphRun> run = runOf(n);
+    std::unique_ptr<ATE::IGlyphRun> host = run->ateGlyphRun();
+    for (auto _ : state) {
+        ATE::IArrayGlyphID ids = host->GetGlyphIDs();
+        ATE::IArrayRealPoint origins = host->GetOrigins();
+        int id = 0;
+        double x = 0, y = 0;
+        for (int i = 0, count = ids.GetSize(); i < count; ++i)
+            id = ids.Item(i);
+        for (int i = 0, count = origins.GetSize(); i < count; ++i) {
+            ASRealPoint p = origins.Item(i);
+            x = p.h;
+            y = -p.v;
+        }
+        benchmark::DoNotOptimize(id);
+        benchmark::DoNotOptimize(x + y);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_GlyphRunArraysOnce)->Arg(100)->Arg(1000)->Arg(10000);
+
+std::string paragraphsOf(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += "a paragraph\r";
+    return s;
+}
+
+void BM_StoryParagraphs(benchmark::State& state)
+{
+    env();
+    nuv::core::TextStory story = storyOf(paragraphsOf((int)state.range(0)));
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<nuv::core::TextPara>> paras = story.paragraphs();
+        benchmark::DoNotOptimize(paras.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StoryParagraphs)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(3);
+
+void BM_SplitAtCR(benchmark::State& state)
+{
+    std::string text = paragraphsOf((int)state.range(0));
+    for (auto _ : state) {
+        std::vector<std::string> paras;
+        size_t start = 0;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\r') {
+                paras.push_back(text.substr(start, i + 1 - start));
+                start = i + 1;
+            }
+        if (start < text.size())
+            paras.push_back(text.substr(start));
+        benchmark::DoNotOptimize(paras.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SplitAtCR)->Arg(100)->Arg(1000)->Arg(10000);
 
 }  // namespace
 

@@ -21,6 +21,10 @@ struct ArrayBaselineDirectionSuite {
 struct ArrayBurasagariTypeSuite {
 };
 struct ArrayGlyphIDSuite {
+    ATEErr (*AddRef)(ArrayGlyphIDRef array);   // entry 0
+    ATEErr (*Release)(ArrayGlyphIDRef array);  // entry 1
+    ATEErr (*GetSize)(ArrayGlyphIDRef array, ASInt32* size);
+    ATEErr (*Item)(ArrayGlyphIDRef array, ASInt32 index, ASInt32* id);
 };
 struct ArrayKinsokuRefSuite {
 };
@@ -35,6 +39,10 @@ struct ArrayPreferredKinsokuOrderSuite {
 struct ArrayRealMatrixSuite {
 };
 struct ArrayRealPointSuite {
+    ATEErr (*AddRef)(ArrayRealPointRef array);   // entry 0
+    ATEErr (*Release)(ArrayRealPointRef array);  // entry 1
+    ATEErr (*GetSize)(ArrayRealPointRef array, ASInt32* size);
+    ATEErr (*Item)(ArrayRealPointRef array, ASInt32 index, ASRealPoint* point);
 };
 struct ArrayStyleRunAlignmentSuite {
 };
@@ -110,8 +118,32 @@ struct GlyphSuite {
 struct GlyphRunSuite {
     ATEErr (*AddRef)(GlyphRunRef run);   // entry 0
     ATEErr (*Release)(GlyphRunRef run);  // entry 1
+    ATEErr (*GetAscent)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetDescent)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetTracking)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetSpaceGlyphWidth)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetDistanceToBaseline)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetUnderlinePosition)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetUnderlineThickness)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetMinCapHeight)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetMaxCapHeight)(GlyphRunRef run, ASReal* value);
+    ATEErr (*GetGlyphOrientation)(GlyphRunRef run, GlyphOrientation* orientation);
+    ATEErr (*GetCharacterCount)(GlyphRunRef run, ASInt32* count);
+    ATEErr (*GetSize)(GlyphRunRef run, ASInt32* glyphs);
+    ATEErr (*GetGlyphIDs)(GlyphRunRef run, ArrayGlyphIDRef* ids);
+    ATEErr (*GetOrigins)(GlyphRunRef run, ArrayRealPointRef* origins);
+    ATEErr (*GetFlattenedFont)(GlyphRunRef run, FontRef* font);
+    ATEErr (*GetCharFeatures)(GlyphRunRef run, CharFeaturesRef* features);
+    ATEErr (*GetTextLine)(GlyphRunRef run, TextLineRef* line);
+    // Writes at most maxLength units (no terminator); written gets how many.
+    ATEErr (*GetContents)(GlyphRunRef run, ASUnicode* text, ASInt32 maxLength, ASInt32* written);
 };
 struct GlyphRunsIteratorSuite {
+    ATEErr (*AddRef)(GlyphRunsIteratorRef iterator);   // entry 0
+    ATEErr (*Release)(GlyphRunsIteratorRef iterator);  // entry 1
+    ATEErr (*IsNotDone)(GlyphRunsIteratorRef iterator, ATEBool8* notDone);
+    ATEErr (*Next)(GlyphRunsIteratorRef iterator);
+    ATEErr (*Item)(GlyphRunsIteratorRef iterator, GlyphRunRef* run);
 };
 struct GlyphsSuite {
 };
@@ -303,6 +335,8 @@ struct TextLineSuite {
     ATEErr (*Release)(TextLineRef line);  // entry 1
     ATEErr (*GetTextRange)(TextLineRef line, TextRangeRef* range);
     ATEErr (*GetTextFrame)(TextLineRef line, TextFrameRef* frame);
+    ATEErr (*GetBaselines)(TextLineRef line, ArrayLineRef* baselines);
+    ATEErr (*GetGlyphRunsIterator)(TextLineRef line, GlyphRunsIteratorRef* iterator);
 };
 struct TextLinesIteratorSuite {
     ATEErr (*AddRef)(TextLinesIteratorRef iterator);   // entry 0
@@ -434,6 +468,10 @@ struct ArrayJustificationMethodSuite {
 struct ArrayKashidasSuite {
 };
 struct ArrayLineSuite {
+    ATEErr (*AddRef)(ArrayLineRef array);   // entry 0
+    ATEErr (*Release)(ArrayLineRef array);  // entry 1
+    ATEErr (*GetSize)(ArrayLineRef array, ASInt32* size);
+    ATEErr (*Item)(ArrayLineRef array, ASInt32 index, ASRealPoint* start, ASRealPoint* end);
 };
 struct ArrayParagraphDirectionSuite {
 };

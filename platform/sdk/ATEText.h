@@ -51,6 +51,10 @@ class ICharStyles;
 class IParaStyle;
 class IParaStyles;
 class IFont;
+class IArrayLine;
+class IArrayGlyphID;
+class IArrayRealPoint;
+class IGlyphRunsIterator;
 
 class IStories {
     ATE_COUNTED(IStories, StoriesRef)
@@ -219,16 +223,39 @@ class IParagraph {
     IWordsIterator GetWordsIterator() const;
 };
 
+// The array and iterator classes these hand out are in ATEGlyphRuns.h.
 class ITextLine {
     ATE_COUNTED(ITextLine, TextLineRef)
     ITextLine();
     ITextRange GetTextRange() const;
     ITextFrame GetTextFrame() const;
+    IArrayLine GetBaselines() const;
+    IGlyphRunsIterator GetGlyphRunsIterator() const;
 };
 
 class IGlyphRun {
     ATE_COUNTED(IGlyphRun, GlyphRunRef)
     IGlyphRun();
+    ASReal GetAscent() const;
+    ASReal GetDescent() const;
+    ASReal GetTracking() const;
+    ASReal GetSpaceGlyphWidth() const;
+    ASReal GetDistanceToBaseline() const;
+    ASReal GetUnderlinePosition() const;
+    ASReal GetUnderlineThickness() const;
+    ASReal GetMinCapHeight() const;
+    ASReal GetMaxCapHeight() const;
+    GlyphOrientation GetGlyphOrientation() const;
+    ASInt32 GetCharacterCount() const;
+    // The number of glyphs.
+    ASInt32 GetSize() const;
+    IArrayGlyphID GetGlyphIDs() const;
+    IArrayRealPoint GetOrigins() const;
+    IFont GetFlattenedFont() const;
+    ICharFeatures GetCharFeatures() const;
+    ITextLine GetTextLine() const;
+    // Units written, at most maxLength; no terminator is written.
+    ASInt32 GetContents(ASUnicode* text, ASInt32 maxLength) const;
 };
 
 // Walks the words of a set of ranges; each item is the range of one word.

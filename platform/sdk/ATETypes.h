@@ -80,6 +80,8 @@ enum CollapseDirection { CollapseEnd = 0, CollapseStart = 1 };
 enum LineOrientation { kHorizontal = 0, kVerticalLeftToRight = 1, kVerticalRightToLeft = 2 };
 enum FrameType { kPointTextFrame = 0, kInPathTextFrame = 1, kOnPathTextFrame = 2 };
 enum Direction { kBackward = -1, kForward = 1 };
+enum GlyphOrientation : ASInt32 { kHorizontalGlyphs = 0, kVerticalGlyphs = 1, kHorizontalRotatedGlyphs = 2,
+                                 kVerticalUprightRomanGlyphs = 3 };
 enum TabType { kLeftTabType = 0, kCenterTabType = 1, kRightTabType = 2, kDecimalTabType = 3 };
 
 // What a wrapper throws when the engine answers an error, or when the suite it needs is missing

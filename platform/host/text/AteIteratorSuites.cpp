@@ -2,6 +2,7 @@
 // lines) and a position; Item hands out a new entry for the current element.
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/AteSuiteSupport.h"
+#include "platform/host/text/TextLayout.h"
 
 namespace host {
 namespace text {
@@ -94,6 +95,9 @@ ATE::ATEErr lineItem(ATE::TextLinesIteratorRef ref, ATE::TextLineRef* out)
     l.document = o->document;
     l.span = o->items[o->position];
     l.frame = o->lineFrames[o->position];
+    // The iterator lists one frame's lines: its position is the line's place in the frame.
+    if (TextDocument* d = E.document(o->document))
+        l.layout = layoutLine(*d, l.frame, l.span, (int)o->position);
     *out = as<ATE::TextLineRef>(E.create(Kind::TextLine, l));
     return ATE::kNoError;
 }

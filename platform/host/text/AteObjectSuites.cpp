@@ -18,6 +18,7 @@ void installAttributeSuites();
 void installStyleSuites();
 void installTabStopSuites();
 void installParagraphFunctions();
+void installLineSuites();
 
 namespace {
 
@@ -88,7 +89,7 @@ void installTextEngineSuites()
     installCounted<ATE::TextLineSuite, Kind::TextLine, ATE::TextLineRef>();
     suiteTable<ATE::TextLineSuite>().GetTextRange = lineRange;
     suiteTable<ATE::TextLineSuite>().GetTextFrame = lineFrame;
-    installCounted<ATE::GlyphRunSuite, Kind::GlyphRun, ATE::GlyphRunRef>();
+    installLineSuites();
     installMade<ATE::CharFeaturesSuite, Kind::CharFeatures, ATE::CharFeaturesRef>();
     installMade<ATE::ParaFeaturesSuite, Kind::ParaFeatures, ATE::ParaFeaturesRef>();
     installMade<ATE::CharInspectorSuite, Kind::CharInspector, ATE::CharInspectorRef>();

@@ -1,6 +1,7 @@
 #include "platform/host/text/AteSuiteSupport.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/host/text/TextComposer.h"
 #include "platform/host/text/TextSpans.h"
@@ -84,10 +85,12 @@ void* newSpanIterator(Kind kind, std::vector<Span> const& items)
 std::vector<Span> paragraphsOf(std::vector<Span> const& spans)
 {
     std::vector<Span> out;
+    // A paragraph met by several spans is listed once; a set keeps long stories linear.
+    std::set<std::pair<int, int>> seen;
     for (Span const& s : spans)
         if (StoryModel* m = storyOf(s))
             for (Span const& p : paragraphSpans(*m, s.start, s.end))
-                if (std::find(out.begin(), out.end(), p) == out.end())
+                if (seen.insert(std::make_pair(p.story, p.start)).second)
                     out.push_back(p);
     return out;
 }

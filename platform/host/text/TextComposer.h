@@ -9,7 +9,7 @@
 // - the story's frames take its lines in thread order: a frame with maxLines m > 0 holds
 //   m x columns x rows lines, a frame with 0 every line left; lines that find no frame are the
 //   overflow.
-// Baselines and glyph runs are not composed here.
+// Baselines, glyphs and glyph runs of each line: TextLayout.h.
 //
 // Outlines (what expanding text gives): every character sits in a cell 6 points wide and 12 high;
 // a frame's line j spans from top - 12 j down to top - 12 (j + 1) (y up), where top is the top of

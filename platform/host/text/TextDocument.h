@@ -48,6 +48,8 @@ struct FrameModel {
     // and row (0: the frame takes every line left).
     int lineWidth = 0;
     int maxLines = 0;
+    // Each line runs in two segments (as around something in the frame's middle): TextLayout.h.
+    bool splitLines = false;
 };
 
 struct StoryModel {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/text/TextDocument.h"
+#include "platform/host/text/TextLayout.h"
 
 namespace host {
 namespace text {
@@ -100,8 +101,9 @@ void TextEngine::free(std::uintptr_t k)
     if (it == _objects.end())
         return;
     // A set holds a count of each of its ranges.
-    std::vector<void*> held;
+    std::vector<void*> held, runs;
     held.swap(it->second.ranges);
+    runs.swap(it->second.glyphRuns);
     for (auto s = _stable.begin(); s != _stable.end(); ++s)
         if (s->second == k) {
             _stable.erase(s);
@@ -111,6 +113,9 @@ void TextEngine::free(std::uintptr_t k)
     _freed.push_back(k);
     for (void* r : held)
         release(r, Kind::TextRange);
+    // A line and a runs iterator hold a count of each of their glyph runs.
+    for (void* r : runs)
+        release(r, Kind::GlyphRun);
 }
 
 void* TextEngine::storyRef(int story)

@@ -25,6 +25,7 @@ namespace text {
 
 class TextDocument;
 struct StoryModel;
+struct LineLayout;
 struct Payload;  // TextAttributes.h
 
 enum class Kind {
@@ -75,6 +76,12 @@ struct TextObject {
     void* font = nullptr;        // Font: the host font key it stands for
     TabStopModel stop;           // TabStop
     std::vector<TabStopModel> stops;  // TabStops (by position), TabStopsIterator (its snapshot)
+    std::shared_ptr<const LineLayout> layout;  // TextLine, GlyphRun: the composition they answer
+    size_t run = 0;                   // GlyphRun: its place among the layout's runs
+    void* line = nullptr;             // GlyphRun: the line that made it (not counted)
+    std::vector<void*> glyphRuns;     // TextLine, GlyphRunsIterator: run entries, one count each
+    std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
+    std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
     std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
 };
 
