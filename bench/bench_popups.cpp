@@ -1,0 +1,235 @@
+// Borderless pop-ups: one full synchronisation of a pop-up with its panel (__syncAllWidgets) for
+// panels of 10 and 100 controls, a list view of 10 and 1,000 entries, a three-level tree, and ten
+// controls of which 0, 1 or 5 are custom widgets (each synchronisation takes a new picture of
+// every custom widget); and one mouse move over a copied custom widget, forwarded to the panel's
+// widget (its callback, then a full synchronisation with the picture), against running the
+// panel widget's callback directly.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/Sources/controls/nuvpluginButton.h"
+#include "framework/Sources/controls/nuvpluginCheckbox.h"
+#include "framework/Sources/controls/nuvpluginCustomWidget.h"
+#include "framework/Sources/controls/nuvpluginLabel.h"
+#include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/Sources/lists/nuvpluginEntryData.h"
+#include "framework/Sources/lists/nuvpluginHierarchicalView.h"
+#include "framework/Sources/lists/nuvpluginListView.h"
+#include "framework/Sources/lists/nuvpluginTreeEntryData.h"
+#include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
+#include "framework/Sources/windows/nuvpluginPanel.h"
+#include "framework/core/dispatch/Plugin.h"
+#include "platform/appkit/Clock.h"
+#include "platform/appkit/NSApplication.h"
+#include "platform/appkit/NSAutoreleasePool.h"
+#include "platform/host/Host.h"
+
+extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
+
+namespace nuv {
+namespace core {
+bool pluginSetup(Plugin*) { return true; }
+void pluginDestroy(Plugin*) {}
+}  // namespace core
+}  // namespace nuv
+
+namespace {
+
+namespace np = nuv::plugin;
+using np::Point;
+using np::Rect;
+using np::Size;
+
+class Counter : public nuv::utils::Callback {
+public:
+    explicit Counter(long* count) : _count(count) {}
+    void execute() const override { ++*_count; }
+    Counter* clone() const override { return new Counter(_count); }
+
+private:
+    long* _count;
+};
+
+// A shown host panel whose controls the stage owns, and a pop-up filled from it.
+struct Stage {
+    Stage()
+    {
+        nuvappkit::Clock::setManual(true);
+        host.loadPlugin(PluginMain, "Bench");
+        host.launch();
+        pool = NSAutoreleasePool::push();
+        panel.reset(new np::Panel("Source", Size(400, 300), false, false, np::PanelImageIDs()));
+        panel->show();
+    }
+    ~Stage()
+    {
+        popup.reset();
+        panel.reset();
+        controls.clear();
+        pool->drain();
+        host.quit();
+        NSApplication::sharedApplication()->reset();
+    }
+    template <class T>
+    T* add(T* control)
+    {
+        controls.emplace_back(control);
+        panel->addWidget(control);
+        return control;
+    }
+    // Labels, buttons, checkboxes and text fields in turn.
+    void addPlain(long n)
+    {
+        for (long i = 0; i < n; ++i) {
+            Point at(10 + (i % 4) * 90, 10 + (i / 4) * 22);
+            switch (i % 4) {
+            case 0:
+                add(new np::Label(at, 80, "Label " + std::to_string(i)));
+                break;
+            case 1:
+                add(new np::Button(at, 80, "Button", nullptr));
+                break;
+            case 2:
+                add(new np::Checkbox(at, 80, "Check", i % 3 == 0));
+                break;
+            default:
+                add(new np::TextField(at, 80, "text"));
+            }
+        }
+    }
+    void fill()
+    {
+        popup.reset(new np::BorderlessPanel(Point(0, 0), Size(100, 100)));
+        popup->populateFromPanel(panel.get());
+    }
+
+    host::Host host;
+    NSAutoreleasePool* pool;
+    std::vector<std::unique_ptr<np::Widget>> controls;
+    std::unique_ptr<np::Panel> panel;
+    std::unique_ptr<np::BorderlessPanel> popup;
+};
+
+void syncLoop(benchmark::State& state, Stage& stage)
+{
+    stage.fill();
+    for (auto _ : state) {
+        NSAutoreleasePool* local = NSAutoreleasePool::push();
+        stage.popup->__syncAllWidgets(true);
+        local->drain();
+    }
+}
+
+void BM_SyncControls(benchmark::State& state)
+{
+    Stage stage;
+    stage.addPlain(state.range(0));
+    syncLoop(state, stage);
+}
+BENCHMARK(BM_SyncControls)->Arg(10)->Arg(100);
+
+void BM_SyncListView(benchmark::State& state)
+{
+    Stage stage;
+    np::ListView::EntryList rows;
+    for (long i = 0; i < state.range(0); ++i)
+        rows.push_back(new np::EntryData<long>("r" + std::to_string(i), "Row " + std::to_string(i), i));
+    stage.add(new np::ListView(Rect(10, 10, 200, 200), rows, 0));
+    syncLoop(state, stage);
+}
+BENCHMARK(BM_SyncListView)->Arg(10)->Arg(1000);
+
+// Ten top-level entries with ten children each with ten children (1,110 entries).
+void BM_SyncThreeLevelTree(benchmark::State& state)
+{
+    Stage stage;
+    np::HierarchicalView::EntryList top;
+    for (int i = 0; i < 10; ++i) {
+        auto* a = new np::TreeEntryData<int>("a" + std::to_string(i), "A", i);
+        a->setExpanded(true);
+        for (int j = 0; j < 10; ++j) {
+            auto* b = new np::TreeEntryData<int>("b" + std::to_string(j), "B", j);
+            b->__parent = a;
+            a->children.push_back(b);
+            for (int k = 0; k < 10; ++k) {
+                auto* c = new np::TreeEntryData<int>("c" + std::to_string(k), "C", k);
+                c->__parent = b;
+                b->children.push_back(c);
+            }
+        }
+        top.push_back(a);
+    }
+    stage.add(new np::HierarchicalView(Rect(10, 10, 200, 200), top, std::vector<int>{0}));
+    syncLoop(state, stage);
+}
+BENCHMARK(BM_SyncThreeLevelTree);
+
+// Ten controls, the given number of them custom widgets that draw a few shapes.
+void BM_SyncWithCustomWidgets(benchmark::State& state)
+{
+    Stage stage;
+    long custom = state.range(0);
+    long draws = 0;
+    for (long i = 0; i < custom; ++i) {
+        auto* w = stage.add(new np::CustomWidget(Rect(10 + i * 45, 150, 40, 30)));
+        w->setDrawCallback(new Counter(&draws));
+    }
+    stage.addPlain(10 - custom);
+    syncLoop(state, stage);
+}
+BENCHMARK(BM_SyncWithCustomWidgets)->Arg(0)->Arg(1)->Arg(5);
+
+struct MouseStage : Stage {
+    MouseStage()
+    {
+        source = add(new np::CustomWidget(Rect(10, 150, 40, 30)));
+        source->setMouseMoveCallback(new Counter(&moves));
+        addPlain(9);
+        fill();
+        for (auto const& e : popup->copies())
+            if (e.second == source)
+                copy = dynamic_cast<np::CustomWidget*>(e.first);
+    }
+    np::CustomWidget* source = nullptr;
+    np::CustomWidget* copy = nullptr;
+    long moves = 0;
+};
+
+void BM_ForwardedMouseMove(benchmark::State& state)
+{
+    MouseStage stage;
+    if (!stage.copy) {
+        state.SkipWithError("no copy");
+        return;
+    }
+    stage.popup->show();
+    double x = 0;
+    for (auto _ : state) {
+        NSAutoreleasePool* local = NSAutoreleasePool::push();
+        stage.copy->mouseMove(Point(x, 5), nuv::core::ModifierKey(0));
+        x = x < 30 ? x + 1 : 0;
+        local->drain();
+    }
+    if (stage.moves != (long)state.iterations())
+        state.SkipWithError("the panel widget's callback did not run once per move");
+}
+BENCHMARK(BM_ForwardedMouseMove);
+
+void BM_PanelCallbackDirectly(benchmark::State& state)
+{
+    MouseStage stage;
+    nuv::utils::Callback* callback = stage.source->mouseMoveCallback();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(callback);
+        callback->execute();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PanelCallbackDirectly);
+
+}  // namespace
+
+BENCHMARK_MAIN();
