@@ -75,7 +75,7 @@ typedef _ArrayRealPoint* ArrayRealPointRef;
 typedef _ArrayLine* ArrayLineRef;
 
 enum CaseChangeType { kAllUpperCase = 0, kAllLowerCase = 1, kTitleCase = 2, kSentenceCase = 3 };
-enum AutoKernType { kNoAutoKern = 0, kMetricKern = 1, kOpticalKern = 2, kMetricRomanOnlyKern = 3 };
+enum AutoKernType : ASInt32 { kNoAutoKern = 0, kMetricKern = 1, kOpticalKern = 2, kMetricRomanOnlyKern = 3 };
 enum CollapseDirection { CollapseEnd = 0, CollapseStart = 1 };
 enum LineOrientation { kHorizontal = 0, kVerticalLeftToRight = 1, kVerticalRightToLeft = 2 };
 enum FrameType { kPointTextFrame = 0, kInPathTextFrame = 1, kOnPathTextFrame = 2 };
