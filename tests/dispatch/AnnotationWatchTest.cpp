@@ -1,6 +1,9 @@
 #include <functional>
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/dispatch/Tool.h"
 #include "platform/host/AnnotatorSuite.h"
 #include "platform/host/DocumentViewSuite.h"
@@ -108,4 +111,17 @@ TEST_F(AnnotationWatch, AToolMessageForAnotherToolOrAMovedCursorRedrawsTheAnnota
     for (auto const& c : cases)
         EXPECT_EQ(c.want, invalidations([&] { host::trackTool(host, c.tool, host::toolPoint(c.h, c.v)); }))
             << c.name;
+}
+
+// A callback may hold the document's current view while the host sends another message.
+TEST_F(AnnotationWatch, TheViewTheDocumentKeepsOutlivesANestedMessage)
+{
+    nuv::plugin::CurrentDocument* current = nuv::plugin::Illustrator::instance()->currentDocument();
+    ASSERT_NE(nullptr, current);
+    nuv::plugin::DocumentView* held = current->currentView();
+    ASSERT_NE(nullptr, held);
+    host::documentView(doc)->origin.h = 30;
+    EXPECT_EQ(1, invalidations([&] { dispatcher()->message("Some Caller", "Some Selector", nullptr); }));
+    EXPECT_EQ(host::documentView(doc), held->viewHandle());
+    EXPECT_DOUBLE_EQ(30.0, held->bounds().origin.x);
 }

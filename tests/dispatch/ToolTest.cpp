@@ -1,7 +1,10 @@
 #include <cmath>
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginBaseTool.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/core/art/HitData.h"
 #include "framework/core/dispatch/BuiltinTool.h"
@@ -754,4 +757,22 @@ TEST_F(Tools, EachStepOfAUseReachesItsCallbackWithItsEvent)
                                         "drag 30 shift option 50", "up 40 option 0", "bigger 0 127",
                                         "smaller 0 127", "edit 0 127"}),
               events);
+}
+
+// A callback may hold the document's current layer while the host sends another tool message.
+TEST_F(Tools, TheLayerTheDocumentKeepsOutlivesANestedToolMessage)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    bool visible = false;
+    Hook down([&] {
+        nuv::plugin::Layer* held = nuv::plugin::Illustrator::instance()->currentDocument()->currentLayer();
+        host::trackTool(host, pen.aiToolHandle(), host::toolPoint(1, 1));
+        visible = held && held->visible();
+    });
+    pen.setMouseDownCallback(down.callback());
+    pen.setSelected();
+    host::pressTool(host, pen.aiToolHandle(), host::toolPoint(0, 0), {}, host::toolPoint(0, 0));
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(1u, pen.mouseDownLocs().size());
 }

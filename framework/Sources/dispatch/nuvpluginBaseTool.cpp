@@ -44,14 +44,20 @@ bool keyDown(ASUInt16 eventBit, int32_t heldBit)
 
 // 0 when the current layer takes the event; 1000 when it is not editable, 1001 when hidden. With
 // no document or no current layer there is nothing to draw on: answered as a locked layer.
+// A layer object of our own: the one the current document keeps may be held by a callback that
+// this message is nested in.
 int32_t currentLayerCheck()
 {
     Illustrator* app = Illustrator::instance();
     CurrentDocument* doc = app ? app->currentDocument() : nullptr;
-    Layer* layer = doc ? doc->currentLayer() : nullptr;
-    if (!layer || !layer->editable())
+    AILayerSuite* layers = acquireSuite<AILayerSuite>();
+    AILayerHandle current = nullptr;
+    if (!doc || !layers || !layers->GetCurrentLayer || layers->GetCurrentLayer(&current) || !current)
         return 1000;
-    if (!layer->visible())
+    Layer layer(current);
+    if (!layer.editable())
+        return 1000;
+    if (!layer.visible())
         return 1001;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
@@ -84,7 +85,9 @@ std::string replaceBlanks(std::string s)
 void watchAnnotations(const std::string& caller, void* data)
 {
     CurrentDocument* doc = Illustrator::instance()->currentDocument();
-    DocumentView* view = doc ? doc->currentView() : nullptr;
+    // The current view is the first; a view of our own leaves the one the document keeps to
+    // whoever holds it while this message is nested in theirs.
+    std::unique_ptr<DocumentView> view(doc ? doc->viewAtIndex(0) : nullptr);
     if (view) {
         ArtboardRect bounds = view->bounds();
         if (!bounds.topLeft().closeTo(__prevCurrDocViewBounds.topLeft(), 0.1) ||
