@@ -5,6 +5,7 @@
 #include "framework/Sources/paint/nuvpluginArtColor.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/text/nuvpluginTextCharFeatures.h"
+#include "framework/Sources/text/nuvpluginTextFeaturesForwarding.h"
 #include "framework/core/text/TextHandle.h"
 #include "framework/core/vocabulary/TextConversions.h"
 
@@ -83,27 +84,10 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
     }
 #define NUV_CF(K, l, U, P, I, th, tp) NUV_CF_##K(l, U, P, I, th, tp)
 #define NUV_CF_P(l, U, P, I, th, tp)                                                  \
-    bool TextCharFeatures::l(P& value) const { return _impl && _impl->l(value); }     \
-    void TextCharFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(value);                                                     \
-    }                                                                                 \
+    NUV_TEXT_FEATURES_PLAIN(TextCharFeatures, l, U, P)                                \
     NUV_CF_CLEAR(U)
 #define NUV_CF_E(l, U, P, I, th, tp)                                                  \
-    bool TextCharFeatures::l(P& value) const                                          \
-    {                                                                                 \
-        I host = I(0);                                                                \
-        if (!_impl || !_impl->l(host))                                                \
-            return false;                                                             \
-        value = tp(host);                                                             \
-        return true;                                                                  \
-    }                                                                                 \
-    void TextCharFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(th(value));                                                 \
-    }                                                                                 \
+    NUV_TEXT_FEATURES_ENUMERATED(TextCharFeatures, l, U, P, I, th, tp)                \
     NUV_CF_CLEAR(U)
 #define NUV_CF_R(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const                                          \
