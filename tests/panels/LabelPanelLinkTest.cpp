@@ -126,7 +126,8 @@ TEST_F(LabelLink, AClickWithinAFifthOfASecondOfThePopupHidingItselfLeavesItHidde
     ak::advanceClock(0.15);
     label->click();
     EXPECT_FALSE(popup->visible());
-    ak::advanceClock(0.05);
+    // Past the fifth of a second (the wall clock's seconds since 1970 do not add up exactly).
+    ak::advanceClock(0.06);
     label->click();
     EXPECT_TRUE(popup->visible());
     EXPECT_EQ(popup, label->popup());
