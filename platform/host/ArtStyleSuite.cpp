@@ -1,4 +1,5 @@
 // "AI Art Style Suite": the style of art. Applying a style marks the art's style active.
+#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIArtStyleSuite.h"
@@ -93,11 +94,47 @@ AIErr asGetArtStyleAttributes(AIArtStyleHandle style, ASUInt32 mask, ASUInt32* a
     return kNoErr;
 }
 
+// The model of an open document, counting a call there.
+HostDocument* openModel(AIDocumentHandle document, const char* function)
+{
+    Host* host = Host::current();
+    if (!host || !host->isOpenDocument(document))
+        return nullptr;
+    document->model->noteCall(function);
+    return document->model.get();
+}
+
+AIErr asCountDocumentArtStyles(ASInt32* count, AIDocumentHandle document)
+{
+    HostDocument* d = openModel(document, "CountDocumentArtStyles");
+    if (!d)
+        return nuvFourCC("DOC?");
+    if (!count)
+        return kSPBadParameterError;
+    *count = (ASInt32)d->styles.size();
+    return kNoErr;
+}
+
+AIErr asGetNthDocumentArtStyle(ASInt32 index, AIArtStyleHandle* style, AIDocumentHandle document)
+{
+    if (style)
+        *style = nullptr;
+    HostDocument* d = openModel(document, "GetNthDocumentArtStyle");
+    if (!d)
+        return nuvFourCC("DOC?");
+    if (!style || index < 0 || (size_t)index >= d->styles.size())
+        return kSPBadParameterError;
+    *style = d->styles.nth((size_t)index);
+    return kNoErr;
+}
+
 }  // namespace
 
 void installArtStyleSuite()
 {
     AIArtStyleSuite& s = suiteTable<AIArtStyleSuite>();
+    s.CountDocumentArtStyles = asCountDocumentArtStyles;
+    s.GetNthDocumentArtStyle = asGetNthDocumentArtStyle;
     s.GetArtStyle = asGetArtStyle;
     s.SetArtStyle = asSetArtStyle;
     s.GetArtStyleName = asGetArtStyleName;

@@ -79,7 +79,7 @@ AIErr arReorderArt(AIArtHandle art, ASInt16 paintOrder, AIArtHandle prep)
     ArtNode* n;
     if (AIErr e = find("ReorderArt", art, d, n))
         return e;
-    if (n->layer || !d->placeArt(art, paintOrder, prep))
+    if (n->layer || d->pinnedArt.count(art) || !d->placeArt(art, paintOrder, prep))
         return kSPBadParameterError;
     return kNoErr;
 }

@@ -165,6 +165,47 @@ AIErr getDictionary(AIDictionaryRef* dictionary)
     return kNoErr;
 }
 
+namespace {
+
+AIErr validateDocument(AIDocumentHandle document, ASBoolean* valid)
+{
+    Host* host = Host::current();
+    if (!host || !valid)
+        return kSPBadParameterError;
+    *valid = host->isOpenDocument(document);
+    return kNoErr;
+}
+
+// A saved document's file as a file URL, bytes outside the unreserved ones and "/" escaped.
+AIErr documentURL(AIDocumentHandle document, const char** url)
+{
+    Host* host = Host::current();
+    if (!host || !url)
+        return kSPBadParameterError;
+    *url = nullptr;
+    if (!host->isOpenDocument(document))
+        return nuvFourCC("DOC?");
+    std::string out;
+    if (!document->path.empty()) {
+        out = "file://";
+        static const char* hex = "0123456789ABCDEF";
+        for (unsigned char c : document->path) {
+            if (isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+                out += (char)c;
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 0xF];
+            }
+        }
+    }
+    document->url = out;
+    *url = document->url.c_str();
+    return kNoErr;
+}
+
+}  // namespace
+
 void installDocumentSuite()
 {
     AIDocumentSuite& s = suiteTable<AIDocumentSuite>();
@@ -182,6 +223,8 @@ void installDocumentSuite()
     s.GetDocumentSetup = documentSetup;
     s.GetDocumentMaxArtboardBounds = maxArtboardBounds;
     s.GetDictionary = getDictionary;
+    s.ValidateDocument = validateDocument;
+    s.GetDocumentURL = documentURL;
 }
 
 void installFilePathSuite()

@@ -51,6 +51,7 @@ std::deque<std::unique_ptr<_t_AITypefaceKey>>& allTypefaces()
 
 std::vector<__AIFontKey*> gFonts;
 __AIFontKey* gDefault = nullptr;
+__AIFontKey* gCurrent = nullptr;
 std::map<std::string, int> gCalls;
 
 void note(const char* function) { ++gCalls[function]; }
@@ -230,6 +231,20 @@ void installFontSuite()
     s.GetFontStyleName = getFontStyleName;
     gCalls.clear();
     setInstalledFonts(standardFonts(), 0);
+    gCurrent = nullptr;
+}
+
+AIFontKey currentFont() { return gCurrent ? gCurrent : gDefault; }
+
+bool setCurrentFont(AIFontKey font)
+{
+    for (auto const& k : allKeys()) {
+        if (k.get() == font) {
+            gCurrent = font;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> installedFontNames()

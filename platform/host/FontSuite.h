@@ -42,6 +42,10 @@ AIFontKey defaultFontKey();
 ATE::FontRef newFontRefWithoutKey();
 // The name of a font key the host handed out; "" for null.
 std::string fontKeyName(AIFontKey font);
+// The font the user last chose, which new text gets: the default until set. Setting a key the
+// host never handed out is refused.
+AIFontKey currentFont();
+bool setCurrentFont(AIFontKey font);
 // Calls of the suite's functions by name ("GetFontInfo").
 int fontCalls(std::string const& function);
 

@@ -281,6 +281,30 @@ ASBoolean grValidateGradient(AIGradientHandle gradient)
     return find("ValidateGradient", gradient, r) == kNoErr;
 }
 
+AIErr grCountGradients(ASInt32* count)
+{
+    HostDocument* d = HostDocument::called("CountGradients");
+    if (!d)
+        return nuvFourCC("DOC?");
+    if (!count)
+        return kSPBadParameterError;
+    *count = (ASInt32)d->resourceCount(HostDocument::GradientResource, true);
+    return kNoErr;
+}
+
+AIErr grGetNthGradient(ASInt32 n, AIGradientHandle* gradient)
+{
+    if (gradient)
+        *gradient = nullptr;
+    HostDocument* d = HostDocument::called("GetNthGradient");
+    if (!d)
+        return nuvFourCC("DOC?");
+    if (!gradient || n < 0)
+        return kSPBadParameterError;
+    *gradient = static_cast<AIGradientHandle>(d->nthResource(HostDocument::GradientResource, (size_t)n, true));
+    return *gradient ? kNoErr : kSPBadParameterError;
+}
+
 }  // namespace
 
 void installGradientSuite()
@@ -299,6 +323,8 @@ void installGradientSuite()
     s.DeleteGradientStop = grDeleteGradientStop;
     s.GetGradientColorAtPosition = grGetGradientColorAtPosition;
     s.ValidateGradient = grValidateGradient;
+    s.CountGradients = grCountGradients;
+    s.GetNthGradient = grGetNthGradient;
 }
 
 }  // namespace host

@@ -65,6 +65,14 @@ struct _t_AIDocumentOpaque {
     int syncs = 0, redraws = 0, undos = 0, redos = 0;
     AIDocumentSetup setup = {612, 792, 1, 0, 800, 0, 1, 0, 0, 0};
     AIRealRect maxBounds = {-8191, 8191, 8191, -8191};
+    // What "AI Document List Suite" was asked: the dialog status of New (-1 when the document did
+    // not come from New), the settings it was given, and the prints with their last status.
+    ASInt32 newDialogStatus = -1;
+    ASInt32 rasterResolution = 0, transparencyGrid = 0, previewMode = 0;
+    int prints = 0;
+    ASInt32 printDialogStatus = -1;
+    // The URL last handed out by "AI Document Suite".
+    std::string url;
 };
 
 namespace host {

@@ -47,6 +47,18 @@ HostDocument::HostDocument()
     : layers(tree), uids(tree), masks(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
+    // New paths: white fill, black 1-point stroke; new text: black fill, no stroke.
+    initialPathStyle.fillPaint = true;
+    initialPathStyle.fill.color.kind = kColorTagGray;
+    initialPathStyle.strokePaint = true;
+    initialPathStyle.stroke.color.kind = kColorTagGray;
+    initialPathStyle.stroke.color.c.g.gray = 1.0f;
+    initialPathStyle.stroke.width = 1.0f;
+    initialPathStyle.stroke.miterLimit = 4.0f;
+    initialPathStyle.resolution = 800.0f;
+    initialTextStyle = initialPathStyle;
+    initialTextStyle.fill.color.c.g.gray = 1.0f;
+    initialTextStyle.strokePaint = false;
     newLayer("Layer 1");
     views.open();
     grid.behindArt = true;
@@ -121,6 +133,25 @@ size_t HostDocument::resourceCount(ResourceKind kind) const
     for (auto const& r : _resources)
         n += r.second.kind == kind;
     return n;
+}
+
+size_t HostDocument::resourceCount(ResourceKind kind, bool includeUnlisted) const
+{
+    size_t n = 0;
+    for (auto const& r : _resources)
+        n += r.second.kind == kind && (includeUnlisted || !r.second.unlisted);
+    return n;
+}
+
+void* HostDocument::nthResource(ResourceKind kind, size_t index, bool includeUnlisted) const
+{
+    for (auto const& r : _resources) {
+        if (r.second.kind != kind || (!includeUnlisted && r.second.unlisted))
+            continue;
+        if (index-- == 0)
+            return handleOf<void*>(r.first);
+    }
+    return nullptr;
 }
 
 AIGradientHandle HostDocument::newGradient()

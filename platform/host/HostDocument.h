@@ -48,6 +48,7 @@ public:
         AIArtHandle art;  // pattern or brush source art, symbol definition
         ASInt16 gradientType;
         std::vector<AIGradientStop> stops;
+        bool unlisted = false;  // a symbol kept out of the symbols panel
     };
 
     typedef ArtNode Art;
@@ -73,6 +74,10 @@ public:
     Resource* resource(const void* handle, unsigned kinds);
     bool deleteResource(const void* handle);
     size_t resourceCount(ResourceKind kind) const;
+    // Resources of a kind in the order they were made, unlisted symbols only when asked; null
+    // outside.
+    size_t resourceCount(ResourceKind kind, bool includeUnlisted) const;
+    void* nthResource(ResourceKind kind, size_t index, bool includeUnlisted) const;
     // A new gradient: linear, white to black.
     AIGradientHandle newGradient();
 
@@ -149,6 +154,13 @@ public:
     // Editing ---------------------------------------------------------------------------------
     AIPatternHandle editingPattern;
     AIPatternHandle editingSymbol;
+    // A test's switch: art the host refuses to reorder.
+    std::set<AIArtHandle> pinnedArt;
+    // A test's switch: pattern editing mode reported on without a pattern.
+    bool patternModeWithoutPattern = false;
+    // The styles new paths and new text get.
+    AIPathStyle initialPathStyle = {};
+    AIPathStyle initialTextStyle = {};
 
     // Calls of suite functions by name, for tests that check what reached the host.
     void noteCall(const char* function) { ++_calls[function]; }

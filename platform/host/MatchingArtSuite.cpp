@@ -66,8 +66,83 @@ AIErr maGetMatchingArtFromArt(AIArtHandle searchArt, AIMatchingArtSpec* specs, A
     return kNoErr;
 }
 
+// The art of every layer, front to back, the layer groups left out.
+std::vector<AIArtHandle> layerArt(HostDocument* d)
+{
+    std::vector<AIArtHandle> out;
+    for (size_t i = 0; i < d->layers.count(); ++i) {
+        AILayerHandle layer = d->layers.nth(i);
+        for (AIArtHandle a : d->tree.descendants(layer->group))
+            if (!d->tree.node(a)->layer)
+                out.push_back(a);
+    }
+    return out;
+}
+
+AIErr handOut(std::vector<AIArtHandle> const& found, AIArtHandleArray* matches, ASInt32* numMatches)
+{
+    if (found.empty())
+        return kNoErr;
+    AIMdMemoryHandle block = newMemoryHandle(found.size() * sizeof(AIArtHandle));
+    std::memcpy(*block, found.data(), found.size() * sizeof(AIArtHandle));
+    *matches = reinterpret_cast<AIArtHandleArray>(block);
+    *numMatches = (ASInt32)found.size();
+    return kNoErr;
+}
+
+AIErr maGetSelectedArt(AIArtHandleArray* matches, ASInt32* numMatches)
+{
+    if (matches)
+        *matches = nullptr;
+    if (numMatches)
+        *numMatches = 0;
+    HostDocument* d = HostDocument::called("GetSelectedArt");
+    if (!d)
+        return kNoDocumentErr;
+    if (!matches || !numMatches)
+        return kSPBadParameterError;
+    std::vector<AIArtHandle> found;
+    for (AIArtHandle a : layerArt(d))
+        if (d->tree.node(a)->attributes & kArtAttrSelected)
+            found.push_back(a);
+    return handOut(found, matches, numMatches);
+}
+
+AIErr maGetMatchingArt(AIMatchingArtSpec* specs, ASInt16 numSpecs, AIArtHandleArray* matches, ASInt32* numMatches)
+{
+    if (matches)
+        *matches = nullptr;
+    if (numMatches)
+        *numMatches = 0;
+    HostDocument* d = HostDocument::called("GetMatchingArt");
+    if (!d)
+        return kNoDocumentErr;
+    if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
+        return kSPBadParameterError;
+    d->lastMatchSpecs.assign(specs, specs + numSpecs);
+    std::vector<AIArtHandle> found;
+    for (AIArtHandle a : layerArt(d)) {
+        ArtNode* c = d->tree.node(a);
+        for (ASInt16 i = 0; i < numSpecs; ++i) {
+            AIMatchingArtSpec const& s = specs[i];
+            ASInt32 mask = s.whichAttr & ~kOptionBits;
+            if ((s.type == kArtTypeAny || s.type == c->type) && (c->attributes & mask) == (s.attr & mask)) {
+                found.push_back(a);
+                break;
+            }
+        }
+    }
+    return handOut(found, matches, numMatches);
+}
+
 }  // namespace
 
-void installMatchingArtSuite() { suiteTable<AIMatchingArtSuite>().GetMatchingArtFromArt = maGetMatchingArtFromArt; }
+void installMatchingArtSuite()
+{
+    AIMatchingArtSuite& s = suiteTable<AIMatchingArtSuite>();
+    s.GetMatchingArtFromArt = maGetMatchingArtFromArt;
+    s.GetSelectedArt = maGetSelectedArt;
+    s.GetMatchingArt = maGetMatchingArt;
+}
 
 }  // namespace host

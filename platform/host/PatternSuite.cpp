@@ -140,6 +140,8 @@ ASBoolean paGetPatternEditMode(AIPatternHandle* pattern, AIRealMatrix* matrix)
     if (!d)
         return false;
     d->noteCall("GetPatternEditMode");
+    if (d->patternModeWithoutPattern)
+        return true;
     if (!d->editingPattern)
         return false;
     if (pattern)
@@ -147,6 +149,42 @@ ASBoolean paGetPatternEditMode(AIPatternHandle* pattern, AIRealMatrix* matrix)
     if (matrix)
         *matrix = AIRealMatrix{1, 0, 0, 1, 0, 0};
     return true;
+}
+
+// The stand-in keeps no separate edit copy: applying and dropping both leave the pattern as it stands.
+AIErr paEndPatternEditMode(AIPatternHandle pattern, ASBoolean)
+{
+    HostDocument* d = HostDocument::called("EndPatternEditMode");
+    if (!d)
+        return kNoDocumentErr;
+    if (!d->editingPattern || (pattern && pattern != d->editingPattern))
+        return kSPBadParameterError;
+    d->editingPattern = nullptr;
+    return kNoErr;
+}
+
+AIErr paCountPatterns(ASInt32* count)
+{
+    HostDocument* d = HostDocument::called("CountPatterns");
+    if (!d)
+        return kNoDocumentErr;
+    if (!count)
+        return kSPBadParameterError;
+    *count = (ASInt32)d->resourceCount(HostDocument::PatternResource, true);
+    return kNoErr;
+}
+
+AIErr paGetNthPattern(ASInt32 n, AIPatternHandle* pattern)
+{
+    if (pattern)
+        *pattern = nullptr;
+    HostDocument* d = HostDocument::called("GetNthPattern");
+    if (!d)
+        return kNoDocumentErr;
+    if (!pattern || n < 0)
+        return kSPBadParameterError;
+    *pattern = static_cast<AIPatternHandle>(d->nthResource(HostDocument::PatternResource, (size_t)n, true));
+    return *pattern ? kNoErr : kSPBadParameterError;
 }
 
 }  // namespace
@@ -164,6 +202,9 @@ void installPatternSuite()
     s.GetPatternTileBounds = paGetPatternTileBounds;
     s.EnterPatternEditMode = paEnterPatternEditMode;
     s.GetPatternEditMode = paGetPatternEditMode;
+    s.EndPatternEditMode = paEndPatternEditMode;
+    s.CountPatterns = paCountPatterns;
+    s.GetNthPattern = paGetNthPattern;
 }
 
 }  // namespace host

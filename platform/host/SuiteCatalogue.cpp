@@ -96,6 +96,8 @@ void registerCatalogue(Host& host)
     installRasterSuite();
     installMaskSuite();
     installMeshSuite();
+    installATETextUtilSuite();
+    installPathStyleSuite();
 
 #define NUV_PROVIDE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<G##Suite>());
 #define NUV_PROVIDE_ATE(G, NAME, VERSION) host.provideSuite(NAME, VERSION, &suiteTable<ATE::G##Suite>());

@@ -43,6 +43,8 @@ void installPlacedSuite();
 void installRasterSuite();
 void installMaskSuite();
 void installMeshSuite();
+void installATETextUtilSuite();
+void installPathStyleSuite();
 
 // Makes every suite of the list available on the host.
 void registerCatalogue(Host& host);

@@ -1,5 +1,6 @@
 #include "platform/host/SymbolSuite.h"
 
+#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AISymbolSuite.h"
@@ -180,6 +181,94 @@ AIErr sySetSymbolPatternOfSymbolArt(AIArtHandle art, AIPatternHandle symbol)
     return kNoErr;
 }
 
+AIErr syCountSymbolPatterns(ASInt32* count, ASBoolean includeUnlisted)
+{
+    HostDocument* d = HostDocument::called("CountSymbolPatterns");
+    if (!d)
+        return kNoDocumentErr;
+    if (!count)
+        return kSPBadParameterError;
+    *count = (ASInt32)d->resourceCount(HostDocument::SymbolResource, includeUnlisted != 0);
+    return kNoErr;
+}
+
+AIErr syGetNthSymbolPattern(ASInt32 n, AIPatternHandle* symbol, ASBoolean includeUnlisted)
+{
+    if (symbol)
+        *symbol = nullptr;
+    HostDocument* d = HostDocument::called("GetNthSymbolPattern");
+    if (!d)
+        return kNoDocumentErr;
+    if (!symbol || n < 0)
+        return kSPBadParameterError;
+    *symbol = static_cast<AIPatternHandle>(d->nthResource(HostDocument::SymbolResource, (size_t)n, includeUnlisted != 0));
+    return *symbol ? kNoErr : kSPBadParameterError;
+}
+
+HostDocument* openModel(AIDocumentHandle document, const char* function)
+{
+    Host* host = Host::current();
+    if (!host || !host->isOpenDocument(document))
+        return nullptr;
+    document->model->noteCall(function);
+    return document->model.get();
+}
+
+AIErr syCountSymbolPatternsFromDocument(ASInt32* count, AIDocumentHandle document)
+{
+    HostDocument* d = openModel(document, "CountSymbolPatternsFromDocument");
+    if (!d)
+        return kNoDocumentErr;
+    if (!count)
+        return kSPBadParameterError;
+    *count = (ASInt32)d->resourceCount(HostDocument::SymbolResource, true);
+    return kNoErr;
+}
+
+AIErr syGetNthSymbolPatternFromDocument(ASInt32 n, AIPatternHandle* symbol, AIDocumentHandle document)
+{
+    if (symbol)
+        *symbol = nullptr;
+    HostDocument* d = openModel(document, "GetNthSymbolPatternFromDocument");
+    if (!d)
+        return kNoDocumentErr;
+    if (!symbol || n < 0)
+        return kSPBadParameterError;
+    *symbol = static_cast<AIPatternHandle>(d->nthResource(HostDocument::SymbolResource, (size_t)n, true));
+    return *symbol ? kNoErr : kSPBadParameterError;
+}
+
+ASBoolean syInSymbolEditingMode()
+{
+    HostDocument* d = HostDocument::called("InSymbolEditingMode");
+    return d && d->editingSymbol;
+}
+
+AIErr syExitSymbolEditMode()
+{
+    HostDocument* d = HostDocument::called("ExitSymbolEditMode");
+    if (!d)
+        return kNoDocumentErr;
+    if (!d->editingSymbol)
+        return kSPBadParameterError;
+    d->editingSymbol = nullptr;
+    return kNoErr;
+}
+
+// Leaves editing of the symbol being edited; the stand-in keeps no separate edit copy, so applying
+// and dropping both leave the definition as it stands.
+AIErr syApplySymbolEditModeChanges(AIPatternHandle symbol, ASBoolean)
+{
+    HostDocument* d;
+    HostDocument::Resource* r;
+    if (AIErr e = find("ApplySymbolEditModeChanges", symbol, d, r))
+        return e;
+    if (d->editingSymbol != symbol)
+        return kSPBadParameterError;
+    d->editingSymbol = nullptr;
+    return kNoErr;
+}
+
 }  // namespace
 
 void installSymbolSuite()
@@ -195,6 +284,13 @@ void installSymbolSuite()
     s.SymbolPatternIsBeingEdited = sySymbolPatternIsBeingEdited;
     s.GetSymbolPatternOfSymbolArt = syGetSymbolPatternOfSymbolArt;
     s.SetSymbolPatternOfSymbolArt = sySetSymbolPatternOfSymbolArt;
+    s.CountSymbolPatterns = syCountSymbolPatterns;
+    s.GetNthSymbolPattern = syGetNthSymbolPattern;
+    s.CountSymbolPatternsFromDocument = syCountSymbolPatternsFromDocument;
+    s.GetNthSymbolPatternFromDocument = syGetNthSymbolPatternFromDocument;
+    s.InSymbolEditingMode = syInSymbolEditingMode;
+    s.ExitSymbolEditMode = syExitSymbolEditMode;
+    s.ApplySymbolEditModeChanges = syApplySymbolEditModeChanges;
 }
 
 }  // namespace host

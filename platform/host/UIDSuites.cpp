@@ -84,6 +84,57 @@ AIErr uuGetReferencedArt(AIUIDREFRef ref, AIArtHandle* art)
     return *art ? kNoErr : nuvFourCC("ART?");
 }
 
+AIErr uiGetName(AIUIDRef uid, AIUnicodeStringRef* name)
+{
+    if (name)
+        *name = nullptr;
+    HostDocument* d = HostDocument::called("UID GetName");
+    if (!d)
+        return kNoDocumentErr;
+    std::string* text = d->uids.name(uid);
+    if (!name || !text)
+        return kSPBadParameterError;
+    return makeHostString(*text, name);
+}
+
+AIErr uuSetArtUIDName(AIArtHandle art, AIUnicodeStringRef name)
+{
+    HostDocument* d = HostDocument::called("SetArtUIDName");
+    if (!d)
+        return kNoDocumentErr;
+    std::string text;
+    if (!d->tree.node(art))
+        return nuvFourCC("ART?");
+    if (!readHostString(name, text) || text.empty())
+        return kSPBadParameterError;
+    AIUIDRef uid = d->uids.uidOfArt(art, true);
+    AIUIDRef owner = d->uids.named(text);
+    AIErr e = kNoErr;
+    if (owner && owner != uid)
+        e = nuvFourCC("NAM!");
+    else
+        *d->uids.name(uid) = text;
+    d->uids.release(uid);
+    return e;
+}
+
+// The base itself when free, else the base followed by "_" and the first free number from 2.
+AIErr uuMakeUniqueNameFromBase(AIUnicodeStringRef base, AIUnicodeStringRef* name)
+{
+    if (name)
+        *name = nullptr;
+    HostDocument* d = HostDocument::called("MakeUniqueNameFromBase");
+    if (!d)
+        return kNoDocumentErr;
+    std::string text;
+    if (!name || !readHostString(base, text) || text.empty())
+        return kSPBadParameterError;
+    std::string out = text;
+    for (int n = 2; d->uids.named(out); ++n)
+        out = text + "_" + std::to_string(n);
+    return makeHostString(out, name);
+}
+
 }  // namespace
 
 void installUIDSuites()
@@ -92,12 +143,15 @@ void installUIDSuites()
     u.AddRef = uiAddRef;
     u.Release = uiRelease;
     u.NewUIDREF = uiNewUIDREF;
+    u.GetName = uiGetName;
     AIUIDREFSuite& r = suiteTable<AIUIDREFSuite>();
     r.Release = urRelease;
     r.GetUID = urGetUID;
     AIUIDUtilsSuite& t = suiteTable<AIUIDUtilsSuite>();
     t.GetArtUID = uuGetArtUID;
     t.GetReferencedArt = uuGetReferencedArt;
+    t.SetArtUIDName = uuSetArtUIDName;
+    t.MakeUniqueNameFromBase = uuMakeUniqueNameFromBase;
 }
 
 }  // namespace host

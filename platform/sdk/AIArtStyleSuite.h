@@ -2,6 +2,7 @@
 // "AI Art Style Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
 #include "platform/sdk/SPTypes.h"
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
 #define kAIArtStyleSuite "AI Art Style Suite"
 #define kAIArtStyleSuiteVersion 1006
@@ -20,4 +21,7 @@ struct AIArtStyleSuite {
     AIErr (*GetArtStyleType)(AIArtStyleHandle style, ASInt16* type);
     // The style's attribute bits, masked.
     AIErr (*GetArtStyleAttributes)(AIArtStyleHandle style, ASUInt32 mask, ASUInt32* attributes);
+    // The styles of an open document, in the order it made them.
+    AIErr (*CountDocumentArtStyles)(ASInt32* count, AIDocumentHandle document);
+    AIErr (*GetNthDocumentArtStyle)(ASInt32 index, AIArtStyleHandle* style, AIDocumentHandle document);
 };

@@ -61,4 +61,9 @@ struct AIDocumentSuite {
     AIErr (*LoseTextFocus)();
     // The selected text (null without a selection), with one count for the caller.
     AIErr (*GetTextSelection)(ATE::TextRangesRef* selection);
+    // Whether the handle is an open document.
+    AIErr (*ValidateDocument)(AIDocumentHandle document, ASBoolean* valid);
+    // The document's URL ("" for a document never saved), kept by the host until the document
+    // changes its file or closes.
+    AIErr (*GetDocumentURL)(AIDocumentHandle document, const char** url);
 };

@@ -39,4 +39,6 @@ struct AIGradientSuite {
     // The ramp's colour at a percentage 0..100.
     AIErr (*GetGradientColorAtPosition)(AIGradientHandle gradient, float percent, AIColor* color);
     ASBoolean (*ValidateGradient)(AIGradientHandle gradient);
+    AIErr (*CountGradients)(ASInt32* count);
+    AIErr (*GetNthGradient)(ASInt32 n, AIGradientHandle* gradient);
 };

@@ -26,4 +26,9 @@ struct AIPatternSuite {
     // Whether a pattern is being edited; when one is, it is written to *pattern (if not null) and the
     // editing matrix to *matrix (if not null).
     ASBoolean (*GetPatternEditMode)(AIPatternHandle* pattern, AIRealMatrix* matrix);
+    // Ends pattern editing, keeping the edits of pattern when apply is set (else dropping them).
+    AIErr (*EndPatternEditMode)(AIPatternHandle pattern, ASBoolean apply);
+    // The current document's fill patterns.
+    AIErr (*CountPatterns)(ASInt32* count);
+    AIErr (*GetNthPattern)(ASInt32 n, AIPatternHandle* pattern);
 };

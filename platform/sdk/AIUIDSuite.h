@@ -1,5 +1,6 @@
 #pragma once
 // "AI UID Suite" as the plug-in sees it. Functions are added as the framework comes to call them.
+#include "platform/sdk/AIUnicodeStringSuite.h"
 #include "platform/sdk/SPTypes.h"
 
 #define kAIUIDSuite "AI UID Suite"
@@ -17,4 +18,6 @@ struct AIUIDSuite {
     ASInt32 (*Release)(AIUIDRef uid);
     // A new reference to the identifier, owned by the caller.
     AIErr (*NewUIDREF)(AIUIDRef uid, AIUIDREFRef* ref);
+    // The identifier's name as a new host string, which the caller gives back.
+    AIErr (*GetName)(AIUIDRef uid, AIUnicodeStringRef* name);
 };

@@ -39,6 +39,9 @@ public:
     std::basic_string<ASUnicode> as_ASUnicode() const;
     std::string getInStdString(AICharacterEncoding encoding) const;
 
+    // The host string behind it, for the host's side.
+    AIUnicodeStringRef __ref() const { return _ref; }
+
 private:
     void assignCopy(AIUnicodeStringRef source);
     void destroy();

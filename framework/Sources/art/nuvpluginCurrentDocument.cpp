@@ -4,6 +4,12 @@
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/Sources/art/nuvpluginLayerIterator.h"
+#include "framework/Sources/paint/nuvpluginArtStyle.h"
+#include "framework/Sources/paint/nuvpluginGradient.h"
+#include "framework/Sources/paint/nuvpluginPattern.h"
+#include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/utils/Map.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
 #include "framework/Sources/art/nuvpluginGrid.h"
@@ -442,6 +448,264 @@ Art* CurrentDocument::isolatedArt() const
     if (s->GetIsolatedArt)
         s->GetIsolatedArt(&art);
     return art ? new Art(art) : nullptr;
+}
+
+bool CurrentDocument::inIsolationMode() const
+{
+    AIIsolationModeSuite* s = acquireSuite<AIIsolationModeSuite>();
+    return s && s->IsInIsolationMode && s->IsInIsolationMode();
+}
+
+void CurrentDocument::exitIsolationMode() const
+{
+    AIIsolationModeSuite* s = acquireSuite<AIIsolationModeSuite>();
+    if (s && s->ExitIsolationMode)
+        s->ExitIsolationMode();
+}
+
+namespace {
+
+// Gives a host handle array back, also an empty one.
+void disposeHandles(AIArtHandleArray handles)
+{
+    AIMdMemorySuite* m = acquireSuite<AIMdMemorySuite>();
+    if (handles && m && m->MdMemoryDisposeHandle)
+        m->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(handles));
+}
+
+const double kHitTolerance = 2.0;
+
+}  // namespace
+
+nuv::utils::Vector<Art*>* CurrentDocument::selectedArt() const
+{
+    nuv::utils::Vector<Art*>* out = new nuv::utils::Vector<Art*>;
+    AIMatchingArtSuite* s = acquireSuite<AIMatchingArtSuite>();
+    AIArtHandleArray handles = nullptr;
+    ASInt32 count = 0;
+    if (s && s->GetSelectedArt)
+        s->GetSelectedArt(&handles, &count);
+    for (ASInt32 i = 0; handles && i < count; ++i)
+        if (AIArtHandle h = (*handles)[i])
+            out->push_back(new Art(h));
+    disposeHandles(handles);
+    return out;
+}
+
+nuv::utils::Vector<Art*>* CurrentDocument::matchingArt(AIMatchingArtSpec const* specs, unsigned short count) const
+{
+    AIMatchingArtSuite* s = acquireSuite<AIMatchingArtSuite>();
+    if (!s || !s->GetMatchingArt)
+        return nullptr;
+    std::vector<AIMatchingArtSpec> copy(specs, specs + count);
+    AIArtHandleArray handles = nullptr;
+    ASInt32 found = 0;
+    AIErr e = s->GetMatchingArt(copy.empty() ? nullptr : copy.data(), (ASInt16)count, &handles, &found);
+    if (e) {
+        disposeHandles(handles);
+        return nullptr;
+    }
+    nuv::utils::Vector<Art*>* out = new nuv::utils::Vector<Art*>;
+    for (ASInt32 i = 0; handles && i < found; ++i)
+        out->push_back(new Art((*handles)[i]));
+    disposeHandles(handles);
+    return out;
+}
+
+nuv::utils::Vector<Art*>* CurrentDocument::artOfType(AIArtType type) const
+{
+    AIMatchingArtSpec spec = {(ASInt16)type, 0, 0};
+    return matchingArt(&spec, 1);
+}
+
+nuv::utils::Vector<Art*>* CurrentDocument::artAtPoint(ArtboardPoint const& point, HitData::HitRequest request)
+{
+    nuv::utils::Vector<Art*>* out = new nuv::utils::Vector<Art*>;
+    HitData* hit = new HitData(nullptr, point, request, kHitTolerance, true);
+    // Placeholder -> the hit result whose art it stands for; both the operation's.
+    nuv::utils::Map<Art*, HitData*> parked;
+    Art* first = nullptr;
+    while (hit->hit() && hit->art()) {
+        Art* art = hit->art();
+        if (first && art->sameAs(first))
+            break;
+        // Art found once already would be moved, hit and found again for ever.
+        bool again = false;
+        for (Art* found : *out)
+            again = again || found->sameAs(art);
+        if (again)
+            break;
+        out->push_back(art->clone());
+        // An art is moved only once something holds its place.
+        Art* placeholder = new Art(kArtTypeGroup, kPaintOrderBelow, art);
+        if (!placeholder->artHandle()) {
+            delete placeholder;
+            break;
+        }
+        parked.insert(placeholder, hit);
+        art->reorder(kPaintOrderBelowAll, nullptr);
+        if (!first)
+            first = art;
+        hit = new HitData(nullptr, point, request, kHitTolerance, true);
+    }
+    delete hit;
+    for (auto const& entry : parked) {
+        Art* placeholder = entry.first;
+        HitData* parkedHit = entry.second;
+        parkedHit->art()->reorder(kPaintOrderAbove, placeholder);
+        delete parkedHit;
+        placeholder->dispose();
+        delete placeholder;
+    }
+    parked.clear();
+    return out;
+}
+
+void CurrentDocument::deselectAllArt() const
+{
+    sync();
+    Layer* layer = firstLayer();
+    if (!layer)
+        return;
+    LayerIterator* it = layer->begin();
+    for (; it && !it->atEnd(); ++*it)
+        if (Layer* l = it->layer())
+            l->deselectArt();
+    delete it;
+    delete layer;
+}
+
+namespace {
+
+// A colour map marked for its kind is made uniform: components the kind has no use for follow
+// the ones it has; patterns, gradients and unknown kinds are left unmarked.
+void uniform(AIColorMap& m, AIColorTag kind)
+{
+    if (!m.kind)
+        return;
+    switch (kind) {
+    case kColorTagGray: m.c[1] = m.c[2] = m.c[3] = m.c[0]; break;
+    case kColorTagFourColor: break;
+    case kColorTagCustom: m.c[0] = m.c[1] = m.c[2] = m.c[3] = m.c[0] && m.c[1]; break;
+    case kColorTagThreeColor: m.c[0] = m.c[1] = m.c[2] = m.c[3] = m.c[0] && m.c[1] && m.c[2]; break;
+    case kColorTagNone: m.c[0] = m.c[1] = m.c[2] = m.c[3] = true; break;
+    default: m.kind = false; break;
+    }
+}
+
+}  // namespace
+
+void CurrentDocument::selectedArtPathStyle(AIPathStyle& style, AIPathStyleMap& map) const
+{
+    AIPathStyleSuite* s = acquireSuite<AIPathStyleSuite>();
+    if (s && s->GetCurrentPathStyle)
+        s->GetCurrentPathStyle(&style, &map, nullptr);
+    uniform(map.stroke.color, style.stroke.color.kind);
+    uniform(map.fill.color, style.fill.color.kind);
+}
+
+AIPathStyle CurrentDocument::selectedArtPathStyle() const
+{
+    AIPathStyle style = {};
+    AIPathStyleMap map = {};
+    AIPathStyleSuite* s = acquireSuite<AIPathStyleSuite>();
+    if (s && s->GetCurrentPathStyle)
+        s->GetCurrentPathStyle(&style, &map, nullptr);
+    return style;
+}
+
+void CurrentDocument::setSelectedArtPathStyle(AIPathStyle const& style)
+{
+    AIPathStyle copy = style;
+    AIPathStyleSuite* s = acquireSuite<AIPathStyleSuite>();
+    if (s && s->SetCurrentPathStyle)
+        s->SetCurrentPathStyle(&copy, nullptr, nullptr);
+}
+
+void CurrentDocument::setSelectedArtPathStyle(AIPathStyle const& style, AIPathStyleMap const& map)
+{
+    AIPathStyle copy = style;
+    AIPathStyleMap mapCopy = map;
+    AIPathStyleSuite* s = acquireSuite<AIPathStyleSuite>();
+    if (s && s->SetCurrentPathStyle)
+        s->SetCurrentPathStyle(&copy, &mapCopy, nullptr);
+}
+
+uint32_t CurrentDocument::symbolDefCount() const
+{
+    AISymbolSuite* s = acquireSuite<AISymbolSuite>();
+    ASInt32 count = 0;
+    if (!s || !s->CountSymbolPatterns || s->CountSymbolPatterns(&count, true) || count < 0)
+        return 0;
+    return (uint32_t)count;
+}
+
+Symbol* CurrentDocument::symbolDefAtIndex(uint32_t index) const
+{
+    AISymbolSuite* s = acquireSuite<AISymbolSuite>();
+    AIPatternHandle h = nullptr;
+    if (index >= symbolDefCount() || !s || !s->GetNthSymbolPattern || s->GetNthSymbolPattern((ASInt32)index, &h, true) ||
+        !h)
+        return nullptr;
+    void* handle = h;
+    return new Symbol(handle);
+}
+
+uint32_t CurrentDocument::patternCount() const
+{
+    AIPatternSuite* s = acquireSuite<AIPatternSuite>();
+    ASInt32 count = 0;
+    if (!s || !s->CountPatterns || s->CountPatterns(&count) || count < 0)
+        return 0;
+    return (uint32_t)count;
+}
+
+Pattern* CurrentDocument::patternAtIndex(uint32_t index) const
+{
+    AIPatternSuite* s = acquireSuite<AIPatternSuite>();
+    AIPatternHandle h = nullptr;
+    if (index >= patternCount() || !s || !s->GetNthPattern || s->GetNthPattern((ASInt32)index, &h) || !h)
+        return nullptr;
+    void* handle = h;
+    return new Pattern(handle);
+}
+
+uint32_t CurrentDocument::artStyleCount() const
+{
+    AIArtStyleSuite* s = acquireSuite<AIArtStyleSuite>();
+    ASInt32 count = 0;
+    if (!s || !s->CountDocumentArtStyles || s->CountDocumentArtStyles(&count, _doc) || count < 0)
+        return 0;
+    return (uint32_t)count;
+}
+
+ArtStyle* CurrentDocument::artStyleAtIndex(uint32_t index) const
+{
+    AIArtStyleSuite* s = acquireSuite<AIArtStyleSuite>();
+    AIArtStyleHandle h = nullptr;
+    if (index >= artStyleCount() || !s || !s->GetNthDocumentArtStyle ||
+        s->GetNthDocumentArtStyle((ASInt32)index, &h, _doc) || !h)
+        return nullptr;
+    return new ArtStyle(h);
+}
+
+uint32_t CurrentDocument::gradientCount() const
+{
+    AIGradientSuite* s = acquireSuite<AIGradientSuite>();
+    ASInt32 count = 0;
+    if (!s || !s->CountGradients || s->CountGradients(&count) || count < 0)
+        return 0;
+    return (uint32_t)count;
+}
+
+Gradient* CurrentDocument::gradientAtIndex(uint32_t index) const
+{
+    AIGradientSuite* s = acquireSuite<AIGradientSuite>();
+    AIGradientHandle h = nullptr;
+    if (index >= gradientCount() || !s || !s->GetNthGradient || s->GetNthGradient((ASInt32)index, &h) || !h)
+        return nullptr;
+    void* handle = h;
+    return new Gradient(handle);
 }
 
 }  // namespace plugin

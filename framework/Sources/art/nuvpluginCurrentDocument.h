@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "framework/utils/Vector.h"
 #include "platform/sdk/AIDocumentSuite.h"
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
+#include "platform/sdk/AIPathStyle.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/FilePath.h"
 
@@ -14,7 +18,11 @@ namespace nuv {
 namespace plugin {
 
 class Art;
+class ArtStyle;
 class Artboard;
+class Gradient;
+class Pattern;
+class Symbol;
 class DocumentView;
 class Grid;
 class IllustratorDictionary;
@@ -53,6 +61,37 @@ public:
     Layer* insertLayer(AIPaintOrder order, Layer* prep) const;
     // The art in isolation mode, a new object owned by the caller; null outside isolation mode.
     Art* isolatedArt() const;
+    bool inIsolationMode() const;
+    void exitIsolationMode() const;
+
+    // Art queries: new vectors of new art, the caller's (vector and art). matchingArt answers
+    // null on a host error.
+    nuv::utils::Vector<Art*>* selectedArt() const;
+    nuv::utils::Vector<Art*>* matchingArt(AIMatchingArtSpec const* specs, unsigned short count) const;
+    // Every art of the host type, whatever its attributes.
+    nuv::utils::Vector<Art*>* artOfType(AIArtType type) const;
+    // Every art under the point, front-most first. The document is changed while it runs (each
+    // art found is moved below all, a placeholder group keeping its place) and is back in its
+    // former order, without placeholders, when it returns.
+    nuv::utils::Vector<Art*>* artAtPoint(ArtboardPoint const& point, HitData::HitRequest request);
+    void deselectAllArt() const;
+    // The common style of the selection and which of its fields all of it shares; the colour
+    // maps are made uniform for their colour's kind.
+    void selectedArtPathStyle(AIPathStyle& style, AIPathStyleMap& map) const;
+    AIPathStyle selectedArtPathStyle() const;
+    void setSelectedArtPathStyle(AIPathStyle const& style);
+    void setSelectedArtPathStyle(AIPathStyle const& style, AIPathStyleMap const& map);
+
+    // Paint resources; counts are 0 on a host error, lookups new objects or null. Symbols count
+    // the unlisted ones too.
+    uint32_t symbolDefCount() const;
+    Symbol* symbolDefAtIndex(uint32_t index) const;
+    uint32_t patternCount() const;
+    Pattern* patternAtIndex(uint32_t index) const;
+    uint32_t artStyleCount() const;
+    ArtStyle* artStyleAtIndex(uint32_t index) const;
+    uint32_t gradientCount() const;
+    Gradient* gradientAtIndex(uint32_t index) const;
     // From the host's artboard list; 0 without a document.
     int artboardCount() const;
     // A new artboard for index, owned by the caller; null outside the document's artboards.

@@ -1,6 +1,10 @@
 #include "framework/Sources/art/nuvpluginUID.h"
 
+#include <cstdio>
+
 #include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/utils/Strings.h"
 #include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -9,6 +13,7 @@ namespace plugin {
 
 _t_AIDocumentOpaque* __currDocForUIDs = nullptr;
 int32_t __currDocAcquires = 0;
+nuv::utils::Map<std::string, std::string>* __uidRawToHexMap = nullptr;
 
 namespace {
 
@@ -61,7 +66,54 @@ bool registered(_AIUID* uid)
     return e && e->first;
 }
 
+// The code points the table escapes, as inclusive ranges.
+const uint32_t kEscaped[][2] = {
+    {0x21, 0x2F},     {0x3B, 0x40},     {0x5B, 0x5E},     {0x60, 0x60},     {0x7B, 0x7E},     {0xA1, 0xAC},
+    {0xAE, 0xBF},     {0xD7, 0xD7},     {0xF7, 0xF7},     {0x2C6, 0x2C7},   {0x2D8, 0x2DD},   {0x2013, 0x2014},
+    {0x2018, 0x201A}, {0x201C, 0x201E}, {0x2020, 0x2022}, {0x2026, 0x2026}, {0x2030, 0x2030}, {0x2039, 0x203A},
+    {0x2044, 0x2044}, {0x20AC, 0x20AC}, {0x2122, 0x2122}, {0x2202, 0x2202}, {0x2206, 0x2206}, {0x220F, 0x220F},
+    {0x2211, 0x2211}, {0x221A, 0x221A}, {0x221E, 0x221E}, {0x222B, 0x222B}, {0x2248, 0x2248}, {0x2260, 0x2260},
+    {0x2264, 0x2265}, {0x25CA, 0x25CA}, {0xF8FF, 0xF8FF}, {0xFB01, 0xFB02},
+};
+
+std::string utf8(uint32_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+std::string code(uint32_t c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "_x%X_", (unsigned)c);
+    return buf;
+}
+
+// The digits in the order names escape them, and the reverse order they are read back in.
+const char kDigitsOut[] = "3012456789";
+const char kDigitsIn[] = "9876542103";
+
 }  // namespace
+
+void __initUIDRawToHexMap()
+{
+    if (__uidRawToHexMap)
+        return;
+    __uidRawToHexMap = new nuv::utils::Map<std::string, std::string>;
+    for (auto const& r : kEscaped)
+        for (uint32_t c = r[0]; c <= r[1]; ++c)
+            __uidRawToHexMap->insert(utf8(c), code(c));
+}
 
 UID::UID(_AIUID* const& uid) : _uid(uid) {}
 
@@ -164,6 +216,54 @@ ArtObject* UID::artHandle() const
     if (ref && r && r->Release)
         r->Release(ref);
     return e ? nullptr : art;
+}
+
+void UID::setName(std::string const& text)
+{
+    if (text.empty())
+        return;
+    __initUIDRawToHexMap();
+    using nuv::utils::stringReplaceAll;
+    std::string s = stringReplaceAll(text, "_", "_x5F_");
+    s = stringReplaceAll(s, " ", "_");
+    for (const char* d = kDigitsOut; *d; ++d)
+        s = stringReplaceAll(s, std::string(1, *d), code((uint32_t)*d));
+    s = stringReplaceAll(s, "_x_x35_F_", "_x5F_");
+    for (auto const& kv : *__uidRawToHexMap)
+        s = stringReplaceAll(s, kv.first, kv.second);
+
+    AIUIDUtilsSuite* t = acquireSuite<AIUIDUtilsSuite>();
+    HostString base(s);
+    HostString unique;
+    if (!t || !t->MakeUniqueNameFromBase || !t->SetArtUIDName ||
+        t->MakeUniqueNameFromBase(base.ref(), unique.out()))
+        return;
+    t->SetArtUIDName(artHandle(), unique.ref());
+}
+
+std::string UID::name() const
+{
+    AIUIDSuite* u = acquireSuite<AIUIDSuite>();
+    HostString stored;
+    if (u && u->GetName)
+        u->GetName(_uid, stored.out());
+    __initUIDRawToHexMap();
+    using nuv::utils::stringReplaceAll;
+    std::string s = stored.str();
+    for (auto const& kv : *__uidRawToHexMap)
+        s = stringReplaceAll(s, kv.second, kv.first);
+    for (const char* d = kDigitsIn; *d; ++d)
+        s = stringReplaceAll(s, code((uint32_t)*d), std::string(1, *d));
+    return stringReplaceAll(s, "_x5F_", "_");
+}
+
+int32_t UID::__internalRefCount() const
+{
+    AIUIDSuite* u = acquireSuite<AIUIDSuite>();
+    if (!u || !u->AddRef || !u->Release)
+        return 0;
+    u->AddRef(_uid);
+    return u->Release(_uid);
 }
 
 Art* UID::art() const

@@ -1,7 +1,10 @@
 #pragma once
 // One host unique identifier, shared through the identifier registry and counted by its own
-// acquire() and release(). It owns one host reference, given back when it is deleted. Built as
-// far as the art's uid() and expand() use it.
+// acquire() and release(). It owns one host reference, given back when it is deleted. Names are
+// escaped on the way to the host so that any text can serve as one and be read back.
+#include <string>
+
+#include "framework/utils/Map.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AIUIDSuite.h"
@@ -13,6 +16,10 @@ class Art;
 
 extern _t_AIDocumentOpaque* __currDocForUIDs;
 extern int32_t __currDocAcquires;
+// Each character that names escape by its code ("_x" + code point in upper-case hex + "_"),
+// keyed by its UTF-8 text; built on first use and kept.
+extern nuv::utils::Map<std::string, std::string>* __uidRawToHexMap;
+void __initUIDRawToHexMap();
 
 class UID {
 public:
@@ -37,6 +44,13 @@ public:
     ArtObject* artHandle() const;
     // A new implementation art over artHandle(), or null.
     Art* art() const;
+    // Escapes text and has the host make a unique name of it for the art that carries the
+    // identifier; "" changes nothing.
+    void setName(std::string const& text);
+    // The host's name, unescaped; "" when it has none.
+    std::string name() const;
+    // The host's own count of the identifier.
+    int32_t __internalRefCount() const;
 
 private:
     UID(UID const&);

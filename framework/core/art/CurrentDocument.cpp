@@ -3,7 +3,18 @@
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/prefs/ai/Dictionary.h"
 
+#include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
+#include "framework/Sources/paint/nuvpluginArtStyle.h"
+#include "framework/Sources/paint/nuvpluginPattern.h"
+#include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/core/art/Art.h"
+#include "framework/core/paint/ArtStyle.h"
+#include "framework/core/paint/Pattern.h"
+#include "framework/core/paint/Symbol.h"
+#include "framework/core/text/Font.h"
+#include "framework/core/vocabulary/ArtConversions.h"
+#include "framework/core/vocabulary/PathStyleConversions.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
@@ -412,6 +423,380 @@ void CurrentDocument::loseTextFocus() const
     AIDocumentSuite* documents = nuv::plugin::acquireSuite<AIDocumentSuite>();
     if (documents && documents->LoseTextFocus)
         documents->LoseTextFocus();
+}
+
+// Art queries ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Public art over an implementation vector, which goes with its art: each entry is cloned into
+// the art registry.
+void appendArt(nuv::utils::Vector<nuv::plugin::Art*>* found, std::vector<Art*>& into, bool reserve)
+{
+    if (!found)
+        return;
+    if (reserve)
+        into.reserve(into.size() + found->size());
+    for (nuv::plugin::Art*& a : *found) {
+        if (!a)
+            continue;
+        nuv::plugin::Art* clone = a->clone();
+        Art* art = new Art(__accessCtor(clone));
+        if (art->isEmpty()) {
+            delete clone;
+            delete art;
+        } else {
+            into.push_back(art);
+        }
+        delete a;
+        a = nullptr;
+    }
+    found->clear();
+    delete found;
+}
+
+nuv::plugin::ArtboardPoint implPoint(ArtboardPoint const& p) { return nuv::plugin::ArtboardPoint(p.x, p.y); }
+
+}  // namespace
+
+void __appendArtOfType(AIArtType type, std::vector<Art*>& into)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        appendArt(d->artOfType(type), into, false);
+}
+
+std::vector<Art*> CurrentDocument::selectedArt() const
+{
+    std::vector<Art*> out;
+    if (nuv::plugin::CurrentDocument* d = impl())
+        appendArt(d->selectedArt(), out, false);
+    return out;
+}
+
+bool CurrentDocument::anyArtSelected() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return false;
+    unsigned int count = d->layerCount();
+    for (unsigned int i = 0; i < count; ++i) {
+        std::unique_ptr<nuv::plugin::Layer> layer(d->layerAtIndex(i));
+        if (layer && layer->hasSelectedArt())
+            return true;
+    }
+    return false;
+}
+
+void CurrentDocument::deselectAllArt() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->deselectAllArt();
+}
+
+std::vector<Art*> CurrentDocument::artOfType(MatchArtType types) const
+{
+    std::vector<Art*> out;
+    if (types == 0 || !impl())
+        return out;
+    if (types == AllMatchArtType) {
+        __appendArtOfType(kArtTypeAny, out);
+        return out;
+    }
+    const struct {
+        MatchArtType bit;
+        AIArtType host;
+    } order[] = {{GroupMatchArtType, kArtTypeGroup},         {CompoundPathMatchArtType, kArtTypeCompoundPath},
+                 {SymbolMatchArtType, kArtTypeSymbol},       {PluginGroupMatchArtType, kArtTypePluginGroup},
+                 {ForeignMatchArtType, kArtTypeForeign},     {PathMatchArtType, kArtTypePath},
+                 {TextFrameMatchArtType, kArtTypeTextFrame}, {PlacedMatchArtType, kArtTypePlaced},
+                 {RasterMatchArtType, kArtTypeRaster},       {MeshMatchArtType, kArtTypeMesh},
+                 {LegacyTextMatchArtType, kArtTypeLegacyText}};
+    for (auto const& o : order)
+        if (types & o.bit)
+            __appendArtOfType(o.host, out);
+    return out;
+}
+
+std::vector<Art*> CurrentDocument::matchingArt(std::vector<MatchArtSpec> const& specs) const
+{
+    std::vector<Art*> out;
+    nuv::plugin::CurrentDocument* d = specs.empty() ? nullptr : impl();
+    if (!d)
+        return out;
+    std::vector<AIMatchingArtSpec> host;
+    for (MatchArtSpec const& spec : specs) {
+        // Any other search would leave the values to send unsettled: it asks for nothing.
+        if (spec.search != WithAttributesSearch && spec.search != WithoutAttributesSearch)
+            continue;
+        AIArtUserAttr which = __pubMatchArtAttrToIntArtAttr(spec.attributes);
+        AIArtUserAttr values = spec.search == WithAttributesSearch ? which : 0;
+        for (AIArtType type : __pubMatchArtTypeToIntArtType(spec.type))
+            host.push_back(AIMatchingArtSpec{type, which, values});
+    }
+    if (host.empty())
+        return out;
+    appendArt(d->matchingArt(host.data(), (unsigned short)host.size()), out, true);
+    return out;
+}
+
+std::vector<Art*> CurrentDocument::artAtPoint(ArtboardPoint const& point, HitRequest request) const
+{
+    std::vector<Art*> out;
+    if (nuv::plugin::CurrentDocument* d = impl())
+        appendArt(d->artAtPoint(implPoint(point), __pubHitRequestToIntHitRequest(request)), out, false);
+    return out;
+}
+
+std::unique_ptr<Art> CurrentDocument::isolatedArt() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::Art* a = d ? d->isolatedArt() : nullptr;
+    if (!a)
+        return nullptr;
+    std::unique_ptr<Art> out(new Art(__accessCtor(a)));
+    if (out->isEmpty()) {
+        delete a;
+        return nullptr;
+    }
+    return out;
+}
+
+bool CurrentDocument::inIsolationMode() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d && d->inIsolationMode();
+}
+
+void CurrentDocument::exitIsolationMode() const
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->exitIsolationMode();
+}
+
+bool CurrentDocument::enterIsolationMode(Art const& art, bool invisibleFlag)
+{
+    if (!impl())
+        return false;
+    AIIsolationModeSuite* s = nuv::plugin::acquireSuite<AIIsolationModeSuite>();
+    if (s && s->CanIsolateArt && s->CanIsolateArt(art.aiArtHandle())) {
+        if (s->EnterIsolationMode)
+            s->EnterIsolationMode(art.aiArtHandle(), invisibleFlag);
+        return true;
+    }
+    std::unique_ptr<Art> parent(art.parent());
+    if (!parent || parent->isLayerGroup())
+        return false;
+    return parent->isolate(invisibleFlag);
+}
+
+bool CurrentDocument::selectedArtPathStyle(PathStyle& style, PathStyle::Map& map) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    if (!d)
+        return false;
+    AIPathStyle hostStyle = {};
+    AIPathStyleMap hostMap = {};
+    d->selectedArtPathStyle(hostStyle, hostMap);
+    style = __intPathStyleToPubPathStyle(hostStyle);
+    map = __intPathStyleMapToPubPathStyleMap(hostMap);
+    return true;
+}
+
+PathStyle CurrentDocument::selectedArtPathStyle() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? __intPathStyleToPubPathStyle(d->selectedArtPathStyle()) : PathStyle();
+}
+
+void CurrentDocument::setSelectedArtPathStyle(PathStyle const& style, PathStyle::Map const& map)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style), __pubPathStyleMapToIntPathStyleMap(map));
+}
+
+void CurrentDocument::setSelectedArtPathStyle(PathStyle const& style)
+{
+    if (nuv::plugin::CurrentDocument* d = impl())
+        d->setSelectedArtPathStyle(__pubPathStyleToIntPathStyle(style));
+}
+
+// Resources and editing modes -----------------------------------------------------------------------
+
+unsigned int CurrentDocument::symbolDefCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->symbolDefCount() : 0;
+}
+
+std::unique_ptr<Symbol> CurrentDocument::symbolDefAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::Symbol* s = d ? d->symbolDefAtIndex(index) : nullptr;
+    if (!s)
+        return nullptr;
+    std::unique_ptr<Symbol> out(new Symbol(__accessCtor(s)));
+    if (out->isEmpty()) {
+        delete s;
+        return nullptr;
+    }
+    return out;
+}
+
+unsigned int CurrentDocument::patternCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->patternCount() : 0;
+}
+
+std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::Pattern* p = d ? d->patternAtIndex(index) : nullptr;
+    if (!p)
+        return nullptr;
+    std::unique_ptr<Pattern> out(new Pattern(__accessCtor(p)));
+    if (out->isEmpty()) {
+        delete p;
+        return nullptr;
+    }
+    return out;
+}
+
+unsigned int CurrentDocument::artStyleCount() const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    return d ? d->artStyleCount() : 0;
+}
+
+std::unique_ptr<ArtStyle> CurrentDocument::artStyleAtIndex(unsigned int index) const
+{
+    nuv::plugin::CurrentDocument* d = impl();
+    nuv::plugin::ArtStyle* a = d ? d->artStyleAtIndex(index) : nullptr;
+    if (!a)
+        return nullptr;
+    std::unique_ptr<ArtStyle> out(new ArtStyle(__accessCtor(a)));
+    if (out->isEmpty()) {
+        delete a;
+        return nullptr;
+    }
+    return out;
+}
+
+namespace {
+
+PathStyle initialStyle(AIErr (*AIPathStyleSuite::*get)(AIPathStyle*))
+{
+    AIPathStyleSuite* s = nuv::plugin::acquireSuite<AIPathStyleSuite>();
+    AIPathStyle style = {};
+    if (!impl() || !s || !(s->*get) || (s->*get)(&style))
+        return PathStyle();
+    return __intPathStyleToPubPathStyle(style);
+}
+
+void setInitialStyle(AIErr (*AIPathStyleSuite::*set)(const AIPathStyle*), PathStyle const& style)
+{
+    AIPathStyleSuite* s = nuv::plugin::acquireSuite<AIPathStyleSuite>();
+    if (!impl() || !s || !(s->*set))
+        return;
+    AIPathStyle host = __pubPathStyleToIntPathStyle(style);
+    (s->*set)(&host);
+}
+
+}  // namespace
+
+PathStyle CurrentDocument::defaultPathStyle() const { return initialStyle(&AIPathStyleSuite::GetInitialPathStyle); }
+
+PathStyle CurrentDocument::defaultTextStyle() const { return initialStyle(&AIPathStyleSuite::GetInitialTextStyle); }
+
+void CurrentDocument::setDefaultPathStyle(PathStyle const& style)
+{
+    setInitialStyle(&AIPathStyleSuite::SetInitialPathStyle, style);
+}
+
+void CurrentDocument::setDefaultTextStyle(PathStyle const& style)
+{
+    setInitialStyle(&AIPathStyleSuite::SetInitialTextStyle, style);
+}
+
+bool CurrentDocument::enterSymbolEditingMode(Symbol const& symbol, Art const* instance)
+{
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    if (!impl() || !s || !s->EnterSymbolEditMode)
+        return false;
+    AIPatternHandle h = static_cast<AIPatternHandle>(symbol.aiPatternHandle());
+    return !s->EnterSymbolEditMode(h, instance ? instance->aiArtHandle() : nullptr);
+}
+
+bool CurrentDocument::inSymbolEditingMode() const
+{
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    return impl() && s && s->InSymbolEditingMode && s->InSymbolEditingMode();
+}
+
+void CurrentDocument::exitSymbolEditingMode() const
+{
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    if (inSymbolEditingMode() && s->ExitSymbolEditMode)
+        s->ExitSymbolEditMode();
+}
+
+bool CurrentDocument::applySymbolEditingModeChanges(Symbol const& symbol)
+{
+    if (!inSymbolEditingMode() || !symbol.isBeingEdited())
+        return false;
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    AIPatternHandle h = static_cast<AIPatternHandle>(symbol.aiPatternHandle());
+    return s->ApplySymbolEditModeChanges && !s->ApplySymbolEditModeChanges(h, true);
+}
+
+bool CurrentDocument::enterPatternEditingMode(Pattern const& pattern)
+{
+    AIPatternSuite* s = nuv::plugin::acquireSuite<AIPatternSuite>();
+    if (!impl() || pattern.patternType() != Pattern::FillPatternType || !s || !s->EnterPatternEditMode)
+        return false;
+    return !s->EnterPatternEditMode(static_cast<AIPatternHandle>(pattern.aiPatternHandle()));
+}
+
+bool CurrentDocument::inPatternEditingMode() const
+{
+    AIPatternSuite* s = nuv::plugin::acquireSuite<AIPatternSuite>();
+    if (!impl() || !s || !s->GetPatternEditMode)
+        return false;
+    AIPatternHandle editing = nullptr;
+    return s->GetPatternEditMode(&editing, nullptr) && editing;
+}
+
+void CurrentDocument::exitPatternEditingMode() const
+{
+    AIPatternSuite* s = nuv::plugin::acquireSuite<AIPatternSuite>();
+    if (inPatternEditingMode() && s->EndPatternEditMode)
+        s->EndPatternEditMode(nullptr, false);
+}
+
+bool CurrentDocument::applyPatternEditingModeChanges(Pattern const& pattern)
+{
+    if (!inPatternEditingMode() || pattern.patternType() != Pattern::FillPatternType || !pattern.isBeingEdited())
+        return false;
+    AIPatternSuite* s = nuv::plugin::acquireSuite<AIPatternSuite>();
+    return s->EndPatternEditMode &&
+           !s->EndPatternEditMode(static_cast<AIPatternHandle>(pattern.aiPatternHandle()), true);
+}
+
+std::unique_ptr<Font> CurrentDocument::currentFont() const
+{
+    AIATETextUtilSuite* s = nuv::plugin::acquireSuite<AIATETextUtilSuite>();
+    AIFontKey key = nullptr;
+    if (!s || !s->GetCurrentFont || s->GetCurrentFont(&key) || !key)
+        return nullptr;
+    return std::unique_ptr<Font>(new Font(key));
+}
+
+void CurrentDocument::setCurrentFont(Font const& font)
+{
+    AIATETextUtilSuite* s = nuv::plugin::acquireSuite<AIATETextUtilSuite>();
+    AIFontKey key = font.aiFontKey();
+    if (key && s && s->SetCurrentFont)
+        s->SetCurrentFont(key);
 }
 
 }  // namespace core

@@ -4,12 +4,18 @@
 // document open every operation answers "", false or null, or does nothing.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/core/art/DocumentColorModel.h"
+#include "framework/core/art/HitRequest.h"
+#include "framework/core/art/MatchArtSpec.h"
 #include "framework/core/art/RulerUnits.h"
 #include "framework/core/dispatch/FileFormat.h"
 #include "framework/core/geometry/ArtboardRect.h"
+#include "framework/core/geometry/ArtboardPoint.h"
 #include "framework/core/geometry/Size.h"
+#include "framework/core/paint/PathStyle.h"
+#include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 
 class NSWindow;
@@ -18,6 +24,11 @@ namespace nuv {
 namespace core {
 
 class __IntCurrDocData;
+class Art;
+class ArtStyle;
+class Font;
+class Pattern;
+class Symbol;
 class TextRangeSet;
 class TextStory;
 namespace ai {
@@ -83,6 +94,63 @@ public:
     // whose name begins another's may be answered that document's window.
     NSWindow* platformWindow() const;
 
+    // Art queries -------------------------------------------------------------------------------------
+    // Lists of new Art objects, each owned by the caller; empty with no document.
+    std::vector<Art*> selectedArt() const;
+    bool anyArtSelected() const;
+    void deselectAllArt() const;
+    // Grouped by kind (groups, compound paths, symbols, plug-in groups, foreign art, paths, text
+    // frames, placed, raster, meshes, legacy text), each kind in the host's order.
+    std::vector<Art*> artOfType(MatchArtType types) const;
+    // The art that matches any of the specifications.
+    std::vector<Art*> matchingArt(std::vector<MatchArtSpec> const& specs) const;
+    // Every unlocked, visible art under the point, front-most first. The document is changed while
+    // it runs and is back in its former order when it returns.
+    std::vector<Art*> artAtPoint(ArtboardPoint const& point, HitRequest request) const;
+    std::unique_ptr<Art> isolatedArt() const;
+    bool inIsolationMode() const;
+    void exitIsolationMode() const;
+    // Isolates the art, or its parent group when the art itself cannot be; false for art directly
+    // in a layer that cannot be isolated.
+    bool enterIsolationMode(Art const& art, bool invisibleFlag);
+    // The common style of the selection and which of its fields all of it shares; false (the
+    // arguments untouched) with no document.
+    bool selectedArtPathStyle(PathStyle& style, PathStyle::Map& map) const;
+    PathStyle selectedArtPathStyle() const;
+    // Gives the selection the fields of the style that the map marks, or the whole style.
+    void setSelectedArtPathStyle(PathStyle const& style, PathStyle::Map const& map);
+    void setSelectedArtPathStyle(PathStyle const& style);
+
+    // Resources and editing modes --------------------------------------------------------------------
+    // Symbols count the unlisted ones too. Lookups answer new objects, empty outside the counts.
+    unsigned int symbolDefCount() const;
+    std::unique_ptr<Symbol> symbolDefAtIndex(unsigned int index) const;
+    unsigned int patternCount() const;
+    std::unique_ptr<Pattern> patternAtIndex(unsigned int index) const;
+    unsigned int artStyleCount() const;
+    std::unique_ptr<ArtStyle> artStyleAtIndex(unsigned int index) const;
+    // The styles new paths and new text get; a default style with no document.
+    PathStyle defaultPathStyle() const;
+    PathStyle defaultTextStyle() const;
+    void setDefaultPathStyle(PathStyle const& style);
+    void setDefaultTextStyle(PathStyle const& style);
+    // instance may be null.
+    bool enterSymbolEditingMode(Symbol const& symbol, Art const* instance);
+    bool inSymbolEditingMode() const;
+    void exitSymbolEditingMode() const;
+    // False unless symbol is the one being edited.
+    bool applySymbolEditingModeChanges(Symbol const& symbol);
+    // Fill patterns only.
+    bool enterPatternEditingMode(Pattern const& pattern);
+    bool inPatternEditingMode() const;
+    void exitPatternEditingMode() const;
+    // False unless pattern is the fill pattern being edited.
+    bool applyPatternEditingModeChanges(Pattern const& pattern);
+    // These ask the host directly, document or not. Empty when the host names no font.
+    std::unique_ptr<Font> currentFont() const;
+    // Nothing for a font without a key.
+    void setCurrentFont(Font const& font);
+
     // Text ------------------------------------------------------------------------------------------
     // False with no document.
     bool hasTextFocus() const;
@@ -131,6 +199,9 @@ private:
 
     __IntCurrDocData* _data;
 };
+
+// Appends the art of one host type of the current document to into; nothing with no document.
+void __appendArtOfType(AIArtType type, std::vector<Art*>& into);
 
 }  // namespace core
 }  // namespace nuv

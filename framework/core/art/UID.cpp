@@ -15,6 +15,8 @@ UID::UID() : _impl(nullptr) {}
 
 UID::UID(UID const& other) : _impl(nuv::plugin::UID::acquire(other._impl)) {}
 
+UID::UID(_AIUID* uid) : _impl(nuv::plugin::UID::acquire(uid)) {}
+
 UID::UID(nuv::plugin::UID const& impl) : _impl(nuv::plugin::UID::acquire(impl.uidRef()))
 {
     // acquire(_AIUID*) counts in the registry only; the host reference stays the registered one's.
@@ -51,6 +53,14 @@ Art* UID::art() const
     if (!a)
         return nullptr;
     return new Art(a);
+}
+
+std::string UID::name() const { return _impl ? _impl->name() : std::string(); }
+
+void UID::setName(std::string const& text)
+{
+    if (_impl)
+        _impl->setName(text);
 }
 
 }  // namespace core

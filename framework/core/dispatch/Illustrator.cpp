@@ -2,6 +2,8 @@
 
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/art/CurrentDocument.h"
+#include "framework/core/art/Document.h"
+#include "framework/Sources/art/nuvpluginDocument.h"
 #include "framework/Sources/dispatch/nuvpluginThirdPartyPlugin.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
@@ -169,6 +171,35 @@ void Illustrator::free(void* block) const
 }
 
 uint32_t Illustrator::documentCount() const { return (uint32_t)impl()->documentCount(); }
+
+namespace {
+
+// A public handle over a new implementation document, empty when there is none.
+std::unique_ptr<Document> adoptDocument(nuv::plugin::Document* impl)
+{
+    if (!impl)
+        return std::unique_ptr<Document>();
+    std::unique_ptr<Document> out(new Document(__accessCtor(impl)));
+    if (out->isEmpty()) {
+        delete impl;
+        return std::unique_ptr<Document>();
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<Document> Illustrator::documentAtIndex(uint32_t index) const
+{
+    return adoptDocument(impl()->documentAtIndex(index));
+}
+
+std::unique_ptr<Document> Illustrator::openDocument(std::string const& path, DocumentColorModel colorModel,
+                                                    bool showDialogs, bool flag) const
+{
+    AIColorModel model = colorModel == GrayColorModel ? 0 : colorModel == RGBColorModel ? 1 : 2;
+    return adoptDocument(impl()->openDocument(path, model, showDialogs ? 1 : 3, flag));
+}
 
 ai::Preferences* Illustrator::preferences() const { return _data->preferences; }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/art/DocumentColorModel.h"
 #include "framework/core/foundation/Locale.h"
 #include "framework/core/paint/Color.h"
 
@@ -22,6 +23,7 @@ namespace ai {
 class Preferences;
 }
 class CurrentDocument;
+class Document;
 class FileFormat;
 class LiveEffect;
 class Font;
@@ -195,6 +197,11 @@ public:
     void* realloc(void* block, int size) const;
     void free(void* block) const;
     uint32_t documentCount() const;
+    // New handles owned by the caller; empty when the host has no such document or opens none.
+    std::unique_ptr<Document> documentAtIndex(uint32_t index) const;
+    // showDialogs lets the host ask the user; flag passes to the host as it is.
+    std::unique_ptr<Document> openDocument(std::string const& path, DocumentColorModel colorModel, bool showDialogs,
+                                           bool flag) const;
     // The one current document while the host has a document open, else null.
     CurrentDocument* currentDocument() const;
     uint32_t fontCount() const;

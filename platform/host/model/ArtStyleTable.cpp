@@ -1,5 +1,7 @@
 #include "platform/host/model/ArtStyleTable.h"
 
+#include <iterator>
+
 #include "platform/host/model/ArtTree.h"
 
 namespace host {
@@ -19,6 +21,15 @@ AIArtStyleHandle ArtStyleTable::create(std::string const& name)
     AIArtStyleHandle h = newHandle<AIArtStyleHandle>();
     _styles[h].name = name;
     return h;
+}
+
+AIArtStyleHandle ArtStyleTable::nth(size_t index) const
+{
+    if (index >= _styles.size())
+        return nullptr;
+    auto it = _styles.begin();
+    std::advance(it, index);
+    return it->first;
 }
 
 StyleRecord* ArtStyleTable::style(AIArtStyleHandle style)

@@ -70,6 +70,8 @@ public:
     StyleRecord* style(AIArtStyleHandle style);
     bool remove(AIArtStyleHandle style);
     size_t size() const { return _styles.size(); }
+    // The style at index in the order the document made them; null outside.
+    AIArtStyleHandle nth(size_t index) const;
 
     // Parsers --------------------------------------------------------------------------------
     struct Parse {

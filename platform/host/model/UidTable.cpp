@@ -113,4 +113,12 @@ int UidTable::addRefRef(AIUIDREFRef ref)
     return it == _refs.end() ? -1 : ++it->second.count;
 }
 
+AIUIDRef UidTable::named(std::string const& name) const
+{
+    for (auto const& u : _uids)
+        if (u.second.name == name)
+            return u.first;
+    return nullptr;
+}
+
 }  // namespace host

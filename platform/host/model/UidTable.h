@@ -32,6 +32,8 @@ public:
     // The art is gone: its identifier no longer names art, and the art's count goes.
     void artDisposed(AIArtHandle art);
     std::string* name(AIUIDRef uid);
+    // The identifier that has the name, or null.
+    AIUIDRef named(std::string const& name) const;
 
     AIUIDREFRef newRef(AIUIDRef uid);
     bool knownRef(AIUIDREFRef ref) const { return _refs.count(ref) > 0; }
