@@ -16,6 +16,8 @@
 #include "framework/core/text/TextTabStop.h"
 #include "framework/core/text/TextTabStopSet.h"
 #include "framework/core/text/TextWord.h"
+#include "platform/host/FontSuite.h"
+#include "platform/host/text/TextAttributes.h"
 #include "platform/host/text/TextLayout.h"
 #include "tests/text/TextFixture.h"
 
@@ -273,7 +275,11 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     AIArtHandle art = frame("plain bold plain", &story);
     // Characters 6-9 carry local features: three runs.
     host::text::AttrsPtr local = std::make_shared<host::text::Attributes>();
-    local->values[0].number = 1;
+    local->values[host::text::CharAttr::kFontSize].number = 24;
+    host::FontSpec spec;
+    spec.name = "Other Face";
+    AIFontKey other = host::addFont(spec);
+    local->values[host::text::CharAttr::kFont].fontKey = other;
     for (int i = 6; i < 10; ++i)
         text().story(story)->localChar[(size_t)i] = local;
     std::vector<std::unique_ptr<TextLine>> lines = linesOf(art);
@@ -284,6 +290,15 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     std::vector<std::unique_ptr<TextGlyphRun>> runs = line.glyphRuns();
     ASSERT_EQ(3u, runs.size());
     EXPECT_EQ("bold", runs[1]->contents(""));
+    // The middle run is set at 24 points: larger metrics and advances.
+    EXPECT_EQ(18.0, runs[1]->ascent());
+    EXPECT_EQ(6.0, runs[1]->descent());
+    EXPECT_EQ(9.0, runs[0]->ascent());
+    EXPECT_EQ(other, runs[1]->flattenedFont()->aiFontKey());
+    EXPECT_NE(other, runs[0]->flattenedFont()->aiFontKey());
+    ArtboardPoint o;
+    ASSERT_TRUE(runs[2]->origin(0, o));
+    EXPECT_EQ(ArtboardPoint(6 * 6 + 4 * 12, -91), o);
     nuv::plugin::TextGlyphRun* impl = nuv::core::__accessImpl(*runs[1]);
     EXPECT_EQ(1, nuv::plugin::TextGlyphRun::Registry::count(impl->ref()));
     {
@@ -296,7 +311,11 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     std::unique_ptr<TextLine> back = runs[1]->textLine();
     ASSERT_TRUE(back);
     EXPECT_TRUE(*back == line);
-    EXPECT_TRUE(runs[1]->charFeatures());
+    double size = 0;
+    ASSERT_TRUE(runs[1]->charFeatures());
+    EXPECT_TRUE(runs[1]->charFeatures()->fontSize(size));
+    EXPECT_EQ(24.0, size);
+    EXPECT_FALSE(runs[0]->charFeatures()->fontSize(size));
 
     // The flattened font: the same font object, one count for each caller.
     std::unique_ptr<nuv::core::Font> f1 = runs[0]->flattenedFont();
@@ -324,7 +343,7 @@ TEST_F(Lines, LinesGiveTheirFrameRangeAndSharedRuns)
     EXPECT_EQ(3u, line.glyphRuns().size());
     ArtboardPoint start, end;
     ASSERT_TRUE(line.baseline(0, start, end));
-    EXPECT_EQ(ArtboardPoint(96, -91), end);  // 16 glyphs of 6 points, 9 below the bounds' top
+    EXPECT_EQ(ArtboardPoint(12 * 6 + 4 * 12, -91), end);  // 9 below the bounds' top
 }
 
 TEST_F(Lines, NullAnswersAndAMissingFrameGiveNothing)

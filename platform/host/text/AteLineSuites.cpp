@@ -6,6 +6,7 @@
 // line is gone GetTextLine hands out a new line entry on the same layout.
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/AteSuiteSupport.h"
+#include "platform/host/text/TextAttributes.h"
 #include "platform/host/text/TextLayout.h"
 
 namespace host {
@@ -182,14 +183,12 @@ ATE::ATEErr getFlattenedFont(ATE::GlyphRunRef ref, ATE::FontRef* out)
     return ATE::kNoError;
 }
 
-// A new features object standing for the run's text.
+// A new features object with the features the run's text showed when it was composed.
 ATE::ATEErr getCharFeatures(ATE::GlyphRunRef ref, ATE::CharFeaturesRef* out)
 {
     ATE_ENTER_OUT("GlyphRun.GetCharFeatures", out)
     RUN_OR_FAIL(run, o, ref)
-    TextObject f;
-    f.span = run->span;
-    *out = as<ATE::CharFeaturesRef>(E.create(Kind::CharFeatures, f));
+    *out = as<ATE::CharFeaturesRef>(newFeatures(Kind::CharFeatures, run->features));
     return ATE::kNoError;
 }
 
