@@ -9,38 +9,16 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/core/art/Art.h"
 #include "framework/suites/SuiteAccess.h"
-#include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-#include "platform/host/HostDocument.h"
 #include "platform/sdk/AIArtSuite.h"
 
 using nuv::core::Art;
 
 namespace {
 
-// One host with one open document for the whole run.
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-        host.setCurrentDocument(host.newDocument("Bench"));
-    }
-    host::HostDocument& doc() { return *host.documentModel(); }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    // Lives until the process ends.
-    static Env* e = new Env;
-    return *e;
-}
+BenchDocument& env() { return benchDocument(); }
 
 // A group with n paths in it, and an Art registered for each path when asked. One at a time,
 // so that exactly n arts are registered while a benchmark runs.

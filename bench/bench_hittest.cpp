@@ -14,15 +14,12 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/art/HitData.h"
 #include "framework/core/art/PathArt.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/suites/SuiteAccess.h"
-#include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-#include "platform/host/HostDocument.h"
 #include "platform/sdk/AIArtSuite.h"
 #include "platform/sdk/AIPathSuite.h"
 
@@ -35,26 +32,7 @@ namespace {
 const double kPi = 3.14159265358979323846;
 const double kTolerance = 2.0;
 
-// One host with one open document for the whole run.
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-        host.setCurrentDocument(host.newDocument("Bench"));
-    }
-    host::HostDocument& doc() { return *host.documentModel(); }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    // Lives until the process ends.
-    static Env* e = new Env;
-    return *e;
-}
+BenchDocument& env() { return benchDocument(); }
 
 // A closed curved path of n segments approximating a circle of radius r around (cx, cy) (y up).
 std::vector<AIPathSegment> circle(double cx, double cy, double r, int n)

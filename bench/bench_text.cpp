@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
 #include "framework/Sources/text/nuvpluginTextStory.h"
 #include "framework/core/text/TextRange.h"
@@ -30,34 +31,21 @@
 #include "framework/core/text/TextWord.h"
 #include "platform/sdk/ATEGlyphRuns.h"
 #include "framework/suites/SuiteAccess.h"
-#include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-#include "platform/host/HostDocument.h"
 #include "platform/host/text/TextEngine.h"
 #include "platform/system/UnicodeCodec.h"
 
 namespace {
 
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-        host.setCurrentDocument(host.newDocument("Bench"));
+// The bench document, with the text engine's suites and those below held.
+BenchDocument& env()
+{
+    static BenchDocument* e = [] {
+        BenchDocument* d = &benchDocument();
         nuv::plugin::__acquireATESuites();
         nuv::plugin::acquireSuite<AITextFrameSuite>();
         nuv::plugin::acquireSuite<AIUnicodeStringSuite>();
-    }
-    host::HostDocument& doc() { return *host.documentModel(); }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    static Env* e = new Env;
+        return d;
+    }();
     return *e;
 }
 

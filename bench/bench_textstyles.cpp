@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/Sources/text/nuvpluginTextCharFeatures.h"
 #include "framework/Sources/text/nuvpluginTextCharInspector.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
@@ -16,35 +17,22 @@
 #include "framework/core/text/TextCharInspector.h"
 #include "framework/core/text/TextRange.h"
 #include "framework/suites/SuiteAccess.h"
-#include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/host/FontSuite.h"
-#include "platform/host/Host.h"
-#include "platform/host/HostDocument.h"
 #include "platform/host/text/TextAttributes.h"
 #include "platform/host/text/TextDocument.h"
 
 namespace {
 
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-        host.setCurrentDocument(host.newDocument("Bench"));
+// The bench document, with the text engine's suites and those below held.
+BenchDocument& env()
+{
+    static BenchDocument* e = [] {
+        BenchDocument* d = &benchDocument();
         nuv::plugin::__acquireATESuites();
         nuv::plugin::acquireSuite<AIATEPaintSuite>();
         nuv::plugin::acquireSuite<AIFontSuite>();
-    }
-    host::text::TextDocument& text() { return host.documentModel()->text; }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    static Env* e = new Env;
+        return d;
+    }();
     return *e;
 }
 
@@ -54,7 +42,7 @@ host::text::TextEngine& engine() { return host::text::TextEngine::instance(); }
 // font of its own, so the text has n runs.
 nuv::core::TextRange runsOf(int n)
 {
-    int id = env().text().newStory(host::text::Units((size_t)n, 'x'));
+    int id = env().doc().text.newStory(host::text::Units((size_t)n, 'x'));
     AIFontKey font = host::addFont(host::FontSpec{"Bench-Regular", "Bench", "Regular"});
     for (int i = 0; i < n; i += 2) {
         host::text::Attributes a;

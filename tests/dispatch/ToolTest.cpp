@@ -776,3 +776,30 @@ TEST_F(Tools, TheLayerTheDocumentKeepsOutlivesANestedToolMessage)
     EXPECT_TRUE(visible);
     EXPECT_EQ(1u, pen.mouseDownLocs().size());
 }
+
+// The tool keeps clones of what it is given: setting again replaces the clone, and the icons stay
+// those of the construction.
+TEST_F(Tools, CallbacksAreTheToolsOwnClonesAndIconsStayAsConstructed)
+{
+    tools.reserve(4);
+    Tool& pen = add("Pen");
+    std::vector<std::string> ran;
+    Hook first([&] { ran.push_back("first"); });
+    Hook second([&] { ran.push_back("second"); });
+    auto firstCb = first.callback();
+    auto secondCb = second.callback();
+    pen.setEditCallback(firstCb);
+    pen.setEditCallback(secondCb);
+    ASSERT_NE(nullptr, pen.editCallback());
+    EXPECT_NE(static_cast<Callback*>(&secondCb), pen.editCallback());
+    pen.editCallback()->execute();
+    EXPECT_EQ(std::vector<std::string>({"second"}), ran);
+    EXPECT_EQ(nullptr, Tool().editCallback());
+
+    pen.setLightIconID(7);
+    pen.setDarkIconID(8);
+    EXPECT_EQ(2501, pen.lightIconID());
+    EXPECT_EQ(2501, pen.darkIconID());
+    EXPECT_EQ(2501, pen.aiToolHandle()->lightIcon);
+    EXPECT_EQ("Test Plugin Tool Pen", __accessImpl(pen)->name());
+}

@@ -17,7 +17,9 @@
 #include "framework/Sources/lists/nuvpluginColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginColumnView.h"
 #include "framework/Sources/lists/nuvpluginEntryData.h"
+#include "framework/Sources/lists/nuvpluginHierColumnView.h"
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
+#include "framework/Sources/lists/nuvpluginTreeColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginListView.h"
 #include "framework/Sources/lists/nuvpluginTreeEntryData.h"
 #include "framework/Sources/paint/nuvpluginArtColor.h"
@@ -92,6 +94,25 @@ np::HierarchicalView::EntryList twoBranches()
     top.push_back(node("b"));
     adopt(top[0], node("leaf"));
     adopt(top[1], node("leaf"));
+    return top;
+}
+
+np::TreeColumnEntryData* columnNode(std::string const& id)
+{
+    return new np::TreeColumnEntryData(id, {id, "2"}, {}, true, false, {});
+}
+
+// The column tree's twin of twoBranches().
+np::HierColumnView::EntryList twoColumnBranches()
+{
+    np::HierColumnView::EntryList top;
+    top.push_back(columnNode("a"));
+    top.push_back(columnNode("b"));
+    for (np::BaseTreeColumnEntryData* parent : top) {
+        np::BaseTreeColumnEntryData* leaf = columnNode("leaf");
+        leaf->__parent = parent;
+        parent->children.push_back(leaf);
+    }
     return top;
 }
 
@@ -374,6 +395,24 @@ TEST_F(Forwarding, AnEventOnACopyRunsThePanelControlsCallbackOnceAndBothSidesAgr
              EXPECT_EQ((*dynamic_cast<np::HierarchicalView*>(s)->entries())[1]->children[0], before);
          },
          1, true},
+        {"column tree image click by id path",
+         [&] {
+             auto* v = add(new np::HierColumnView(Rect(0, 0, 150, 80), uint16_t(2), twoColumnBranches(),
+                                                  std::vector<int>{0}));
+             v->setImageClickCallback(counting([this, v] {
+                 np::BaseTreeColumnEntryData* e = v->clickedEntry();
+                 seen = (e && e->parent() ? e->parent()->entryID() + "/" + e->entryID() : "none") + "/" +
+                        std::to_string(v->clickedColumnIndex());
+             }));
+             return v;
+         },
+         [](np::Widget* copy) {
+             auto* v = dynamic_cast<np::HierColumnView*>(copy);
+             v->__setClicked((*v->entries())[1]->children[0], 1);
+             np::Widget::_lastImageClickWidget = v;
+             v->imageClickCallback()->execute();
+         },
+         [this](np::Widget*, np::Widget*) { EXPECT_EQ("b/leaf/1", seen); }, 1, true},
         {"tree expansion",
          [&] {
              auto* v = add(new np::HierarchicalView(Rect(0, 0, 150, 80), twoBranches(), std::vector<int>{0}));

@@ -3,29 +3,16 @@
 #include <string>
 
 #include "framework/core/text/TextCharInspector.h"
+#include "tests/textstyles/PlainAttributeTable.h"
 #include "tests/textstyles/StylesFixture.h"
 
 using nuv::core::TextCharFeatures;
 
 namespace {
 
-// One plain attribute of each value type, made from the attribute list.
 template <typename T>
-struct Plain {
-    std::string name;
-    void (TextCharFeatures::*set)(T);
-    bool (TextCharFeatures::*get)(T&) const;
-    void (TextCharFeatures::*clear)();
-};
-
-struct PlainTable {
-    std::vector<Plain<double>> doubles;
-    std::vector<Plain<int>> ints;
-    std::vector<Plain<bool>> bools;
-    void add(Plain<double> p) { doubles.push_back(p); }
-    void add(Plain<int> p) { ints.push_back(p); }
-    void add(Plain<bool> p) { bools.push_back(p); }
-};
+using Plain = PlainAttribute<TextCharFeatures, T>;
+using PlainTable = PlainAttributeTable<TextCharFeatures>;
 
 PlainTable plainTable()
 {

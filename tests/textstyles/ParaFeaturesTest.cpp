@@ -2,6 +2,7 @@
 #include "framework/Sources/text/nuvpluginTextTabStopSet.h"
 #include "framework/core/text/TextTabStop.h"
 #include "framework/core/text/TextParaFeatures.h"
+#include "tests/textstyles/PlainAttributeTable.h"
 #include "tests/textstyles/StylesFixture.h"
 
 using nuv::core::TextCharFeatures;
@@ -10,26 +11,14 @@ using nuv::core::TextParaFeatures;
 namespace {
 
 template <typename T>
-struct Plain {
-    std::string name;
-    void (TextParaFeatures::*set)(T);
-    bool (TextParaFeatures::*get)(T&) const;
-};
-
-struct PlainTable {
-    std::vector<Plain<double>> doubles;
-    std::vector<Plain<int>> ints;
-    std::vector<Plain<bool>> bools;
-    void add(Plain<double> p) { doubles.push_back(p); }
-    void add(Plain<int> p) { ints.push_back(p); }
-    void add(Plain<bool> p) { bools.push_back(p); }
-};
+using Plain = PlainAttribute<TextParaFeatures, T>;
+using PlainTable = PlainAttributeTable<TextParaFeatures>;
 
 PlainTable plainTable()
 {
     PlainTable t;
 #define ROW(K, l, U, P, I, th, tp) ROW_##K(l, U, P)
-#define ROW_P(l, U, P) t.add(Plain<P>{#l, &TextParaFeatures::set##U, &TextParaFeatures::l});
+#define ROW_P(l, U, P) t.add(Plain<P>{#l, &TextParaFeatures::set##U, &TextParaFeatures::l, nullptr});
 #define ROW_E(l, U, P)
 #define ROW_T(l, U, P)
 #define ROW_H(l, U, P)

@@ -32,7 +32,34 @@ struct Best {
     ArtboardPoint point{kFar, kFar};
     bool found = false;
     short index = -1;
+
+    // Takes p, the point of index i, when it is within tol of target and nearer than the one held.
+    void offer(ArtboardPoint const& p, ArtboardPoint const& target, double tol, short i)
+    {
+        double d = p | target;
+        if (d < tol && (point | target) > d) {
+            point = p;
+            found = true;
+            index = i;
+        }
+    }
 };
+
+// Runs test on child and then its following siblings until it holds for one; every art walked
+// is deleted here.
+template <typename Test>
+bool anyFromChild(Art* child, Test test)
+{
+    while (child) {
+        bool passes = test(child);
+        Art* next = passes ? nullptr : child->sibling();
+        delete child;
+        if (passes)
+            return true;
+        child = next;
+    }
+    return false;
+}
 
 CurrentDocument* currentDocument()
 {
@@ -456,16 +483,8 @@ bool HitData::__recursiveHitTest(Art* art, ArtboardPoint const& point, HitReques
     case kArtTypeGroup:
     case kArtTypeCompoundPath:
     case kArtTypeMesh: {
-        Art* child = art->firstChild();
-        while (child) {
-            bool found = __recursiveHitTest(child, point, request, tol, inClipGroup);
-            Art* next = found ? nullptr : child->sibling();
-            delete child;
-            if (found)
-                return true;
-            child = next;
-        }
-        return false;
+        return anyFromChild(art->firstChild(),
+                            [&](Art* c) { return __recursiveHitTest(c, point, request, tol, inClipGroup); });
     }
     case kArtTypePath:
         return __pathHitTest(art, point, request, tol, inClipGroup);
@@ -482,15 +501,7 @@ bool HitData::__recursiveHitTest(Art* art, ArtboardPoint const& point, HitReques
         if (!s || !s->GetPluginArtEditArt || s->GetPluginArtEditArt(art->artHandle(), &edit) || !edit)
             return false;
         Art* child = new Art(edit);
-        while (child) {
-            bool found = __recursiveHitTest(child, point, request, tol, inClipGroup);
-            Art* next = found ? nullptr : child->sibling();
-            delete child;
-            if (found)
-                return true;
-            child = next;
-        }
-        return false;
+        return anyFromChild(child, [&](Art* c) { return __recursiveHitTest(c, point, request, tol, inClipGroup); });
     }
     default:
         return false;
@@ -509,31 +520,13 @@ bool HitData::__pathHitTest(Art* art, ArtboardPoint const& point, HitRequest req
         for (short i = 0; i < count; ++i) {
             PathSegPoint sp;
             path->segPoints(i, 1, &sp);
-            if (request & AnchorPointRequest) {
-                double d = sp.p | point;
-                if (d < tol && (anchor.point | point) > d) {
-                    anchor.point = sp.p;
-                    anchor.found = true;
-                    anchor.index = i;
-                }
-            }
+            if (request & AnchorPointRequest)
+                anchor.offer(sp.p, point, tol, i);
             // A handle on (or near) its own anchor cannot be taken apart from it.
-            if ((sp.in | sp.p) >= tol && (request & InHandleRequest)) {
-                double d = sp.in | point;
-                if (d < tol && (in.point | point) > d) {
-                    in.point = sp.in;
-                    in.found = true;
-                    in.index = i;
-                }
-            }
-            if ((sp.out | sp.p) >= tol && (request & OutHandleRequest)) {
-                double d = sp.out | point;
-                if (d < tol && (out.point | point) > d) {
-                    out.point = sp.out;
-                    out.found = true;
-                    out.index = i;
-                }
-            }
+            if ((sp.in | sp.p) >= tol && (request & InHandleRequest))
+                in.offer(sp.in, point, tol, i);
+            if ((sp.out | sp.p) >= tol && (request & OutHandleRequest))
+                out.offer(sp.out, point, tol, i);
         }
     }
 
@@ -640,16 +633,7 @@ bool HitData::__recursiveClipMaskHitTest(Art* art, ArtboardPoint const& point, d
         return false;
     switch (art->artType()) {
     case kArtTypeCompoundPath: {
-        Art* child = art->firstChild();
-        while (child) {
-            bool passes = __recursiveClipMaskHitTest(child, point, tol);
-            Art* next = passes ? nullptr : child->sibling();
-            delete child;
-            if (passes)
-                return true;
-            child = next;
-        }
-        return false;
+        return anyFromChild(art->firstChild(), [&](Art* c) { return __recursiveClipMaskHitTest(c, point, tol); });
     }
     case kArtTypeTextFrame:
         return art->noStrokeBounds().inset(-tol, -tol).containsPoint(point);

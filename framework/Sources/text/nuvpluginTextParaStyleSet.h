@@ -1,23 +1,15 @@
 #pragma once
-#include "framework/Sources/text/nuvpluginTextInterned.h"
+#include "framework/Sources/text/nuvpluginTextParaStyle.h"
+#include "framework/Sources/text/nuvpluginTextStyleSet.h"
 
 namespace nuv {
 namespace plugin {
 
-class TextParaStyle;
-class TextRange;
-
-// The interned implementation of a document's collection of named paragraph styles. Null
-// arguments, and an index outside 0 to size() - 1, make no host call.
-class TextParaStyleSet : public __TextInterned<TextParaStyleSet, ATE::ParaStylesRef, ATE::IParaStyles, ATE::ParaStylesSuite> {
+// The interned implementation of a document's collection of named paragraph styles.
+class TextParaStyleSet
+    : public __TextStyleSet<TextParaStyleSet, ATE::ParaStylesRef, ATE::IParaStyles, ATE::ParaStylesSuite, TextParaStyle> {
 public:
     ATE::IParaStyles iParaStyles() const { return wrapper(); }
-
-    int size() const;
-    void showAllStyles() const;
-    void showOnlyUnreferencedStyles() const;
-    void showOnlyStylesReferencedIn(TextRange* range);
-    void moveStyleTo(TextParaStyle* style, int index);
 
 private:
     friend class __TextInterned<TextParaStyleSet, ATE::ParaStylesRef, ATE::IParaStyles, ATE::ParaStylesSuite>;

@@ -5,6 +5,7 @@
 #include "framework/Sources/paint/nuvpluginArtColor.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/text/nuvpluginTextCharFeatures.h"
+#include "framework/Sources/text/nuvpluginTextFeaturesForwarding.h"
 #include "framework/core/text/TextHandle.h"
 #include "framework/core/vocabulary/TextConversions.h"
 
@@ -74,38 +75,20 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
     return _impl ? __TextHandle::single<TextCharFeatures>(_impl->duplicate()) : std::unique_ptr<TextCharFeatures>();
 }
 
+// Every kind but the language clears through the implementation alike.
+#define NUV_CF_CLEAR(U)                                                               \
+    void TextCharFeatures::clear##U()                                                 \
+    {                                                                                 \
+        if (_impl)                                                                    \
+            _impl->clear##U();                                                        \
+    }
 #define NUV_CF(K, l, U, P, I, th, tp) NUV_CF_##K(l, U, P, I, th, tp)
 #define NUV_CF_P(l, U, P, I, th, tp)                                                  \
-    bool TextCharFeatures::l(P& value) const { return _impl && _impl->l(value); }     \
-    void TextCharFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(value);                                                     \
-    }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_TEXT_FEATURES_PLAIN(TextCharFeatures, l, U, P)                                \
+    NUV_CF_CLEAR(U)
 #define NUV_CF_E(l, U, P, I, th, tp)                                                  \
-    bool TextCharFeatures::l(P& value) const                                          \
-    {                                                                                 \
-        I host = I(0);                                                                \
-        if (!_impl || !_impl->l(host))                                                \
-            return false;                                                             \
-        value = tp(host);                                                             \
-        return true;                                                                  \
-    }                                                                                 \
-    void TextCharFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(th(value));                                                 \
-    }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_TEXT_FEATURES_ENUMERATED(TextCharFeatures, l, U, P, I, th, tp)                \
+    NUV_CF_CLEAR(U)
 #define NUV_CF_R(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const                                          \
     {                                                                                 \
@@ -120,11 +103,7 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
         if (_impl)                                                                    \
             _impl->set##U(value.asDegrees());                                         \
     }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_CF_CLEAR(U)
 #define NUV_CF_F(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const                                          \
     {                                                                                 \
@@ -140,11 +119,7 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
         if (_impl)                                                                    \
             _impl->set##U(__accessImpl(value));                                       \
     }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_CF_CLEAR(U)
 #define NUV_CF_C(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const                                          \
     {                                                                                 \
@@ -159,11 +134,7 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
         if (_impl && __accessImpl(value))                                             \
             _impl->set##U(*__accessImpl(value));                                      \
     }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_CF_CLEAR(U)
 #define NUV_CF_D(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const { return _impl && _impl->l(value); }     \
     void TextCharFeatures::set##U(P const& value)                                     \
@@ -171,11 +142,7 @@ std::unique_ptr<TextCharFeatures> TextCharFeatures::duplicate() const
         if (_impl)                                                                    \
             _impl->set##U(value);                                                     \
     }                                                                                 \
-    void TextCharFeatures::clear##U()                                                 \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->clear##U();                                                        \
-    }
+    NUV_CF_CLEAR(U)
 // The language goes to the host directly, through a wrapper of its own.
 #define NUV_CF_L(l, U, P, I, th, tp)                                                  \
     bool TextCharFeatures::l(P& value) const                                          \

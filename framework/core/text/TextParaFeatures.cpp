@@ -1,6 +1,7 @@
 #include "framework/core/text/TextParaFeatures.h"
 
 #include "framework/Sources/text/nuvpluginTextCharFeatures.h"
+#include "framework/Sources/text/nuvpluginTextFeaturesForwarding.h"
 #include "framework/Sources/text/nuvpluginTextParaFeatures.h"
 #include "framework/Sources/text/nuvpluginTextTabStopSet.h"
 #include "framework/core/text/TextHandle.h"
@@ -38,27 +39,8 @@ std::unique_ptr<TextParaFeatures> TextParaFeatures::duplicate() const
 }
 
 #define NUV_PF(K, l, U, P, I, th, tp) NUV_PF_##K(l, U, P, I, th, tp)
-#define NUV_PF_P(l, U, P, I, th, tp)                                                  \
-    bool TextParaFeatures::l(P& value) const { return _impl && _impl->l(value); }     \
-    void TextParaFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(value);                                                     \
-    }
-#define NUV_PF_E(l, U, P, I, th, tp)                                                  \
-    bool TextParaFeatures::l(P& value) const                                          \
-    {                                                                                 \
-        I host = I(0);                                                                \
-        if (!_impl || !_impl->l(host))                                                \
-            return false;                                                             \
-        value = tp(host);                                                             \
-        return true;                                                                  \
-    }                                                                                 \
-    void TextParaFeatures::set##U(P value)                                            \
-    {                                                                                 \
-        if (_impl)                                                                    \
-            _impl->set##U(th(value));                                                 \
-    }
+#define NUV_PF_P(l, U, P, I, th, tp) NUV_TEXT_FEATURES_PLAIN(TextParaFeatures, l, U, P)
+#define NUV_PF_E(l, U, P, I, th, tp) NUV_TEXT_FEATURES_ENUMERATED(TextParaFeatures, l, U, P, I, th, tp)
 // Objects: the caller's handle ends with exactly one use of the object handed out.
 #define NUV_PF_OBJECT(l, U, P, I)                                                     \
     bool TextParaFeatures::l(P& value) const                                          \
