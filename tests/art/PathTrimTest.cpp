@@ -155,8 +155,14 @@ TEST_F(PathTrim, ResultCodesChangeNothing)
         EXPECT_EQ(before.size(), doc().art(c.on)->segments.size());
         piece = Art(other);
     }
-    Art empty;
-    EXPECT_EQ(40, empty.path()->trim(hitAt(p, 50, 0), true, PathArt::BothTrimDirections, false, piece));
+    // Empty and disposed art: nothing reaches the host, not even through the old handle.
+    HitData onP = hitAt(p, 50, 0);
+    Art empty, gone(closed);
+    ASSERT_TRUE(Art(closed).dispose());
+    int calls0 = calls("GetPathClosed") + calls("GetPathSegmentCount");
+    EXPECT_EQ(40, empty.path()->trim(onP, true, PathArt::BothTrimDirections, false, piece));
+    EXPECT_EQ(40, gone.path()->trim(onP, true, PathArt::BothTrimDirections, false, piece));
+    EXPECT_EQ(calls0, calls("GetPathClosed") + calls("GetPathSegmentCount"));
     EXPECT_EQ(other, piece.aiArtHandle());
     EXPECT_EQ(2u, doc().art(p)->segments.size());
 }
@@ -287,6 +293,12 @@ TEST_F(PathExtend, ResultCodesChangeNothing)
         EXPECT_TRUE(same(before, doc().art(c.on)->segments));
     }
     EXPECT_EQ(160, Art().path()->extend(hitAt(p, 40, 0), onTarget, false));
+    Art gone(closed);
+    ASSERT_TRUE(Art(closed).dispose());
+    HitData onP = hitAt(p, 40, 0);
+    int calls0 = calls("GetPathClosed") + calls("GetPathSegmentCount");
+    EXPECT_EQ(160, gone.path()->extend(onP, onTarget, false));
+    EXPECT_EQ(calls0, calls("GetPathClosed") + calls("GetPathSegmentCount"));
 }
 
 // An end without direction, or a hit that no longer lies on the path, extends nothing.
