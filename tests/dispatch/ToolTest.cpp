@@ -1,4 +1,5 @@
 #include <cmath>
+#include <memory>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
@@ -52,7 +53,25 @@ protected:
         return r;
     }
 
+    // Writes "<name> selected", "<name> reselected" and "<name> deselected" into events.
+    void logSelection(Tool& tool, const std::string& name)
+    {
+        tool.setSelectionCallback(logHook(name + " selected").callback());
+        tool.setReselectionCallback(logHook(name + " reselected").callback());
+        tool.setDeselectionCallback(logHook(name + " deselected").callback());
+    }
+
     std::vector<Tool> tools = std::vector<Tool>();
+    std::vector<std::string> events;
+
+private:
+    Hook& logHook(const std::string& event)
+    {
+        hooks.emplace_back(new Hook([this, event] { events.push_back(event); }));
+        return *hooks.back();
+    }
+
+    std::vector<std::unique_ptr<Hook>> hooks;
 };
 
 }  // namespace
@@ -168,18 +187,12 @@ TEST_F(Tools, AnInvalidToolMessageAnswersTheNormalValues)
 TEST_F(Tools, SelectingChoosesTheCurrentToolAndRunsItsCallbacks)
 {
     tools.reserve(4);
-    std::vector<std::string> events;
     Tool& pen = add("Pen");
     Tool& brush = add("Brush");
-    Hook penSelected([&] { events.push_back("pen selected"); });
-    Hook penReselected([&] { events.push_back("pen reselected"); });
-    Hook penDeselected([&] { events.push_back("pen deselected"); });
+    logSelection(pen, "pen");
     Hook brushSelected([&] { events.push_back("brush selected"); });
     Hook down([&] { events.push_back("brush down"); });
     Hook up([&] { events.push_back("brush up"); });
-    pen.setSelectionCallback(penSelected.callback());
-    pen.setReselectionCallback(penReselected.callback());
-    pen.setDeselectionCallback(penDeselected.callback());
     brush.setSelectionCallback(brushSelected.callback());
     brush.setMouseDownCallback(down.callback());
     brush.setMouseUpCallback(up.callback());
@@ -459,15 +472,9 @@ TEST_F(Tools, ToolsArePlacedBesideTheHostsOwnTools)
 TEST_F(Tools, SelectedFollowsTheHostsChoiceAndSetSelectedMakesIt)
 {
     tools.reserve(4);
-    std::vector<std::string> events;
     Tool& pen = add("Pen");
     Tool& brush = add("Brush");
-    Hook penSelected([&] { events.push_back("pen selected"); });
-    Hook penReselected([&] { events.push_back("pen reselected"); });
-    Hook penDeselected([&] { events.push_back("pen deselected"); });
-    pen.setSelectionCallback(penSelected.callback());
-    pen.setReselectionCallback(penReselected.callback());
-    pen.setDeselectionCallback(penDeselected.callback());
+    logSelection(pen, "pen");
 
     EXPECT_FALSE(pen.selected());
     pen.setSelected();
@@ -611,7 +618,6 @@ TEST_F(Tools, EditOptionsShowsThePreferencesDialogAfterTheCallbackWhenAsked)
     EXPECT_FALSE(empty.autoShowPrefsDialog());
     EXPECT_TRUE(pen.autoShowPrefsDialog());
 
-    std::vector<std::string> events;
     Hook edit([&] { events.push_back("edit"); });
     pen.setEditCallback(edit.callback());
     ModalDialog prefs("Pen Options", Size(200, 100));
@@ -722,7 +728,6 @@ TEST_F(Tools, EachStepOfAUseReachesItsCallbackWithItsEvent)
 {
     tools.reserve(4);
     Tool& pen = add("Pen");
-    std::vector<std::string> events;
     auto note = [&](const char* name) {
         ToolMessage* m = dispatcher()->lastToolMessage();
         events.push_back(std::string(name) + " " + std::to_string((int)m->cursor().x) + " " +

@@ -13,9 +13,11 @@
 #include "platform/host/ToolSuite.h"
 #include "platform/system/CGWindowLevel.h"
 #include "platform/system/SystemClock.h"
+#include "tests/panels/Elsewhere.h"
 #include "tests/panels/PanelsFixture.h"
 
 using nuv::plugin::BorderlessPanel;
+using paneltest::Elsewhere;
 using paneltest::Recorder;
 using paneltest::RecorderHandle;
 
@@ -23,25 +25,6 @@ namespace {
 
 nuv::plugin::Point pt(double x, double y) { return nuv::plugin::Point(x, y); }
 nuv::plugin::Size sz(double w, double h) { return nuv::plugin::Size(w, h); }
-
-// A titled window that takes key status away from a pop-up, as a click elsewhere does.
-class Elsewhere {
-public:
-    Elsewhere()
-        : _w(alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(
-              NSMakeRect(500, 500, 100, 100), NSWindowStyleMaskTitled, NSBackingStoreBuffered, false))
-    {
-    }
-    ~Elsewhere()
-    {
-        _w->setReleasedWhenClosed(true);
-        _w->close();
-    }
-    void takeKey() { _w->makeKeyAndOrderFront(nullptr); }
-
-private:
-    NSWindow* _w;
-};
 
 // A copy that holds the focus until blurred and writes its name into the log then.
 class Focused : public Recorder {

@@ -15,6 +15,7 @@
 #include "platform/appkit/NSScreen.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/system/SystemClock.h"
+#include "tests/panels/Elsewhere.h"
 #include "tests/panels/PopupFixture.h"
 
 using nuv::plugin::BorderlessPanel;
@@ -22,28 +23,7 @@ using nuv::plugin::Point;
 using nuv::plugin::Rect;
 using nuv::plugin::Size;
 namespace np = nuv::plugin;
-
-namespace {
-
-class Elsewhere {
-public:
-    Elsewhere()
-        : _w(alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(
-              NSMakeRect(500, 500, 100, 100), NSWindowStyleMaskTitled, NSBackingStoreBuffered, false))
-    {
-    }
-    ~Elsewhere()
-    {
-        _w->setReleasedWhenClosed(true);
-        _w->close();
-    }
-    void takeKey() { _w->makeKeyAndOrderFront(nullptr); }
-
-private:
-    NSWindow* _w;
-};
-
-}  // namespace
+using paneltest::Elsewhere;
 
 // A label in a shown host panel ("Opener"), linked to the fixture's panel.
 class LabelLink : public PopupTest {

@@ -28,6 +28,7 @@
 #include "platform/appkit/NSScrollView.h"
 #include "platform/appkit/NSTableView.h"
 #include "platform/appkit/NSWindow.h"
+#include "tests/panels/Elsewhere.h"
 #include "tests/panels/PopupFixture.h"
 
 using nuv::plugin::BorderlessPanel;
@@ -35,6 +36,7 @@ using nuv::plugin::Point;
 using nuv::plugin::Rect;
 using nuv::plugin::Size;
 namespace np = nuv::plugin;
+using paneltest::Elsewhere;
 
 namespace {
 
@@ -46,25 +48,6 @@ public:
 
 private:
     std::function<void()> _f;
-};
-
-// A titled window that takes key status, as a dialog opened by a callback does.
-class Elsewhere {
-public:
-    Elsewhere()
-        : _w(alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(
-              NSMakeRect(500, 500, 100, 100), NSWindowStyleMaskTitled, NSBackingStoreBuffered, false))
-    {
-    }
-    ~Elsewhere()
-    {
-        _w->setReleasedWhenClosed(true);
-        _w->close();
-    }
-    void takeKey() { _w->makeKeyAndOrderFront(nullptr); }
-
-private:
-    NSWindow* _w;
 };
 
 np::ListView::EntryList rows(int n)

@@ -23,6 +23,7 @@
 #include "framework/core/art/Grid.h"
 #include "framework/core/art/Layer.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginAdoptNew.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/core/vocabulary/FileFormatOptionConversions.h"
 #include "framework/core/vocabulary/RulerUnitsConversions.h"
@@ -550,15 +551,7 @@ std::vector<Art*> CurrentDocument::artAtPoint(ArtboardPoint const& point, HitReq
 std::unique_ptr<Art> CurrentDocument::isolatedArt() const
 {
     nuv::plugin::CurrentDocument* d = impl();
-    nuv::plugin::Art* a = d ? d->isolatedArt() : nullptr;
-    if (!a)
-        return nullptr;
-    std::unique_ptr<Art> out(new Art(__accessCtor(a)));
-    if (out->isEmpty()) {
-        delete a;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<Art>(d ? d->isolatedArt() : nullptr, __accessCtor);
 }
 
 bool CurrentDocument::inIsolationMode() const
@@ -631,15 +624,7 @@ unsigned int CurrentDocument::symbolDefCount() const
 std::unique_ptr<Symbol> CurrentDocument::symbolDefAtIndex(unsigned int index) const
 {
     nuv::plugin::CurrentDocument* d = impl();
-    nuv::plugin::Symbol* s = d ? d->symbolDefAtIndex(index) : nullptr;
-    if (!s)
-        return nullptr;
-    std::unique_ptr<Symbol> out(new Symbol(__accessCtor(s)));
-    if (out->isEmpty()) {
-        delete s;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<Symbol>(d ? d->symbolDefAtIndex(index) : nullptr, __accessCtor);
 }
 
 unsigned int CurrentDocument::patternCount() const
@@ -651,15 +636,7 @@ unsigned int CurrentDocument::patternCount() const
 std::unique_ptr<Pattern> CurrentDocument::patternAtIndex(unsigned int index) const
 {
     nuv::plugin::CurrentDocument* d = impl();
-    nuv::plugin::Pattern* p = d ? d->patternAtIndex(index) : nullptr;
-    if (!p)
-        return nullptr;
-    std::unique_ptr<Pattern> out(new Pattern(__accessCtor(p)));
-    if (out->isEmpty()) {
-        delete p;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<Pattern>(d ? d->patternAtIndex(index) : nullptr, __accessCtor);
 }
 
 unsigned int CurrentDocument::artStyleCount() const
@@ -671,15 +648,7 @@ unsigned int CurrentDocument::artStyleCount() const
 std::unique_ptr<ArtStyle> CurrentDocument::artStyleAtIndex(unsigned int index) const
 {
     nuv::plugin::CurrentDocument* d = impl();
-    nuv::plugin::ArtStyle* a = d ? d->artStyleAtIndex(index) : nullptr;
-    if (!a)
-        return nullptr;
-    std::unique_ptr<ArtStyle> out(new ArtStyle(__accessCtor(a)));
-    if (out->isEmpty()) {
-        delete a;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<ArtStyle>(d ? d->artStyleAtIndex(index) : nullptr, __accessCtor);
 }
 
 namespace {

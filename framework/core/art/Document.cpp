@@ -1,6 +1,7 @@
 #include "framework/core/art/Document.h"
 
 #include "framework/Sources/art/nuvpluginDocument.h"
+#include "framework/Sources/foundation/nuvpluginAdoptNew.h"
 #include "framework/Sources/paint/nuvpluginArtStyle.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/IntDocData.h"
@@ -144,15 +145,7 @@ uint32_t Document::symbolDefCount() const
 std::unique_ptr<Symbol> Document::symbolDefAtIndex(uint32_t index) const
 {
     nuv::plugin::Document* i = __impl();
-    nuv::plugin::Symbol* s = i ? i->symbolDefAtIndex(index) : nullptr;
-    if (!s)
-        return nullptr;
-    std::unique_ptr<Symbol> out(new Symbol(__accessCtor(s)));
-    if (out->isEmpty()) {
-        delete s;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<Symbol>(i ? i->symbolDefAtIndex(index) : nullptr, __accessCtor);
 }
 
 uint32_t Document::artStyleCount() const
@@ -164,15 +157,7 @@ uint32_t Document::artStyleCount() const
 std::unique_ptr<ArtStyle> Document::artStyleAtIndex(uint32_t index) const
 {
     nuv::plugin::Document* i = __impl();
-    nuv::plugin::ArtStyle* s = i ? i->artStyleAtIndex(index) : nullptr;
-    if (!s)
-        return nullptr;
-    std::unique_ptr<ArtStyle> out(new ArtStyle(__accessCtor(s)));
-    if (out->isEmpty()) {
-        delete s;
-        return nullptr;
-    }
-    return out;
+    return nuv::plugin::adoptNew<ArtStyle>(i ? i->artStyleAtIndex(index) : nullptr, __accessCtor);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "framework/core/art/CurrentDocument.h"
 #include "framework/core/art/Document.h"
 #include "framework/Sources/art/nuvpluginDocument.h"
+#include "framework/Sources/foundation/nuvpluginAdoptNew.h"
 #include "framework/Sources/dispatch/nuvpluginThirdPartyPlugin.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
@@ -177,14 +178,7 @@ namespace {
 // A public handle over a new implementation document, empty when there is none.
 std::unique_ptr<Document> adoptDocument(nuv::plugin::Document* impl)
 {
-    if (!impl)
-        return std::unique_ptr<Document>();
-    std::unique_ptr<Document> out(new Document(__accessCtor(impl)));
-    if (out->isEmpty()) {
-        delete impl;
-        return std::unique_ptr<Document>();
-    }
-    return out;
+    return nuv::plugin::adoptNew<Document>(impl, __accessCtor);
 }
 
 }  // namespace
