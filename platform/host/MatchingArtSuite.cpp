@@ -20,41 +20,6 @@ const ASInt32 kOptionBits = kArtAttrMatchSelectedTopLevelGroups | kArtAttrMatchS
                             kArtAttrMatchInGraphs | kArtAttrMatchInResultGroups | kArtAttrMatchTextPaths |
                             kArtAttrMatchNotIntoPluginGroups;
 
-AIErr maGetMatchingArtFromArt(AIArtHandle searchArt, AIMatchingArtSpec* specs, ASInt16 numSpecs,
-                              AIArtHandleArray* matches, ASInt32* numMatches)
-{
-    if (matches)
-        *matches = nullptr;
-    if (numMatches)
-        *numMatches = 0;
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = findArt("GetMatchingArtFromArt", searchArt, d, n))
-        return e;
-    if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
-        return kSPBadParameterError;
-    d->lastMatchSpecs.assign(specs, specs + numSpecs);
-    std::vector<AIArtHandle> found;
-    for (AIArtHandle a : d->tree.descendants(searchArt)) {
-        ArtNode* c = d->tree.node(a);
-        for (ASInt16 i = 0; i < numSpecs; ++i) {
-            AIMatchingArtSpec const& s = specs[i];
-            ASInt32 mask = s.whichAttr & ~kOptionBits;
-            if ((s.type == kArtTypeAny || s.type == c->type) && (c->attributes & mask) == (s.attr & mask)) {
-                found.push_back(a);
-                break;
-            }
-        }
-    }
-    if (found.empty())
-        return kNoErr;
-    AIMdMemoryHandle block = newMemoryHandle(found.size() * sizeof(AIArtHandle));
-    std::memcpy(*block, found.data(), found.size() * sizeof(AIArtHandle));
-    *matches = reinterpret_cast<AIArtHandleArray>(block);
-    *numMatches = (ASInt32)found.size();
-    return kNoErr;
-}
-
 // The art of every layer, front to back, the layer groups left out.
 std::vector<AIArtHandle> layerArt(HostDocument* d)
 {
@@ -77,6 +42,42 @@ AIErr handOut(std::vector<AIArtHandle> const& found, AIArtHandleArray* matches, 
     *matches = reinterpret_cast<AIArtHandleArray>(block);
     *numMatches = (ASInt32)found.size();
     return kNoErr;
+}
+
+// The art among the candidates that matches any of the specs.
+std::vector<AIArtHandle> matching(HostDocument* d, std::vector<AIArtHandle> const& candidates,
+                                  AIMatchingArtSpec const* specs, ASInt16 numSpecs)
+{
+    std::vector<AIArtHandle> found;
+    for (AIArtHandle a : candidates) {
+        ArtNode* c = d->tree.node(a);
+        for (ASInt16 i = 0; i < numSpecs; ++i) {
+            AIMatchingArtSpec const& s = specs[i];
+            ASInt32 mask = s.whichAttr & ~kOptionBits;
+            if ((s.type == kArtTypeAny || s.type == c->type) && (c->attributes & mask) == (s.attr & mask)) {
+                found.push_back(a);
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+AIErr maGetMatchingArtFromArt(AIArtHandle searchArt, AIMatchingArtSpec* specs, ASInt16 numSpecs,
+                              AIArtHandleArray* matches, ASInt32* numMatches)
+{
+    if (matches)
+        *matches = nullptr;
+    if (numMatches)
+        *numMatches = 0;
+    HostDocument* d;
+    ArtNode* n;
+    if (AIErr e = findArt("GetMatchingArtFromArt", searchArt, d, n))
+        return e;
+    if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
+        return kSPBadParameterError;
+    d->lastMatchSpecs.assign(specs, specs + numSpecs);
+    return handOut(matching(d, d->tree.descendants(searchArt), specs, numSpecs), matches, numMatches);
 }
 
 AIErr maGetSelectedArt(AIArtHandleArray* matches, ASInt32* numMatches)
@@ -109,19 +110,7 @@ AIErr maGetMatchingArt(AIMatchingArtSpec* specs, ASInt16 numSpecs, AIArtHandleAr
     if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
         return kSPBadParameterError;
     d->lastMatchSpecs.assign(specs, specs + numSpecs);
-    std::vector<AIArtHandle> found;
-    for (AIArtHandle a : layerArt(d)) {
-        ArtNode* c = d->tree.node(a);
-        for (ASInt16 i = 0; i < numSpecs; ++i) {
-            AIMatchingArtSpec const& s = specs[i];
-            ASInt32 mask = s.whichAttr & ~kOptionBits;
-            if ((s.type == kArtTypeAny || s.type == c->type) && (c->attributes & mask) == (s.attr & mask)) {
-                found.push_back(a);
-                break;
-            }
-        }
-    }
-    return handOut(found, matches, numMatches);
+    return handOut(matching(d, layerArt(d), specs, numSpecs), matches, numMatches);
 }
 
 }  // namespace

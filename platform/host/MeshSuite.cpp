@@ -7,19 +7,10 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
 AIErr find(const char* function, AIArtHandle art, ArtNode*& n)
 {
-    n = nullptr;
-    HostDocument* d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    if (!n)
-        return kNoArtErr;
-    return n->type == kArtTypeMesh ? kNoErr : kSPBadParameterError;
+    HostDocument* d;
+    return findArt(function, art, kArtTypeMesh, d, n);
 }
 
 AIErr meInitCartesian(AIArtHandle art, ASInt32 i, ASInt32 j)
