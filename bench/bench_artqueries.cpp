@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/art/CurrentDocument.h"
@@ -18,7 +19,6 @@
 #include "framework/core/dispatch/Illustrator.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
@@ -26,29 +26,7 @@
 
 namespace {
 
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-    }
-    // A fresh current document.
-    host::HostDocument& newDocument()
-    {
-        host.setCurrentDocument(host.newDocument("Bench"));
-        return *host.documentModel();
-    }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    // Lives until the process ends.
-    static Env* e = new Env;
-    return *e;
-}
+BenchDocument& env() { return benchDocument(); }
 
 nuv::core::CurrentDocument* current() { return nuv::core::Illustrator::instance()->currentDocument(); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/WindowStage.h"
 #include "framework/Sources/controls/nuvpluginCustomWidget.h"
 #include "framework/Sources/controls/nuvpluginRadioButton.h"
 #include "framework/Sources/controls/nuvpluginRadioButtonGroup.h"
@@ -15,7 +16,6 @@
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/utils/Callback.h"
-#include "platform/appkit/Clock.h"
 #include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSData.h"
@@ -23,9 +23,6 @@
 #include "platform/appkit/NSGraphicsContext.h"
 #include "platform/appkit/NSImage.h"
 #include "platform/appkit/NSWindow.h"
-#include "platform/host/Host.h"
-
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace nuv {
 namespace core {
@@ -50,13 +47,9 @@ struct Painter {
 };
 
 // A launched plug-in and a visible window of the panel type whose content view holds controls.
-struct Stage {
+struct Stage : WindowStage {
     Stage()
     {
-        nuvappkit::Clock::setManual(true);
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-        pool = NSAutoreleasePool::push();
         ns = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(NSMakeRect(0, 0, 1000, 800), 1, 2, false);
         ns->setReleasedWhenClosed(false);
         content = static_cast<x3b1d7e42CocoaView*>(alloc<x3b1d7e42CocoaView>()->initWithFrame(NSMakeRect(0, 0, 1000, 800)));
@@ -75,9 +68,6 @@ struct Stage {
         content->release();
         ns->close();
         ns->release();
-        pool->drain();
-        host.quit();
-        NSApplication::sharedApplication()->reset();
     }
     nuv::plugin::CustomWidget* add(nuv::plugin::Rect const& frame)
     {
@@ -86,8 +76,6 @@ struct Stage {
         return widgets.back().get();
     }
 
-    host::Host host;
-    NSAutoreleasePool* pool;
     NSWindow* ns;
     x3b1d7e42CocoaView* content;
     nuv::plugin::Window* window;

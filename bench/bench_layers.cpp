@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/art/Artboard.h"
 #include "framework/core/art/CurrentDocument.h"
@@ -17,7 +18,6 @@
 #include "framework/core/dispatch/Illustrator.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/suites/SuiteGlobals.h"
-#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/host/ArtboardSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
@@ -26,29 +26,7 @@
 
 namespace {
 
-struct Env {
-    Env()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-    }
-    // A fresh current document.
-    host::HostDocument& newDocument()
-    {
-        host.setCurrentDocument(host.newDocument("Bench"));
-        return *host.documentModel();
-    }
-
-    host::Host host;
-    NSAutoreleasePool* pool;
-};
-
-Env& env()
-{
-    // Lives until the process ends.
-    static Env* e = new Env;
-    return *e;
-}
+BenchDocument& env() { return benchDocument(); }
 
 // n paths of 10 by 10 points in ten groups on "Layer 1"; the artboard covers the first quarter.
 host::HostDocument& artDocument(int n)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/WindowStage.h"
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginPopupMenu.h"
 #include "framework/Sources/lists/nuvpluginEntryData.h"
@@ -16,13 +17,8 @@
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/suites/SuiteAccess.h"
-#include "platform/appkit/Clock.h"
-#include "platform/appkit/NSApplication.h"
-#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/host/Host.h"
 #include "platform/host/UIThemeSuite.h"
-
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace nuv {
 namespace core {
@@ -35,21 +31,11 @@ namespace {
 
 using nuv::plugin::Panel;
 
-struct Stage {
-    Stage()
-    {
-        nuvappkit::Clock::setManual(true);
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-        pool = NSAutoreleasePool::push();
-    }
+struct Stage : WindowStage {
     ~Stage()
     {
         panels.clear();
         controls.clear();
-        pool->drain();
-        host.quit();
-        NSApplication::sharedApplication()->reset();
     }
     Panel* addPanel()
     {
@@ -58,8 +44,6 @@ struct Stage {
         return panels.back().get();
     }
 
-    host::Host host;
-    NSAutoreleasePool* pool;
     // Controls outlive their panels.
     std::vector<std::unique_ptr<nuv::plugin::Button>> controls;
     std::vector<std::unique_ptr<Panel>> panels;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/WindowStage.h"
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginCheckbox.h"
 #include "framework/Sources/controls/nuvpluginCustomWidget.h"
@@ -22,12 +23,7 @@
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginPanel.h"
 #include "framework/core/dispatch/Plugin.h"
-#include "platform/appkit/Clock.h"
-#include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace nuv {
 namespace core {
@@ -54,13 +50,9 @@ private:
 };
 
 // A shown host panel whose controls the stage owns, and a pop-up filled from it.
-struct Stage {
+struct Stage : WindowStage {
     Stage()
     {
-        nuvappkit::Clock::setManual(true);
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-        pool = NSAutoreleasePool::push();
         panel.reset(new np::Panel("Source", Size(400, 300), false, false, np::PanelImageIDs()));
         panel->show();
     }
@@ -69,9 +61,6 @@ struct Stage {
         popup.reset();
         panel.reset();
         controls.clear();
-        pool->drain();
-        host.quit();
-        NSApplication::sharedApplication()->reset();
     }
     template <class T>
     T* add(T* control)
@@ -106,8 +95,6 @@ struct Stage {
         popup->populateFromPanel(panel.get());
     }
 
-    host::Host host;
-    NSAutoreleasePool* pool;
     std::vector<std::unique_ptr<np::Widget>> controls;
     std::unique_ptr<np::Panel> panel;
     std::unique_ptr<np::BorderlessPanel> popup;

@@ -7,12 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchHost.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/lists/HierarchicalView.h"
-#include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace nuv {
 namespace core {
@@ -25,22 +22,6 @@ namespace {
 
 using nuv::core::EntryValue;
 using nuv::core::TreeEntry;
-
-struct Pool {
-    Pool() : pool(NSAutoreleasePool::push()) {}
-    ~Pool() { pool->drain(); }
-    NSAutoreleasePool* pool;
-};
-
-struct Launched {
-    Launched()
-    {
-        host.loadPlugin(PluginMain, "Bench");
-        host.launch();
-    }
-    ~Launched() { host.quit(); }
-    host::Host host;
-};
 
 TreeEntry entry(long i) { return TreeEntry("e" + std::to_string(i), EntryValue("Entry " + std::to_string(i)), nullptr, true, true); }
 

@@ -14,6 +14,12 @@ struct BenchDocument {
         host.setCurrentDocument(host.newDocument("Bench"));
     }
     host::HostDocument& doc() { return *host.documentModel(); }
+    // A fresh current document.
+    host::HostDocument& newDocument()
+    {
+        host.setCurrentDocument(host.newDocument("Bench"));
+        return doc();
+    }
 
     host::Host host;
     NSAutoreleasePool* pool;

@@ -1,5 +1,4 @@
 // "AI Art Style Suite": the style of art. Applying a style marks the art's style active.
-#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIArtStyleSuite.h"
@@ -8,26 +7,13 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIErr asGetArtStyle(AIArtHandle art, AIArtStyleHandle* style)
 {
     if (style)
         *style = nullptr;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetArtStyle", art, d, n))
+    if (AIErr e = findArt("GetArtStyle", art, d, n))
         return e;
     if (!style)
         return kSPBadParameterError;
@@ -39,7 +25,7 @@ AIErr asSetArtStyle(AIArtHandle art, AIArtStyleHandle style)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetArtStyle", art, d, n))
+    if (AIErr e = findArt("SetArtStyle", art, d, n))
         return e;
     if (!d->isArtStyle(style))
         return kSPBadParameterError;
@@ -95,18 +81,9 @@ AIErr asGetArtStyleAttributes(AIArtStyleHandle style, ASUInt32 mask, ASUInt32* a
 }
 
 // The model of an open document, counting a call there.
-HostDocument* openModel(AIDocumentHandle document, const char* function)
-{
-    Host* host = Host::current();
-    if (!host || !host->isOpenDocument(document))
-        return nullptr;
-    document->model->noteCall(function);
-    return document->model.get();
-}
-
 AIErr asCountDocumentArtStyles(ASInt32* count, AIDocumentHandle document)
 {
-    HostDocument* d = openModel(document, "CountDocumentArtStyles");
+    HostDocument* d = HostDocument::called(document, "CountDocumentArtStyles");
     if (!d)
         return nuvFourCC("DOC?");
     if (!count)
@@ -119,7 +96,7 @@ AIErr asGetNthDocumentArtStyle(ASInt32 index, AIArtStyleHandle* style, AIDocumen
 {
     if (style)
         *style = nullptr;
-    HostDocument* d = openModel(document, "GetNthDocumentArtStyle");
+    HostDocument* d = HostDocument::called(document, "GetNthDocumentArtStyle");
     if (!d)
         return nuvFourCC("DOC?");
     if (!style || index < 0 || (size_t)index >= d->styles.size())

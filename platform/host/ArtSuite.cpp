@@ -10,18 +10,6 @@ namespace host {
 namespace {
 
 const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-// The document and the art's node, or the error to answer.
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
 
 bool knownType(ASInt16 type)
 {
@@ -77,7 +65,7 @@ AIErr arReorderArt(AIArtHandle art, ASInt16 paintOrder, AIArtHandle prep)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("ReorderArt", art, d, n))
+    if (AIErr e = findArt("ReorderArt", art, d, n))
         return e;
     if (n->layer || d->pinnedArt.count(art) || !d->placeArt(art, paintOrder, prep))
         return kSPBadParameterError;
@@ -90,7 +78,7 @@ AIErr arDuplicateArt(AIArtHandle art, ASInt16 paintOrder, AIArtHandle prep, AIAr
         *newArt = nullptr;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("DuplicateArt", art, d, n))
+    if (AIErr e = findArt("DuplicateArt", art, d, n))
         return e;
     if (!newArt || n->layer)
         return kSPBadParameterError;
@@ -116,7 +104,7 @@ AIErr neighbour(const char* function, AIArtHandle art, AIArtHandle* out, int whi
         *out = nullptr;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find(function, art, d, n))
+    if (AIErr e = findArt(function, art, d, n))
         return e;
     if (!out)
         return kSPBadParameterError;
@@ -153,7 +141,7 @@ AIErr arGetArtType(AIArtHandle art, ASInt16* type)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetArtType", art, d, n))
+    if (AIErr e = findArt("GetArtType", art, d, n))
         return e;
     if (!type)
         return kSPBadParameterError;
@@ -165,7 +153,7 @@ AIErr arGetArtUserAttr(AIArtHandle art, ASInt32 whichAttr, ASInt32* attr)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetArtUserAttr", art, d, n))
+    if (AIErr e = findArt("GetArtUserAttr", art, d, n))
         return e;
     if (!attr)
         return kSPBadParameterError;
@@ -177,7 +165,7 @@ AIErr arSetArtUserAttr(AIArtHandle art, ASInt32 whichAttr, ASInt32 attr)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetArtUserAttr", art, d, n))
+    if (AIErr e = findArt("SetArtUserAttr", art, d, n))
         return e;
     n->attributes = (n->attributes & ~whichAttr) | (attr & whichAttr);
     return kNoErr;
@@ -189,7 +177,7 @@ AIErr arGetLayerOfArt(AIArtHandle art, AILayerHandle* layer)
         *layer = nullptr;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetLayerOfArt", art, d, n))
+    if (AIErr e = findArt("GetLayerOfArt", art, d, n))
         return e;
     if (!layer)
         return kSPBadParameterError;
@@ -214,7 +202,7 @@ AIErr arIsArtLayerGroup(AIArtHandle art, ASBoolean* isLayerGroup)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("IsArtLayerGroup", art, d, n))
+    if (AIErr e = findArt("IsArtLayerGroup", art, d, n))
         return e;
     if (!isLayerGroup)
         return kSPBadParameterError;
@@ -226,14 +214,14 @@ ASBoolean arValidArt(AIArtHandle art, ASBoolean)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("ValidArt", art, d, n) == kNoErr;
+    return findArt("ValidArt", art, d, n) == kNoErr;
 }
 
 AIErr arSetInsertionPoint(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetInsertionPoint", art, d, n))
+    if (AIErr e = findArt("SetInsertionPoint", art, d, n))
         return e;
     AILayerHandle layer = d->layers.layerOf(art);
     if (!layer)
@@ -246,28 +234,28 @@ ASBoolean arIsArtStyledArt(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("IsArtStyledArt", art, d, n) == kNoErr && n->style != nullptr;
+    return findArt("IsArtStyledArt", art, d, n) == kNoErr && n->style != nullptr;
 }
 
 ASBoolean arArtHasFill(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("ArtHasFill", art, d, n) == kNoErr && n->filled;
+    return findArt("ArtHasFill", art, d, n) == kNoErr && n->filled;
 }
 
 ASBoolean arArtHasStroke(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("ArtHasStroke", art, d, n) == kNoErr && n->stroked;
+    return findArt("ArtHasStroke", art, d, n) == kNoErr && n->stroked;
 }
 
 AIErr arGetArtCenterPointVisible(AIArtHandle art, ASBoolean* visible)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetArtCenterPointVisible", art, d, n))
+    if (AIErr e = findArt("GetArtCenterPointVisible", art, d, n))
         return e;
     if (!visible)
         return kSPBadParameterError;
@@ -279,7 +267,7 @@ AIErr arSetArtCenterPointVisible(AIArtHandle art, ASBoolean visible)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetArtCenterPointVisible", art, d, n))
+    if (AIErr e = findArt("SetArtCenterPointVisible", art, d, n))
         return e;
     n->centerPointVisible = visible != 0;
     return kNoErr;
@@ -290,7 +278,7 @@ AIErr arUpdateArtworkLink(AIArtHandle art, ASBoolean force, ASBoolean* updated)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("UpdateArtworkLink", art, d, n))
+    if (AIErr e = findArt("UpdateArtworkLink", art, d, n))
         return e;
     if (!updated)
         return kSPBadParameterError;
@@ -306,7 +294,7 @@ AIErr arGetArtTransformBounds(AIArtHandle art, AIRealMatrix* transform, AIArtBou
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetArtTransformBounds", art, d, n))
+    if (AIErr e = findArt("GetArtTransformBounds", art, d, n))
         return e;
     if (!bounds)
         return kSPBadParameterError;
@@ -319,7 +307,7 @@ AIErr arSetArtBounds(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("SetArtBounds", art, d, n);
+    return findArt("SetArtBounds", art, d, n);
 }
 
 }  // namespace
@@ -331,7 +319,7 @@ AIErr arGetDictionary(AIArtHandle art, AIDictionaryRef* dictionary)
         *dictionary = nullptr;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("Art GetDictionary", art, d, n))
+    if (AIErr e = findArt("Art GetDictionary", art, d, n))
         return e;
     if (!dictionary)
         return kSPBadParameterError;

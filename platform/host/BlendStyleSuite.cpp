@@ -7,31 +7,18 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIBlendingMode bsGetBlendingMode(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("GetBlendingMode", art, d, n) ? 0 : n->blendMode;
+    return findArt("GetBlendingMode", art, d, n) ? 0 : n->blendMode;
 }
 
 AIErr bsSetBlendingMode(AIArtHandle art, AIBlendingMode mode)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetBlendingMode", art, d, n))
+    if (AIErr e = findArt("SetBlendingMode", art, d, n))
         return e;
     if (mode < 0 || mode > 15)
         return kSPBadParameterError;
@@ -43,14 +30,14 @@ AIReal bsGetOpacity(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("GetOpacity", art, d, n) ? 1.0f : n->opacity;
+    return findArt("GetOpacity", art, d, n) ? 1.0f : n->opacity;
 }
 
 AIErr bsSetOpacity(AIArtHandle art, AIReal opacity)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetOpacity", art, d, n))
+    if (AIErr e = findArt("SetOpacity", art, d, n))
         return e;
     if (!(opacity >= 0.0f && opacity <= 1.0f))
         return kSPBadParameterError;
@@ -62,7 +49,7 @@ AIKnockout bsGetKnockout(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return find("GetKnockout", art, d, n) ? kKnockoutUnknown : n->knockout;
+    return findArt("GetKnockout", art, d, n) ? kKnockoutUnknown : n->knockout;
 }
 
 // "Inherit" takes the parent's knockout in effect; at the top it is off.
@@ -70,7 +57,7 @@ AIKnockout bsGetInheritedKnockout(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    if (find("GetInheritedKnockout", art, d, n))
+    if (findArt("GetInheritedKnockout", art, d, n))
         return kKnockoutUnknown;
     while (n && n->knockout == kKnockoutInherit)
         n = d->tree.node(n->parent);
@@ -81,7 +68,7 @@ AIErr bsSetKnockout(AIArtHandle art, AIKnockout knockout)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetKnockout", art, d, n))
+    if (AIErr e = findArt("SetKnockout", art, d, n))
         return e;
     if (knockout < kKnockoutOff || knockout > kKnockoutInherit)
         return kSPBadParameterError;

@@ -12,24 +12,11 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("Expand", art, d, n))
+    if (AIErr e = findArt("Expand", art, d, n))
         return e;
     if (n->layer || !n->parent || steps < 0)
         return kSPBadParameterError;

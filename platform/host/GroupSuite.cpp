@@ -7,24 +7,11 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIErr grGetGroupClipped(AIArtHandle group, ASBoolean* clipped)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetGroupClipped", group, d, n))
+    if (AIErr e = findArt("GetGroupClipped", group, d, n))
         return e;
     if (!clipped || n->type != kArtTypeGroup)
         return kSPBadParameterError;
@@ -36,7 +23,7 @@ AIErr grSetGroupClipped(AIArtHandle group, ASBoolean clipped)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("SetGroupClipped", group, d, n))
+    if (AIErr e = findArt("SetGroupClipped", group, d, n))
         return e;
     if (n->type != kArtTypeGroup)
         return kSPBadParameterError;

@@ -82,6 +82,32 @@ HostDocument* HostDocument::called(const char* function)
     return d;
 }
 
+AIErr findArt(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
+{
+    n = nullptr;
+    d = HostDocument::called(function);
+    if (!d)
+        return nuvFourCC("DOC?");
+    n = d->tree.node(art);
+    return n ? kNoErr : nuvFourCC("ART?");
+}
+
+AIErr findArt(const char* function, AIArtHandle art, ASInt16 type, HostDocument*& d, ArtNode*& n)
+{
+    if (AIErr e = findArt(function, art, d, n))
+        return e;
+    return n->type == type ? kNoErr : kSPBadParameterError;
+}
+
+HostDocument* HostDocument::called(AIDocumentHandle document, const char* function)
+{
+    Host* host = Host::current();
+    if (!host || !host->isOpenDocument(document))
+        return nullptr;
+    document->model->noteCall(function);
+    return document->model.get();
+}
+
 std::uintptr_t HostDocument::nextHandle() { return ArtTree::newHandleValue(); }
 
 void* HostDocument::newResource(ResourceKind kind, const std::string& name)

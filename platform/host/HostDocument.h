@@ -28,6 +28,7 @@
 #include "platform/sdk/AIGridSuite.h"
 #include "platform/sdk/AILiveEffectSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
+#include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AITypes.h"
 #include "platform/sdk/AIUnicodeStringSuite.h"
 
@@ -66,6 +67,9 @@ public:
     static HostDocument* current();
     // The same, counting a call of the suite function there.
     static HostDocument* called(const char* function);
+    // The model of the document while it is open in the current host, counting the call there;
+    // else null.
+    static HostDocument* called(AIDocumentHandle document, const char* function);
 
     // Resources ------------------------------------------------------------------------------
     void* newResource(ResourceKind kind, const std::string& name);
@@ -175,5 +179,11 @@ private:
     std::map<std::string, int> _calls;
     int _gradientNames;
 };
+
+// The current document, counting a call of the suite function, and the art's node; else the
+// error the art suites answer: "DOC?" without a document, "ART?" for art not in it.
+AIErr findArt(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n);
+// The same for art that must be of the type; art of another type is a bad parameter.
+AIErr findArt(const char* function, AIArtHandle art, ASInt16 type, HostDocument*& d, ArtNode*& n);
 
 }  // namespace host

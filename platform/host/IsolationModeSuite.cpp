@@ -9,23 +9,12 @@ namespace host {
 namespace {
 
 const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
 
 ASBoolean imCanIsolateArt(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    if (find("CanIsolateArt", art, d, n))
+    if (findArt("CanIsolateArt", art, d, n))
         return false;
     bool kind = n->type == kArtTypeGroup || n->type == kArtTypeSymbol || n->type == kArtTypeCompoundPath;
     return kind && !n->layer && !(n->attributes & (kArtAttrLocked | kArtAttrHidden)) && n->parent;
@@ -35,7 +24,7 @@ AIErr imEnterIsolationMode(AIArtHandle art, ASBoolean)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("EnterIsolationMode", art, d, n))
+    if (AIErr e = findArt("EnterIsolationMode", art, d, n))
         return e;
     d->isolatedArt = art;
     return kNoErr;
@@ -45,7 +34,7 @@ ASBoolean imIsIsolatedArt(AIArtHandle art)
 {
     HostDocument* d;
     ArtNode* n;
-    return !find("IsIsolatedArt", art, d, n) && d->isolatedArt == art;
+    return !findArt("IsIsolatedArt", art, d, n) && d->isolatedArt == art;
 }
 
 ASBoolean imIsInIsolationMode()

@@ -14,17 +14,6 @@ namespace host {
 namespace {
 
 const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
 
 const ASInt32 kOptionBits = kArtAttrMatchSelectedTopLevelGroups | kArtAttrMatchSelectedLeaves |
                             kArtAttrMatchSelectedTopLevelWithPaint | kArtAttrMatchDictionaryArt |
@@ -40,7 +29,7 @@ AIErr maGetMatchingArtFromArt(AIArtHandle searchArt, AIMatchingArtSpec* specs, A
         *numMatches = 0;
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("GetMatchingArtFromArt", searchArt, d, n))
+    if (AIErr e = findArt("GetMatchingArtFromArt", searchArt, d, n))
         return e;
     if (!matches || !numMatches || numSpecs < 0 || (numSpecs > 0 && !specs))
         return kSPBadParameterError;

@@ -12,24 +12,9 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIErr path(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
 {
-    if (AIErr e = find(function, art, d, n))
-        return e;
-    return n->type == kArtTypePath ? kNoErr : kSPBadParameterError;
+    return findArt(function, art, kArtTypePath, d, n);
 }
 
 AIErr paGetPathSegmentCount(AIArtHandle art, ASInt16* count)

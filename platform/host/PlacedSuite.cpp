@@ -6,10 +6,10 @@
 #include <strings.h>
 #include <unistd.h>
 
+#include "platform/host/ArtNodeFields.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIPlacedSuite.h"
-#include "platform/sdk/FilePath.h"
 
 namespace host {
 
@@ -21,14 +21,13 @@ const AIErr kNoFileErr = nuvFourCC("FIL?");
 
 AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
 {
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    if (!n)
-        return kNoArtErr;
-    return n->type == kArtTypePlaced ? kNoErr : kSPBadParameterError;
+    return findArt(function, art, kArtTypePlaced, d, n);
+}
+
+template <typename T, typename F>
+AIErr field(const char* function, AIArtHandle art, T* value, F f)
+{
+    return artField(function, art, kArtTypePlaced, value, f);
 }
 
 bool isEPS(const std::string& path)
@@ -38,72 +37,32 @@ bool isEPS(const std::string& path)
 
 AIErr plGetFile(AIArtHandle art, ai::FilePath& file)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("GetPlacedFileSpecification", art, d, n))
-        return e;
-    file.__assign(n->filePath);
-    return kNoErr;
+    return getArtFile("GetPlacedFileSpecification", art, kArtTypePlaced, file);
 }
 
 AIErr plSetFile(AIArtHandle art, const ai::FilePath& file)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("SetPlacedFileSpecification", art, d, n))
-        return e;
-    if (file.IsEmpty())
-        return kSPBadParameterError;
-    n->filePath = file.__utf8();
-    return kNoErr;
+    return setArtFile("SetPlacedFileSpecification", art, kArtTypePlaced, file);
 }
 
 AIErr plGetMatrix(AIArtHandle art, AIRealMatrix* matrix)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("GetPlacedMatrix", art, d, n))
-        return e;
-    if (!matrix)
-        return kSPBadParameterError;
-    *matrix = n->fileMatrix;
-    return kNoErr;
+    return field("GetPlacedMatrix", art, matrix, [](ArtNode& n, AIRealMatrix& v) { v = n.fileMatrix; });
 }
 
 AIErr plSetMatrix(AIArtHandle art, AIRealMatrix* matrix)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("SetPlacedMatrix", art, d, n))
-        return e;
-    if (!matrix)
-        return kSPBadParameterError;
-    n->fileMatrix = *matrix;
-    return kNoErr;
+    return field("SetPlacedMatrix", art, matrix, [](ArtNode& n, AIRealMatrix& v) { n.fileMatrix = v; });
 }
 
 AIErr plGetBounds(AIArtHandle art, AIRealRect* bbox)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("GetPlacedBoundingBox", art, d, n))
-        return e;
-    if (!bbox)
-        return kSPBadParameterError;
-    *bbox = n->fileBounds;
-    return kNoErr;
+    return field("GetPlacedBoundingBox", art, bbox, [](ArtNode& n, AIRealRect& v) { v = n.fileBounds; });
 }
 
 AIErr plSetBounds(AIArtHandle art, AIRealRect* bbox)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("SetPlacedBoundingBox", art, d, n))
-        return e;
-    if (!bbox)
-        return kSPBadParameterError;
-    n->fileBounds = *bbox;
-    return kNoErr;
+    return field("SetPlacedBoundingBox", art, bbox, [](ArtNode& n, AIRealRect& v) { n.fileBounds = v; });
 }
 
 AIErr plGetType(AIArtHandle art, short* type)

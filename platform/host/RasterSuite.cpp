@@ -1,41 +1,23 @@
 // "AI Raster Suite": the description, file, matrix and bounding box of raster art, its
 // overprint and its colorization. The description is kept as given.
+#include "platform/host/ArtNodeFields.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AIRasterSuite.h"
-#include "platform/sdk/FilePath.h"
 
 namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
 AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
 {
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    if (!n)
-        return kNoArtErr;
-    return n->type == kArtTypeRaster ? kNoErr : kSPBadParameterError;
+    return findArt(function, art, kArtTypeRaster, d, n);
 }
 
-// Reads or writes one field of the raster art's node through a pointer the caller must give.
 template <typename T, typename F>
 AIErr field(const char* function, AIArtHandle art, T* value, F f)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find(function, art, d, n))
-        return e;
-    if (!value)
-        return kSPBadParameterError;
-    f(*n, *value);
-    return kNoErr;
+    return artField(function, art, kArtTypeRaster, value, f);
 }
 
 AIErr raGetInfo(AIArtHandle art, AIRasterRecord* info)
@@ -50,24 +32,12 @@ AIErr raSetInfo(AIArtHandle art, AIRasterRecord* info)
 
 AIErr raGetFile(AIArtHandle art, ai::FilePath& file)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("GetRasterFileSpecification", art, d, n))
-        return e;
-    file.__assign(n->filePath);
-    return kNoErr;
+    return getArtFile("GetRasterFileSpecification", art, kArtTypeRaster, file);
 }
 
 AIErr raSetFile(AIArtHandle art, const ai::FilePath& file)
 {
-    HostDocument* d;
-    ArtNode* n;
-    if (AIErr e = find("SetRasterFileSpecification", art, d, n))
-        return e;
-    if (file.IsEmpty())
-        return kSPBadParameterError;
-    n->filePath = file.__utf8();
-    return kNoErr;
+    return setArtFile("SetRasterFileSpecification", art, kArtTypeRaster, file);
 }
 
 AIErr raGetMatrix(AIArtHandle art, AIRealMatrix* m)

@@ -1,6 +1,5 @@
 #include "platform/host/SymbolSuite.h"
 
-#include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/AISymbolSuite.h"
@@ -205,18 +204,9 @@ AIErr syGetNthSymbolPattern(ASInt32 n, AIPatternHandle* symbol, ASBoolean includ
     return *symbol ? kNoErr : kSPBadParameterError;
 }
 
-HostDocument* openModel(AIDocumentHandle document, const char* function)
-{
-    Host* host = Host::current();
-    if (!host || !host->isOpenDocument(document))
-        return nullptr;
-    document->model->noteCall(function);
-    return document->model.get();
-}
-
 AIErr syCountSymbolPatternsFromDocument(ASInt32* count, AIDocumentHandle document)
 {
-    HostDocument* d = openModel(document, "CountSymbolPatternsFromDocument");
+    HostDocument* d = HostDocument::called(document, "CountSymbolPatternsFromDocument");
     if (!d)
         return kNoDocumentErr;
     if (!count)
@@ -229,7 +219,7 @@ AIErr syGetNthSymbolPatternFromDocument(ASInt32 n, AIPatternHandle* symbol, AIDo
 {
     if (symbol)
         *symbol = nullptr;
-    HostDocument* d = openModel(document, "GetNthSymbolPatternFromDocument");
+    HostDocument* d = HostDocument::called(document, "GetNthSymbolPatternFromDocument");
     if (!d)
         return kNoDocumentErr;
     if (!symbol || n < 0)

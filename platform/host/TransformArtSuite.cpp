@@ -7,24 +7,11 @@ namespace host {
 
 namespace {
 
-const AIErr kNoDocumentErr = nuvFourCC("DOC?");
-const AIErr kNoArtErr = nuvFourCC("ART?");
-
-AIErr find(const char* function, AIArtHandle art, HostDocument*& d, ArtNode*& n)
-{
-    n = nullptr;
-    d = HostDocument::called(function);
-    if (!d)
-        return kNoDocumentErr;
-    n = d->tree.node(art);
-    return n ? kNoErr : kNoArtErr;
-}
-
 AIErr taTransformArt(AIArtHandle art, AIRealMatrix* matrix, AIReal lineScale, AITransformArtOptions flags)
 {
     HostDocument* d;
     ArtNode* n;
-    if (AIErr e = find("TransformArt", art, d, n))
+    if (AIErr e = findArt("TransformArt", art, d, n))
         return e;
     if (!matrix)
         return kSPBadParameterError;

@@ -9,41 +9,12 @@ namespace text {
 
 namespace {
 
-size_t lengthOf(TextObject const& o) { return o.kind == Kind::TextFramesIterator ? o.frames.size() : o.items.size(); }
-
-template <Kind K, typename R>
-ATE::ATEErr isNotDone(R ref, ATE::ATEBool8* notDone)
-{
-    TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".IsNotDone").c_str()))
-        return fault;
-    TextObject* o = e.object(ref, K);
-    if (!o || !notDone)
-        return ATE::kBadParameter;
-    *notDone = o->position < lengthOf(*o);
-    return ATE::kNoError;
-}
-
-template <Kind K, typename R>
-ATE::ATEErr next(R ref)
-{
-    TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Next").c_str()))
-        return fault;
-    TextObject* o = e.object(ref, K);
-    if (!o)
-        return ATE::kBadParameter;
-    if (o->position < lengthOf(*o))
-        ++o->position;
-    return ATE::kNoError;
-}
-
 // The current element, or an error when the iterator is done.
 template <Kind K, typename R>
 TextObject* current(R ref, ATE::ATEErr& error)
 {
     TextObject* o = TextEngine::instance().object(ref, K);
-    error = !o ? ATE::kBadParameter : o->position >= lengthOf(*o) ? ATE::kOutOfRange : ATE::kNoError;
+    error = !o ? ATE::kBadParameter : o->position >= iteratorLength(*o) ? ATE::kOutOfRange : ATE::kNoError;
     return error ? nullptr : o;
 }
 
@@ -123,36 +94,36 @@ void installIteratorSuites()
     w.AddRef = countedAddRef<Kind::WordsIterator, ATE::WordsIteratorRef>;
     w.Release = countedRelease<Kind::WordsIterator, ATE::WordsIteratorRef>;
     w.Initialize = wordsInitialize;
-    w.IsNotDone = isNotDone<Kind::WordsIterator, ATE::WordsIteratorRef>;
-    w.Next = next<Kind::WordsIterator, ATE::WordsIteratorRef>;
+    w.IsNotDone = iteratorIsNotDone<Kind::WordsIterator, ATE::WordsIteratorRef>;
+    w.Next = iteratorNext<Kind::WordsIterator, ATE::WordsIteratorRef>;
     w.Item = rangeItem<Kind::WordsIterator, ATE::WordsIteratorRef>;
 
     ATE::TextRunsIteratorSuite& r = suiteTable<ATE::TextRunsIteratorSuite>();
     r.AddRef = countedAddRef<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
     r.Release = countedRelease<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
-    r.IsNotDone = isNotDone<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
-    r.Next = next<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
+    r.IsNotDone = iteratorIsNotDone<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
+    r.Next = iteratorNext<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
     r.Item = rangeItem<Kind::TextRunsIterator, ATE::TextRunsIteratorRef>;
 
     ATE::ParagraphsIteratorSuite& p = suiteTable<ATE::ParagraphsIteratorSuite>();
     p.AddRef = countedAddRef<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
     p.Release = countedRelease<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
-    p.IsNotDone = isNotDone<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
-    p.Next = next<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
+    p.IsNotDone = iteratorIsNotDone<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
+    p.Next = iteratorNext<Kind::ParagraphsIterator, ATE::ParagraphsIteratorRef>;
     p.Item = paragraphItem;
 
     ATE::TextFramesIteratorSuite& f = suiteTable<ATE::TextFramesIteratorSuite>();
     f.AddRef = countedAddRef<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
     f.Release = countedRelease<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
-    f.IsNotDone = isNotDone<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
-    f.Next = next<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
+    f.IsNotDone = iteratorIsNotDone<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
+    f.Next = iteratorNext<Kind::TextFramesIterator, ATE::TextFramesIteratorRef>;
     f.Item = frameItem;
 
     ATE::TextLinesIteratorSuite& l = suiteTable<ATE::TextLinesIteratorSuite>();
     l.AddRef = countedAddRef<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
     l.Release = countedRelease<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
-    l.IsNotDone = isNotDone<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
-    l.Next = next<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
+    l.IsNotDone = iteratorIsNotDone<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
+    l.Next = iteratorNext<Kind::TextLinesIterator, ATE::TextLinesIteratorRef>;
     l.Item = lineItem;
 }
 

@@ -64,27 +64,6 @@ ATE::ATEErr getGlyphRunsIterator(ATE::TextLineRef ref, ATE::GlyphRunsIteratorRef
     return ATE::kNoError;
 }
 
-ATE::ATEErr runsIsNotDone(ATE::GlyphRunsIteratorRef ref, ATE::ATEBool8* notDone)
-{
-    ATE_ENTER("GlyphRunsIterator.IsNotDone")
-    TextObject* o = E.object(ref, Kind::GlyphRunsIterator);
-    if (!o || !notDone)
-        return ATE::kBadParameter;
-    *notDone = o->position < o->glyphRuns.size();
-    return ATE::kNoError;
-}
-
-ATE::ATEErr runsNext(ATE::GlyphRunsIteratorRef ref)
-{
-    ATE_ENTER("GlyphRunsIterator.Next")
-    TextObject* o = E.object(ref, Kind::GlyphRunsIterator);
-    if (!o)
-        return ATE::kBadParameter;
-    if (o->position < o->glyphRuns.size())
-        ++o->position;
-    return ATE::kNoError;
-}
-
 ATE::ATEErr runsItem(ATE::GlyphRunsIteratorRef ref, ATE::GlyphRunRef* out)
 {
     ATE_ENTER_OUT("GlyphRunsIterator.Item", out)
@@ -278,8 +257,8 @@ void installLineSuites()
     ATE::GlyphRunsIteratorSuite& i = suiteTable<ATE::GlyphRunsIteratorSuite>();
     i.AddRef = countedAddRef<Kind::GlyphRunsIterator, ATE::GlyphRunsIteratorRef>;
     i.Release = countedRelease<Kind::GlyphRunsIterator, ATE::GlyphRunsIteratorRef>;
-    i.IsNotDone = runsIsNotDone;
-    i.Next = runsNext;
+    i.IsNotDone = iteratorIsNotDone<Kind::GlyphRunsIterator, ATE::GlyphRunsIteratorRef>;
+    i.Next = iteratorNext<Kind::GlyphRunsIterator, ATE::GlyphRunsIteratorRef>;
     i.Item = runsItem;
 
     ATE::GlyphRunSuite& g = suiteTable<ATE::GlyphRunSuite>();

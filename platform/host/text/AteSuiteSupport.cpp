@@ -21,6 +21,20 @@ const char* kindName(Kind kind)
     return kind < Kind::Count ? names[(int)kind] : "?";
 }
 
+size_t iteratorLength(TextObject const& o)
+{
+    switch (o.kind) {
+    case Kind::TextFramesIterator:
+        return o.frames.size();
+    case Kind::GlyphRunsIterator:
+        return o.glyphRuns.size();
+    case Kind::TabStopsIterator:
+        return o.stops.size();
+    default:
+        return o.items.size();
+    }
+}
+
 StoryModel* storyOf(Span const& span) { return TextEngine::instance().story(span.story); }
 
 TextDocument* documentOf(Span const& span)

@@ -60,6 +60,37 @@ ATE::ATEErr countedInitialize(R* out)
     return ATE::kNoError;
 }
 
+// The number of elements an iterator walks.
+size_t iteratorLength(TextObject const& o);
+
+// IsNotDone and Next of the forward iterators.
+template <Kind K, typename R>
+ATE::ATEErr iteratorIsNotDone(R ref, ATE::ATEBool8* notDone)
+{
+    TextEngine& e = TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".IsNotDone").c_str()))
+        return fault;
+    TextObject* o = e.object(ref, K);
+    if (!o || !notDone)
+        return ATE::kBadParameter;
+    *notDone = o->position < iteratorLength(*o);
+    return ATE::kNoError;
+}
+
+template <Kind K, typename R>
+ATE::ATEErr iteratorNext(R ref)
+{
+    TextEngine& e = TextEngine::instance();
+    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Next").c_str()))
+        return fault;
+    TextObject* o = e.object(ref, K);
+    if (!o)
+        return ATE::kBadParameter;
+    if (o->position < iteratorLength(*o))
+        ++o->position;
+    return ATE::kNoError;
+}
+
 template <typename R>
 R as(void* ref)
 {

@@ -189,27 +189,6 @@ ATE::ATEErr iteratorInitialize(ATE::TabStopsRef stops, ATE::Direction direction,
     return ATE::kNoError;
 }
 
-ATE::ATEErr iteratorIsNotDone(ATE::TabStopsIteratorRef ref, ATE::ATEBool8* notDone)
-{
-    ATE_ENTER("TabStopsIterator.IsNotDone")
-    TextObject* o = E.object(ref, Kind::TabStopsIterator);
-    if (!o || !notDone)
-        return ATE::kBadParameter;
-    *notDone = o->position < o->stops.size();
-    return ATE::kNoError;
-}
-
-ATE::ATEErr iteratorNext(ATE::TabStopsIteratorRef ref)
-{
-    ATE_ENTER("TabStopsIterator.Next")
-    TextObject* o = E.object(ref, Kind::TabStopsIterator);
-    if (!o)
-        return ATE::kBadParameter;
-    if (o->position < o->stops.size())
-        ++o->position;
-    return ATE::kNoError;
-}
-
 ATE::ATEErr iteratorItem(ATE::TabStopsIteratorRef ref, ATE::TabStopRef* stop)
 {
     ATE_ENTER_OUT("TabStopsIterator.Item", stop)
@@ -254,8 +233,8 @@ void installTabStopSuites()
     i.AddRef = countedAddRef<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
     i.Release = countedRelease<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
     i.Initialize = iteratorInitialize;
-    i.IsNotDone = iteratorIsNotDone;
-    i.Next = iteratorNext;
+    i.IsNotDone = iteratorIsNotDone<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
+    i.Next = iteratorNext<Kind::TabStopsIterator, ATE::TabStopsIteratorRef>;
     i.Item = iteratorItem;
 }
 
