@@ -615,16 +615,7 @@ std::vector<Art*> Art::matchingChildren(std::vector<MatchArtSpec> const& specs) 
     nuv::plugin::Art* i = __live();
     if (specs.empty() || !i)
         return out;
-    std::vector<AIMatchingArtSpec> host;
-    for (MatchArtSpec const& spec : specs) {
-        // A search that is neither "with" nor "without" asks for nothing.
-        if (spec.search != WithAttributesSearch && spec.search != WithoutAttributesSearch)
-            continue;
-        AIArtUserAttr which = __pubMatchArtAttrToIntArtAttr(spec.attributes);
-        AIArtUserAttr values = spec.search == WithAttributesSearch ? which : 0;
-        for (AIArtType type : __pubMatchArtTypeToIntArtType(spec.type))
-            host.push_back(AIMatchingArtSpec{type, which, values});
-    }
+    std::vector<AIMatchingArtSpec> host = __pubMatchArtSpecsToIntMatchingArtSpecs(specs);
     if (host.empty() || !i->valid())
         return out;
     AIMatchingArtSuite* s = nuv::plugin::acquireSuite<AIMatchingArtSuite>();

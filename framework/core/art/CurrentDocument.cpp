@@ -524,16 +524,7 @@ std::vector<Art*> CurrentDocument::matchingArt(std::vector<MatchArtSpec> const& 
     nuv::plugin::CurrentDocument* d = specs.empty() ? nullptr : impl();
     if (!d)
         return out;
-    std::vector<AIMatchingArtSpec> host;
-    for (MatchArtSpec const& spec : specs) {
-        // Any other search would leave the values to send unsettled: it asks for nothing.
-        if (spec.search != WithAttributesSearch && spec.search != WithoutAttributesSearch)
-            continue;
-        AIArtUserAttr which = __pubMatchArtAttrToIntArtAttr(spec.attributes);
-        AIArtUserAttr values = spec.search == WithAttributesSearch ? which : 0;
-        for (AIArtType type : __pubMatchArtTypeToIntArtType(spec.type))
-            host.push_back(AIMatchingArtSpec{type, which, values});
-    }
+    std::vector<AIMatchingArtSpec> host = __pubMatchArtSpecsToIntMatchingArtSpecs(specs);
     if (host.empty())
         return out;
     appendArt(d->matchingArt(host.data(), (unsigned short)host.size()), out, true);

@@ -153,6 +153,20 @@ MatchArtAttribute __intArtAttrToPubMatchArtAttr(AIArtUserAttr attributes)
     return MatchArtAttribute(hostAttrToPub(uint32_t(attributes), kMatchArtAttrRowCount));
 }
 
+std::vector<AIMatchingArtSpec> __pubMatchArtSpecsToIntMatchingArtSpecs(std::vector<MatchArtSpec> const& specs)
+{
+    std::vector<AIMatchingArtSpec> host;
+    for (MatchArtSpec const& spec : specs) {
+        if (spec.search != WithAttributesSearch && spec.search != WithoutAttributesSearch)
+            continue;
+        AIArtUserAttr which = __pubMatchArtAttrToIntArtAttr(spec.attributes);
+        AIArtUserAttr values = spec.search == WithAttributesSearch ? which : 0;
+        for (AIArtType type : __pubMatchArtTypeToIntArtType(spec.type))
+            host.push_back(AIMatchingArtSpec{type, which, values});
+    }
+    return host;
+}
+
 AIPaintOrder __pubPaintOrderToIntPaintOrder(PaintOrder order)
 {
     switch (order) {

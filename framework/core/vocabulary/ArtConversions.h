@@ -6,9 +6,11 @@
 #include "framework/core/art/ArtType.h"
 #include "framework/core/art/HitRequest.h"
 #include "framework/core/art/MatchArtAttribute.h"
+#include "framework/core/art/MatchArtSpec.h"
 #include "framework/core/art/MatchArtType.h"
 #include "framework/core/art/PaintOrder.h"
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
 
 namespace nuv {
 namespace core {
@@ -27,6 +29,10 @@ AIArtUserAttr __pubArtAttrToIntArtAttr(ArtAttribute attributes);
 ArtAttribute __intArtAttrToPubArtAttr(AIArtUserAttr attributes);
 AIArtUserAttr __pubMatchArtAttrToIntArtAttr(MatchArtAttribute attributes);
 MatchArtAttribute __intArtAttrToPubMatchArtAttr(AIArtUserAttr attributes);
+
+// Host match specs, one per host type of each spec, in order. A search that is neither "with"
+// nor "without" would leave the values to send unsettled: it asks for nothing.
+std::vector<AIMatchingArtSpec> __pubMatchArtSpecsToIntMatchingArtSpecs(std::vector<MatchArtSpec> const& specs);
 
 // Paint orders; anything without a row becomes "above all".
 AIPaintOrder __pubPaintOrderToIntPaintOrder(PaintOrder order);
