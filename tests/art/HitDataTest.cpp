@@ -388,8 +388,10 @@ TEST_F(HitDataTest, TextRangeOfTheCharacterUnderThePoint)
         const char* text;
         double x;
         int start, end;
+        double y = -94;
     } cases[] = {
         {"ab cd", 21, 3, 4},
+        {"ab\r\ncd", 3, 4, 5, -82},  // c opens the second line; a CR LF is two positions
         {"ab cd", 3, 0, 1},
         {"a\xC3\xA9\xF0\x9F\x98\x80 c", 27, 5, 6},   // a, e acute, an emoji (two units), space, c
         {"a\xC3\xA9\xF0\x9F\x98\x80 c", 15, 2, 4},
@@ -401,7 +403,7 @@ TEST_F(HitDataTest, TextRangeOfTheCharacterUnderThePoint)
         size_t arts = doc().tree.size();
         size_t stories = doc().text.stories().size();
         {
-            HitData hit = test(frame, c.x, -94, AnchorPointRequest, 2);
+            HitData hit = test(frame, c.x, c.y, AnchorPointRequest, 2);
             ASSERT_EQ(HitData::FillHitType, hit.hitType()) << c.text;
             std::unique_ptr<TextRange> range = hit.textRange();
             ASSERT_TRUE(range) << c.text;

@@ -12,6 +12,7 @@
 #include "framework/Sources/geometry/nuvpluginBezier.h"
 #include "framework/Sources/geometry/nuvpluginLineIntersections.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
+#include "framework/Sources/text/nuvpluginTextContents.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Numeric.h"
@@ -338,7 +339,8 @@ TextRange* HitData::textRange()
     if (!range)
         return nullptr;
     int start = 0, length = 0;
-    if (!__characterOfOutline(range->contents("\n"), outline, start, length)) {
+    // The host's own units: a CR LF must count as the two positions the range counts.
+    if (!__characterOfOutline(__textUnitsOf(range->iTextRange(), range->size()), outline, start, length)) {
         range->release();
         return nullptr;
     }

@@ -8,15 +8,19 @@
 namespace nuv {
 namespace plugin {
 
-std::string __textFromUnits(std::vector<ASUnicode>& buffer, int written, std::string const& lineEnding)
+std::string __textUnitsAsUtf8(std::vector<ASUnicode>& buffer, int written)
 {
     int capacity = (int)buffer.size() - 1;
     int k = written < 0 ? 0 : written > capacity ? capacity : written;
     buffer[(size_t)k] = 0;
     // The host string is made through its suite.
     acquireSuite<AIUnicodeStringSuite>();
-    std::string text = uStringToStdString(ai::UnicodeString(buffer.data(), (ai::UnicodeString::size_type)k));
-    text = nuv::utils::stringReplaceAll(text, "\r\n", "\r");
+    return uStringToStdString(ai::UnicodeString(buffer.data(), (ai::UnicodeString::size_type)k));
+}
+
+std::string __textFromUnits(std::vector<ASUnicode>& buffer, int written, std::string const& lineEnding)
+{
+    std::string text = nuv::utils::stringReplaceAll(__textUnitsAsUtf8(buffer, written), "\r\n", "\r");
     return nuv::utils::stringReplaceAll(text, "\r", lineEnding);
 }
 

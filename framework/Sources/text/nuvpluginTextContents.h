@@ -13,6 +13,10 @@ namespace plugin {
 
 std::string __textFromUnits(std::vector<ASUnicode>& buffer, int written, std::string const& lineEnding);
 
+// The same, with every unit kept as it is (a CR LF stays two units), for callers that count
+// positions in the host's units.
+std::string __textUnitsAsUtf8(std::vector<ASUnicode>& buffer, int written);
+
 // text is a host SDK wrapper with GetContents(buffer, max); n the number of units it holds.
 template <typename Text>
 std::string __textContents(Text const& text, int n, std::string const& lineEnding)
@@ -22,6 +26,16 @@ std::string __textContents(Text const& text, int n, std::string const& lineEndin
     std::vector<ASUnicode> buffer((size_t)n + 1, 0);
     int written = text.GetContents(buffer.data(), n);
     return __textFromUnits(buffer, written, lineEnding);
+}
+
+template <typename Text>
+std::string __textUnitsOf(Text const& text, int n)
+{
+    if (n < 0)
+        n = 0;
+    std::vector<ASUnicode> buffer((size_t)n + 1, 0);
+    int written = text.GetContents(buffer.data(), n);
+    return __textUnitsAsUtf8(buffer, written);
 }
 
 }  // namespace plugin
