@@ -4,7 +4,7 @@ namespace host {
 
 namespace {
 
-struct Spec {
+struct EffectRow {
     const char* name;
     const char* title;
     ASInt32 major, minor, input, style;
@@ -12,7 +12,7 @@ struct Spec {
 };
 
 // The host's effects. Input preferences and style flags are the host's own bits.
-const Spec kEffects[] = {
+const EffectRow kEffects[] = {
     {"host.shadow", "Drop Shadow", 1, 0, 0x0041, 0x1, 9, 0},
     {"host.feather", "Feather", 1, 2, 0x0008, 0x2, 10, 0},
     {"host.glow.inner", "Inner Glow", 2, 0, 0x7F47, 0x0, 12, 1},
@@ -25,7 +25,7 @@ const Spec kEffects[] = {
 
 LiveEffectList::LiveEffectList()
 {
-    for (Spec const& s : kEffects)
+    for (EffectRow const& s : kEffects)
         _effects.emplace_back(new _t_AILiveEffectOpaque{s.name, s.title, s.major, s.minor, s.input, s.style,
                                                         s.earliestMajor, s.earliestMinor});
 }

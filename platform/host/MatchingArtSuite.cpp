@@ -1,6 +1,6 @@
-// "AI Matching Art Suite": art below an art that matches any of a list of specifications. An
-// art matches when its type is the spec's (-1 any) and its attribute bits, masked with the
-// spec's which-attributes, equal the spec's values; the matching option bits of the mask only
+// "AI Matching Art Suite": art below an art that matches any of a list of match rules. An art
+// matches a rule when its type is the rule's (-1 any) and its attribute bits, masked with the
+// rule's which-attributes, equal the rule's values; the matching option bits of the mask only
 // steer the search and are not compared.
 #include <cstring>
 

@@ -16,12 +16,12 @@ struct AIMatchingArtSpec {
 typedef AIArtHandle** AIArtHandleArray;
 
 struct AIMatchingArtSuite {
-    // Art below searchArt that matches any of the specifications.
+    // Art below searchArt that matches any of the match rules.
     AIErr (*GetMatchingArtFromArt)(AIArtHandle searchArt, AIMatchingArtSpec* specs, ASInt16 numSpecs,
                                    AIArtHandleArray* matches, ASInt32* numMatches);
     // The selected art of the current document (none: a null array and 0).
     AIErr (*GetSelectedArt)(AIArtHandleArray* matches, ASInt32* numMatches);
-    // The art of the current document's layers that matches any of the specifications.
+    // The art of the current document's layers that matches any of the match rules.
     AIErr (*GetMatchingArt)(AIMatchingArtSpec* specs, ASInt16 numSpecs, AIArtHandleArray* matches,
                             ASInt32* numMatches);
 };

@@ -90,7 +90,7 @@ TEST_F(ArtQueries, ArtOfTypeByKindInAFixedOrder)
     EXPECT_EQ(12u, all.size());
 }
 
-TEST_F(ArtQueries, MatchingArtSpecifications)
+TEST_F(ArtQueries, MatchingArtRules)
 {
     AIArtHandle locked = add(kArtTypePath, layerGroup());
     doc().art(locked)->attributes |= kArtAttrLocked;
@@ -114,7 +114,7 @@ TEST_F(ArtQueries, MatchingArtSpecifications)
     EXPECT_EQ(kArtAttrLocked, doc().lastMatchSpecs.at(0).attr);
     EXPECT_EQ(std::vector<AIArtHandle>{locked}, lockedOnly.handles());
 
-    // Nothing to ask: no specifications, empty type sets, or a search that is neither.
+    // Nothing to ask: no match rules, empty type sets, or a search that is neither.
     int asked = calls("GetMatchingArt");
     EXPECT_EQ(0u, current()->matchingArt({}).size());
     EXPECT_EQ(0u, current()->matchingArt({MatchArtSpec(MatchArtType(0), LockedMatchArtAttribute,

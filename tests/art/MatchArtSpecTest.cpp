@@ -26,7 +26,7 @@ protected:
         std::sort(v.begin(), v.end());
         return v;
     }
-    // The host specifications of the last query as (type, which, values) triples.
+    // The host match rules of the last query as (type, which, values) triples.
     std::vector<std::vector<ASInt32>> sent()
     {
         std::vector<std::vector<ASInt32>> out;
@@ -116,9 +116,9 @@ TEST_F(MatchArtSpecTest, MatchingChildrenSendsOneHostSpecPerType)
     EXPECT_EQ(before, calls("GetMatchingArtFromArt"));
 }
 
-// Mended: a search that is neither "with" nor "without" adds no host specification (it used to
-// send whatever required values happened to be there).
-TEST_F(MatchArtSpecTest, AnUnknownSearchAddsNoHostSpec)
+// A search that is neither "with" nor "without" adds no host match rule, rather than one whose
+// required values were never set.
+TEST_F(MatchArtSpecTest, AnUnknownSearchAddsNoHostRule)
 {
     AIArtHandle g = add(kArtTypeGroup, layerGroup());
     AIArtHandle path = rectPath(g, 0, 0, 1, 1);

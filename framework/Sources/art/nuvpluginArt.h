@@ -87,7 +87,7 @@ public:
     virtual Art* sibling() const;
     virtual Art* priorSibling() const;
     virtual Symbol* symbol() const;
-    // New objects for the art below this one that matches any of the specifications; empty when
+    // New objects for the art below this one that matches any of the match rules; empty when
     // nothing does or the host fails.
     virtual std::vector<Art*> matchingChildren(std::vector<AIMatchingArtSpec> const& specs) const;
     virtual bool hasFill() const;

@@ -102,7 +102,7 @@ public:
     // Grouped by kind (groups, compound paths, symbols, plug-in groups, foreign art, paths, text
     // frames, placed, raster, meshes, legacy text), each kind in the host's order.
     std::vector<Art*> artOfType(MatchArtType types) const;
-    // The art that matches any of the specifications.
+    // The art that matches any of the match rules.
     std::vector<Art*> matchingArt(std::vector<MatchArtSpec> const& specs) const;
     // Every unlocked, visible art under the point, front-most first. The document is changed while
     // it runs and is back in its former order when it returns.

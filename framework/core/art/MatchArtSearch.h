@@ -4,7 +4,7 @@
 namespace nuv {
 namespace core {
 
-// Whether the attributes of a match specification must be set or clear.
+// Whether the attributes named in a match rule must be set or clear.
 enum MatchArtSearch : int32_t {
     WithAttributesSearch = 10,
     WithoutAttributesSearch = 20,

@@ -30,7 +30,7 @@ ArtAttribute __intArtAttrToPubArtAttr(AIArtUserAttr attributes);
 AIArtUserAttr __pubMatchArtAttrToIntArtAttr(MatchArtAttribute attributes);
 MatchArtAttribute __intArtAttrToPubMatchArtAttr(AIArtUserAttr attributes);
 
-// Host match specs, one per host type of each spec, in order. A search that is neither "with"
+// Host match rules, one per host type of each rule, in order. A search that is neither "with"
 // nor "without" would leave the values to send unsettled: it asks for nothing.
 std::vector<AIMatchingArtSpec> __pubMatchArtSpecsToIntMatchingArtSpecs(std::vector<MatchArtSpec> const& specs);
 
