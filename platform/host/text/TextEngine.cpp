@@ -25,6 +25,9 @@ int shiftRemove(int pos, int from, int to)
     return pos - (to - from);
 }
 
+// The kinds whose span follows the edits of its story.
+bool followsEdits(Kind kind) { return kind == Kind::TextRange || kind == Kind::Paragraph || kind == Kind::TextLine; }
+
 }  // namespace
 
 TextEngine& TextEngine::instance()
@@ -36,10 +39,12 @@ TextEngine& TextEngine::instance()
 void TextEngine::reset()
 {
     _objects.clear();
+    _spanned.clear();
     _stable.clear();
     _documents.clear();
     _stories.clear();
     _calls.clear();
+    _callNames.clear();
     _failures.clear();
     _nulls.clear();
     _freed.clear();
@@ -61,7 +66,34 @@ void* TextEngine::create(Kind kind, TextObject const& init)
     o = init;
     o.kind = kind;
     o.count = 1;
+    index(k, o, true);
     return handle(k);
+}
+
+void TextEngine::index(std::uintptr_t k, TextObject const& o, bool add)
+{
+    if (!followsEdits(o.kind))
+        return;
+    if (add) {
+        _spanned[o.span.story].insert(k);
+        return;
+    }
+    auto it = _spanned.find(o.span.story);
+    if (it == _spanned.end())
+        return;
+    it->second.erase(k);
+    if (it->second.empty())
+        _spanned.erase(it);
+}
+
+void TextEngine::moveToStory(const void* ref, int story)
+{
+    TextObject* o = object(ref);
+    if (!o || o->span.story == story)
+        return;
+    index(key(ref), *o, false);
+    o->span.story = story;
+    index(key(ref), *o, true);
 }
 
 TextObject* TextEngine::object(const void* ref)
@@ -109,6 +141,7 @@ void TextEngine::free(std::uintptr_t k)
             _stable.erase(s);
             break;
         }
+    index(k, it->second, false);
     _objects.erase(it);
     _freed.push_back(k);
     for (void* r : held)
@@ -235,15 +268,15 @@ StoryModel* TextEngine::story(int id) const
 
 void TextEngine::textInserted(int story, int at, int length, const void* except)
 {
-    for (auto& entry : _objects) {
-        TextObject& o = entry.second;
-        if (o.span.story != story || handle(entry.first) == except)
-            continue;
-        if (o.kind == Kind::TextRange || o.kind == Kind::Paragraph || o.kind == Kind::TextLine) {
+    auto spanned = _spanned.find(story);
+    if (spanned != _spanned.end())
+        for (std::uintptr_t k : spanned->second) {
+            if (handle(k) == except)
+                continue;
+            TextObject& o = _objects.find(k)->second;
             o.span.start = shiftInsert(o.span.start, at, length);
             o.span.end = shiftInsert(o.span.end, at, length);
         }
-    }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr)
         for (Span& sel : d->selection)
@@ -255,15 +288,13 @@ void TextEngine::textInserted(int story, int at, int length, const void* except)
 
 void TextEngine::textRemoved(int story, int from, int to)
 {
-    for (auto& entry : _objects) {
-        TextObject& o = entry.second;
-        if (o.span.story != story)
-            continue;
-        if (o.kind == Kind::TextRange || o.kind == Kind::Paragraph || o.kind == Kind::TextLine) {
+    auto spanned = _spanned.find(story);
+    if (spanned != _spanned.end())
+        for (std::uintptr_t k : spanned->second) {
+            TextObject& o = _objects.find(k)->second;
             o.span.start = shiftRemove(o.span.start, from, to);
             o.span.end = shiftRemove(o.span.end, from, to);
         }
-    }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr) {
         for (Span& sel : d->selection)
@@ -279,7 +310,14 @@ void TextEngine::textRemoved(int story, int from, int to)
 
 ATE::ATEErr TextEngine::enter(const char* function)
 {
-    ++_calls[function];
+    std::string_view name(function);
+    auto counted = _calls.find(name);
+    if (counted == _calls.end()) {
+        // The first call of a function keeps its name; the map's key views that copy.
+        _callNames.emplace_back(name);
+        counted = _calls.emplace(std::string_view(_callNames.back()), 0).first;
+    }
+    ++counted->second;
     if (_failures.empty())
         return ATE::kNoError;
     auto it = _failures.find(function);
@@ -320,8 +358,14 @@ int TextEngine::liveObjects(Kind kind) const
 
 int TextEngine::calls(std::string const& function) const
 {
-    auto it = _calls.find(function);
+    auto it = _calls.find(std::string_view(function));
     return it == _calls.end() ? 0 : it->second;
+}
+
+void TextEngine::clearCalls()
+{
+    for (auto& c : _calls)
+        c.second = 0;
 }
 
 int TextEngine::totalCalls() const
