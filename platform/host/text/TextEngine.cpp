@@ -39,6 +39,8 @@ TextEngine& TextEngine::instance()
 void TextEngine::reset()
 {
     _objects.clear();
+    _slots.clear();
+    _spare.clear();
     _spanned.clear();
     _stable.clear();
     _documents.clear();
@@ -62,7 +64,16 @@ void* TextEngine::create(Kind kind, TextObject const& init)
         k = _nextHandle;
         _nextHandle += 16;
     }
-    TextObject& o = _objects[k];
+    TextObject* slot;
+    if (_spare.empty()) {
+        _slots.emplace_back();
+        slot = &_slots.back();
+    } else {
+        slot = _spare.back();
+        _spare.pop_back();
+    }
+    _objects[k] = slot;
+    TextObject& o = *slot;
     o = init;
     o.kind = kind;
     o.count = 1;
@@ -99,7 +110,7 @@ void TextEngine::moveToStory(const void* ref, int story)
 TextObject* TextEngine::object(const void* ref)
 {
     auto it = _objects.find(key(ref));
-    return it == _objects.end() ? nullptr : &it->second;
+    return it == _objects.end() ? nullptr : it->second;
 }
 
 TextObject* TextEngine::object(const void* ref, Kind kind)
@@ -133,17 +144,23 @@ void TextEngine::free(std::uintptr_t k)
     if (it == _objects.end())
         return;
     // A set holds a count of each of its ranges.
+    TextObject* o = it->second;
     std::vector<void*> held, runs;
-    held.swap(it->second.ranges);
-    runs.swap(it->second.glyphRuns);
+    held.swap(o->ranges);
+    runs.swap(o->glyphRuns);
     for (auto s = _stable.begin(); s != _stable.end(); ++s)
         if (s->second == k) {
             _stable.erase(s);
             break;
         }
-    index(k, it->second, false);
+    index(k, *o, false);
     _objects.erase(it);
-    _freed.push_back(k);
+    // What the entry shared (features, layouts) is let go now; its storage waits for the next.
+    *o = TextObject();
+    _spare.push_back(o);
+    // Kept only for reuse: a long session frees millions of entries.
+    if (_reuse)
+        _freed.push_back(k);
     for (void* r : held)
         release(r, Kind::TextRange);
     // A line and a runs iterator hold a count of each of their glyph runs.
@@ -156,7 +173,7 @@ void* TextEngine::storyRef(int story)
     std::pair<int, std::uintptr_t> entity((int)Kind::Story, (std::uintptr_t)story);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -173,7 +190,7 @@ void* TextEngine::storiesRef(int document)
     std::pair<int, std::uintptr_t> entity((int)Kind::Stories, (std::uintptr_t)document);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -188,7 +205,7 @@ void* TextEngine::frameRef(int document, AIArtHandle frame)
     std::pair<int, std::uintptr_t> entity((int)Kind::TextFrame, key(frame));
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -204,7 +221,7 @@ void* TextEngine::resourcesRef(int document)
     std::pair<int, std::uintptr_t> entity((int)Kind::DocumentTextResources, (std::uintptr_t)document);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -219,7 +236,7 @@ void* TextEngine::stableRef(Kind kind, std::uintptr_t entity, TextObject const& 
     std::pair<int, std::uintptr_t> id((int)kind, entity);
     auto it = _stable.find(id);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     void* ref = create(kind, init);
@@ -273,7 +290,7 @@ void TextEngine::textInserted(int story, int at, int length, const void* except)
         for (std::uintptr_t k : spanned->second) {
             if (handle(k) == except)
                 continue;
-            TextObject& o = _objects.find(k)->second;
+            TextObject& o = *_objects.find(k)->second;
             o.span.start = shiftInsert(o.span.start, at, length);
             o.span.end = shiftInsert(o.span.end, at, length);
         }
@@ -291,7 +308,7 @@ void TextEngine::textRemoved(int story, int from, int to)
     auto spanned = _spanned.find(story);
     if (spanned != _spanned.end())
         for (std::uintptr_t k : spanned->second) {
-            TextObject& o = _objects.find(k)->second;
+            TextObject& o = *_objects.find(k)->second;
             o.span.start = shiftRemove(o.span.start, from, to);
             o.span.end = shiftRemove(o.span.end, from, to);
         }
@@ -344,14 +361,14 @@ bool TextEngine::answersNull(const char* function)
 int TextEngine::refCount(const void* ref) const
 {
     auto it = _objects.find(key(ref));
-    return it == _objects.end() ? 0 : it->second.count;
+    return it == _objects.end() ? 0 : it->second->count;
 }
 
 int TextEngine::liveObjects(Kind kind) const
 {
     int n = 0;
     for (auto const& entry : _objects)
-        if (entry.second.kind == kind)
+        if (entry.second->kind == kind)
             ++n;
     return n;
 }

@@ -153,8 +153,8 @@ public:
     void answerNullNext(std::string const& function);
     // GetContents reports this many units more than it wrote (0: off).
     void overReportContents(int extra) { _overReport = extra; }
-    // When on, a new entry takes the most recently freed handle value, as a real host reuses
-    // addresses.
+    // When on, a new entry takes the most recently freed handle value (of those freed while it
+    // was on), as a real host reuses addresses.
     void reuseFreedHandles(bool on) { _reuse = on; }
 
 private:
@@ -162,8 +162,12 @@ private:
     void free(std::uintptr_t key);
     void index(std::uintptr_t key, TextObject const& o, bool add);
 
-    // Hashed: a look-up costs the same however many entries live (entries never move).
-    std::unordered_map<std::uintptr_t, TextObject> _objects;
+    // Hashed: a look-up costs the same however many entries live. The entries are kept in
+    // _slots (they never move) and a freed one is reused, so that listings which make and free
+    // thousands of entries do not go back to the allocator for each.
+    std::unordered_map<std::uintptr_t, TextObject*> _objects;
+    std::deque<TextObject> _slots;
+    std::vector<TextObject*> _spare;
     // The range, paragraph and line entries of each story, which its edits move.
     std::unordered_map<int, std::unordered_set<std::uintptr_t>> _spanned;
     std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
