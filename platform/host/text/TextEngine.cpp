@@ -77,23 +77,29 @@ void* TextEngine::create(Kind kind, TextObject const& init)
     o = init;
     o.kind = kind;
     o.count = 1;
-    index(k, o, true);
+    index(o, true);
     return handle(k);
 }
 
-void TextEngine::index(std::uintptr_t k, TextObject const& o, bool add)
+void TextEngine::index(TextObject& o, bool add)
 {
     if (!followsEdits(o.kind))
         return;
     if (add) {
-        _spanned[o.span.story].insert(k);
+        std::vector<TextObject*>& story = _spanned[o.span.story];
+        o.spannedAt = story.size();
+        story.push_back(&o);
         return;
     }
     auto it = _spanned.find(o.span.story);
-    if (it == _spanned.end())
+    if (it == _spanned.end() || o.spannedAt >= it->second.size() || it->second[o.spannedAt] != &o)
         return;
-    it->second.erase(k);
-    if (it->second.empty())
+    // The last entry takes its place.
+    std::vector<TextObject*>& story = it->second;
+    story[o.spannedAt] = story.back();
+    story[o.spannedAt]->spannedAt = o.spannedAt;
+    story.pop_back();
+    if (story.empty())
         _spanned.erase(it);
 }
 
@@ -102,9 +108,9 @@ void TextEngine::moveToStory(const void* ref, int story)
     TextObject* o = object(ref);
     if (!o || o->span.story == story)
         return;
-    index(key(ref), *o, false);
+    index(*o, false);
     o->span.story = story;
-    index(key(ref), *o, true);
+    index(*o, true);
 }
 
 TextObject* TextEngine::object(const void* ref)
@@ -153,7 +159,7 @@ void TextEngine::free(std::uintptr_t k)
             _stable.erase(s);
             break;
         }
-    index(k, *o, false);
+    index(*o, false);
     _objects.erase(it);
     // What the entry shared (features, layouts) is let go now; its storage waits for the next.
     *o = TextObject();
@@ -286,13 +292,13 @@ StoryModel* TextEngine::story(int id) const
 void TextEngine::textInserted(int story, int at, int length, const void* except)
 {
     auto spanned = _spanned.find(story);
+    TextObject* inserter = except ? object(except) : nullptr;
     if (spanned != _spanned.end())
-        for (std::uintptr_t k : spanned->second) {
-            if (handle(k) == except)
+        for (TextObject* o : spanned->second) {
+            if (o == inserter)
                 continue;
-            TextObject& o = *_objects.find(k)->second;
-            o.span.start = shiftInsert(o.span.start, at, length);
-            o.span.end = shiftInsert(o.span.end, at, length);
+            o->span.start = shiftInsert(o->span.start, at, length);
+            o->span.end = shiftInsert(o->span.end, at, length);
         }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr)
@@ -307,10 +313,9 @@ void TextEngine::textRemoved(int story, int from, int to)
 {
     auto spanned = _spanned.find(story);
     if (spanned != _spanned.end())
-        for (std::uintptr_t k : spanned->second) {
-            TextObject& o = *_objects.find(k)->second;
-            o.span.start = shiftRemove(o.span.start, from, to);
-            o.span.end = shiftRemove(o.span.end, from, to);
+        for (TextObject* o : spanned->second) {
+            o->span.start = shiftRemove(o->span.start, from, to);
+            o->span.end = shiftRemove(o->span.end, from, to);
         }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr) {

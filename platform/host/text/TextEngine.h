@@ -18,7 +18,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -89,6 +88,7 @@ struct TextObject {
     std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
     std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
     std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
+    size_t spannedAt = 0;              // TextRange, Paragraph, TextLine: place in the story's index
 };
 
 class TextEngine {
@@ -160,7 +160,7 @@ public:
 private:
     TextEngine() {}
     void free(std::uintptr_t key);
-    void index(std::uintptr_t key, TextObject const& o, bool add);
+    void index(TextObject& o, bool add);
 
     // Hashed: a look-up costs the same however many entries live. The entries are kept in
     // _slots (they never move) and a freed one is reused, so that listings which make and free
@@ -168,8 +168,9 @@ private:
     std::unordered_map<std::uintptr_t, TextObject*> _objects;
     std::deque<TextObject> _slots;
     std::vector<TextObject*> _spare;
-    // The range, paragraph and line entries of each story, which its edits move.
-    std::unordered_map<int, std::unordered_set<std::uintptr_t>> _spanned;
+    // The range, paragraph and line entries of each story, which its edits move; each knows its
+    // place, so that it leaves without a search.
+    std::unordered_map<int, std::vector<TextObject*>> _spanned;
     std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
