@@ -84,8 +84,10 @@ TEST_F(SliderTest, ReplacingTheClickCallbackDeletesTheOldOneOnce)
     slider.ClickWidget::doubleClick();
     EXPECT_EQ(1, b.runs);
     EXPECT_EQ(0, a.runs);
+    // A run goes through a copy of the callback, which is deleted after it.
+    int runCopies = b.deleted;
     slider.setClickCallback(nullptr);
-    EXPECT_EQ(1, b.deleted);
+    EXPECT_EQ(runCopies + 1, b.deleted);
     EXPECT_EQ(nullptr, slider.ClickWidget::doubleClickCallback());
     EXPECT_EQ(nullptr, slider.doubleClickCallback());
     // One handed to the double-click slot is only disposed of.

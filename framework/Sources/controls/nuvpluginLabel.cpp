@@ -145,8 +145,9 @@ void Label::setAlignment(AlignmentType alignment)
 
 void Label::click()
 {
+    Liveness::Watch watch = __liveness().watch();
     ClickWidget::click();
-    if (!enabled())
+    if (!watch.alive() || !enabled())
         return;
     if (_linkedTextField)
         _linkedTextField->focus();
