@@ -200,6 +200,8 @@ TEST_F(HierarchicalViewTest, SelectionByPathsExpandsParentsOfRowsAlreadyShown)
     HierarchicalView v(Rect(0, 0, 200, 300), {a, node("z")}, std::vector<std::string>{"a", "c"});
     PlainWindow pw(2, NSMakeRect(100, 100, 300, 400));
     pw.add(v);
+    // Key, so that no triangle click below is taken for the window's first click.
+    pw.makeKey();
     // a was never expanded: its children have no rows yet.
     EXPECT_TRUE(v.currentIndexPath().empty());
     EXPECT_EQ("", v.text());
@@ -221,6 +223,7 @@ TEST_F(HierarchicalViewTest, SelectionByPathsExpandsParentsOfRowsAlreadyShown)
     // c's children were shown once; after a collapse, selecting one expands c again.
     ASSERT_TRUE(ak::clickDisclosureTriangle(olv(v), 2));
     ASSERT_TRUE(ak::clickDisclosureTriangle(olv(v), 2));
+    ASSERT_EQ(4, olv(v)->numberOfRows());
     EXPECT_TRUE(v.setCurrentIDPath({"a", "c", "i"}));
     EXPECT_EQ((std::vector<int>{0, 1, 0}), v.currentIndexPath());
     EXPECT_EQ((std::vector<std::string>{"Va", "Vc", "501"}), v.currentValuePath());

@@ -179,6 +179,8 @@ void HierColumnView::__reload() const
     __ignoreExpansionEvent = true;
     olv->reloadItem_reloadChildren(nullptr, true);
     __ignoreExpansionEvent = saved;
+    // Items of removed entries were kept for the reload only.
+    const_cast<HierColumnView*>(this)->__itemCache.releaseRetired();
 }
 
 void HierColumnView::update() const
@@ -204,8 +206,10 @@ bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaTreeColumnEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
+    if (olv->rowForItem(item) < 0)
+        treeselection::expandCachedParents(olv, __itemCache, entries(), path);
     olv->setSelectedItem(item);
-    return true;
+    return olv->rowForItem(item) >= 0;
 }
 
 bool HierColumnView::setCurrentIDPath(std::vector<std::string> const& path)

@@ -151,6 +151,8 @@ void HierarchicalView::__reload() const
     __ignoreExpansionEvent = true;
     olv->reloadItem_reloadChildren(nullptr, true);
     __ignoreExpansionEvent = saved;
+    // Items of removed entries were kept for the reload only.
+    const_cast<HierarchicalView*>(this)->__itemCache.releaseRetired();
 }
 
 void HierarchicalView::update() const
@@ -176,8 +178,10 @@ bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaTreeEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
+    if (olv->rowForItem(item) < 0)
+        treeselection::expandCachedParents(olv, __itemCache, entries(), path);
     olv->setSelectedItem(item);
-    return true;
+    return olv->rowForItem(item) >= 0;
 }
 
 bool HierarchicalView::setCurrentIDPath(std::vector<std::string> const& path)
