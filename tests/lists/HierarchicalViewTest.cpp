@@ -361,3 +361,32 @@ TEST_F(HierarchicalViewTest, DuplicatesCopiesAndAssignment)
 }
 
 }  // namespace
+
+TEST_F(HierarchicalViewTest, DeepChainsAreBuiltShownAndReleasedOnTheDefaultStack)
+{
+    auto chain = [](int depth) {
+        TreeEntry top = node("0");
+        TreeEntry last = top;
+        for (int i = 1; i < depth; ++i) {
+            TreeEntry kid = node(std::to_string(i));
+            EXPECT_TRUE(last.pushChild(kid));
+            last = kid;
+        }
+        return top;
+    };
+    {
+        TreeEntry plain = chain(100000);
+        EXPECT_EQ(1u, plain.childCount());
+    }
+    TreeEntry top = chain(50000);
+    {
+        HierarchicalView v(Rect(0, 0, 200, 300), {top}, std::vector<int>{0});
+        PlainWindow pw(2, NSMakeRect(100, 100, 300, 400));
+        pw.add(v);
+        pw.ns->display();
+        v.update();
+        EXPECT_EQ("V0;", rows(v));
+        EXPECT_TRUE(v.hasEntry({"0", "1", "2"}));
+        pw.remove(v);
+    }
+}

@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierColumnView.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
@@ -144,14 +147,21 @@ void HierColumnView::__constructCommon(EntryList const& entries, std::vector<int
 
 void HierColumnView::__copyChildren(BaseTreeColumnEntryData* target, BaseTreeColumnEntryData* source) const
 {
-    if (!target || !source)
-        return;
-    for (BaseTreeColumnEntryData* child : source->children) {
-        if (!child)
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeColumnEntryData*, BaseTreeColumnEntryData*>> pending{{target, source}};
+    while (!pending.empty()) {
+        BaseTreeColumnEntryData* to = pending.back().first;
+        BaseTreeColumnEntryData* from = pending.back().second;
+        pending.pop_back();
+        if (!to || !from)
             continue;
-        BaseTreeColumnEntryData* clone = child->clone();
-        target->children.push_back(clone);
-        __copyChildren(clone, child);
+        for (BaseTreeColumnEntryData* child : from->children) {
+            if (!child)
+                continue;
+            BaseTreeColumnEntryData* clone = child->clone();
+            to->children.push_back(clone);
+            pending.emplace_back(clone, child);
+        }
     }
 }
 

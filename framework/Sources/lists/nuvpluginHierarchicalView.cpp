@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
 
+#include <utility>
+#include <vector>
+
 #include <cmath>
 
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
@@ -117,14 +120,21 @@ void HierarchicalView::__constructCommon(EntryList const& entries, std::vector<i
 
 void HierarchicalView::__copyChildren(BaseTreeEntryData* target, BaseTreeEntryData* source) const
 {
-    if (!target || !source)
-        return;
-    for (BaseTreeEntryData* child : source->children) {
-        if (!child)
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeEntryData*, BaseTreeEntryData*>> pending{{target, source}};
+    while (!pending.empty()) {
+        BaseTreeEntryData* to = pending.back().first;
+        BaseTreeEntryData* from = pending.back().second;
+        pending.pop_back();
+        if (!to || !from)
             continue;
-        BaseTreeEntryData* clone = child->clone();
-        target->children.push_back(clone);
-        __copyChildren(clone, child);
+        for (BaseTreeEntryData* child : from->children) {
+            if (!child)
+                continue;
+            BaseTreeEntryData* clone = child->clone();
+            to->children.push_back(clone);
+            pending.emplace_back(clone, child);
+        }
     }
 }
 
