@@ -387,6 +387,9 @@ TEST_F(HierarchicalViewTest, DeepChainsAreBuiltShownAndReleasedOnTheDefaultStack
         v.update();
         EXPECT_EQ("V0;", rows(v));
         EXPECT_TRUE(v.hasEntry({"0", "1", "2"}));
+        std::unique_ptr<HierarchicalView> twin(dynamic_cast<HierarchicalView*>(v.duplicate()));
+        ASSERT_NE(nullptr, twin);
+        EXPECT_TRUE(twin->hasEntry({"0", "1", "2"}));
         pw.remove(v);
     }
 }
