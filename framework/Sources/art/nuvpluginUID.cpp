@@ -164,7 +164,7 @@ UID::~UID()
 
 _AIUID* UID::uidRef() const { return _uid; }
 
-void UID::acquire() { Registry::retain(_uid, this); }
+void UID::acquire() { __registration.retain(_uid, this); }
 
 UID* UID::acquire(UID* uid)
 {
@@ -226,7 +226,7 @@ UID* UID::acquire(ArtObject* const& art)
 void UID::release()
 {
     UID* gone = nullptr;
-    if (Registry::release(_uid, gone))
+    if (__registration.release(_uid, gone))
         delete gone;
 }
 

@@ -51,12 +51,12 @@ IllustratorArray::~IllustratorArray()
 
 _AIArray* IllustratorArray::arrayRef() const { return _handle; }
 
-void IllustratorArray::acquire() { Registry::retain(_handle, this); }
+void IllustratorArray::acquire() { __registration.retain(_handle, this); }
 
 void IllustratorArray::release()
 {
     IllustratorArray* gone = nullptr;
-    if (Registry::release(_handle, gone) && gone)
+    if (__registration.release(_handle, gone) && gone)
         delete gone;
 }
 

@@ -176,7 +176,7 @@ void HierarchicalColumnView::__register(Impl* impl, std::vector<TreeColumnEntry>
 void HierarchicalColumnView::__letGo()
 {
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+    if (!c || !c->entriesData || _data->holders() >= 2)
         return;
     bool saved = nuv::plugin::__cleanupHierColumnEntriesWidgetEntries;
     nuv::plugin::__cleanupHierColumnEntriesWidgetEntries = false;

@@ -122,7 +122,7 @@ void HierarchicalView::__register(nuv::plugin::HierarchicalView* impl, std::vect
 void HierarchicalView::__letGo()
 {
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+    if (!c || !c->entriesData || _data->holders() >= 2)
         return;
     bool saved = nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries;
     nuv::plugin::__cleanupHierarchicalEntriesWidgetEntries = false;
