@@ -8,6 +8,9 @@
 // - getIntersections of an open path of four straight segments crossed by N straight lines, against
 //   reading the same segments from the host and intersecting every pair directly; Arg: N (10, 100,
 //   1,000). Items are lines.
+// - A path's length (adaptive, flatness 0.01) and area (exact) as the host measures them, against
+//   the outline flattened into 32 chords a curved segment and measured as a polygon; Arg: N curved
+//   segments (4, 32, 256). Items are segments.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIArtSuite.h"
+#include "platform/host/model/ArtTree.h"
 #include "platform/sdk/AIPathSuite.h"
 
 using nuv::core::Art;
@@ -310,6 +314,82 @@ void BM_SegmentPairsDirect(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 BENCHMARK(BM_SegmentPairsDirect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A closed circle of n curved segments, off-centre, as the host holds it.
+host::ArtNode circleNode(int n)
+{
+    host::ArtNode node;
+    node.segments = circle(40, -25, 1000, n);
+    node.closed = true;
+    return node;
+}
+
+void BM_PathLengthAdaptive(benchmark::State& state)
+{
+    host::ArtNode node = circleNode((int)state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host::ArtTree::pathLength(node, 0.01));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PathLengthAdaptive)->Arg(4)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void BM_PathAreaExact(benchmark::State& state)
+{
+    host::ArtNode node = circleNode((int)state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(host::ArtTree::pathArea(node));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PathAreaExact)->Arg(4)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the outline as a polygon of 32 chords a curved segment (the measure the host
+// used before), then its perimeter or its shoelace area.
+std::vector<AIRealPoint> chords32(host::ArtNode const& n)
+{
+    std::vector<AIRealPoint> out;
+    size_t count = n.segments.size();
+    out.reserve(count * 32 + 1);
+    out.push_back(n.segments[0].p);
+    for (size_t i = 0; i < count; ++i) {
+        AIPathSegment const& a = n.segments[i];
+        AIPathSegment const& b = n.segments[(i + 1) % count];
+        for (int k = 1; k <= 32; ++k) {
+            double t = k / 32.0, u = 1 - t;
+            double c0 = u * u * u, c1 = 3 * u * u * t, c2 = 3 * u * t * t, c3 = t * t * t;
+            out.push_back(AIRealPoint{(float)(c0 * a.p.h + c1 * a.out.h + c2 * b.in.h + c3 * b.p.h),
+                                      (float)(c0 * a.p.v + c1 * a.out.v + c2 * b.in.v + c3 * b.p.v)});
+        }
+    }
+    return out;
+}
+
+void BM_PathLength32Chords(benchmark::State& state)
+{
+    host::ArtNode node = circleNode((int)state.range(0));
+    for (auto _ : state) {
+        std::vector<AIRealPoint> pts = chords32(node);
+        double length = 0;
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+            length += std::hypot((double)pts[i + 1].h - pts[i].h, (double)pts[i + 1].v - pts[i].v);
+        benchmark::DoNotOptimize(length);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PathLength32Chords)->Arg(4)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+void BM_PathArea32Chords(benchmark::State& state)
+{
+    host::ArtNode node = circleNode((int)state.range(0));
+    for (auto _ : state) {
+        std::vector<AIRealPoint> pts = chords32(node);
+        double twice = 0;
+        for (size_t i = 0; i + 1 < pts.size(); ++i)
+            twice += (double)pts[i].h * pts[i + 1].v - (double)pts[i + 1].h * pts[i].v;
+        benchmark::DoNotOptimize(twice / 2);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PathArea32Chords)->Arg(4)->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -78,7 +78,7 @@ AIErr paGetPathArea(AIArtHandle art, AIReal* area)
     return kNoErr;
 }
 
-AIErr paGetPathLength(AIArtHandle art, AIReal* length, AIReal)
+AIErr paGetPathLength(AIArtHandle art, AIReal* length, AIReal flatness)
 {
     HostDocument* d;
     ArtNode* n;
@@ -86,7 +86,7 @@ AIErr paGetPathLength(AIArtHandle art, AIReal* length, AIReal)
         return e;
     if (!length)
         return kSPBadParameterError;
-    *length = (AIReal)ArtTree::pathLength(*n);
+    *length = (AIReal)ArtTree::pathLength(*n, flatness);
     return kNoErr;
 }
 

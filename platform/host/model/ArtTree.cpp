@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+
 namespace host {
 
 namespace {
@@ -46,24 +48,46 @@ void turningPoints(double p0, double p1, double p2, double p3, std::vector<doubl
     keep((-b - root) / (2 * a));
 }
 
-// The outline of a path as a polygon: each curved segment flattened into 32 pieces.
-std::vector<AIRealPoint> flatten(ArtNode const& n, bool close)
-{
-    std::vector<AIRealPoint> out;
-    size_t count = n.segments.size();
-    if (count == 0)
-        return out;
-    out.push_back(n.segments[0].p);
-    size_t segs = close ? count : count - 1;
-    for (size_t i = 0; i < segs; ++i) {
-        AIPathSegment const& a = n.segments[i];
-        AIPathSegment const& b = n.segments[(i + 1) % count];
-        bool straight = a.out.h == a.p.h && a.out.v == a.p.v && b.in.h == b.p.h && b.in.v == b.p.v;
-        int steps = straight ? 1 : 32;
-        for (int k = 1; k <= steps; ++k)
-            out.push_back(bezierAt(a.p, a.out, b.in, b.p, double(k) / steps));
+// One segment's cubic in double precision, from seg point a to seg point b.
+struct Cubic {
+    double x[4], y[4];
+    Cubic(AIPathSegment const& a, AIPathSegment const& b)
+        : x{a.p.h, a.out.h, b.in.h, b.p.h}, y{a.p.v, a.out.v, b.in.v, b.p.v}
+    {
     }
-    return out;
+    bool straight() const { return x[1] == x[0] && y[1] == y[0] && x[2] == x[3] && y[2] == y[3]; }
+    double chord() const { return std::hypot(x[3] - x[0], y[3] - y[0]); }
+    double polygon() const
+    {
+        return std::hypot(x[1] - x[0], y[1] - y[0]) + std::hypot(x[2] - x[1], y[2] - y[1]) +
+               std::hypot(x[3] - x[2], y[3] - y[2]);
+    }
+};
+
+double cross(double ax, double ay, double bx, double by) { return ax * by - bx * ay; }
+
+// Twice the signed area that the segment sweeps about the origin: the integral of x dy - y dx
+// along a cubic is a fixed combination of its control points' cross products.
+double sweptTwice(Cubic const& c)
+{
+    auto k = [&c](int i, int j) { return cross(c.x[i], c.y[i], c.x[j], c.y[j]); };
+    return (6 * k(0, 1) + 3 * k(0, 2) + k(0, 3) + 3 * k(1, 2) + 3 * k(1, 3) + 6 * k(2, 3)) / 10;
+}
+
+// The arc length of a cubic: the integral of its speed, adaptive Gauss-Kronrod until the error
+// estimate is below the relative tolerance.
+double arcLength(Cubic const& c, double relative)
+{
+    // Derivative coefficients: B'(t) = d0 + d1 t + d2 t^2.
+    double d0x = 3 * (c.x[1] - c.x[0]), d0y = 3 * (c.y[1] - c.y[0]);
+    double d1x = 6 * (c.x[0] - 2 * c.x[1] + c.x[2]), d1y = 6 * (c.y[0] - 2 * c.y[1] + c.y[2]);
+    double d2x = 3 * (-c.x[0] + 3 * c.x[1] - 3 * c.x[2] + c.x[3]);
+    double d2y = 3 * (-c.y[0] + 3 * c.y[1] - 3 * c.y[2] + c.y[3]);
+    auto speed = [&](double t) {
+        double dx = d0x + t * (d1x + t * d2x), dy = d0y + t * (d1y + t * d2y);
+        return std::sqrt(dx * dx + dy * dy);
+    };
+    return boost::math::quadrature::gauss_kronrod<double, 15>::integrate(speed, 0.0, 1.0, 20, relative);
 }
 
 }  // namespace
@@ -398,19 +422,40 @@ void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale,
 
 double ArtTree::pathArea(ArtNode const& n)
 {
-    std::vector<AIRealPoint> pts = flatten(n, true);
+    size_t count = n.segments.size();
     double twice = 0;
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-        twice += (double)pts[i].h * pts[i + 1].v - (double)pts[i + 1].h * pts[i].v;
+    for (size_t i = 0; i < count; ++i) {
+        AIPathSegment const& a = n.segments[i];
+        AIPathSegment const& b = n.segments[(i + 1) % count];
+        if (i + 1 < count || n.closed) {
+            twice += sweptTwice(Cubic(a, b));
+        } else {
+            // An open path is filled as if closed by a straight line; its end handles draw nothing.
+            twice += cross(a.p.h, a.p.v, b.p.h, b.p.v);
+        }
+    }
     return twice / 2;
 }
 
-double ArtTree::pathLength(ArtNode const& n)
+double ArtTree::pathLength(ArtNode const& n, double flatness)
 {
-    std::vector<AIRealPoint> pts = flatten(n, n.closed);
+    size_t count = n.segments.size();
+    size_t segs = count == 0 ? 0 : n.closed ? count : count - 1;
+    // The flatness bounds the whole outline: each curve gets its share, in proportion to its control
+    // polygon, which no arc exceeds.
+    double polygons = 0;
+    for (size_t i = 0; i < segs; ++i) {
+        Cubic c(n.segments[i], n.segments[(i + 1) % count]);
+        if (!c.straight())
+            polygons += c.polygon();
+    }
+    double f = std::fabs(flatness);
+    double relative = polygons > 0 ? std::max((f > 1e-6 ? f : 1e-6) / polygons, 1e-12) : 0;
     double length = 0;
-    for (size_t i = 0; i + 1 < pts.size(); ++i)
-        length += std::hypot((double)pts[i + 1].h - pts[i].h, (double)pts[i + 1].v - pts[i].v);
+    for (size_t i = 0; i < segs; ++i) {
+        Cubic c(n.segments[i], n.segments[(i + 1) % count]);
+        length += c.straight() ? c.chord() : arcLength(c, relative);
+    }
     return length;
 }
 

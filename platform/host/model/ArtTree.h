@@ -113,9 +113,10 @@ public:
     AIRealRect bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 options, bool& any);
     // Applies the matrix by the host's transform flags.
     void transform(AIArtHandle art, const AIRealMatrix& matrix, float lineScale, ASInt32 flags);
-    // A path's signed area (counter-clockwise positive) and its outline length.
+    // A path's signed area (counter-clockwise positive), exact for its cubic segments, and its
+    // outline length within the flatness (the bound on the whole outline's error).
     static double pathArea(ArtNode const& n);
-    static double pathLength(ArtNode const& n);
+    static double pathLength(ArtNode const& n, double flatness = 0.01);
 
     // Handle values are process-wide. When reuse is on, a new node takes the most recently
     // freed art handle value again, as the real host reuses addresses.
