@@ -26,11 +26,12 @@
         return ATE::kNoError;
 
 // The name "Kind.Function" of a function several kinds share, made once per kind: call counting
-// takes it without building a string each call.
-#define ATE_KIND_FN(K, fn)                                                           \
-    ([]() -> const char* {                                                           \
-        static const std::string name_ = std::string(host::text::kindName(K)) + "." fn; \
-        return name_.c_str();                                                        \
+// takes it without building a string each call. Never destroyed, as handles that static objects
+// hold are released during exit.
+#define ATE_KIND_FN(K, fn)                                                                         \
+    ([]() -> const char* {                                                                         \
+        static const std::string* name_ = new std::string(std::string(host::text::kindName(K)) + "." fn); \
+        return name_->c_str();                                                                     \
     }())
 
 namespace host {
