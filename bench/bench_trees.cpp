@@ -4,6 +4,7 @@
 // std::vectors; (2) setCurrentIDPath to the last leaf of each.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,25 @@ void BM_SelectLastLeaf(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, true)->Name("BM_SelectLastLeafWide")->Arg(1000)->Arg(10000)->Complexity();
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, false)->Name("BM_SelectLastLeafDeep")->Arg(100)->Arg(1000)->Complexity();
+
+// currentEntry() of a selected last leaf: the public entry holding the selected record is looked
+// up among every shown entry.
+void BM_CurrentEntryWide(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<std::string> last;
+    TreeEntry root = wide(state.range(0), last);
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, last);
+    for (auto _ : state) {
+        std::unique_ptr<TreeEntry> current(view.currentEntry());
+        if (!current)
+            state.SkipWithError("nothing selected");
+        benchmark::DoNotOptimize(current.get());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CurrentEntryWide)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
 
 }  // namespace
 
