@@ -134,7 +134,6 @@ void NSOutlineView::__ensureRows() const
 
 void NSOutlineView::__rowsChanged()
 {
-    _indexedRows = 0;
     __invalidateRowGeometry();
     tile();
 }
