@@ -410,8 +410,8 @@ TEST_F(HostDictionaryTest, AWrapperKeptPastItsDocumentsCloseNeverReachesAReusedH
         if (c.kind != Ent)
             data().release(h);
 
-        Dictionary gotDict;
-        Array gotArray;
+        Dictionary gotDict(nullptr);
+        Array gotArray(nullptr);
         Entry gotEntry;
         if (c.kind == Dict) {
             ASSERT_TRUE(holder.getDictEntry("v", gotDict));
@@ -427,8 +427,8 @@ TEST_F(HostDictionaryTest, AWrapperKeptPastItsDocumentsCloseNeverReachesAReusedH
             EXPECT_NE(staleEntry, gotEntry);
         }
         data().reuseFreedHandles(false);
-        staleDict = Dictionary();
-        staleArray = Array();
+        staleDict = Dictionary(nullptr);
+        staleArray = Array(nullptr);
         staleEntry = Entry();
         EXPECT_EQ(c.held, count(h));
         long long x = 0;
@@ -439,12 +439,17 @@ TEST_F(HostDictionaryTest, AWrapperKeptPastItsDocumentsCloseNeverReachesAReusedH
         else
             EXPECT_TRUE(gotEntry.asInt(x));
         EXPECT_EQ(5, x);
-        gotDict = Dictionary();
-        gotArray = Array();
+        gotDict = Dictionary(nullptr);
+        gotArray = Array(nullptr);
         gotEntry = Entry();
-        if (c.kind != Ent) {
+        // The holder's value is as it was stored.
+        if (c.kind == Dict) {
             EXPECT_EQ(1, count(h));
-            EXPECT_NE(nullptr, c.kind == Dict ? stored(h, "mine") : nullptr);
+            EXPECT_NE(nullptr, stored(h, "mine"));
+        } else if (c.kind == Arr) {
+            EXPECT_EQ(1, count(h));
+            ASSERT_NE(nullptr, data().array(h));
+            EXPECT_EQ(1u, data().array(h)->size());
         }
     }
 }
