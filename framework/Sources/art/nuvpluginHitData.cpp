@@ -126,7 +126,9 @@ bool segmentHit(Bezier& curve, ArtboardPoint const& point, double tol, ArtboardR
         return sample(curve, 0.0, 1.0, whole, point, tol, best, at, t);
     bool found = false;
     std::vector<std::pair<double, double>> pending{{0.0, 1.0}};
-    while (!pending.empty()) {
+    // A sample this near the point is as near as the samples can tell apart: the search ends.
+    double nearEnough = tol * 1e-3;
+    while (!pending.empty() && !(best <= nearEnough)) {
         double t0 = pending.back().first, t1 = pending.back().second;
         pending.pop_back();
         if (t1 - t0 <= 1e-6)

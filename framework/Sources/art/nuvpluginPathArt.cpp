@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -765,16 +766,21 @@ public:
     bool repeats(HitData* h)
     {
         ArtboardPoint p = h->point();
-        std::vector<ArtboardPoint>& same = _kept[std::make_pair((int)h->hitType(), h->segIndex())];
-        for (ArtboardPoint const& q : same)
-            if (std::fabs(p.x - q.x) < 1.0 && std::fabs(p.y - q.y) < 1.0)
+        int type = (int)h->hitType();
+        short seg = h->segIndex();
+        // Ordered by kind, segment and x: only the hits less than a unit to either side are compared.
+        for (auto it = _kept.upper_bound(Key(type, seg, p.x - 1.0));
+             it != _kept.end() && it->first == Key(type, seg, std::get<2>(it->first)) && std::get<2>(it->first) < p.x + 1.0;
+             ++it)
+            if (std::fabs(p.y - it->second) < 1.0)
                 return true;
-        same.push_back(p);
+        _kept.emplace(Key(type, seg, p.x), p.y);
         return false;
     }
 
 private:
-    std::map<std::pair<int, short>, std::vector<ArtboardPoint>> _kept;
+    typedef std::tuple<int, short, double> Key;
+    std::multimap<Key, double> _kept;
 };
 
 Art* editArtOf(Art* art)
