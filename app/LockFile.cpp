@@ -133,16 +133,55 @@ LockFile::Result linkIn(std::string const& temp, std::string const& path, std::s
 }
 
 // What was moved aside goes back under its name, unless something has taken the name since: then
-// it stays where it is, so that nothing is lost.
-void putBack(std::string const& aside, std::string const& path)
+// it stays where it is, so that nothing is lost. True when it is back.
+bool putBack(std::string const& aside, std::string const& path)
 {
     if (::link(aside.c_str(), path.c_str()) == 0) {
         ::unlink(aside.c_str());
-        return;
+        return true;
     }
     struct stat st;
     if (noHardLinks(errno) && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
-        ::rename(aside.c_str(), path.c_str());
+        return ::rename(aside.c_str(), path.c_str()) == 0;
+    return false;
+}
+
+// Moves whatever is at path (a link as the link itself) to the first free name path.unreadable-N,
+// never over anything. False with error ENOENT when nothing was there any more.
+bool moveToFreeName(std::string const& path, std::string* moved, int* error)
+{
+    for (int n = 1; n <= 10000; ++n) {
+        std::string name = path + ".unreadable-" + std::to_string(n);
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            *moved = name;
+            return true;
+        }
+        int e = errno;
+        if (e == EEXIST)
+            continue;
+        if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
+            // No exclusive rename on this file system: the name is taken by an exclusive create
+            // first, and only that empty file is renamed over.
+            int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (fd < 0 && errno == EEXIST)
+                continue;
+            if (fd < 0) {
+                *error = errno;
+                return false;
+            }
+            ::close(fd);
+            if (::rename(path.c_str(), name.c_str()) == 0) {
+                *moved = name;
+                return true;
+            }
+            e = errno;
+            ::unlink(name.c_str());
+        }
+        *error = e;
+        return false;
+    }
+    *error = EEXIST;
+    return false;
 }
 
 }  // namespace
@@ -156,11 +195,14 @@ LockFile LockFile::inspect(std::string const& path)
         f.kind = (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG) ? Nothing : Failed;
         return f;
     }
+    f.link = S_ISLNK(ls.st_mode);
+    f.entryDevice = ls.st_dev;
+    f.entryInode = ls.st_ino;
     struct stat st = ls;
-    if (S_ISLNK(ls.st_mode) && ::stat(path.c_str(), &st) != 0) {
+    if (f.link && ::stat(path.c_str(), &st) != 0) {
         // A link to nothing, or a loop of links: something is there, and it holds no lock.
         f.error = errno;
-        f.kind = Special;
+        f.kind = (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) ? Dangling : Special;
         describe(f, ls);
         return f;
     }
@@ -171,10 +213,6 @@ LockFile LockFile::inspect(std::string const& path)
     }
     if (!S_ISREG(st.st_mode)) {
         f.kind = Special;
-        return f;
-    }
-    if ((size_t)st.st_size > maxBytes) {
-        f.kind = TooLarge;
         return f;
     }
     // Never blocks, even if a pipe has taken the file's place since it was looked at.
@@ -215,12 +253,8 @@ LockFile LockFile::inspect(std::string const& path)
         got += (size_t)n;
     }
     ::close(fd);
-    if (got > maxBytes) {
-        f.kind = TooLarge;
-        return f;
-    }
     f.bytes.assign(buffer, got);
-    f.kind = Regular;
+    f.kind = got > maxBytes || (size_t)os.st_size > maxBytes ? TooLarge : Regular;
     return f;
 }
 
@@ -238,21 +272,32 @@ LockFile::Result LockFile::create(std::string const& path, std::string const& li
 }
 
 LockFile::Result LockFile::replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
-                                   int* error)
+                                   int* error, std::string* keptAs)
 {
     LockFile written;
     std::string temp = writeTemporary(path, line, &written, error);
     if (temp.empty())
         return NotWritten;
-    std::string aside = reserveAside(path, error);
-    if (aside.empty()) {
-        ::unlink(temp.c_str());
-        return NotWritten;
+    std::string aside;
+    int e = 0;
+    bool moved;
+    if (keptAs) {
+        moved = moveToFreeName(path, &aside, &e);
+    } else {
+        aside = reserveAside(path, error);
+        if (aside.empty()) {
+            ::unlink(temp.c_str());
+            return NotWritten;
+        }
+        moved = ::rename(path.c_str(), aside.c_str()) == 0;
+        if (!moved) {
+            e = errno;
+            ::unlink(aside.c_str());
+        }
     }
+    bool keep = false;
     Result r;
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        int e = errno;
-        ::unlink(aside.c_str());
+    if (!moved) {
         // Gone meanwhile: the lock is free for whoever links a new one in first.
         if (e == ENOENT) {
             r = linkIn(temp, path, line, &written, error);
@@ -261,18 +306,20 @@ LockFile::Result LockFile::replace(std::string const& path, LockFile const& show
                 *error = e;
             r = NotWritten;
         }
-    } else if (!inspect(aside).sameAs(shown)) {
+    } else if (!inspect(aside).sameEntryAs(shown)) {
         // Not the lock the user was shown: another user has just taken the document.
-        putBack(aside, path);
+        keep = !putBack(aside, path);
         r = Exists;
     } else {
         r = linkIn(temp, path, line, &written, error);
         if (r == NotWritten)
-            putBack(aside, path);
+            keep = !putBack(aside, path);
         else
             // Written, or another user linked a lock in meanwhile: either way the one shown is over.
-            ::unlink(aside.c_str());
+            keep = keptAs != nullptr || ::unlink(aside.c_str()) != 0;
     }
+    if (keptAs && keep)
+        *keptAs = aside;
     ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
@@ -323,23 +370,45 @@ bool LockFile::oneLine() const
     return end == std::string::npos || end == bytes.size() - 1;
 }
 
-bool LockFile::plausiblyDamaged() const
+std::string LockFile::lockText() const
 {
-    if (kind != Regular || bytes.size() > maxDamagedBytes || !oneLine())
-        return false;
-    for (char c : bytes) {
-        unsigned char u = (unsigned char)c;
-        if ((u < 0x20 && c != '\t' && c != '\r' && c != '\n') || u == 0x7f)
-            return false;
-    }
-    return true;
+    if (kind != Regular && kind != TooLarge)
+        return "";
+    if (kind == Regular && oneLine())
+        return text();
+    // Only the first line counts, and no more of it than a lock may hold.
+    std::string::size_type end = bytes.find('\n');
+    LockFile first;
+    first.bytes = bytes.substr(0, end == std::string::npos || end > maxBytes ? maxBytes : end);
+    return first.text();
 }
+
+bool LockFile::holdsLock() const
+{
+    std::string line = lockText();
+    if (line.find('\t') == std::string::npos)
+        return false;
+    // A longer file is a lock only by a first line that names its owner.
+    return plainLock() || line[0] != '\t';
+}
+
+bool LockFile::plainLock() const { return kind == Regular && oneLine() && bytes.find('\t') != std::string::npos; }
 
 bool LockFile::sameAs(LockFile const& other) const
 {
     return kind == other.kind && device == other.device && inode == other.inode && size == other.size &&
            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
            bytes == other.bytes;
+}
+
+bool LockFile::sameEntryAs(LockFile const& other) const
+{
+    if (link != other.link)
+        return false;
+    // A link is never changed in place: the same link is the same entry, whatever it names now.
+    if (link)
+        return entryDevice == other.entryDevice && entryInode == other.entryInode;
+    return sameAs(other);
 }
 
 }  // namespace vesk

@@ -16,8 +16,9 @@ public:
         Regular,     // a regular file, read whole (at most maxBytes)
         Folder,      // a folder, or a link to one
         Unreadable,  // a regular file this user may not read
-        Special,     // a pipe, device or socket, a link to one, or a link to nothing
-        TooLarge,    // a regular file larger than any lock
+        Special,     // a pipe, device or socket, or a link to one
+        Dangling,    // a symbolic link that names nothing (or a loop of links)
+        TooLarge,    // a regular file larger than any lock; bytes holds its beginning
         Failed,      // could not be looked at
     };
 
@@ -29,11 +30,9 @@ public:
 
     // A lock line is a user name, a file name and a date: a few hundred bytes.
     static const size_t maxBytes = 4096;
-    // Larger than this, or anything but text, an unparseable file is not taken for a damaged lock.
-    static const size_t maxDamagedBytes = 1024;
 
     // Looks at the path without blocking: a link is followed only to see what it names, and only
-    // a regular file is opened and read.
+    // a regular file is opened and read, never beyond maxBytes + 1.
     static LockFile inspect(std::string const& path);
 
     // Links a new file holding line in at path when nothing is there. On success mark describes
@@ -41,14 +40,20 @@ public:
     static Result create(std::string const& path, std::string const& line, LockFile* mark, int* error);
     // Replaces the file shown, and nothing else: it is moved aside under a unique name, compared
     // with shown, and the new file linked in; on a mismatch what was moved goes back. Exists means
-    // another file is at the path now (another user has just taken it).
+    // another file is at the path now (another user has just taken it). With keptAs, what was
+    // moved aside is kept under the first free name path.unreadable-N (a link as the link itself)
+    // and keptAs names it; without, it is deleted.
     static Result replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
-                          int* error);
+                          int* error, std::string* keptAs = nullptr);
     // Removes the file at path when it is still the one marked; false leaves whatever is there.
     static bool removeIfSame(std::string const& path, LockFile const& mark);
 
     Kind kind = Nothing;
     int error = 0;
+    // The entry at the path itself: a link is told by the link, not by what it names.
+    bool link = false;
+    dev_t entryDevice = 0;
+    ino_t entryInode = 0;
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
@@ -61,10 +66,19 @@ public:
     // One line, as every lock is (a line end after it is allowed): a file of several lines is
     // something else, whatever it holds.
     bool oneLine() const;
-    // Small text on one line: what a lock damaged by a crash or a bad editor could look like.
-    bool plausiblyDamaged() const;
+    // What reading the file as a lock gives: a one-line file whole, anything longer only its
+    // first line (up to the read bound), as text() gives lines back; "" for what is not a regular
+    // file.
+    std::string lockText() const;
+    // A lock this user may read: one line holding a TAB, or a longer file whose first line is a
+    // lock line naming its owner.
+    bool holdsLock() const;
+    // Exactly a lock and nothing more: a readable one-line file holding a TAB.
+    bool plainLock() const;
     // The same file with the same contents.
     bool sameAs(LockFile const& other) const;
+    // The same entry at the path: the same link, or the same file with the same contents.
+    bool sameEntryAs(LockFile const& other) const;
 };
 
 }  // namespace vesk

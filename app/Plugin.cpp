@@ -251,7 +251,14 @@ Plugin::LockWrite Plugin::__replaceLock(std::string const& lockPath, LockFile co
 {
     LockFile mark;
     int error = 0;
-    switch (LockFile::replace(lockPath, shown, __lockLine(lockPath), &mark, &error)) {
+    // Only a plain lock is written over; anything else that was there is kept beside it.
+    std::string kept;
+    bool keep = shown.kind != LockFile::Nothing && !shown.plainLock();
+    LockFile::Result r = LockFile::replace(lockPath, shown, __lockLine(lockPath), &mark, &error, keep ? &kept : nullptr);
+    if (!kept.empty())
+        nuv::core::alerts::message("The file that was at \"" + LockLine::readable(lastComponent(lockPath)) +
+                                   "\" is kept beside it as \"" + LockLine::readable(lastComponent(kept)) + "\".");
+    switch (r) {
     case LockFile::Written:
         std::cout << "--- lock file written" << std::endl;
         __recordLock(lockPath, mark);
@@ -262,6 +269,24 @@ Plugin::LockWrite Plugin::__replaceLock(std::string const& lockPath, LockFile co
         __reportLock(lockPath, LockFile(), error);
         return LockNotWritten;
     }
+}
+
+Plugin::LockWrite Plugin::__setAside(std::string const& lockPath, LockFile const& found)
+{
+    nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
+    LockWrite replaced = __replaceLock(lockPath, found);
+    artNotifier.setActive(false);
+    if (replaced == LockTaken)
+        __lostTheLock(lockPath.substr(0, lockPath.size() - 5), lockPath);
+    return replaced;
+}
+
+bool Plugin::__notALock(std::string const& lockPath, LockFile const& found) const
+{
+    if (found.kind == LockFile::Dangling)
+        return true;
+    return (found.kind == LockFile::Regular || found.kind == LockFile::TooLarge) && !found.holdsLock() &&
+           !__isOpenDocument(lockPath);
 }
 
 void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, int error)
@@ -296,7 +321,41 @@ void Plugin::__lostTheLock(std::string const& docPath, std::string const& lockPa
 
 bool Plugin::__isOpenDocument(std::string const& path) const
 {
-    return vOpenFileExists(path) || (!path.empty() && path == __currentPath());
+    if (path.empty())
+        return false;
+    if (vOpenFileExists(path) || path == __currentPath())
+        return true;
+    // A document opened since the last pass is not in vOpenFile yet.
+    for (auto const& p : __documentPaths())
+        if (p.first != "/" && p.second == path)
+            return true;
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> Plugin::__documentPaths() const
+{
+    std::vector<std::pair<std::string, std::string>> paths;
+    uint32_t n = documentCount();
+    if (n == 0 || !sAIDocumentList || !sAIDocument)
+        return paths;
+    nuv::core::CurrentDocument* doc = currentDocument();
+    AIDocumentHandle remembered = doc ? doc->aiDocumentHandle() : nullptr;
+    for (uint32_t i = 0; i < n; ++i) {
+        AIDocumentHandle handle = nullptr;
+        sAIDocumentList->GetNthDocument(&handle, (ASInt32)i);
+        sAIDocumentList->Activate(handle, false);
+        ai::FilePath spec;
+        sAIDocument->GetDocumentFileSpecification(spec);
+        std::string display, stored;
+        if (sAIFilePath) {
+            display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
+            stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
+        }
+        paths.emplace_back(display, stored);
+    }
+    if (remembered)
+        sAIDocumentList->Activate(remembered, true);
+    return paths;
 }
 
 Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
@@ -325,19 +384,21 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
             break;
         }
     }
-    if (result == LockExists && found.kind == LockFile::Regular && found.oneLine() && found.text().compare(0, 1, "\t") == 0 &&
-        !__isOpenDocument(path)) {
+    if (result == LockExists && found.plainLock() && found.text().compare(0, 1, "\t") == 0 && !__isOpenDocument(path)) {
         // A lock without a user name is taken over as it is, as reading it answers.
         mark = found;
         result = LockAdopted;
     }
+    // What is no lock is set aside and this user's lock written, as reading it does.
+    if (result == LockExists && __notALock(path, found))
+        return __setAside(path, found);
     if (result == LockWritten)
         std::cout << "--- lock file written" << std::endl;
     if (result == LockWritten || result == LockAdopted)
         __recordLock(path, mark);
     else if (result == LockNotWritten)
         __reportLock(path, LockFile(), error);
-    else if (found.kind != LockFile::Regular && found.kind != LockFile::Unreadable && found.kind != LockFile::Nothing)
+    else if (found.kind != LockFile::Unreadable && found.kind != LockFile::Nothing && !found.holdsLock())
         __reportLock(path, found, 0);
     // Anything else there (another user's lock, a document) is left alone and not recorded.
     return result;
@@ -355,34 +416,19 @@ bool Plugin::readLockFile()
     LockFile found = LockFile::inspect(lockPath);
     if (found.kind == LockFile::Nothing)
         return false;
-    if (found.kind != LockFile::Regular && found.kind != LockFile::Unreadable) {
+    if (found.kind == LockFile::Folder || found.kind == LockFile::Special || found.kind == LockFile::Failed ||
+        (found.kind != LockFile::Unreadable && found.kind != LockFile::Dangling && __isOpenDocument(lockPath))) {
         __reportLock(lockPath, found, 0);
         return true;
     }
     std::string owner, fileName, when;
-    if (found.kind == LockFile::Regular) {
-        if (__isOpenDocument(lockPath) || !found.oneLine()) {
-            __reportLock(lockPath, found, 0);
-            return true;
-        }
-        std::string text = found.text();
-        if (!text.empty() && text[0] == '\t')
+    if (found.kind != LockFile::Unreadable) {
+        std::string text = found.lockText();
+        if (found.plainLock() && text[0] == '\t')
             return false;
-        if (!parseLockfile(text)) {
-            // Only what could be a damaged lock is replaced; anything else may be someone's file.
-            if (!found.plausiblyDamaged()) {
-                __reportLock(lockPath, found, 0);
-                return true;
-            }
-            nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
-            LockWrite replaced = __replaceLock(lockPath, found);
-            artNotifier.setActive(false);
-            if (replaced == LockTaken) {
-                __lostTheLock(docPath, lockPath);
-                return true;
-            }
-            return replaced != LockWritten;
-        }
+        // Nothing is lost: what is no lock is kept beside the new one.
+        if (!found.holdsLock() || !parseLockfile(text))
+            return __setAside(lockPath, found) != LockWritten;
         owner = lockOwner;
         fileName = lockFileName;
         when = lockTime;
@@ -438,27 +484,29 @@ bool Plugin::parseLockfile(std::string text)
     return LockLine::parse(text, lockOwner, lockFileName, lockTime);
 }
 
-void Plugin::deleteLockFile(std::string path)
+bool Plugin::deleteLockFile(std::string path)
 {
     std::cout << "deleteLockFile\n";
     if (!endsWithLockExtension(path))
-        return;
+        return false;
     // Already gone: a failed removal, the entry stays.
     if (!somethingAt(path))
-        return;
+        return false;
     // Only the file this host wrote or took over is removed. Another user's lock (taken over
     // meanwhile, by the same user name on another machine too), a document saved under the name:
     // it stays, and is forgotten.
     auto mark = lockMarks.find(path);
     struct stat st;
-    bool ours = mark != lockMarks.end() && !__isOpenDocument(path) && ::lstat(path.c_str(), &st) == 0 &&
-                S_ISREG(st.st_mode) && LockFile::inspect(path).sameAs(mark->second);
+    bool ours = mark != lockMarks.end() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                LockFile::inspect(path).sameAs(mark->second) && !__isOpenDocument(path);
     if (!ours) {
         vLockRemove(path);
-        return;
+        return false;
     }
-    if (LockFile::removeIfSame(path, mark->second))
-        vLockRemove(path);
+    if (!LockFile::removeIfSame(path, mark->second))
+        return false;
+    vLockRemove(path);
+    return true;
 }
 
 // Document events ----------------------------------------------------------------------------------
@@ -496,6 +544,8 @@ void Plugin::__docOpenedCB()
     std::cout << "--------------------" << std::endl;
     std::cout << "--- doc opened: " << path << std::endl;
     std::cout << "--- it exists? " << (somethingAt(path) ? 1 : 0) << std::endl;
+    if (!vLockExists(lockPath))
+        std::cout << "--- opened without a lock" << std::endl;
     std::cout << "--- " << documentCount() << " docs open" << std::endl;
     std::cout << "--------------------" << std::endl;
 }
@@ -634,27 +684,11 @@ void Plugin::updateOpenFilesVec()
 {
     std::cout << "Updating open files vector\n";
     vOpenFile.clear();
-    uint32_t n = documentCount();
-    if (n > 0 && sAIDocumentList && sAIDocument) {
-        nuv::core::CurrentDocument* doc = currentDocument();
-        AIDocumentHandle remembered = doc ? doc->aiDocumentHandle() : nullptr;
-        for (uint32_t i = 0; i < n; ++i) {
-            AIDocumentHandle handle = nullptr;
-            sAIDocumentList->GetNthDocument(&handle, (ASInt32)i);
-            sAIDocumentList->Activate(handle, false);
-            ai::FilePath spec;
-            sAIDocument->GetDocumentFileSpecification(spec);
-            std::string display, stored;
-            if (sAIFilePath) {
-                display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
-                stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
-            }
-            if (display != "/")
-                vOpenFile.push_back(stored);
-            std::cout << "file " << i << " path " << display << ", name " << stored << std::endl;
-        }
-        if (remembered)
-            sAIDocumentList->Activate(remembered, true);
+    uint32_t i = 0;
+    for (auto const& p : __documentPaths()) {
+        if (p.first != "/")
+            vOpenFile.push_back(p.second);
+        std::cout << "file " << i++ << " path " << p.first << ", name " << p.second << std::endl;
     }
     std::cout << "current doc is " << __currentPath() << std::endl;
 }
@@ -680,16 +714,21 @@ void Plugin::resolveFileVectors()
     for (std::string const& path : std::vector<std::string>(vOpenFile)) {
         std::string lockPath = lockFilePath(path);
         if (!readOnly.count(path) && !locks.count(lockPath)) {
-            writeLockFile(lockPath);
+            LockWrite written = writeLockFile(lockPath);
             locks.insert(lockPath);
-            std::cout << "vectors resolved, lock added " << lockPath << std::endl;
+            if (written == LockWritten || written == LockAdopted)
+                std::cout << "vectors resolved, lock added " << lockPath << std::endl;
+            else
+                std::cout << "vectors resolved, open without a lock " << lockPath << std::endl;
         }
     }
     for (size_t i = 0; i < vLock.size();) {
         std::string entry = vLock[i];
         if (!open.count(entry.substr(0, entry.size() >= 5 ? entry.size() - 5 : 0))) {
-            deleteLockFile(entry);
-            std::cout << "vectors resolved, lock deleted " << entry << std::endl;
+            if (deleteLockFile(entry))
+                std::cout << "vectors resolved, lock deleted " << entry << std::endl;
+            else
+                std::cout << "vectors resolved, lock not deleted " << entry << std::endl;
             if (i < vLock.size() && vLock[i] != entry)
                 continue;
         }

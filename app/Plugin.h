@@ -63,7 +63,8 @@ public:
     LockWrite writeLockFile(std::string path, bool replace = false);
     bool readLockFile();
     bool parseLockfile(std::string text);
-    void deleteLockFile(std::string path);
+    // True when the file was removed.
+    bool deleteLockFile(std::string path);
 
     // Document events, timers and menu.
     void __artChangedCB();
@@ -131,14 +132,24 @@ private:
     bool __currentReadOnly() const;
     std::string __lockLine(std::string const& lockPath) const;
     void __recordLock(std::string const& lockPath, LockFile const& mark);
+    // Takes over the file shown: a plain lock is written over, anything else kept beside it and
+    // the user told where.
     LockWrite __replaceLock(std::string const& lockPath, LockFile const& shown);
+    // What was found is no lock: the user is told, it is set aside and this user's lock written.
+    LockWrite __setAside(std::string const& lockPath, LockFile const& found);
+    // A file at the lock path that is no lock and may be set aside: a link to nothing, or a
+    // regular file without a lock line that is not a document open here.
+    bool __notALock(std::string const& lockPath, LockFile const& found) const;
     // Tells the user once why a document is open without a lock: what is at the lock path is not
     // a lock (found), or the lock could not be written (error).
     void __reportLock(std::string const& lockPath, LockFile const& found, int error);
     // Another user took the lock while this user was being asked: View Only, and told so.
     void __lostTheLock(std::string const& docPath, std::string const& lockPath);
-    // A document open in this host, which is never taken for a lock.
+    // A document open in this host, which is never taken for a lock; the host's list is asked
+    // when the last pass did not see it.
     bool __isOpenDocument(std::string const& path) const;
+    // Each open document's full path, in display and stored form.
+    std::vector<std::pair<std::string, std::string>> __documentPaths() const;
 
     static Plugin* __instance;
 };

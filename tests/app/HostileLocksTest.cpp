@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/LockLine.h"
+#include "platform/host/MenuSuite.h"
 #include "tests/app/AppFixture.h"
 
 namespace fs = std::filesystem;
@@ -33,10 +34,24 @@ std::vector<std::string> strays(std::string const& folder)
     return names;
 }
 
-fs::file_type typeAt(std::string const& path)
+// What is at a path, to compare before and after: its kind, and a link's target, a regular file's
+// size and contents or a folder's names.
+std::string signature(std::string const& path)
 {
     std::error_code ec;
-    return fs::symlink_status(path, ec).type();
+    fs::file_status st = fs::symlink_status(path, ec);
+    std::string out = std::to_string((int)st.type());
+    if (st.type() == fs::file_type::symlink) {
+        out += " -> " + fs::read_symlink(path, ec).string();
+    } else if (st.type() == fs::file_type::regular) {
+        std::string bytes(fs::file_size(path, ec), '\0');
+        std::ifstream(path, std::ios::binary).read(&bytes[0], (std::streamsize)bytes.size());
+        out += " " + std::to_string(bytes.size()) + " " + std::to_string(std::hash<std::string>()(bytes));
+    } else if (st.type() == fs::file_type::directory) {
+        for (auto const& e : fs::directory_iterator(path, ec))
+            out += " " + e.path().filename().string();
+    }
+    return out;
 }
 
 void edits(host::Host* host, int n)
@@ -49,84 +64,234 @@ void edits(host::Host* host, int n)
 
 }  // namespace
 
-TEST_F(AppTest, WhateverIsAtTheLockPathTheHostNeitherHangsNorDestroysIt)
+TEST_F(AppTest, WhateverIsAtTheLockPathNothingIsLostAndTheNextUserIsAskedAboutTheOwner)
 {
+    // Left alone: the document opens unlocked and the user is told so. Set aside: kept beside the
+    // lock under a new name and this user's lock written. A lock: the question names its owner.
+    enum Outcome { LeftAlone, SetAside, Asked };
     struct Case {
         const char* name;
         std::function<void(std::string const& lock, std::string const& dir)> make;
-        bool folder;
+        Outcome outcome;
     };
-    std::string binary = "%PDF-1.6\n%\xe2\xe3\xcf\xd3\n1 0 obj\n";
-    // Small, with TABs, but of many lines: not a lock, whatever the TABs say.
+    auto text = [](std::string const& content) {
+        return [content](std::string const& lock, std::string const&) { std::ofstream(lock, std::ios::binary) << content; };
+    };
+    std::string carol = otherLock("carol", "plan.ai");
+    std::string garbage = "\x89PNG\r\n\x1a\n%PDF-1.6\n%\xe2\xe3\xcf\xd3\n1 0 obj\n";
+    // Small, with TABs, but none on its first line.
     for (int i = 0; i < 2000; ++i)
-        binary += (char)(i % 256);
+        garbage += (char)(i % 256);
+    // Some text doubled up to 10 MB.
+    auto tenMegabytes = [](std::string text) {
+        while (text.size() < (size_t)(10 << 20))
+            text += text;
+        return text;
+    };
+    std::string linesWithoutTabs = tenMegabytes("not a lock, nothing but words\n");
+    std::string carolLines = tenMegabytes(carol + "\n");
+    std::string carolRepeated = tenMegabytes(carol);
     Case cases[] = {
-        {"named pipe", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, mkfifo(lock.c_str(), 0644)); }, false},
-        {"link to a device", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink("/dev/zero", lock.c_str())); }, false},
+        {"named pipe", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, mkfifo(lock.c_str(), 0644)); }, LeftAlone},
+        {"link to a device", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink("/dev/zero", lock.c_str())); }, LeftAlone},
         {"link to a pipe",
          [](std::string const& lock, std::string const& dir) {
              ASSERT_EQ(0, mkfifo((dir + "/pipe").c_str(), 0644));
              ASSERT_EQ(0, symlink((dir + "/pipe").c_str(), lock.c_str()));
          },
-         false},
-        // Its size says nothing, and reading it gives more than any lock: a file growing while read.
-        {"link to a growing file", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink("/proc/self/maps", lock.c_str())); }, false},
-        {"dangling link", [](std::string const& lock, std::string const& dir) { ASSERT_EQ(0, symlink((dir + "/nowhere").c_str(), lock.c_str())); }, false},
+         LeftAlone},
         {"folder",
          [](std::string const& lock, std::string const&) {
              fs::create_directory(lock);
              std::ofstream(lock + "/inside") << "kept";
          },
-         true},
-        {"huge file",
+         LeftAlone},
+        {"dangling link", [](std::string const& lock, std::string const& dir) { ASSERT_EQ(0, symlink((dir + "/nowhere").c_str(), lock.c_str())); }, SetAside},
+        {"loop of links", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink(lock.c_str(), lock.c_str())); }, SetAside},
+        // Its size says nothing, and reading it gives more than any lock: a file growing while read.
+        {"link to a growing file", [](std::string const& lock, std::string const&) { ASSERT_EQ(0, symlink("/proc/self/maps", lock.c_str())); }, SetAside},
+        {"link to a file that is no lock",
+         [](std::string const& lock, std::string const& dir) {
+             std::ofstream(dir + "/victim.txt") << "keep me";
+             ASSERT_EQ(0, symlink((dir + "/victim.txt").c_str(), lock.c_str()));
+         },
+         SetAside},
+        {"empty file", text(""), SetAside},
+        {"name without a TAB", text("bob plan.ai yesterday"), SetAside},
+        {"one-line text that is no lock", text("remember to ask bob\n"), SetAside},
+        {"text longer than any lock", text(std::string(3000, 'w')), SetAside},
+        {"garbage bytes", text(garbage), SetAside},
+        {"10 MB without a lock line", text(linesWithoutTabs), SetAside},
+        {"huge file of zeros",
          [](std::string const& lock, std::string const&) {
              int fd = ::open(lock.c_str(), O_WRONLY | O_CREAT, 0644);
              ASSERT_GE(fd, 0);
-             ASSERT_EQ(0, ftruncate(fd, 64 << 20));
+             ASSERT_EQ(0, ftruncate(fd, 1 << 20));
              close(fd);
          },
-         false},
-        {"document of that name", [&binary](std::string const& lock, std::string const&) { std::ofstream(lock, std::ios::binary) << binary; }, false},
-        {"text longer than any lock", [](std::string const& lock, std::string const&) { std::ofstream(lock) << std::string(3000, 'w'); }, false},
+         SetAside},
+        {"lock followed by further lines", text(carol + "\nsomething else\nand more\n"), Asked},
+        {"lock line repeated to 10 MB", text(carolLines), Asked},
+        {"lock line repeated to 10 MB without line ends", text(carolRepeated), Asked},
     };
+    std::string lock = shared("plan.ai.ailk");
+    std::string aside = shared("plan.ai.ailk.unreadable-1");
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string lock = shared("plan.ai.ailk");
         c.make(lock, _dir);
-        fs::file_type before = typeAt(lock);
-        // A file in the folder itself must come through unchanged.
-        bool own = fs::is_regular_file(fs::symlink_status(lock));
-        uintmax_t size = own ? fs::file_size(lock) : 0;
-        std::string contents = own && size < 100000 ? read(lock) : "";
+        std::string before = signature(lock);
+
+        // The first user opens the document and keeps it open.
         launch();
+        QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
         open("plan.ai");
         edits(host, 3);
-        EXPECT_TRUE(QuestionScript::asked.empty());
-        std::string expected = c.folder ? "A folder named \"plan.ai.ailk\" is where the lock file of \"plan.ai\" belongs. It "
-                                          "is left as it is; the document is open but not locked."
-                                        : notALock("plan.ai.ailk");
-        EXPECT_EQ(std::vector<std::string>{expected}, alertTexts("message"));
-        EXPECT_EQ(1u, host->documents().size());
-        EXPECT_TRUE(app()->vLock.empty());
-        EXPECT_TRUE(app()->vROFile.empty());
-        ASSERT_TRUE(host->closeDocument(host->currentDocument()));
-        tick();
-        quit();
-        EXPECT_EQ(before, typeAt(lock));
-        if (own) {
-            EXPECT_EQ(size, fs::file_size(lock));
-            if (!contents.empty()) {
-                EXPECT_EQ(contents, read(lock));
-            }
+        std::vector<std::string> told;
+        if (c.outcome == LeftAlone)
+            told = {fs::is_directory(lock) ? "A folder named \"plan.ai.ailk\" is where the lock file of \"plan.ai\" belongs. It "
+                                             "is left as it is; the document is open but not locked."
+                                           : notALock("plan.ai.ailk")};
+        else if (c.outcome == SetAside)
+            told = {"Cannot read existing lock file, creating new one.",
+                    "The file that was at \"plan.ai.ailk\" is kept beside it as \"plan.ai.ailk.unreadable-1\"."};
+        EXPECT_EQ(told, alertTexts("message"));
+        EXPECT_EQ(c.outcome == Asked ? 1u : 0u, QuestionScript::asked.size());
+        if (c.outcome == Asked && QuestionScript::asked.size() == 1) {
+            EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("\"plan.ai\" was opened by carol \n")) << QuestionScript::asked[0];
         }
-        if (c.folder) {
-            EXPECT_EQ("kept", read(lock + "/inside"));
+        EXPECT_EQ(1u, host->documents().size());
+        EXPECT_EQ(c.outcome == SetAside ? std::vector<std::string>{lock} : std::vector<std::string>{}, app()->vLock);
+        quit();
+
+        // On disk: the lock path as it was, or this user's lock with the old entry beside it.
+        if (c.outcome == SetAside) {
+            EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
+            EXPECT_EQ(before, signature(aside));
+        } else {
+            EXPECT_EQ(before, signature(lock));
+            EXPECT_FALSE(exists(aside));
         }
         EXPECT_FALSE(exists(_dir + "/nowhere"));
+        if (exists(_dir + "/victim.txt")) {
+            EXPECT_EQ("keep me", read(_dir + "/victim.txt"));
+        }
         EXPECT_TRUE(strays(shared("")).empty());
-        fs::remove_all(lock);
-        fs::remove(_dir + "/pipe");
+
+        // The next user is asked about whoever holds the lock, or told again.
+        fs::remove_all(prefsFolder() + "/Kelvara");
+        launch("bob");
+        QuestionScript::asked.clear();
+        QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+        open("plan.ai");
+        if (c.outcome == LeftAlone) {
+            EXPECT_TRUE(QuestionScript::asked.empty());
+            EXPECT_EQ(told, alertTexts("message"));
+        } else {
+            ASSERT_EQ(1u, QuestionScript::asked.size());
+            std::string owner = c.outcome == SetAside ? "alice" : "carol";
+            EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("\"plan.ai\" was opened by " + owner + " \n"))
+                << QuestionScript::asked[0];
+            EXPECT_TRUE(alertTexts("message").empty());
+        }
+        quit();
+        for (std::string const& name : {lock, aside, _dir + "/pipe", _dir + "/victim.txt"})
+            fs::remove_all(name);
+        fs::remove_all(prefsFolder() + "/Kelvara");
+        QuestionScript::asked.clear();
     }
+}
+
+TEST_F(AppTest, ASetAsideFileNeverOverwritesNorFollowsWhatIsBesideIt)
+{
+    std::string lock = shared("plan.ai.ailk");
+    write(lock, "junk");
+    write(shared("plan.ai.ailk.unreadable-1"), "set aside before");
+    // A link to nothing under the next name: renaming onto it must neither replace it nor create its target.
+    ASSERT_EQ(0, symlink((_dir + "/through").c_str(), shared("plan.ai.ailk.unreadable-2").c_str()));
+    launch();
+    open("plan.ai");
+    EXPECT_EQ((std::vector<std::string>{"Cannot read existing lock file, creating new one.",
+                                        "The file that was at \"plan.ai.ailk\" is kept beside it as "
+                                        "\"plan.ai.ailk.unreadable-3\"."}),
+              alertTexts("message"));
+    EXPECT_EQ("junk", read(shared("plan.ai.ailk.unreadable-3")));
+    EXPECT_EQ("set aside before", read(shared("plan.ai.ailk.unreadable-1")));
+    EXPECT_TRUE(fs::is_symlink(shared("plan.ai.ailk.unreadable-2")));
+    EXPECT_FALSE(exists(_dir + "/through"));
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
+
+    // Closed: only this user's lock goes; what was set aside stays.
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_FALSE(exists(lock));
+    EXPECT_EQ("junk", read(shared("plan.ai.ailk.unreadable-3")));
+}
+
+TEST_F(AppTest, AcquiringALockThatIsMoreThanALockKeepsTheOldFile)
+{
+    std::string lock = shared("plan.ai.ailk");
+    std::string old = otherLock("carol", "plan.ai") + "\n" + std::string(5000, 'x') + "\n";
+    write(lock, old);
+    launch();
+    QuestionScript::answers = {nuv::plugin::OkButtonAlertResponse};
+    open("plan.ai");
+    ASSERT_EQ(1u, QuestionScript::asked.size());
+    EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("was opened by carol \n3:07 pm, Tue Mar 5, 2024. ")) << QuestionScript::asked[0];
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
+    EXPECT_EQ(old, read(shared("plan.ai.ailk.unreadable-1")));
+    EXPECT_EQ(std::vector<std::string>{"The file that was at \"plan.ai.ailk\" is kept beside it as \"plan.ai.ailk.unreadable-1\"."},
+              alertTexts("message"));
+    EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
+}
+
+TEST_F(AppTest, TheLogSaysALockWasAddedOnlyWhenOneWas)
+{
+    launch();
+    auto item = [](std::string const& text) -> AIMenuItemHandle {
+        for (AIMenuItemHandle i : host::menuItems())
+            if (i->text == text)
+                return i;
+        return nullptr;
+    };
+    ASSERT_TRUE(host::selectMenuItem(*host, item("Disable Ostrelle")));
+    open("mine.ai");
+    open("theirs.ai");
+    open("blocked.ai");
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    fs::create_directory(shared("blocked.ai.ailk"));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(host::selectMenuItem(*host, item("Enable Ostrelle")));
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("vectors resolved, lock added " + shared("mine.ai.ailk") + "\n")) << log;
+    for (const char* name : {"theirs.ai.ailk", "blocked.ai.ailk"}) {
+        EXPECT_EQ(std::string::npos, log.find("vectors resolved, lock added " + shared(name))) << log;
+        EXPECT_NE(std::string::npos, log.find("vectors resolved, open without a lock " + shared(name) + "\n")) << log;
+    }
+
+    // Opened while another user holds it, and seen View Only: the opening says it has no lock.
+    write(shared("plan.ai.ailk"), otherLock("bob", "plan.ai"));
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    testing::internal::CaptureStdout();
+    open("plan.ai");
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(std::string::npos, log.find("--- doc opened: " + shared("plan.ai") + "\n--- it exists? 1\n--- opened without a lock\n"))
+        << log;
+    testing::internal::CaptureStdout();
+    open("own.ai");
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string::npos, log.find("--- opened without a lock")) << log;
+
+    // A lock of a closed document that is not this user's file is forgotten, not deleted, and
+    // the log says so.
+    write(shared("gone.ai.ailk"), otherLock("bob", "gone.ai"));
+    app()->vLock.push_back(shared("gone.ai.ailk"));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(host->switchDocument(0));
+    tick();
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(otherLock("bob", "gone.ai"), read(shared("gone.ai.ailk")));
+    EXPECT_EQ(std::string::npos, log.find("lock deleted")) << log;
+    EXPECT_NE(std::string::npos, log.find("vectors resolved, lock not deleted " + shared("gone.ai.ailk") + "\n")) << log;
 }
 
 TEST_F(AppTest, EveryDocumentNameWhoseLockFitsGetsOne)
@@ -243,6 +408,18 @@ TEST_F(AppTest, OnlyTheLockThisHostWroteIsEverRemoved)
     ASSERT_TRUE(host->closeDocument(named));
     tick();
     EXPECT_EQ("art of other.ai\n", read(lock));
+
+    // Nor when no pass has seen it open yet: it is never set aside.
+    host::clearUserAlerts();
+    std::string sketch = shared("sketch.ai.ailk");
+    write(sketch, "art of a sketch\n");
+    write(shared("sketch.ai"), "art\n");
+    ASSERT_NE(nullptr, host->openDocument(sketch));
+    ASSERT_NE(nullptr, host->openDocument(shared("sketch.ai")));
+    EXPECT_EQ(std::vector<std::string>{notALock("sketch.ai.ailk")}, alertTexts("message"));
+    EXPECT_EQ("art of a sketch\n", read(sketch));
+    EXPECT_FALSE(exists(sketch + ".unreadable-1"));
+    tick();
 }
 
 TEST_F(AppTest, LocksAreReadableByEveryUserWhateverTheUmask)

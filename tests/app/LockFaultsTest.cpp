@@ -48,7 +48,9 @@ TEST_F(AppTest, ADanglingLinkAtTheLockPathIsNeverFollowed)
     ASSERT_EQ(0, symlink(target.c_str(), lock.c_str()));
     open("plan.ai");
     EXPECT_FALSE(exists(target));
-    EXPECT_TRUE(std::filesystem::is_symlink(lock));
+    // The link itself is set aside, and this user's lock takes its place.
+    EXPECT_EQ(target, std::filesystem::read_symlink(lock + ".unreadable-1").string());
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
 }
 
 TEST_F(AppTest, ALockIsNeverWrittenThroughASymbolicLink)
@@ -60,9 +62,13 @@ TEST_F(AppTest, ALockIsNeverWrittenThroughASymbolicLink)
     ASSERT_EQ(0, symlink(victim.c_str(), lock.c_str()));
     open("plan.ai");
     EXPECT_EQ("keep me", read(victim));
-    EXPECT_EQ(std::vector<std::string>{"Cannot read existing lock file, creating new one."}, alertTexts("message"));
+    EXPECT_EQ((std::vector<std::string>{"Cannot read existing lock file, creating new one.",
+                                        "The file that was at \"plan.ai.ailk\" is kept beside it as "
+                                        "\"plan.ai.ailk.unreadable-1\"."}),
+              alertTexts("message"));
     EXPECT_FALSE(std::filesystem::is_symlink(lock));
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai"));
+    EXPECT_EQ(victim, std::filesystem::read_symlink(lock + ".unreadable-1").string());
 }
 
 TEST_F(AppTest, AcquiringOwnershipRenamesANewFileOverTheOldLock)

@@ -165,11 +165,16 @@ TEST_F(AppTest, AnUnreadableLockIsReplacedWithTheUsersOwn)
         write(lock, c.content);
         open("plan.ai");
         EXPECT_TRUE(QuestionScript::asked.empty());
-        EXPECT_EQ(std::vector<std::string>{"Cannot read existing lock file, creating new one."}, alertTexts("message"));
+        EXPECT_EQ((std::vector<std::string>{"Cannot read existing lock file, creating new one.",
+                                            "The file that was at \"plan.ai.ailk\" is kept beside it as "
+                                            "\"plan.ai.ailk.unreadable-1\"."}),
+                  alertTexts("message"));
         EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
+        EXPECT_EQ(c.content, read(lock + ".unreadable-1"));
         EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
         quit();
         std::filesystem::remove(lock);
+        std::filesystem::remove(lock + ".unreadable-1");
         std::filesystem::remove_all(prefsFolder() + "/Kelvara");
     }
 }

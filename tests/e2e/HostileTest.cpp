@@ -66,7 +66,7 @@ TEST_F(Hostile, TwoUsersAcquiringAtOnceLeaveExactlyOneOwnerEachRound)
 TEST_F(Hostile, HostileLockPathsHangNoHostAndMakeNoOwner)
 {
     std::string lock = shared("plan.ai.ailk");
-    for (const char* kind : {"pipe", "dangling link", "folder"}) {
+    for (const char* kind : {"pipe", "folder"}) {
         SCOPED_TRACE(kind);
         std::string k = kind;
         if (k == "pipe")
@@ -88,9 +88,91 @@ TEST_F(Hostile, HostileLockPathsHangNoHostAndMakeNoOwner)
         EXPECT_EQ(0, alice.quit());
         EXPECT_EQ(0, bob.quit());
         fs::file_type type = fs::symlink_status(lock).type();
-        EXPECT_EQ(k == "pipe" ? fs::file_type::fifo : k == "folder" ? fs::file_type::directory : fs::file_type::symlink, type);
-        EXPECT_FALSE(fs::exists(dir + "/nowhere"));
+        EXPECT_EQ(k == "pipe" ? fs::file_type::fifo : fs::file_type::directory, type);
         fs::remove_all(lock);
+    }
+}
+
+namespace {
+
+// The names set aside beside the lock.
+std::vector<std::string> setAside(std::string const& folder)
+{
+    std::vector<std::string> names;
+    for (auto const& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().compare(0, 24, "plan.ai.ailk.unreadable-") == 0)
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(Hostile, ADanglingLinkIsSetAsideAndTheSecondUserIsAskedAboutTheFirst)
+{
+    std::string lock = shared("plan.ai.ailk");
+    std::string nowhere = dir + "/nowhere";
+    fs::create_symlink(nowhere, lock);
+    HostsimSession alice("alice", dir + "/alice");
+    HostsimSession bob("bob", dir + "/bob");
+    ASSERT_TRUE(alice.started() && bob.started());
+    std::string opened = alice.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(opened, "[message alert] Cannot read existing lock file, creating new one.")) << opened;
+    EXPECT_TRUE(has(opened, "[message alert] The file that was at \"plan.ai.ailk\" is kept beside it as "
+                            "\"plan.ai.ailk.unreadable-1\".")) << opened;
+    EXPECT_TRUE(isLockLine(readFile(lock), "alice", "plan.ai")) << readFile(lock);
+    EXPECT_EQ(nowhere, fs::read_symlink(shared("plan.ai.ailk.unreadable-1")).string());
+    bob.run("answer \"View Only\"");
+    std::string asked = bob.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(asked, "was opened by alice \n")) << asked;
+    EXPECT_EQ(0, bob.quit());
+    EXPECT_TRUE(isLockLine(readFile(lock), "alice", "plan.ai")) << readFile(lock);
+    EXPECT_EQ(0, alice.quit());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
+    EXPECT_TRUE(fs::is_symlink(shared("plan.ai.ailk.unreadable-1")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+}
+
+TEST_F(Hostile, TwoUsersMeetingADanglingLinkAtOnceLeaveExactlyOneOwner)
+{
+    std::string lock = shared("plan.ai.ailk");
+    std::string nowhere = dir + "/nowhere";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        for (std::string const& name : setAside(shared("")))
+            fs::remove(shared(name));
+        fs::create_symlink(nowhere, lock);
+        HostsimSession alice("alice", dir + "/alice");
+        HostsimSession bob("bob", dir + "/bob");
+        ASSERT_TRUE(alice.started() && bob.started());
+        alice.run("answer \"View Only\"");
+        bob.run("answer \"View Only\"");
+        alice.send("open " + shared("plan.ai"));
+        bob.send("open " + shared("plan.ai"));
+        std::string saidAlice = alice.collect(), saidBob = bob.collect();
+
+        std::string now = readFile(lock);
+        bool aliceOwns = isLockLine(now, "alice", "plan.ai"), bobOwns = isLockLine(now, "bob", "plan.ai");
+        ASSERT_TRUE(aliceOwns != bobOwns) << now;
+        // The other one was asked about the owner, or told that the owner has just taken it.
+        std::string const& loserSaid = aliceOwns ? saidBob : saidAlice;
+        std::string owner = aliceOwns ? "alice" : "bob";
+        EXPECT_TRUE(has(loserSaid, "was opened by " + owner + " \n") ||
+                    has(loserSaid, "Another user has just taken ownership of \"plan.ai\". The document stays open View Only."))
+            << loserSaid;
+        // The link was set aside once, as it was.
+        std::vector<std::string> aside = setAside(shared(""));
+        ASSERT_EQ(1u, aside.size());
+        EXPECT_EQ(nowhere, fs::read_symlink(shared(aside[0])).string());
+        HostsimSession& loser = aliceOwns ? bob : alice;
+        loser.run("edit");
+        EXPECT_TRUE(has(loser.run("docs"), "* 0 plan.ai (unmodified)"));
+        EXPECT_EQ(0, loser.quit());
+        EXPECT_EQ(now, readFile(lock));
+        EXPECT_EQ(0, (aliceOwns ? alice : bob).quit());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(lock)));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(nowhere)));
+        for (auto const& e : fs::directory_iterator(shared("")))
+            EXPECT_NE(0, e.path().filename().string().compare(0, 6, ".ailk-")) << e.path() << " left behind";
     }
 }
 

@@ -2,6 +2,7 @@
 // One host unique identifier, shared through the identifier registry and counted by its own
 // acquire() and release(). It owns one host reference, given back when it is deleted. Names are
 // escaped on the way to the host so that any text can serve as one and be read back.
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <string>
 
 #include "framework/utils/Map.h"
@@ -57,6 +58,8 @@ private:
     UID& operator=(UID const&);
 
     _AIUID* _uid;
+    // The registry entry this object counts in, kept from its first hold.
+    RefCountMap<_AIUID*, UID*>::Registration __registration;
 };
 
 }  // namespace plugin

@@ -7,6 +7,8 @@ namespace plugin {
 // Base of an implementation that is interned under its host reference (dictionaries, arrays,
 // entries, UIDs, fonts, the text classes): one object per reference, counted by the public
 // objects that hold it. Impl derives from __Interned<Impl, Ref> and is constructible from Ref.
+// The object keeps the registry entry it counts in: a copy of a public object counts there, and
+// only a factory call by reference and the last release search the registry.
 //
 // The public class keeps an Impl* and maps its operations to:
 //   constructor from a reference   p = Impl::acquire(ref)
@@ -43,13 +45,13 @@ public:
     }
 
     // One hold more on this object's reference; the first hold registers this object.
-    void acquire() { Registry::retain(__ref, static_cast<Impl*>(this)); }
+    void acquire() { __registration.retain(__ref, static_cast<Impl*>(this)); }
 
     // One hold fewer; the last deletes the registered implementation (possibly this object).
     void release()
     {
         Impl* gone = nullptr;
-        if (Registry::release(__ref, gone))
+        if (__registration.release(__ref, gone))
             delete gone;
     }
 
@@ -78,6 +80,7 @@ private:
     __Interned& operator=(__Interned const&);
 
     Ref __ref;
+    typename Registry::Registration __registration;
 };
 
 }  // namespace plugin

@@ -19,8 +19,8 @@ namespace nuv {
 namespace plugin {
 
 // Storage for the private records of shared handles. Every copy of a public handle makes a
-// record and every destruction frees one, so these come from free lists by size (16, 32, 48 and
-// 64 bytes) instead of the general heap; larger records use the heap. Main thread only, like the
+// record and every destruction frees one, so these come from free lists by size (16, 32 ... 128
+// bytes, in steps of 16) instead of the general heap; larger records use the heap. Main thread only, like the
 // registries the records count in. Address-sanitizer builds take everything from the heap, so
 // that a record used after its release is still reported.
 class RecordPool {
@@ -34,6 +34,10 @@ public:
         case 2: p = Pool<32>::malloc(); break;
         case 3: p = Pool<48>::malloc(); break;
         case 4: p = Pool<64>::malloc(); break;
+        case 5: p = Pool<80>::malloc(); break;
+        case 6: p = Pool<96>::malloc(); break;
+        case 7: p = Pool<112>::malloc(); break;
+        case 8: p = Pool<128>::malloc(); break;
         default: return ::operator new(size);
         }
         if (!p)
@@ -54,6 +58,10 @@ public:
         case 2: Pool<32>::free(p); return;
         case 3: Pool<48>::free(p); return;
         case 4: Pool<64>::free(p); return;
+        case 5: Pool<80>::free(p); return;
+        case 6: Pool<96>::free(p); return;
+        case 7: Pool<112>::free(p); return;
+        case 8: Pool<128>::free(p); return;
         default: break;
         }
 #else
@@ -68,8 +76,8 @@ private:
     using Pool = boost::singleton_pool<Tag, N, boost::default_user_allocator_new_delete,
                                        boost::details::pool::null_mutex>;
 
-    // 1 for up to 16 bytes, 2 for up to 32 ... 0 beyond 64.
-    static std::size_t slot(std::size_t size) { return size == 0 || size > 64 ? 0 : (size + 15) / 16; }
+    // 1 for up to 16 bytes, 2 for up to 32 ... 0 beyond 128.
+    static std::size_t slot(std::size_t size) { return size == 0 || size > 128 ? 0 : (size + 15) / 16; }
 };
 
 }  // namespace plugin

@@ -154,6 +154,23 @@ public:
         (*__retired)[e->first] = e;
     }
 
+    // The host object of from now answers to the key to (the framework learnt that it moved): its
+    // entry follows it, and from is free for a new entry. When to is taken already, the entry is
+    // only retired. Answers whether the entry now sits under to.
+    static bool rekey(K const& from, K const& to)
+    {
+        Entry* e = entry(from);
+        if (!e)
+            return false;
+        if (isNullKey(to) || entry(to)) {
+            retire(from);
+            return false;
+        }
+        __map->erase(from);
+        __map->insert(to, e);
+        return true;
+    }
+
     static Entry* retired(V const& value)
     {
         if (!__retired)
@@ -161,6 +178,51 @@ public:
         auto it = __retired->find(value);
         return it == __retired->end() ? nullptr : it->second;
     }
+
+    // What a registered object keeps of its own registration (the interned implementations,
+    // one per host reference): the entry it counts in. The first hold finds or makes the entry,
+    // later holds and releases count there without a search; the last release erases it.
+    class Registration {
+    public:
+        Registration() : __entry(nullptr) {}
+
+        // One holder more of value under key.
+        void retain(K const& key, V const& value)
+        {
+            if (__entry) {
+                ++__entry->second;
+                return;
+            }
+            Entry* e = RefCountMap::retain(key, value);
+            // Counted in another object's entry: nothing of this object's own to keep.
+            if (e->first == value)
+                __entry = e;
+        }
+
+        // One holder fewer. When none is left the entry goes, and true is answered with the
+        // registered value for the caller to delete.
+        bool release(K const& key, V& value)
+        {
+            Entry* e = __entry;
+            if (!e)
+                return RefCountMap::release(key, value);
+            if (!RefCountMap::release(e))
+                return false;
+            __entry = nullptr;
+            value = e->first;
+            erase(key, e);
+            return true;
+        }
+
+        // Holders of the entry this object counts in; 0 before its first hold.
+        int count() const { return __entry ? __entry->second : 0; }
+
+    private:
+        Registration(Registration const&);
+        Registration& operator=(Registration const&);
+
+        Entry* __entry;
+    };
 };
 
 template <typename K, typename V>

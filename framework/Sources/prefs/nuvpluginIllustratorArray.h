@@ -1,6 +1,7 @@
 #pragma once
 // One host array, shared through the array registry like the dictionaries; the wrapper owns one
 // host reference to its handle. Entries are addressed by an unsigned index from 0.
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <cstdint>
 #include <string>
 
@@ -69,6 +70,8 @@ private:
     void __sort(uint32_t lo, uint32_t hi);
 
     _AIArray* _handle;
+    // The registry entry this object counts in, kept from its first hold.
+    RefCountMap<_AIArray*, IllustratorArray*>::Registration __registration;
 };
 
 }  // namespace plugin

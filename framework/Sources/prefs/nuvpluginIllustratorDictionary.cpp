@@ -80,12 +80,12 @@ IllustratorDictionary::~IllustratorDictionary()
 
 _AIDictionary* IllustratorDictionary::dictionaryRef() const { return _handle; }
 
-void IllustratorDictionary::acquire() { Registry::retain(_handle, this); }
+void IllustratorDictionary::acquire() { __registration.retain(_handle, this); }
 
 void IllustratorDictionary::release()
 {
     IllustratorDictionary* gone = nullptr;
-    if (Registry::release(_handle, gone) && gone)
+    if (__registration.release(_handle, gone) && gone)
         delete gone;
 }
 

@@ -2,6 +2,7 @@
 // One host dictionary, shared by every holder through the dictionary registry; the wrapper owns
 // one host reference to its handle and gives it back when its last holder lets go (only while the
 // host has a document). Keys that are empty or begin with "-" are refused without a host call.
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <cstdint>
 #include <string>
 
@@ -113,6 +114,8 @@ private:
     bool __replace(std::string const& key, Store store);
 
     _AIDictionary* _handle;
+    // The registry entry this object counts in, kept from its first hold.
+    RefCountMap<_AIDictionary*, IllustratorDictionary*>::Registration __registration;
 };
 
 }  // namespace plugin

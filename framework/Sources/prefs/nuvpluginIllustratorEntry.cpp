@@ -78,12 +78,12 @@ int32_t IllustratorEntry::entryType() const
     return e && e->GetType ? e->GetType(_handle) : kNoEntryType;
 }
 
-void IllustratorEntry::acquire() { Registry::retain(_handle, this); }
+void IllustratorEntry::acquire() { __registration.retain(_handle, this); }
 
 void IllustratorEntry::release()
 {
     IllustratorEntry* gone = nullptr;
-    if (Registry::release(_handle, gone) && gone)
+    if (__registration.release(_handle, gone) && gone)
         delete gone;
 }
 

@@ -2,6 +2,7 @@
 // One host entry (a typed value of a dictionary or array), shared through the entry registry; the
 // wrapper owns one host reference to its handle. Conversions check the host type first and answer
 // their default on a mismatch.
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <cstdint>
 #include <string>
 
@@ -59,6 +60,8 @@ private:
     bool __lend(int32_t type) const;
 
     _AIEntry* _handle;
+    // The registry entry this object counts in, kept from its first hold.
+    RefCountMap<_AIEntry*, IllustratorEntry*>::Registration __registration;
 };
 
 }  // namespace plugin

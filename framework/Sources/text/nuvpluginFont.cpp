@@ -62,12 +62,12 @@ Font* Font::acquireDefault()
     return key ? acquire(key) : nullptr;
 }
 
-void Font::acquire() { Registry::retain(_fontKey, this); }
+void Font::acquire() { __registration.retain(_fontKey, this); }
 
 void Font::release()
 {
     Font* gone = nullptr;
-    if (Registry::release(_fontKey, gone) && gone)
+    if (__registration.release(_fontKey, gone) && gone)
         delete gone;
 }
 

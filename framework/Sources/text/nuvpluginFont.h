@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <string>
 
 #include "platform/sdk/AIFontSuite.h"
@@ -40,6 +41,8 @@ private:
     Font& operator=(Font const&);
 
     AIFontKey _fontKey;
+    // The registry entry this object counts in, kept from its first hold.
+    RefCountMap<AIFontKey, Font*>::Registration __registration;
 };
 
 }  // namespace plugin

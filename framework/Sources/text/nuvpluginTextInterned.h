@@ -61,13 +61,13 @@ public:
     }
 
     // One use more, registering the object when its reference has none.
-    void acquire() { Registry::retain(__wrapper.GetRef(), static_cast<Impl*>(this)); }
+    void acquire() { __registration.retain(__wrapper.GetRef(), static_cast<Impl*>(this)); }
 
     // One use less; the last deletes the object (and an emptied registry).
     void release()
     {
         Impl* gone = nullptr;
-        if (Registry::release(__wrapper.GetRef(), gone) && gone)
+        if (__registration.release(__wrapper.GetRef(), gone) && gone)
             delete gone;
     }
 
@@ -96,6 +96,10 @@ protected:
 private:
     __TextInterned(__TextInterned const&);
     __TextInterned& operator=(__TextInterned const&);
+
+    // The registry entry this object counts in, kept from its first use: copies of public
+    // objects count there without a search.
+    typename Registry::Registration __registration;
 
     // The extra suite, then the text engine's; true when the class's own suite is held.
     static bool __suiteStep()

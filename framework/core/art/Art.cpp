@@ -84,16 +84,8 @@ void Art::__acquireSuites()
     acquireSuite<AITextFrameSuite>();
 }
 
-void Art::__makeFacets()
-{
-    __data->customArt = new CustomArt(this);
-    __data->mask = new MaskArt(this);
-    __data->mesh = new MeshArt(this);
-    __data->path = new PathArt(this);
-    __data->placed = new PlacedArt(this);
-    __data->raster = new RasterArt(this);
-    __data->text = new TextArt(this);
-}
+// The facet objects themselves come on first use (see __IntArtData::facet).
+void Art::__makeFacets() { __data->facets = true; }
 
 Art::Art() : __data(new __IntArtData) { __makeFacets(); }
 
@@ -103,11 +95,14 @@ Art::Art(ArtObject* handle) : __data(new __IntArtData)
     if (!handle)
         return;
     __acquireSuites();
-    retireDead(handle);
+    // One search: a live entry is joined where it was found.
     Registry::Entry* e = Registry::entry(handle);
     if (e && e->first && e->first->impl) {
-        __data->share(e->first);
-        return;
+        if (e->first->impl->__validFlag()) {
+            __data->join(e);
+            return;
+        }
+        retireDead(handle);
     }
     nuv::plugin::Art* impl = new nuv::plugin::Art(handle);
     __data->adoptAs(handle, impl);
@@ -118,9 +113,21 @@ Art::Art(nuv::plugin::Art*& impl) : __data(new __IntArtData)
     if (!impl || !impl->artHandle())
         return;
     __acquireSuites();
-    if (impl->__validFlag())
-        retireDead(impl->artHandle());
-    __data->adopt(impl, &nuv::plugin::Art::artHandle);
+    // One search when the handle is registered alive: impl gives way to the registered one.
+    ArtObject* handle = impl->artHandle();
+    Registry::Entry* e = Registry::entry(handle);
+    nuv::plugin::Art* registered = e && e->first ? e->first->impl : nullptr;
+    if (registered && (registered == impl || registered->__validFlag() || !impl->__validFlag())) {
+        if (registered != impl) {
+            delete impl;
+            impl = registered;
+        }
+        __data->join(e);
+    } else {
+        if (registered)
+            Registry::retire(handle);
+        __data->adoptAs(handle, impl);
+    }
     __makeFacets();
 }
 
@@ -157,7 +164,8 @@ Art::Art(ArtboardPoint const& anchor, TextOrientation orientation, PaintOrder or
     if (!currentDocument())
         return;
     AITextFrameSuite* frames = nuv::plugin::acquireSuite<AITextFrameSuite>();
-    nuv::plugin::Art* ref = prep ? prep->__impl() : nullptr;
+    // Disposed art is no reference: its handle may name other art by now.
+    nuv::plugin::Art* ref = prep ? prep->__live() : nullptr;
     AIArtHandle out = nullptr;
     if (!frames || !frames->NewPointText ||
         frames->NewPointText((ASInt16)__pubPaintOrderToIntPaintOrder(order), ref ? ref->artHandle() : nullptr,
@@ -270,13 +278,13 @@ UID* Art::uid() const
     return out;
 }
 
-CustomArt* Art::customArt() const { return __data ? __data->customArt : nullptr; }
-MaskArt* Art::mask() const { return __data ? __data->mask : nullptr; }
-MeshArt* Art::mesh() const { return __data ? __data->mesh : nullptr; }
-PathArt* Art::path() const { return __data ? __data->path : nullptr; }
-PlacedArt* Art::placed() const { return __data ? __data->placed : nullptr; }
-RasterArt* Art::raster() const { return __data ? __data->raster : nullptr; }
-TextArt* Art::text() const { return __data ? __data->text : nullptr; }
+CustomArt* Art::customArt() const { return __data ? __data->facet(__data->customArt, const_cast<Art*>(this)) : nullptr; }
+MaskArt* Art::mask() const { return __data ? __data->facet(__data->mask, const_cast<Art*>(this)) : nullptr; }
+MeshArt* Art::mesh() const { return __data ? __data->facet(__data->mesh, const_cast<Art*>(this)) : nullptr; }
+PathArt* Art::path() const { return __data ? __data->facet(__data->path, const_cast<Art*>(this)) : nullptr; }
+PlacedArt* Art::placed() const { return __data ? __data->facet(__data->placed, const_cast<Art*>(this)) : nullptr; }
+RasterArt* Art::raster() const { return __data ? __data->facet(__data->raster, const_cast<Art*>(this)) : nullptr; }
+TextArt* Art::text() const { return __data ? __data->facet(__data->text, const_cast<Art*>(this)) : nullptr; }
 
 void Art::select()
 {
@@ -761,8 +769,21 @@ void Art::reorder(PaintOrder order, Art const* prep)
 
 void Art::expand(ExpandOptions options, unsigned int steps)
 {
-    if (nuv::plugin::Art* i = __impl())
-        i->expand(__pubExpandOptsToIntExpandOpts(options), steps);
+    nuv::plugin::Art* i = __impl();
+    if (!i)
+        return;
+    ArtObject* before = i->artHandle();
+    i->expand(__pubExpandOptsToIntExpandOpts(options), steps);
+    // The expansion replaced the art: the entry follows it to the result's handle, and the old
+    // value, which the host may hand out again, is free for the art that gets it.
+    __IntArtData::Wrapper* w = __data->wrapper;
+    if (!w || w->key != before)
+        return;
+    if (!i->__validFlag()) {
+        Registry::retire(before);
+    } else if (i->artHandle() != before && Registry::rekey(before, i->artHandle())) {
+        w->key = i->artHandle();
+    }
 }
 
 void Art::rotate(Angle const& angle, bool children)

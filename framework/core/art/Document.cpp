@@ -40,7 +40,7 @@ Document::Document(AIDocumentHandle handle) : __data(new __IntDocData)
         return;
     __IntDocData::Registry::Entry* e = __IntDocData::Registry::entry(handle);
     if (e && e->first && e->first->impl) {
-        __data->share(e->first);
+        __data->join(e);
         return;
     }
     nuv::plugin::Document* impl = new nuv::plugin::Document(handle);

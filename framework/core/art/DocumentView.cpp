@@ -17,7 +17,7 @@ DocumentView::DocumentView(AIDocumentViewHandle view) : _data(new __IntDocViewDa
         return;
     __IntDocViewData::Registry::Entry* e = __IntDocViewData::Registry::entry(view);
     if (e && e->first && e->first->impl) {
-        _data->share(e->first);
+        _data->join(e);
         return;
     }
     nuv::plugin::DocumentView* impl = new nuv::plugin::DocumentView(view);

@@ -42,7 +42,7 @@ Layer::Layer(_t_AILayerOpaque* layer) : __data(new __IntLayerData)
         return;
     __IntLayerData::Registry::Entry* e = __IntLayerData::Registry::entry(layer);
     if (e && e->first && e->first->impl) {
-        __data->share(e->first);
+        __data->join(e);
         return;
     }
     nuv::plugin::Layer* impl = new nuv::plugin::Layer(layer);

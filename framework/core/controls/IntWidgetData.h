@@ -1,26 +1,20 @@
 #pragma once
-// The private record of a widget handle and the widget registry's bookkeeping: entries keyed by
-// widget id, each a wrapper of the container that all handles of one implementation share.
+// The private record of a widget handle: a shared-handle record keyed by widget id, whose
+// wrapper holds the container that all handles of one implementation share.
 //
-// Ids are reused as soon as a widget goes, so an entry never outlives its implementation: when
-// an implementation is deleted by another owner (a dialog's own buttons), its entry leaves the
-// registry and the handles still holding it keep an emptied wrapper that only they count.
-#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
+// Ids are reused as soon as a widget goes, so an entry never outlives its implementation under
+// its id: when an implementation is deleted by another owner (a dialog's own buttons), its entry
+// is retired from the registry and the handles still holding it keep an emptied container that
+// only they count.
 #include "framework/core/controls/WidgetContainer.h"
-#include "framework/core/foundation/RefCountWrapper.h"
+#include "framework/core/foundation/IntSharedData.h"
 
 namespace nuv {
 namespace core {
 
-class __IntWidgetData {
+class __IntWidgetData : public __IntSharedData<unsigned int, __WidgetContainer> {
 public:
-    typedef __RefCountWrapper<unsigned int, __WidgetContainer> Wrapper;
-    typedef nuv::plugin::RefCountMap<unsigned int, Wrapper*> Registry;
-
-    __IntWidgetData() : wrapper(nullptr) {}
-    virtual ~__IntWidgetData() { release(); }
-
-    __WidgetContainer* container() const { return wrapper ? wrapper->impl : nullptr; }
+    __WidgetContainer* container() const { return impl(); }
     nuv::plugin::Widget* widget() const
     {
         __WidgetContainer* c = container();
@@ -30,31 +24,16 @@ public:
     // Registers a new implementation under its id and holds it (one handle). The record owns impl
     // from here on.
     void registerNew(nuv::plugin::Widget* impl);
-    // Holds w as well (copy construction).
-    void share(Wrapper* w);
-    void share(__IntWidgetData const& other) { share(other.wrapper); }
-    // Self-assignment changes nothing; otherwise lets go, then shares other's wrapper.
-    void assign(__IntWidgetData const& other);
-    // Lets go; the last holder deletes the container and with it the implementation.
-    void release();
-
-    // One holder more or fewer of w, wherever w is counted.
-    static void hold(Wrapper* w);
-    static void drop(Wrapper* w);
-    // Holders of w, registered or emptied; 0 when unknown.
-    static int holders(Wrapper const* w);
-    // Marks w as holding the reference the handle lookup adds for an entry it created.
-    static void pin(Wrapper* w);
-
-    Wrapper* wrapper;
-
-private:
-    __IntWidgetData(__IntWidgetData const&);
-    __IntWidgetData& operator=(__IntWidgetData const&);
+    // Holds the entry of an implementation that exists already, registering it under its id when
+    // it has none; false (and empty) when its id is registered for another widget.
+    bool joinImpl(nuv::plugin::Widget* impl);
+    // One hold more on this record's entry, kept for the implementation's real owner and
+    // withdrawn when that owner deletes the implementation.
+    void pin();
 };
 
 // Called by an implementation widget as it goes: its registry entry, when it still names it, is
-// withdrawn, so that the registry never hands out a deleted implementation and its id can name
+// retired, so that the registry never hands out a deleted implementation and its id can name
 // another widget.
 void __widgetImplGone(nuv::plugin::Widget* impl);
 

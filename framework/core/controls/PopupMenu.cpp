@@ -63,7 +63,7 @@ void PopupMenu::__letGo()
 {
     // The last handle takes the public entries with it; the implementation's records are theirs.
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+    if (!c || !c->entriesData || _data->holders() >= 2)
         return;
     bool saved = nuv::plugin::__cleanupEntriesWidgetEntries;
     nuv::plugin::__cleanupEntriesWidgetEntries = false;

@@ -52,7 +52,7 @@ RadioButton::~RadioButton()
 {
     // The last handle takes whatever the shared container keeps for it.
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (c && c->entriesData && __IntWidgetData::holders(_data->wrapper) == 1) {
+    if (c && c->entriesData && _data->holders() == 1) {
         delete static_cast<nuv::plugin::RadioButtonGroup*>(c->entriesData);
         c->entriesData = nullptr;
     }

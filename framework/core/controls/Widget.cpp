@@ -272,8 +272,6 @@ Widget::HandleMaker Widget::__handleMaker(int implType)
 
 bool __pubWidgetFromIntWidget(nuv::plugin::Widget* impl, Widget*& handle, void*& wrapper)
 {
-    typedef __IntWidgetData::Wrapper Wrapper;
-    typedef __IntWidgetData::Registry Registry;
     if (!impl)
         return false;
     Widget::HandleMaker maker = Widget::__handleMaker(impl->type());
@@ -282,54 +280,25 @@ bool __pubWidgetFromIntWidget(nuv::plugin::Widget* impl, Widget*& handle, void*&
     handle = maker(impl);
     if (!handle)
         return false;
-    unsigned int id = (unsigned int)(uint16_t)impl->getID();
-    Registry::Entry* e = Registry::entry(id);
-    if (id != 0 && e && e->first && e->first->impl && e->first->impl->widget == impl) {
-        __IntWidgetData::hold(e->first);
-        wrapper = e->first;
-        return true;
-    }
-    __WidgetContainer* container = new __WidgetContainer(impl);
-    id = (unsigned int)(uint16_t)impl->getID();
-    e = Registry::entry(id);
-    Wrapper* w = nullptr;
-    if (e && e->first) {
-        if (e->first->impl != container) {
-            // The implementation asked about is not the container's to delete.
-            container->widget = nullptr;
-            delete container;
-        }
-        // Another widget without an id is registered under 0: it must not answer for this one.
-        if (!e->first->impl || e->first->impl->widget != impl)
-            return false;
-        w = e->first;
-    } else {
-        w = new Wrapper(id, container);
-    }
-    __IntWidgetData::hold(w);
-    wrapper = w;
+    // The new handle joins the implementation's entry (one search), or registers it.
+    if (!handle->_data->joinImpl(impl))
+        return false;
+    wrapper = handle->_data->wrapper;
     return true;
 }
 
 Widget* Widget::__lookup(nuv::plugin::Widget* impl)
 {
-    typedef __IntWidgetData::Wrapper Wrapper;
     Widget* handle = nullptr;
-    void* untyped = nullptr;
-    bool found = __pubWidgetFromIntWidget(impl, handle, untyped);
-    Wrapper* w = static_cast<Wrapper*>(untyped);
-    if (!found || !handle || !w) {
+    void* wrapper = nullptr;
+    if (!__pubWidgetFromIntWidget(impl, handle, wrapper) || !handle || !wrapper) {
         delete handle;
-        __IntWidgetData::drop(w);
         return nullptr;
     }
-    handle->_data->release();
-    handle->_data->wrapper = w;
-    if (__IntWidgetData::holders(w) < 2) {
+    if (handle->_data->holders() < 2) {
         // The entry was made here: it keeps one reference of its own for the implementation's
         // real owner, withdrawn when that owner deletes the implementation.
-        __IntWidgetData::hold(w);
-        __IntWidgetData::pin(w);
+        handle->_data->pin();
     }
     return handle;
 }

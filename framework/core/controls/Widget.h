@@ -109,8 +109,8 @@ protected:
     friend class __WindowContainerID;
 };
 
-// Finds or makes the registry entry of an existing implementation and a new empty handle of its
-// public class; the handle lookup connects the two.
+// A new handle of an existing implementation's public class, holding that implementation's
+// registry entry (registered under its id when it had none); wrapper is the entry's, borrowed.
 bool __pubWidgetFromIntWidget(nuv::plugin::Widget* impl, Widget*& handle, void*& wrapper);
 
 }  // namespace core

@@ -104,7 +104,7 @@ MenuGroup::MenuGroup(AIMenuGroup group, AIMenuItemHandle item) : _container(new 
         return;
     Registry::Entry* e = Registry::entry(group);
     if (e && e->first)
-        _container->share(e->first);
+        _container->join(e);
     else
         _container->share(new Wrapper(group, new __IntMenuGroupData(group, nullptr)));
     __IntMenuGroupData* record = _container->impl();
@@ -137,7 +137,7 @@ MenuGroup::MenuGroup(MenuGroup const& other) : _container(new __IntMenuGroupCont
         return;
     Registry::Entry* e = Registry::entry(group);
     if (e && e->first)
-        _container->share(e->first);
+        _container->join(e);
     else
         _container->share(new Wrapper(group, new __IntMenuGroupData(group, nullptr)));
 }
@@ -190,7 +190,7 @@ void MenuGroup::__register(AIMenuGroup group, AIMenuItemHandle item)
 {
     Registry::Entry* e = Registry::entry(group);
     if (e && e->first)
-        _container->share(e->first);
+        _container->join(e);
     else
         _container->share(new Wrapper(group, new __IntMenuGroupData(group, item)));
 }
@@ -220,7 +220,7 @@ MenuGroup& MenuGroup::operator=(MenuGroup const& other)
         return *this;
     Registry::Entry* e = Registry::entry(group);
     if (e && e->first)
-        _container->share(e->first);
+        _container->join(e);
     else
         _container->share(new Wrapper(group, new __IntMenuGroupData(group, nullptr)));
     return *this;

@@ -55,7 +55,7 @@ void __IntMenuItemContainer::hold(AIMenuItemHandle handle)
         return;
     Registry::Entry* e = Registry::entry(handle);
     if (e && e->first)
-        share(e->first);
+        join(e);
     else
         share(new Wrapper(handle, new __IntMenuItemData(handle, nullptr)));
 }

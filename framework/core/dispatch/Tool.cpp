@@ -75,7 +75,7 @@ Tool::Tool(void const* aiToolHandle) : _data(new __IntToolData)
     AIToolHandle handle = static_cast<AIToolHandle>(const_cast<void*>(aiToolHandle));
     __IntToolData::Registry::Entry* e = handle ? __IntToolData::Registry::entry(handle) : nullptr;
     if (e && e->first && e->first->impl)
-        _data->share(e->first);
+        _data->join(e);
 }
 
 Tool::~Tool() { delete _data; }

@@ -42,10 +42,9 @@ public:
             release();
             return false;
         }
-        Wrapper* w = nullptr;
         typename Registry::Entry* e = Registry::entry(key);
         if (e && e->first) {
-            w = e->first;
+            Wrapper* w = e->first;
             if (!w->impl) {
                 // Destroyed while copies were still held: impl is now the live one for that
                 // handle. Deleting it would hand the caller back a null pointer.
@@ -54,10 +53,10 @@ public:
                 delete impl;
                 impl = w->impl;
             }
+            hold(w, e);
         } else {
-            w = new Wrapper(key, impl);
+            hold(new Wrapper(key, impl), nullptr);
         }
-        hold(w, nullptr);
         return true;
     }
 
@@ -76,6 +75,9 @@ public:
 
     // Holds w as well, found by its key. A key that has gone from the registry is entered again.
     void share(Wrapper* w) { hold(w, nullptr); }
+    // A join by host handle: holds the wrapper of the entry the caller has just looked up,
+    // counting there (one search in all, the caller's).
+    void join(typename Registry::Entry* e) { hold(e ? e->first : nullptr, e && e->first ? e : nullptr); }
     // Copy construction: counted in other's entry without a search.
     void share(__IntSharedData const& other) { hold(other.wrapper, other.wrapper ? other.entry : nullptr); }
 
@@ -141,6 +143,12 @@ public:
             return !ha && !hb;
         return ha == hb;
     }
+
+    // Holders of the entry this record counts in (copies, and any hold of the registry's own);
+    // 0 for an empty record. No search.
+    int holders() const { return entry ? entry->second : 0; }
+    // The registry entry this record counts in, null for an empty record.
+    typename Registry::Entry* heldEntry() const { return entry; }
 
     Wrapper* wrapper;
 

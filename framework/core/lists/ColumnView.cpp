@@ -150,7 +150,7 @@ void ColumnView::__register(nuv::plugin::ColumnView* impl, std::vector<ColumnEnt
 void ColumnView::__letGo()
 {
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+    if (!c || !c->entriesData || _data->holders() >= 2)
         return;
     bool saved = nuv::plugin::__cleanupColumnEntriesWidgetEntries;
     nuv::plugin::__cleanupColumnEntriesWidgetEntries = false;

@@ -71,7 +71,7 @@ void ListView::__register(nuv::plugin::ListView* impl, std::vector<ListEntry> co
 void ListView::__letGo()
 {
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (!c || !c->entriesData || __IntWidgetData::holders(_data->wrapper) >= 2)
+    if (!c || !c->entriesData || _data->holders() >= 2)
         return;
     bool saved = nuv::plugin::__cleanupEntriesWidgetEntries;
     nuv::plugin::__cleanupEntriesWidgetEntries = false;

@@ -82,7 +82,7 @@ Flyout::~Flyout()
 {
     EntriesKept kept;
     __WidgetContainer* c = _data ? _data->container() : nullptr;
-    if (c && c->entriesData && __IntWidgetData::holders(_data->wrapper) < 2) {
+    if (c && c->entriesData && _data->holders() < 2) {
         __IntFlyoutData* record = static_cast<__IntFlyoutData*>(c->entriesData);
         nuv::plugin::PopupMenu* menu = dynamic_cast<nuv::plugin::PopupMenu*>(c->widget);
         if (menu && __flyoutMenuHeldByPanels(menu, nullptr)) {

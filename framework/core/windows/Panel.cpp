@@ -71,7 +71,7 @@ Panel::Panel(nuv::plugin::Panel* impl) : Window()
     if (impl && it != __panelToIDNumMap.end() && __panelOfWindow(it->second) == impl) {
         __IntWindowData::Registry::Entry* e = __IntWindowData::Registry::entry(it->second);
         if (e && e->first)
-            _data->share(e->first);
+            _data->join(e);
     }
 }
 
