@@ -81,11 +81,17 @@ IllustratorArray* IllustratorArray::__adopt(_AIArray* handle)
 {
     if (!handle)
         return nullptr;
+    // One search: a registered wrapper is counted where it was found.
     Registry::Entry* e = Registry::entry(handle);
-    AIArraySuite* s = arraySuite();
-    if (e && e->first && s && s->Release)
-        s->Release(handle);
-    return acquire(handle);
+    if (e && e->first) {
+        AIArraySuite* s = arraySuite();
+        if (s && s->Release)
+            s->Release(handle);
+        return acquire(e->first);
+    }
+    IllustratorArray* fresh = new IllustratorArray(handle);
+    fresh->acquire();
+    return fresh;
 }
 
 IllustratorArray* IllustratorArray::__acquire(IllustratorDictionary* dict, std::string const& key)

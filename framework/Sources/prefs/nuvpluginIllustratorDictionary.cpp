@@ -110,11 +110,17 @@ IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle)
 {
     if (!handle)
         return nullptr;
+    // One search: a registered wrapper is counted where it was found.
     Registry::Entry* e = Registry::entry(handle);
-    AIDictionarySuite* s = dictSuite();
-    if (e && e->first && s && s->Release)
-        s->Release(handle);
-    return acquire(handle);
+    if (e && e->first) {
+        AIDictionarySuite* s = dictSuite();
+        if (s && s->Release)
+            s->Release(handle);
+        return acquire(e->first);
+    }
+    IllustratorDictionary* fresh = new IllustratorDictionary(handle);
+    fresh->acquire();
+    return fresh;
 }
 
 IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)
