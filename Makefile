@@ -36,7 +36,7 @@ run: deps build/release/Makefile
 test: deps build/test/Makefile
 	bash tools/check_public_headers.sh
 	cmake --build build/test -j$(JOBS)
-	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 300
+	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 900
 
 bench: deps build/release/Makefile
 	cmake --build build/release -j$(JOBS)

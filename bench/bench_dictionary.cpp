@@ -3,7 +3,9 @@
 // of 10, 1,000 and 100,000 entries; (2) Dictionary(handle) joining the shared wrapper while 1,
 // 1,000 or 100,000 wrappers are registered, against copying a std::shared_ptr; (3) quickSort of
 // 100, 1,000 and 10,000 integers in place through the host, against std::sort of the values
-// copied out; (4) copying an ArtStyle of 1, 10 and 100 paint fields (each copy parses anew).
+// copied out, and of 1,000, 10,000 and 40,000 equal integers; (4) clear() of arrays of 1,000,
+// 10,000 and 40,000 integers, against appending them; (5) copying an ArtStyle of 1, 10 and 100
+// paint fields (each copy parses anew).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -154,6 +156,54 @@ void BM_StdSortCopied(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StdSortCopied)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// quickSort of n equal integers (already in order, so each run sorts the same array), against the
+// shuffled ones above. Arg: n (1,000, 10,000, 40,000).
+void BM_QuickSortEqual(benchmark::State& state)
+{
+    Fixture f;
+    nuv::core::ai::Array a;
+    for (long i = 0; i < state.range(0); ++i)
+        a.appendEntry(nuv::core::ai::Entry::FromInt(7));
+    nuv::plugin::IllustratorArray* impl = nuv::core::ai::__accessImpl(a);
+    for (auto _ : state)
+        impl->quickSort(0, impl->count() - 1);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_QuickSortEqual)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+// clear() of an array of n integers, against appending them (the setup it undoes). Arg: n (1,000,
+// 10,000, 40,000).
+void BM_ArrayClear(benchmark::State& state)
+{
+    Fixture f;
+    nuv::core::ai::Array a;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (long i = 0; i < state.range(0); ++i)
+            a.appendEntry(nuv::core::ai::Entry::FromInt(i));
+        state.ResumeTiming();
+        if (!a.clear())
+            state.SkipWithError("clear failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ArrayClear)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
+
+void BM_ArrayAppend(benchmark::State& state)
+{
+    Fixture f;
+    nuv::core::ai::Array a;
+    for (auto _ : state) {
+        for (long i = 0; i < state.range(0); ++i)
+            a.appendEntry(nuv::core::ai::Entry::FromInt(i));
+        state.PauseTiming();
+        a.clear();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ArrayAppend)->Arg(1000)->Arg(10000)->Arg(40000)->Unit(benchmark::kMicrosecond);
 
 void BM_ArtStyleCopy(benchmark::State& state)
 {

@@ -1,15 +1,18 @@
 // A host message through PluginMain and the dispatchers, against a bare string comparison and a
-// function-pointer call; a notification fanned out to 1, 10 and 100 notifiers of its type.
+// function-pointer call; a notification fanned out to 1, 10 and 100 notifiers of its type; one pass
+// of the artboard watcher over 100 and 1,000 artboards.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/dispatch/Timer.h"
+#include "platform/host/ArtboardSuite.h"
 #include "platform/host/Host.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
@@ -106,6 +109,41 @@ void BM_NotificationFanOut(benchmark::State& state)
     host.quit();
 }
 BENCHMARK(BM_NotificationFanOut)->Args({1, 0})->Args({10, 0})->Args({100, 0})->Args({1, 100});
+
+// One working pass of the artboard watcher (three timer ticks) over a document of n artboards,
+// with all four artboard events watched and nothing changing. Arg: n (100, 1,000). Items are
+// artboards.
+void BM_ArtboardWatcherPass(benchmark::State& state)
+{
+    host::Host host;
+    host.loadPlugin(PluginMain, "Bench");
+    host.launch();
+    AIDocumentHandle doc = host.newDocument("doc");
+    host.setCurrentDocument(doc);
+    int n = (int)state.range(0);
+    for (int i = 0; i < n; ++i)
+        host::addArtboard(doc, "AB" + std::to_string(i), AIRealRect{(AIReal)(600 * i), 0, (AIReal)(600 * i + 500), -500});
+    Counter c;
+    std::vector<nuv::core::Notifier> notifiers;
+    nuv::core::Dispatcher* d = nuv::core::Plugin::instance()->dispatcher();
+    for (nuv::core::NotifierType type :
+         {nuv::core::ArtboardAddedNotifierType, nuv::core::ArtboardRemovedNotifierType,
+          nuv::core::ArtboardChangedNotifierType, nuv::core::CurrentArtboardChangedNotifierType}) {
+        notifiers.emplace_back(type, nuv::core::__Callback<Counter>(&c, &Counter::hit));
+        d->registerNotifier(notifiers.back());
+    }
+    host.advance(3.0 / 60.0);  // takes the picture
+    for (auto _ : state)
+        host.advance(3.0 / 60.0);
+    if (c.n != 0)
+        state.SkipWithError("an artboard event fired");
+    state.SetItemsProcessed(state.iterations() * n);
+    for (auto& notifier : notifiers)
+        d->unregisterNotifier(notifier);
+    notifiers.clear();
+    host.quit();
+}
+BENCHMARK(BM_ArtboardWatcherPass)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

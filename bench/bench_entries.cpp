@@ -1,5 +1,6 @@
 // The entry controls against AppKit and the standard library doing the bare part of their work:
-// (1) the public setEntries of a pop-up menu against adding the same titles to an NSMenu; (2) a
+// (1) the public setEntries of a pop-up menu against adding the same titles to an NSMenu, and
+// pushing them one at a time against that setEntries; (2) a
 // font menu over the host's fonts (a tenth of the names twice) against a set of the names; (3) one
 // key typed into a text view, from key-down to its value-changing callback, against inserting the
 // character into an NSTextView directly.
@@ -76,6 +77,27 @@ void BM_PopupSetEntries(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PopupSetEntries)->Arg(100)->Arg(1000)->Arg(10000)->Complexity();
+
+// The same entries pushed one at a time into an empty menu: each push adds its item alone, so n
+// pushes cost about what one setEntries of n does (BM_PopupSetEntries is the baseline).
+void BM_PopupPushEntries(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<nuv::core::ListEntry> entries;
+    for (std::string const& name : titles(state.range(0)))
+        entries.push_back(nuv::core::ListEntry(name, name, nullptr, true));
+    nuv::core::PopupMenu menu(nuv::core::Point(0, 0), 100);
+    for (auto _ : state) {
+        NSAutoreleasePool* pool = NSAutoreleasePool::push();
+        menu.clearEntries();
+        for (nuv::core::ListEntry const& e : entries)
+            menu.pushEntry(e);
+        pool->drain();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PopupPushEntries)->Arg(100)->Arg(1000)->Arg(3000)->Complexity();
 
 std::vector<std::string> fontNames(long n)
 {

@@ -8,6 +8,8 @@
 // - getIntersections of an open path of four straight segments crossed by N straight lines, against
 //   reading the same segments from the host and intersecting every pair directly; Arg: N (10, 100,
 //   1,000). Items are lines.
+// - getIntersections of a zigzag path of N straight segments with itself, against the same pairs
+//   intersected directly; Arg: N (10, 100, 400). Items are segments.
 // - A path's length (adaptive, flatness 0.01) and area (exact) as the host measures them, against
 //   the outline flattened into 32 chords a curved segment and measured as a polygon; Arg: N curved
 //   segments (4, 32, 256). Items are segments.
@@ -315,6 +317,80 @@ void BM_SegmentPairsDirect(benchmark::State& state)
 }
 BENCHMARK(BM_SegmentPairsDirect)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// getIntersections of a zigzag path of n straight segments with itself: it crosses itself
+// nowhere, so the work is the search alone. Counter reads: the host's seg point reads a call.
+// Against the same segments read from the host once and every pair of pieces intersected
+// directly. Arg: n (10, 100, 400). Items are segments.
+struct Zigzag {
+    AIArtHandle handle;
+    std::unique_ptr<Art> art;
+
+    explicit Zigzag(int n)
+    {
+        std::vector<AIPathSegment> segs;
+        for (int i = 0; i <= n; ++i) {
+            AIRealPoint p{10.0f * (float)i, (i % 2) ? 10.0f : 0.0f};
+            segs.push_back(AIPathSegment{p, p, p, true});
+        }
+        handle = Crossed::openPath(env().doc().layers.nth(0)->group, segs);
+        art.reset(new Art(handle));
+    }
+    ~Zigzag()
+    {
+        art.reset();
+        env().doc().tree.dispose(handle);
+    }
+};
+
+void BM_GetIntersectionsWithItself(benchmark::State& state)
+{
+    gPopulation.reset();
+    Zigzag z((int)state.range(0));
+    int reads0 = env().doc().calls("GetPathSegments");
+    for (auto _ : state) {
+        std::vector<HitData*> hits = z.art->path()->getIntersections(*z.art, false);
+        if (!hits.empty())
+            state.SkipWithError("the zigzag crosses itself");
+        for (HitData* h : hits)
+            delete h;
+    }
+    state.counters["reads"] =
+        benchmark::Counter((double)(env().doc().calls("GetPathSegments") - reads0) / (double)state.iterations());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_GetIntersectionsWithItself)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+void BM_SelfPairsDirect(benchmark::State& state)
+{
+    gPopulation.reset();
+    Zigzag z((int)state.range(0));
+    AIPathSuite* s = nuv::plugin::acquireSuite<AIPathSuite>();
+    for (auto _ : state) {
+        int crossings = 0;
+        ASInt16 count = 0;
+        s->GetPathSegmentCount(z.handle, &count);
+        std::vector<AIPathSegment> mine((size_t)count);
+        s->GetPathSegments(z.handle, 0, count, mine.data());
+        for (int i = 0; i + 1 < count; ++i) {
+            AIRealPoint a = mine[(size_t)i].p, b = mine[(size_t)i + 1].p;
+            for (int j = i + 2; j + 1 < count; ++j) {
+                AIRealPoint p = mine[(size_t)j].p, q = mine[(size_t)j + 1].p;
+                double d = (b.h - a.h) * (q.v - p.v) - (b.v - a.v) * (q.h - p.h);
+                if (d == 0)
+                    continue;
+                double t = ((p.h - a.h) * (q.v - p.v) - (p.v - a.v) * (q.h - p.h)) / d;
+                double u = ((p.h - a.h) * (b.v - a.v) - (p.v - a.v) * (b.h - a.h)) / d;
+                if (t >= 0 && t <= 1 && u >= 0 && u <= 1)
+                    ++crossings;
+            }
+        }
+        if (crossings != 0)
+            state.SkipWithError("the zigzag crosses itself");
+        benchmark::DoNotOptimize(crossings);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SelfPairsDirect)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)
 {

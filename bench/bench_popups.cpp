@@ -3,7 +3,8 @@
 // controls of which 0, 1 or 5 are custom widgets (each synchronisation takes a new picture of
 // every custom widget); and one mouse move over a copied custom widget, forwarded to the panel's
 // widget (its callback, then a full synchronisation with the picture), against running the
-// panel widget's callback directly.
+// panel widget's callback directly; and deleting n controls while a pop-up mirrors a panel of n
+// controls, against deleting them while no pop-up does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -216,6 +217,29 @@ void BM_PanelCallbackDirectly(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PanelCallbackDirectly);
+
+// n controls deleted while a pop-up shows copies of a panel of n controls (second argument 1), or
+// while no pop-up does (0): finding that a control has no copies is a look-up, not a scan.
+void BM_DeleteControls(benchmark::State& state)
+{
+    long n = state.range(0);
+    Stage stage;
+    stage.addPlain(n);
+    if (state.range(1))
+        stage.fill();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<np::Widget>> doomed;
+        for (long i = 0; i < n; ++i)
+            doomed.emplace_back(new np::Label(Point(0, 0), 80, "Gone"));
+        state.ResumeTiming();
+        NSAutoreleasePool* local = NSAutoreleasePool::push();
+        doomed.clear();
+        local->drain();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_DeleteControls)->Args({100, 0})->Args({100, 1})->Args({1600, 0})->Args({1600, 1});
 
 }  // namespace
 

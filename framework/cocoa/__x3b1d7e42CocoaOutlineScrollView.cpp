@@ -6,6 +6,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineView.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "platform/appkit/NSAutoreleasePool.h"
 #include "platform/appkit/NSArray.h"
 #include "platform/appkit/NSCell.h"
 #include "platform/appkit/NSTableColumn.h"
@@ -96,11 +97,15 @@ void __x3b1d7e42CocoaOutlineScrollView::__autosizeAllColumns()
         NSUInteger index = table->tableColumns()->indexOfObject(column);
         CGFloat rowHeight = table->rowHeight();
         CGFloat width = 0;
-        for (NSInteger row = 0; row < table->numberOfRows(); ++row)
+        for (NSInteger row = 0; row < table->numberOfRows(); ++row) {
+            // Each prepared cell is given back at once, not kept until the caller's pool drains.
+            NSAutoreleasePool* pool = NSAutoreleasePool::push();
             if (NSCell* cell = table->preparedCellAtColumn_row(NSInteger(index), row))
                 width = std::max(width, cell->cellSizeForBounds(NSMakeRect(0, 0, std::numeric_limits<CGFloat>::infinity(),
                                                                              rowHeight))
                                             .width);
+            pool->drain();
+        }
         column->setWidth(width);
     }
 }

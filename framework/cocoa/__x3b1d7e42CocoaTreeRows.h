@@ -85,10 +85,8 @@ void reportExpansion(View* view, NSNotification* notification, bool expanded)
     view->__setExpansionEntry(data->entry());
     if (nuv::utils::Callback* callback = view->expansionCallback()) {
         nuv::plugin::Widget::_lastEntryExpansionWidget = view;
-        nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
-        app->pushContext();
-        callback->execute();
-        app->popContext();
+        if (!nuv::plugin::Widget::__runCallback(view, callback))
+            return;
     }
     view->__setExpansionEntry(nullptr);
 }

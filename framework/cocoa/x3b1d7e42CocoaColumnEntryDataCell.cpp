@@ -44,10 +44,9 @@ void x3b1d7e42CocoaColumnEntryDataCell::__imageClicked(NSView* view)
         cv->__setClicked(__entry, __index);
         if (nuv::utils::Callback* callback = cv->imageClickCallback()) {
             nuv::plugin::Widget::_lastImageClickWidget = cv;
-            nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
-            app->pushContext();
-            callback->execute();
-            app->popContext();
+            // The callback may delete the view (and this cell with it).
+            if (!nuv::plugin::Widget::__runCallback(cv, callback))
+                return;
         }
         cv->__setClicked(nullptr, -1);
     }

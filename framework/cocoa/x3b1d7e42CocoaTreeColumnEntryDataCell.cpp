@@ -44,10 +44,9 @@ void x3b1d7e42CocoaTreeColumnEntryDataCell::__imageClicked(NSView* view)
         hcv->__setClicked(__entry, __index);
         if (nuv::utils::Callback* callback = hcv->imageClickCallback()) {
             nuv::plugin::Widget::_lastImageClickWidget = hcv;
-            nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
-            app->pushContext();
-            callback->execute();
-            app->popContext();
+            // The callback may delete the view (and this cell with it).
+            if (!nuv::plugin::Widget::__runCallback(hcv, callback))
+                return;
         }
         hcv->__setClicked(nullptr, -1);
     }

@@ -38,10 +38,9 @@ void x3b1d7e42CocoaTreeEntryDataCell::__imageClicked(NSView* view)
         hv->__setClickedEntry(__entry);
         if (nuv::utils::Callback* callback = hv->imageClickCallback()) {
             nuv::plugin::Widget::_lastImageClickWidget = hv;
-            nuv::plugin::Illustrator* app = nuv::plugin::Illustrator::instance();
-            app->pushContext();
-            callback->execute();
-            app->popContext();
+            // The callback may delete the view (and this cell with it).
+            if (!nuv::plugin::Widget::__runCallback(hv, callback))
+                return;
         }
         hv->__setClickedEntry(nullptr);
     }

@@ -118,8 +118,9 @@ AIErr uuSetArtUIDName(AIArtHandle art, AIUnicodeStringRef name)
     return e;
 }
 
-// The base itself when free, else the base followed by "_" and the first free number from 2.
-AIErr uuMakeUniqueNameFromBase(AIUnicodeStringRef base, AIUnicodeStringRef* name)
+// The base itself when free, else the base followed by "_" and the first free number from 2. A
+// name that art's own identifier has is free for it.
+AIErr uuMakeUniqueNameFromBase(AIArtHandle art, AIUnicodeStringRef base, AIUnicodeStringRef* name)
 {
     if (name)
         *name = nullptr;
@@ -129,8 +130,14 @@ AIErr uuMakeUniqueNameFromBase(AIUnicodeStringRef base, AIUnicodeStringRef* name
     std::string text;
     if (!name || !readHostString(base, text) || text.empty())
         return kSPBadParameterError;
+    ArtNode* node = art ? d->tree.node(art) : nullptr;
+    AIUIDRef own = node ? static_cast<AIUIDRef>(node->uid) : nullptr;
+    auto taken = [&](std::string const& candidate) {
+        AIUIDRef owner = d->uids.named(candidate);
+        return owner && owner != own;
+    };
     std::string out = text;
-    for (int n = 2; d->uids.named(out); ++n)
+    for (int n = 2; taken(out); ++n)
         out = text + "_" + std::to_string(n);
     return makeHostString(out, name);
 }

@@ -15,5 +15,6 @@ struct AIUIDUtilsSuite {
     // refused.
     AIErr (*SetArtUIDName)(AIArtHandle art, AIUnicodeStringRef name);
     // A name no identifier of the document has, made from base; a new host string for the caller.
-    AIErr (*MakeUniqueNameFromBase)(AIUnicodeStringRef base, AIUnicodeStringRef* name);
+    // The current name of art (null: none) does not count as taken: art may keep its own name.
+    AIErr (*MakeUniqueNameFromBase)(AIArtHandle art, AIUnicodeStringRef base, AIUnicodeStringRef* name);
 };

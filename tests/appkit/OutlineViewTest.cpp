@@ -404,7 +404,9 @@ TEST_F(OutlineViewTest, CellsCopyTheirAttributesAndStandardTrackingEndsAtOnceOnA
     // A release handed to the standard tracking ends it without taking any queued input.
     NSEvent* up = NSEvent::mouseEventWithType_location_modifierFlags_timestamp_windowNumber_context_eventNumber_clickCount_pressure(
         NSEventTypeLeftMouseUp, NSMakePoint(15, 15), 0, 0, window->windowNumber(), nullptr, 0, 1, 1);
-    NSApplication::sharedApplication()->enqueueEvent(up->copy());
+    NSEvent* queued = up->copy();
+    NSApplication::sharedApplication()->enqueueEvent(queued);
+    queued->release();
     EXPECT_TRUE(cell->trackMouse_inRect_ofView_untilMouseUp(up, NSMakeRect(0, 0, 1000, 1000), window->contentView(), true));
     EXPECT_TRUE(NSApplication::sharedApplication()->hasQueuedEvents());
     NSApplication::sharedApplication()->reset();

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -88,6 +89,92 @@ TEST_F(ArtRegistry, ReusedHandleValueGetsAFreshImplementation)
     EXPECT_FALSE(old.valid());
     EXPECT_NE(old.__impl(), fresh.__impl());
     EXPECT_EQ(1, Registry::count(h));
+}
+
+// With the host handing freed values out again, a stale object never reaches the art that gets
+// its value: expanded art takes its entry along, and disposed art is no reference.
+TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
+{
+    host::ArtTree::reuseFreedHandles(true);
+    // The group the reused value's art goes into, so that a placement beside it shows.
+    AIArtHandle box = add(kArtTypeGroup, layerGroup());
+    auto reuse = [&](AIArtHandle freed) {
+        AIArtHandle again = add(kArtTypePath, box);
+        EXPECT_EQ(freed, again);
+        return again;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Art& stale, AIArtHandle reused)> use;
+        std::function<void(AIArtHandle reused, Art& stale)> check;
+    } cases[] = {
+        {"expand: the entry follows the result",
+         [&](Art&, AIArtHandle) {},
+         [&](AIArtHandle reused, Art& stale) {
+             Art fresh(reused);
+             EXPECT_NE(stale.__impl(), fresh.__impl());
+             EXPECT_TRUE(fresh.dispose());
+             EXPECT_TRUE(stale.valid());
+             EXPECT_EQ(GroupArtType, stale.artType());
+             EXPECT_EQ(stale.__impl(), Art(stale.aiArtHandle()).__impl());
+         }},
+        {"creation beside disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Art made(PathArtType, AbovePaintOrder, &stale);
+             ASSERT_FALSE(made.isEmpty());
+             EXPECT_NE(box, doc().art(made.aiArtHandle())->parent);
+         },
+         nullptr},
+        {"duplicate beside disposed art",
+         [&](Art& stale, AIArtHandle) {
+             std::unique_ptr<Art> copy(Art(add(kArtTypePath, layerGroup())).duplicate(AbovePaintOrder, &stale));
+             ASSERT_TRUE(copy);
+             EXPECT_NE(box, doc().art(copy->aiArtHandle())->parent);
+         },
+         nullptr},
+        {"reorder beside disposed art",
+         [&](Art& stale, AIArtHandle) {
+             AIArtHandle moved = add(kArtTypePath, layerGroup());
+             Art(moved).reorder(AbovePaintOrder, &stale);
+             EXPECT_EQ(layerGroup(), doc().art(moved)->parent);
+         },
+         nullptr},
+        {"point text beside disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Art text(ArtboardPoint(10, -10), HorizontalTextOrientation, AbovePaintOrder, &stale);
+             ASSERT_FALSE(text.isEmpty());
+             EXPECT_NE(box, doc().art(text.aiArtHandle())->parent);
+         },
+         nullptr},
+        {"iterator begun on disposed art",
+         [&](Art&, AIArtHandle) {},
+         nullptr},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle h = add(kArtTypePath, layerGroup());
+        Art stale(h);
+        Art::Iterator it = stale.begin();
+        bool expanding = std::string(c.name).rfind("expand", 0) == 0;
+        if (expanding) {
+            stale.expand(Art::StrokeExpandOption, 0);
+            ASSERT_NE(h, stale.aiArtHandle());
+        } else {
+            ASSERT_TRUE(stale.dispose());
+        }
+        AIArtHandle reused = reuse(h);
+        c.use(stale, reused);
+        if (c.check)
+            c.check(reused, stale);
+        if (!expanding) {
+            std::unique_ptr<Art> first(it.art());
+            ASSERT_TRUE(first);
+            EXPECT_FALSE(first->valid());
+            EXPECT_NE(Art(reused).__impl(), first->__impl());
+        }
+        if (doc().tree.node(reused))
+            doc().disposeArt(reused);
+    }
 }
 
 TEST_F(ArtTree, CreationByPaintOrder)

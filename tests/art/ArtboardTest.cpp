@@ -55,8 +55,18 @@ TEST_F(Artboards, ObjectsFollowTheirIndexAndDisposeReachesEveryCopy)
         EXPECT_FALSE(x->dispose());
     }
     EXPECT_FALSE(a == a);
-    // A new object for the index joins the invalid implementation while it is held.
-    EXPECT_EQ("", at(0).name());
+    // A disposed object does not blank live look-ups of its index: they answer the host's
+    // artboard there, by index, by title and for art on it.
+    EXPECT_EQ("AB2", at(0).name());
+    EXPECT_TRUE(at(0).valid());
+    std::unique_ptr<Artboard> titled = current()->artboardByTitle("AB2");
+    ASSERT_TRUE(titled);
+    EXPECT_EQ("AB2", titled->name());
+    Art onIt(add(kArtTypePath, layerGroup(), AIRealRect{420, 60, 440, 40}));
+    std::unique_ptr<Artboard> under(onIt.artboard());
+    ASSERT_TRUE(under);
+    EXPECT_EQ("AB2", under->name());
+    EXPECT_FALSE(a.valid());
     a = Artboard();
     b = Artboard();
     EXPECT_EQ("AB2", at(0).name());

@@ -1,4 +1,5 @@
 #include "framework/core/art/Grid.h"
+#include "framework/core/art/Layer.h"
 #include "platform/host/DocumentViewSuite.h"
 #include "tests/art/DocumentFixture.h"
 
@@ -80,6 +81,27 @@ TEST_F(GridSettings, OneSetterChangesOneMember)
     EXPECT_TRUE(grid().behindArt());
     grid().setBehindArt(false);
     EXPECT_FALSE(settings().behindArt);
+}
+
+// Components outside 0..1 are clamped before they become 16-bit numbers, for the grid's colours
+// and a layer's alike.
+TEST_F(GridSettings, ColourComponentsOutOfRangeAreClamped)
+{
+    AILayerHandle first = doc().layers.nth(0);
+    Layer layer(first);
+    struct Case {
+        double in;
+        ASUInt16 out;
+    } cases[] = {{1.00001, 65535}, {7.5, 65535}, {-0.1, 0}, {-1e9, 0}, {0.5, 32768}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.in);
+        grid().setLightColor(Color(c.in, 0, 0, 1));
+        grid().setDarkColor(Color(0, 0, c.in, 1));
+        layer.setColor(Color(c.in, c.in, c.in, 1));
+        EXPECT_EQ(c.out, settings().lightColor.red);
+        EXPECT_EQ(c.out, settings().darkColor.blue);
+        EXPECT_EQ(c.out, first->color.red);
+    }
 }
 
 TEST_F(GridSettings, RefusedSettingsReadAsZerosAndNothingIsWritten)

@@ -76,6 +76,10 @@ TEST_F(HitDataTest, ToleranceRules)
         {"anchor within tol", 10, 1.99, AnchorPointRequest, 2, false, 1, HitData::AnchorPointHitType},
         {"segment exactly tol away", 5, 2, SegmentRequest, 2, false, 1, HitData::SegmentHitType},
         {"segment beyond tol", 5, 2.01, SegmentRequest, 2, false, 1, HitData::NoHitType},
+        // Beyond a straight segment's end the distance is to its end, not to its line.
+        {"2.15 past the path's end", 21.5, 1.54, AnchorAndSegmentRequest, 2, false, 1, HitData::NoHitType},
+        {"past the end, within tol of it", 21, 1, SegmentRequest, 2, false, 1, HitData::SegmentHitType},
+        {"beside the start, beyond tol", -1.5, 1.5, SegmentRequest, 2, false, 1, HitData::NoHitType},
         {"negative tolerance", 5, 2, SegmentRequest, -2, false, 1, HitData::SegmentHitType},
         {"view units at 200 %", 5, 1, SegmentRequest, 2, true, 2, HitData::SegmentHitType},
         {"view units at 200 %, beyond", 5, 1.5, SegmentRequest, 2, true, 2, HitData::NoHitType},

@@ -342,3 +342,21 @@ TEST_F(LayerConversion, OnlyASublayerWithoutSublayersBecomesAGroup)
     EXPECT_TRUE(a1a.convertToGroup());
     EXPECT_EQ(A1->group, doc().art(A1a->group)->parent);
 }
+
+// A sublayer the host (or another plug-in) turns into a group: the layer held answers as disposed
+// and reaches neither the parent layer nor the group art.
+TEST_F(LayerConversion, ASublayerTurnedIntoAGroupBehindOurBackAnswersAsDisposed)
+{
+    AIArtHandle kept = add(kArtTypePath, A->group);
+    AIArtHandle group = A2->group;
+    Layer held(A2);
+    ASSERT_EQ("A2", held.name());
+    ASSERT_TRUE(doc().layers.changeToGroup(A2));
+    EXPECT_FALSE(held.valid());
+    EXPECT_EQ("", held.name());
+    EXPECT_FALSE(held.dispose());
+    EXPECT_TRUE(doc().layers.contains(A));
+    EXPECT_TRUE(doc().tree.contains(kept));
+    EXPECT_TRUE(doc().tree.contains(group));
+    EXPECT_EQ(A->group, doc().art(group)->parent);
+}

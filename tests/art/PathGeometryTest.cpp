@@ -4,6 +4,7 @@
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginPathArt.h"
+#include "framework/core/art/HitData.h"
 #include "framework/core/art/PathArt.h"
 #include "framework/core/geometry/Bezier.h"
 #include "tests/art/ArtFixture.h"
@@ -82,6 +83,34 @@ TEST_F(PathContainment, PointsInsideAndOutside)
     }
     doc().art(open)->closed = true;
     EXPECT_TRUE(Art(open).path()->containsPoint(ArtboardPoint(5, -5)));
+}
+
+// A NaN or infinite anchor or handle answers at once: nothing is contained and a fill hit test
+// misses (the crossing count would otherwise split the curve to its depth limit on every branch).
+TEST_F(PathContainment, NonFiniteSegPointsAnswerAtOnce)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        int seg;
+        AIRealPoint AIPathSegment::*field;
+        float value;
+    } cases[] = {
+        {"NaN anchor", 2, &AIPathSegment::p, nan},
+        {"NaN in handle", 1, &AIPathSegment::in, nan},
+        {"NaN out handle", 0, &AIPathSegment::out, nan},
+        {"infinite out handle", 3, &AIPathSegment::out, inf},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle h = circle();
+        (doc().art(h)->segments[(size_t)c.seg].*c.field).h = c.value;
+        Art art(h);
+        EXPECT_FALSE(art.path()->containsPoint(ArtboardPoint(0, 0)));
+        EXPECT_FALSE(HitData(&art, ArtboardPoint(0, 0), FillRequest, 1, false).hit());
+        doc().disposeArt(h);
+    }
 }
 
 TEST_F(PathLength, SublengthsAndParameters)

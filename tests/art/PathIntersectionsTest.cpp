@@ -149,3 +149,22 @@ TEST_F(PathIntersections, ContainersAndArtThatIsNoPath)
     nuv::plugin::Art groupImpl(group);
     EXPECT_EQ(nullptr, groupImpl.path()->getIntersections(false));
 }
+
+// One search reads each path's seg points from the host once, whatever the number of segments;
+// art whose box meets no segment's box is not read at all.
+TEST_F(PathIntersections, EachPathIsReadOncePerSearch)
+{
+    for (int n : {3, 30}) {
+        SCOPED_TRACE(n);
+        std::vector<AIRealPoint> pts;
+        for (int i = 0; i <= n; ++i)
+            pts.push_back({10.0f * (float)i, (i % 2) ? 10.0f : 0.0f});
+        AIArtHandle zigzag = polyline(pts);
+        AIArtHandle far = polyline({{0, 500}, {100, 500}});
+        int before = calls("GetPathSegments");
+        EXPECT_TRUE(positions(Art(zigzag).path()->getIntersections(false)).empty());
+        EXPECT_EQ(2, calls("GetPathSegments") - before);  // as this path, and as art of the document
+        doc().disposeArt(zigzag);
+        doc().disposeArt(far);
+    }
+}

@@ -81,7 +81,11 @@ TEST_F(UIDTest, NamesAreEscapedBothWays)
         {"50%", "_x35__x30__x25_", "50%"},
         {"_x21_", "_x5F_x_x32__x31__x5F_", "_x21_"},
         {"A:B", "A:B", "A:B"},
-        {"1xAF2", "_x31_xAF_x32_", "_x31\xC2\xAFx32_"},
+        // Each code is read where it stands: names that spell a code between two others read back.
+        {"1xAF2", "_x31_xAF_x32_", "1xAF2"},
+        {"_xAF_", "_x5F_xAF_x5F_", "_xAF_"},
+        {"a1xBB2b", "a_x31_xBB_x32_b", "a1xBB2b"},
+        {"x5F_9", "x_x35_F_x5F__x39_", "x5F_9"},
         {".xBB.", "_x2E_xBB_x2E_", ".xBB."},
         {"3 \xE2\x82\xAC \xEF\xAC\x81", "_x33___x20AC___xFB01_", "3_\xE2\x82\xAC_\xEF\xAC\x81"},
         {"\xC2\xA0\xC2\xAD", "\xC2\xA0\xC2\xAD", "\xC2\xA0\xC2\xAD"},
@@ -112,6 +116,11 @@ TEST_F(UIDTest, TheHostMakesNamesUnique)
     std::unique_ptr<UID> ia(a.uid()), ib(b.uid());
     ia->setName("Logo");
     ib->setName("Logo");
+    EXPECT_EQ("Logo", ia->name());
+    EXPECT_EQ("Logo_2", ib->name());
+    // An art's own name is not taken for it: renaming it to that name keeps the name.
+    ia->setName("Logo");
+    ib->setName("Logo_2");
     EXPECT_EQ("Logo", ia->name());
     EXPECT_EQ("Logo_2", ib->name());
 }

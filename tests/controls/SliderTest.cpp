@@ -1,5 +1,6 @@
 // The slider: clamping, construction, callbacks from program and from a drag, the knob's place,
 // and copies.
+#include <limits>
 #include <memory>
 
 #include "framework/Sources/controls/nuvpluginSlider.h"
@@ -16,7 +17,9 @@ class SliderTest : public ControlsTest {};
 
 TEST_F(SliderTest, ValuesAreClampedAndTheControlIsTwelvePointsWider)
 {
-    const std::pair<double, double> cases[] = {{1.5, 1.0}, {-0.2, 0.0}, {0.3, 0.3}, {1.0, 1.0}, {0.0, 0.0}};
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> cases[] = {{1.5, 1.0}, {-0.2, 0.0}, {0.3, 0.3}, {1.0, 1.0},
+                                               {0.0, 0.0}, {inf, 1.0},   {-inf, 0.0}};
     for (auto const& c : cases) {
         Slider made(nuv::core::Point(0, 0), c.first, 100);
         EXPECT_DOUBLE_EQ(c.second, made.value()) << c.first;
@@ -25,6 +28,9 @@ TEST_F(SliderTest, ValuesAreClampedAndTheControlIsTwelvePointsWider)
         EXPECT_DOUBLE_EQ(c.second, made.value()) << c.first;
     }
     Slider slider(nuv::core::Point(10, 20), 0.25, 200);
+    EXPECT_DOUBLE_EQ(0.25, slider.value());
+    // A NaN leaves the value as it was.
+    slider.setValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_DOUBLE_EQ(0.25, slider.value());
     EXPECT_EQ(nuv::core::Rect(10, 20, 200, 22), slider.frame());
     NSRect cocoa = slider.platformWidget()->frame();
@@ -84,8 +90,10 @@ TEST_F(SliderTest, ReplacingTheClickCallbackDeletesTheOldOneOnce)
     slider.ClickWidget::doubleClick();
     EXPECT_EQ(1, b.runs);
     EXPECT_EQ(0, a.runs);
+    // A run goes through a copy of the callback, which is deleted after it.
+    int runCopies = b.deleted;
     slider.setClickCallback(nullptr);
-    EXPECT_EQ(1, b.deleted);
+    EXPECT_EQ(runCopies + 1, b.deleted);
     EXPECT_EQ(nullptr, slider.ClickWidget::doubleClickCallback());
     EXPECT_EQ(nullptr, slider.doubleClickCallback());
     // One handed to the double-click slot is only disposed of.

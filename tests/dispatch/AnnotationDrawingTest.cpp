@@ -205,6 +205,10 @@ TEST_F(AnnotationDrawing, FontTypesPickAFaceAndASize)
         {6, {"Lucida Grande", "Lucida Grande Bold"}, {"font Lucida Grande Bold", "size 9"}},
         {8, {"Lucida Grande"}, {"font Lucida Grande", "size 8.5"}},  // no such face: the regular one
         {4, {"Mono"}, {"size 12.5"}},                                 // not even that: only the size
+        // A face found before is looked for again once its key names another font or none.
+        {0, {"Mono", "Lucida Grande"}, {"font Lucida Grande", "size 13"}},
+        {0, {"Lucida Grande"}, {"font Lucida Grande", "size 13"}},
+        {0, {"Mono"}, {"size 13"}},
     };
     for (auto const& c : cases) {
         SCOPED_TRACE(c.type);

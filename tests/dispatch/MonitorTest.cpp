@@ -401,27 +401,48 @@ TEST_F(KeypressMonitors, ShutDownEndsBothThreadsWithAPressInFlight)
     EXPECT_EQ(0, button.runs.load());
 }
 
-TEST_F(KeypressMonitors, AThreadCaughtBeforeItsRunLoopServesLaterMonitorsAndEndsAtShutDown)
+TEST_F(KeypressMonitors, AThreadCaughtBeforeItsRunLoopEndsWhenItsMonitorIsGone)
 {
     hid::holdManagerCreation(true);
     Counter early, later;
     uint32_t id = dispatcher()->addKeypressMonitor(Dispatcher::AVirtualKey, early.callback());
     ASSERT_TRUE(pumpUntil([] { return hid::threadsWaitingForCreation() == 1; }));
-    // Removed before the thread has a run loop: nothing to stop, and the thread goes on.
+    // Removed before the thread has a run loop: the thread sees it and ends without serving.
     dispatcher()->removeKeypressMonitor(id);
     hid::holdManagerCreation(false);
-    ASSERT_TRUE(serving(1));
+    EXPECT_TRUE(pumpUntil([] {
+        return nuv::plugin::__monitorThreadCount() == 0 && hid::managersAlive() == 0 && hid::threadsRunning() == 0;
+    }));
+    EXPECT_EQ(0, nuvsys::runLoopsRunning());
 
-    // A second thread starts for the new first monitor and waits for the first one; the first
-    // serves the monitor.
+    // The next first monitor has a thread of its own, the only one.
     dispatcher()->addKeypressMonitor(Dispatcher::BVirtualKey, later.callback());
-    EXPECT_TRUE(pumpUntil([] { return nuv::plugin::__monitorThreadCount() == 2; }));
-    EXPECT_EQ(1, hid::managersAlive());
+    ASSERT_TRUE(serving(1));
+    EXPECT_EQ(1u, nuv::plugin::__monitorThreadCount());
     hid::press(keyboard, hid::KeyboardPage, 0x05);
     ASSERT_TRUE(settle());
     EXPECT_EQ(1, later.runs.load());
     EXPECT_EQ(0, early.runs.load());
-    // Shut-down (TearDown) ends both.
+}
+
+// Monitors added and removed at once, of both kinds: never more than one thread a kind, and none
+// once the last monitor of a kind is gone.
+TEST_F(KeypressMonitors, AddedAndRemovedAtOnceLeaveNoThreads)
+{
+    Counter counter;
+    for (int i = 0; i < 300; ++i) {
+        uint32_t key = dispatcher()->addKeypressMonitor(Dispatcher::AVirtualKey, counter.callback());
+        uint32_t button = impl()->addMouseMonitor(nuv::plugin::LeftMouseButton, counter.callback().clone());
+        ASSERT_LE(nuv::plugin::__monitorThreadCount(), 2u);
+        dispatcher()->removeKeypressMonitor(key);
+        impl()->removeMouseMonitor(button);
+        if (i % 50 == 0)
+            NSRunLoop::mainRunLoop()->runPass(NSDefaultRunLoopMode);
+    }
+    EXPECT_TRUE(pumpUntil([] {
+        return nuv::plugin::__monitorThreadCount() == 0 && hid::threadsRunning() == 0 && hid::managersAlive() == 0 &&
+               nuvsys::runLoopsRunning() == 0;
+    }));
 }
 
 TEST_F(KeypressMonitors, NothingHappensWithoutAPluginObject)

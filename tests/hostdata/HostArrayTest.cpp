@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/hostdata/HostDataFixture.h"
 
 #include "framework/core/art/Art.h"
@@ -51,6 +53,8 @@ TEST_F(HostArrayTest, QuickSortTable)
         {{9, 8, 7, 6}, 1, 2, {9, 7, 8, 6}},   // a part only
         {{-2, 7, -9, 0, 7, 1}, 0, 5, {-9, -2, 0, 1, 7, 7}},
         {{2, 1}, 0, 99, {1, 2}},              // hi held below count()
+        {{2, 2, 1, 2, 2, 1, 2}, 0, 6, {1, 1, 2, 2, 2, 2, 2}},
+        {{7, 7, 7}, 0, 2, {7, 7, 7}},
     };
     for (Case const& c : cases) {
         Array a = of(c.in);
@@ -63,6 +67,19 @@ TEST_F(HostArrayTest, QuickSortTable)
     nuv::core::ai::__accessImpl(mixed)->quickSort(0, 2);
     std::vector<long long> got = ints(mixed);
     EXPECT_EQ((std::vector<long long>{-1, -999, 3}), got);
+}
+
+// Equal keys split between the two parts: the host reads grow as n log n, not n squared.
+TEST_F(HostArrayTest, QuickSortOfEqualValuesReadsNLogN)
+{
+    for (uint32_t n : {256u, 2048u}) {
+        SCOPED_TRACE(n);
+        Array a = of(std::vector<long long>(n, 4));
+        int before = calls("Array GetIntegerEntry");
+        nuv::core::ai::__accessImpl(a)->quickSort(0, n - 1);
+        double logn = std::log2((double)n);
+        EXPECT_LE(calls("Array GetIntegerEntry") - before, (int)(3 * n * logn));
+    }
 }
 
 TEST_F(HostArrayTest, QuickSortOfAnEmptyArrayAsksTheHostNothingMore)

@@ -202,6 +202,31 @@ TEST_F(HostDictionaryTest, SettersLeaveTheOldValueWhenTheHostFails)
     EXPECT_EQ(1, count(array.aiArrayRef()));
 }
 
+// A replace keeps the key's place, whether the host takes the new value or refuses it.
+TEST_F(HostDictionaryTest, AReplaceKeepsTheKeyOrder)
+{
+    Dictionary d;
+    for (const char* k : {"a", "k", "z"})
+        ASSERT_TRUE(d.setIntEntry(k, 1));
+    const std::vector<std::string> order = {"a", "k", "z"};
+    struct Case {
+        const char* name;
+        int refused;
+        bool stored;
+    } cases[] = {{"refused", 1, false}, {"taken", 0, true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().storesToFail = c.refused;
+        EXPECT_EQ(c.stored, d.setStringEntry("k", "new"));
+        EXPECT_EQ(order, data().keys(d.aiDictionaryRef()));
+    }
+    // A key deleted and set again after another change goes to the end.
+    ASSERT_TRUE(d.deleteEntry("k"));
+    ASSERT_TRUE(d.setIntEntry("b", 2));
+    ASSERT_TRUE(d.setIntEntry("k", 3));
+    EXPECT_EQ((std::vector<std::string>{"a", "z", "b", "k"}), data().keys(d.aiDictionaryRef()));
+}
+
 TEST_F(HostDictionaryTest, SharedSubDictionaryHasOneWrapperAndOneHostReference)
 {
     Dictionary d;

@@ -200,6 +200,8 @@ TEST_F(HierarchicalViewTest, SelectionByPathsExpandsParentsOfRowsAlreadyShown)
     HierarchicalView v(Rect(0, 0, 200, 300), {a, node("z")}, std::vector<std::string>{"a", "c"});
     PlainWindow pw(2, NSMakeRect(100, 100, 300, 400));
     pw.add(v);
+    // Key, so that no triangle click below is taken for the window's first click.
+    pw.makeKey();
     // a was never expanded: its children have no rows yet.
     EXPECT_TRUE(v.currentIndexPath().empty());
     EXPECT_EQ("", v.text());
@@ -221,6 +223,7 @@ TEST_F(HierarchicalViewTest, SelectionByPathsExpandsParentsOfRowsAlreadyShown)
     // c's children were shown once; after a collapse, selecting one expands c again.
     ASSERT_TRUE(ak::clickDisclosureTriangle(olv(v), 2));
     ASSERT_TRUE(ak::clickDisclosureTriangle(olv(v), 2));
+    ASSERT_EQ(4, olv(v)->numberOfRows());
     EXPECT_TRUE(v.setCurrentIDPath({"a", "c", "i"}));
     EXPECT_EQ((std::vector<int>{0, 1, 0}), v.currentIndexPath());
     EXPECT_EQ((std::vector<std::string>{"Va", "Vc", "501"}), v.currentValuePath());
@@ -358,3 +361,35 @@ TEST_F(HierarchicalViewTest, DuplicatesCopiesAndAssignment)
 }
 
 }  // namespace
+
+TEST_F(HierarchicalViewTest, DeepChainsAreBuiltShownAndReleasedOnTheDefaultStack)
+{
+    auto chain = [](int depth) {
+        TreeEntry top = node("0");
+        TreeEntry last = top;
+        for (int i = 1; i < depth; ++i) {
+            TreeEntry kid = node(std::to_string(i));
+            EXPECT_TRUE(last.pushChild(kid));
+            last = kid;
+        }
+        return top;
+    };
+    {
+        TreeEntry plain = chain(100000);
+        EXPECT_EQ(1u, plain.childCount());
+    }
+    TreeEntry top = chain(50000);
+    {
+        HierarchicalView v(Rect(0, 0, 200, 300), {top}, std::vector<int>{0});
+        PlainWindow pw(2, NSMakeRect(100, 100, 300, 400));
+        pw.add(v);
+        pw.ns->display();
+        v.update();
+        EXPECT_EQ("V0;", rows(v));
+        EXPECT_TRUE(v.hasEntry({"0", "1", "2"}));
+        std::unique_ptr<HierarchicalView> twin(dynamic_cast<HierarchicalView*>(v.duplicate()));
+        ASSERT_NE(nullptr, twin);
+        EXPECT_TRUE(twin->hasEntry({"0", "1", "2"}));
+        pw.remove(v);
+    }
+}

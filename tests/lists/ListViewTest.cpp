@@ -10,6 +10,7 @@
 #include "framework/cocoa/x3b1d7e42CocoaEntryDataCell.h"
 #include "framework/cocoa/x3b1d7e42CocoaListDelegate.h"
 #include "framework/cocoa/x3b1d7e42CocoaListView.h"
+#include "framework/core/lists/ColumnView.h"
 #include "framework/core/lists/ListView.h"
 #include "platform/appkit/NSColor.h"
 #include "platform/appkit/NSFont.h"
@@ -21,6 +22,9 @@
 #include "tests/lists/ListFixture.h"
 #include "tests/lists/PlainWindow.h"
 
+using nuv::core::ColumnEntry;
+using nuv::core::ColumnView;
+using nuv::core::EntryValue;
 using nuv::core::ListEntry;
 using nuv::core::ListView;
 using nuv::core::Rect;
@@ -113,6 +117,32 @@ TEST_F(ListViewTest, RepeatedIDsGetAnItemEachAndARemovedEntrysItemNamesTheNewRec
     ASSERT_NE(nullptr, item);
     EXPECT_EQ(nuv::core::__accessImpl(again), item->entry());
     EXPECT_EQ("new b", utf8(outlineOf(w)->preparedCellAtColumn_row(0, 1)->stringValue()));
+}
+
+TEST_F(ListViewTest, TheSameEntryTwiceIsTwoRowsAndRemovingTheSelectedOfTwoIDsSelectsNothing)
+{
+    ListEntry same("s", "S", nullptr, true);
+    ListView v(Rect(0, 0, 200, 100), {same, ListEntry("u", "U", nullptr, true), same}, 0);
+    EXPECT_NE(outlineOf(v)->itemAtRow(0), outlineOf(v)->itemAtRow(2));
+    EXPECT_TRUE(v.setCurrentIndex(2));
+    EXPECT_EQ(2, v.currentIndex());
+    outlineOf(v)->reloadData();
+    EXPECT_EQ(2, v.currentIndex());
+
+    ColumnEntry row("r", {EntryValue("R")}, {}, true);
+    ColumnView c(Rect(0, 0, 200, 100), uint16_t(1), {row, row}, 0);
+    EXPECT_TRUE(c.setCurrentIndex(1));
+    EXPECT_EQ(1, c.currentIndex());
+    outlineOf(c)->reloadData();
+    EXPECT_EQ(1, c.currentIndex());
+
+    // Two entries with one ID, the first selected: removing it leaves nothing selected.
+    ListView w(Rect(0, 0, 200, 100), {ListEntry("t", "first", nullptr, true), ListEntry("t", "second", nullptr, true)}, 0);
+    ListEntry out;
+    EXPECT_TRUE(w.removeEntry("t", out));
+    EXPECT_EQ("first", out.value());
+    EXPECT_EQ(-1, w.currentIndex());
+    EXPECT_EQ("", w.text());
 }
 
 TEST_F(ListViewTest, RowHeightAndFontFollowTheWindowTypeAndTextColoursTheOutlineViewsState)

@@ -189,6 +189,18 @@ TEST_F(PopupMenuTest, EntryOperationsKeepBothListsInStep)
     EXPECT_TRUE(m.entries()->empty());
 }
 
+TEST_F(PopupMenuTest, APushAddsOneItemAndKeepsTheItemsAndTheChoice)
+{
+    PopupMenu m(Point(0, 0), 100, {ListEntry("a", "A", nullptr, true), ListEntry("b", "B", nullptr, true)}, 1);
+    NSMenuItem* first = control(m)->itemAtIndex(0);
+    ASSERT_TRUE(m.pushEntry(ListEntry("c", "C", nullptr, false)));
+    EXPECT_EQ(first, control(m)->itemAtIndex(0));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "C"}), titles(control(m)));
+    EXPECT_FALSE(control(m)->itemAtIndex(2)->isEnabled());
+    EXPECT_EQ(1, m.currentIndex());
+    EXPECT_EQ("b", m.currentID());
+}
+
 TEST_F(PopupMenuTest, PopAndRemoveTakeTheirOwnRecordWhenIDsRepeat)
 {
     // Repeated IDs come only through setEntries; each handle below is the record's last but the menu's.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,4 +270,49 @@ TEST_F(LabelLink, ALabelLinkedToAPanelIsUnderlinedInTheLinkColour)
     EXPECT_EQ(impl, nuv::core::__accessImpl(*linked));
     handle.removeLinkedPanel();
     EXPECT_EQ(nullptr, handle.linkedPanel());
+}
+
+TEST_F(LabelLink, TheLinkEmptiesWhenItsPanelGoesAndALaterClickRunsOnlyTheClickCallback)
+{
+    struct Probe {
+        int runs = 0;
+        std::function<void()> also;
+        void run()
+        {
+            ++runs;
+            if (also)
+                also();
+        }
+    };
+    for (bool fromTheCallback : {false, true}) {
+        SCOPED_TRACE(fromTheCallback ? "destroyed by the click callback" : "destroyed before the click");
+        std::unique_ptr<nuv::core::Panel> doomed(
+            new nuv::core::Panel("Doomed", nuv::core::Size(100, 60), false, false, nuv::core::ImageIDs()));
+        label->setLinkedPanel(nuv::core::__accessImpl(*doomed));
+        // Its pop-up was open once.
+        label->click();
+        ASSERT_NE(nullptr, label->popup());
+        label->popup()->hide();
+        ak::advanceClock(0.5);
+        Probe probe;
+        auto destroy = [&] {
+            if (!doomed)
+                return;
+            doomed->destroy();
+            doomed.reset();
+        };
+        if (fromTheCallback)
+            probe.also = destroy;
+        else
+            destroy();
+        label->setClickCallback(new nuv::utils::__Callback<Probe>(&probe, &Probe::run));
+        label->click();
+        EXPECT_EQ(1, probe.runs);
+        EXPECT_EQ(nullptr, label->linkedPanel());
+        EXPECT_TRUE(!label->popup() || !label->popup()->visible());
+        label->click();
+        EXPECT_EQ(2, probe.runs);
+        EXPECT_TRUE(!label->popup() || !label->popup()->visible());
+        label->setClickCallback(nullptr);
+    }
 }

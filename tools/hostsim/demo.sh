@@ -10,6 +10,8 @@ plugin="$build/Ostrelle.so"
 
 work=$(mktemp -d /tmp/ostrelle-demo-XXXXXX)
 pids=()
+alice_pid=0
+bob_pid=0
 cleanup() {
     exec {alice_fd}>&- 2>/dev/null || true
     exec {bob_fd}>&- 2>/dev/null || true
@@ -27,16 +29,20 @@ start() {
     # --quiet leaves the plug-in's own debug lines out: the host's lines and the alerts are shown.
     "$hostsim" --quiet --plugin "$plugin" --user "$who" --prefs "$work/$who" < "$work/$who.in" > "$work/$who.out" 2>&1 &
     pids+=($!)
-    if [ "$who" = alice ]; then exec {alice_fd}> "$work/$who.in"; else exec {bob_fd}> "$work/$who.in"; fi
+    if [ "$who" = alice ]; then alice_pid=$!; exec {alice_fd}> "$work/$who.in"; else bob_pid=$!; exec {bob_fd}> "$work/$who.in"; fi
     show "$who" 0
 }
 
 prompts() { grep -c '^hostsim> $' "$work/$1.out" || true; }
 
-# Waits for the prompt after the command, then prints what came before it.
+# Waits for the prompt after the command (or for the host to end, after quit), then prints what
+# came before it.
 show() {
-    local who=$1 before=$2 tries=0
-    while [ "$(prompts "$who")" -le "$before" ] && [ $tries -lt 600 ]; do sleep 0.05; tries=$((tries + 1)); done
+    local who=$1 before=$2 tries=0 pid
+    if [ "$who" = alice ]; then pid=$alice_pid; else pid=$bob_pid; fi
+    while [ "$(prompts "$who")" -le "$before" ] && kill -0 "$pid" 2>/dev/null && [ $tries -lt 600 ]; do
+        sleep 0.05; tries=$((tries + 1))
+    done
     awk -v n="$before" '/^hostsim> $/ { seen++; next } seen == n' "$work/$who.out" | sed 's/^/      /' || true
 }
 
@@ -45,6 +51,10 @@ say() {
     local before; before=$(prompts "$who")
     echo "  [$who] $*"
     if [ "$who" = alice ]; then echo "$*" >&"$alice_fd"; else echo "$*" >&"$bob_fd"; fi
+    if [ "$1" = quit ]; then
+        # quit prints no prompt: wait for the host to end, then show what it printed last.
+        if [ "$who" = alice ]; then exec {alice_fd}>&-; wait "$alice_pid" || true; else exec {bob_fd}>&-; wait "$bob_pid" || true; fi
+    fi
     show "$who" "$before"
 }
 

@@ -550,7 +550,8 @@ bool Art::isStyled() const
 
 void Art::reorder(AIPaintOrder order, Art* prep)
 {
-    if (!_valid)
+    // Disposed art is no reference to move beside: its handle may name other art by now.
+    if (!_valid || (prep && !prep->_valid))
         return;
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
@@ -736,6 +737,9 @@ ArtIterator Art::begin() { return ArtIterator(this); }
 void Art::__fixupOrderAndPrep(AIPaintOrder& order, Art* prep, ArtObject*& prepHandle)
 {
     prepHandle = nullptr;
+    // Disposed art counts as no reference: its handle may name other art by now.
+    if (prep && !prep->__validFlag())
+        prep = nullptr;
     if (prep) {
         AIArtType type = prep->artType();
         bool container = type == kArtTypeGroup || type == kArtTypeCompoundPath || type == kArtTypeMesh;

@@ -1,5 +1,6 @@
 #include "framework/Sources/art/nuvpluginHitData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "framework/Sources/art/nuvpluginPathArt.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/geometry/nuvpluginBezier.h"
-#include "framework/Sources/geometry/nuvpluginLineIntersections.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/Sources/text/nuvpluginTextContents.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
@@ -97,16 +97,22 @@ bool sample(Bezier& curve, double t0, double t1, ArtboardPoint const& point, dou
     return found;
 }
 
-// A segment's hit: the foot of the perpendicular on a straight one; on a curved one the curve is
+// A segment's hit: on a straight one the nearest point of the segment (the foot of the
+// perpendicular, or the nearer end when the foot lies beyond one); on a curved one the curve is
 // halved towards the square around the point until a piece is short enough to sample densely.
 bool segmentHit(Bezier& curve, ArtboardPoint const& point, double tol, ArtboardRect const& square, ArtboardPoint& at,
                 double& t)
 {
     double lim = 4 * tol;
     if (!curve.curved()) {
-        ArtboardPoint other = point.move(10.0, curve.normalAngle(0.5));
-        ArtboardPoint x;
-        if (!findIntersectionPoint(curve.start, curve.end, point, other, x) || (x | point) > tol)
+        double dx = curve.end.x - curve.start.x, dy = curve.end.y - curve.start.y;
+        double squared = dx * dx + dy * dy;
+        if (!(squared > 0))
+            return false;
+        double u = ((point.x - curve.start.x) * dx + (point.y - curve.start.y) * dy) / squared;
+        u = std::max(0.0, std::min(u, 1.0));
+        ArtboardPoint x(curve.start.x + u * dx, curve.start.y + u * dy);
+        if (!((x | point) <= tol))
             return false;
         at = x;
         t = curve.tAtLength(curve.start | x);

@@ -50,6 +50,11 @@ _t_AILayerOpaque* Layer::layerHandle() const
     AILayerHandle layer = nullptr;
     if (!_valid || !_group || !s || !s->GetLayerOfArt || s->GetLayerOfArt(_group->artHandle(), &layer))
         return nullptr;
+    // The group must still be that layer's own: a sublayer turned into a plain group (by the host
+    // or another plug-in) leaves its group art in the parent layer, which is not this layer.
+    AIArtHandle own = nullptr;
+    if (!layer || !s->GetFirstArtOfLayer || s->GetFirstArtOfLayer(layer, &own) || own != _group->artHandle())
+        return nullptr;
     return layer;
 }
 
@@ -83,7 +88,8 @@ bool Layer::editable() const
 
 void Layer::setEditable(bool editable)
 {
-    if (!_valid)
+    // Without its layer the group art is someone else's plain group now.
+    if (!_valid || !layerHandle())
         return;
     AILayerSuite* s = layers();
     if (s && s->SetLayerEditable)
@@ -146,7 +152,7 @@ void Layer::setVisible(bool visible)
         hide();
 }
 
-Art* Layer::group() const { return _valid ? _group : nullptr; }
+Art* Layer::group() const { return _valid && layerHandle() ? _group : nullptr; }
 
 bool Layer::active() const
 {
@@ -289,7 +295,7 @@ bool Layer::sameAs(Layer* other) const { return _valid && other && layerHandle()
 bool Layer::valid()
 {
     if (_valid)
-        _valid = _group && _group->valid();
+        _valid = _group && _group->valid() && layerHandle();
     return _valid;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <vector>
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -536,6 +537,11 @@ int PathArt::__intCountForPoint(ArtboardPoint const& p) const
     for (short j = 0; j < segments; ++j) {
         PathSegPoint two[2];
         segs(j, 1, two);
+        // A coordinate that is not finite passes every box test and would split without end.
+        for (PathSegPoint const& sp : two)
+            for (ArtboardPoint const& q : {sp.in, sp.p, sp.out})
+                if (!std::isfinite(q.x) || !std::isfinite(q.y))
+                    return 0;
         sum += __intCountForPointWithCurve(two[0], two[1], p, 0);
     }
     return sum / 2;
@@ -763,6 +769,65 @@ void PathArt::_hitIntersection(HitData::HitRequest request, ArtboardPoint const&
         delete h;
 }
 
+// What the search needs of one art, read from the host the first time it is met; children and
+// curves only once the art's box overlaps a segment's.
+struct PathArt::__SearchArt {
+    Art* art = nullptr;
+    bool skipped = true;  // locked or hidden
+    AIArtType type = kArtTypeAny;
+    ArtboardRect box;
+    bool opened = false;
+    bool closed = false;
+    __SearchList children;
+    std::vector<std::unique_ptr<Bezier>> curves;
+
+    ~__SearchArt() { delete art; }
+};
+
+namespace {
+
+typedef std::map<AIArtHandle, std::shared_ptr<PathArt::__SearchArt>> SearchSeen;
+
+// The curves of a path's segments from one read of its seg points.
+void readCurves(PathArt* path, std::vector<std::unique_ptr<Bezier>>& curves)
+{
+    short n = path->segPointCount();
+    short segments = path->segCount();
+    if (n <= 0 || segments <= 0)
+        return;
+    std::vector<PathSegPoint> all((size_t)n);
+    path->segPoints(0, n, all.data());
+    for (short j = 0; j < segments; ++j)
+        curves.emplace_back(new Bezier(all[(size_t)j], all[(size_t)((j + 1) % n)]));
+}
+
+// art and its following siblings; art met before (through another layer) is shared, not read again.
+PathArt::__SearchList searchList(Art* art, SearchSeen& seen)
+{
+    PathArt::__SearchList out;
+    if (!art)
+        return out;
+    for (ArtIterator it(art); !it.atEnd(); ++it) {
+        Art* a = it.art();
+        if (!a || !a->artHandle())
+            continue;
+        std::shared_ptr<PathArt::__SearchArt>& known = seen[a->artHandle()];
+        if (!known) {
+            known = std::make_shared<PathArt::__SearchArt>();
+            known->art = a->clone();
+            known->skipped = a->locked() || a->hidden();
+            if (!known->skipped) {
+                known->box = padded(a->noStrokeBounds());
+                known->type = a->artType();
+            }
+        }
+        out.push_back(known);
+    }
+    return out;
+}
+
+}  // namespace
+
 PathArt::HitDataList* PathArt::getIntersections(bool guides) const
 {
     if (!_suite() || _art->artType() != kArtTypePath)
@@ -771,17 +836,25 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     CurrentDocument* doc = app ? app->currentDocument() : nullptr;
     Layer* first = doc ? doc->firstLayer() : nullptr;
     HitDataList raw;
-    short n = segCount();
-    for (short i = 0; i < n && first; ++i) {
-        PathSegPoint two[2];
-        segs(i, 1, two);
-        bool curved = two[0].curved(two[1]);
-        Bezier* c = curved ? bezier(i) : new Bezier(two[0].p, two[0].p, two[1].p, two[1].p);
-        ArtboardRect box = padded(c->bounds());
-        for (LayerIterator it(first); !it.atEnd(); ++it)
-            if (Layer* layer = it.layer())
-                __getIntersectionsPrep(layer->group(), c, i, curved, box, guides, raw);
-        delete c;
+    // Every art, this path included, is read from the host once for the whole search.
+    SearchSeen seen;
+    std::vector<__SearchList> layers;
+    for (LayerIterator it(first); first && !it.atEnd(); ++it)
+        if (Layer* layer = it.layer())
+            layers.push_back(searchList(layer->group(), seen));
+    short n = segPointCount();
+    short segments = segCount();
+    std::vector<PathSegPoint> own((size_t)std::max<short>(n, 0));
+    if (n > 0)
+        segPoints(0, n, own.data());
+    for (short i = 0; i < segments && first; ++i) {
+        PathSegPoint const& a = own[(size_t)i];
+        PathSegPoint const& b = own[(size_t)((i + 1) % n)];
+        bool curved = a.curved(b);
+        Bezier c = curved ? Bezier(a, b) : Bezier(a.p, a.p, b.p, b.p);
+        ArtboardRect box = padded(c.bounds());
+        for (__SearchList const& arts : layers)
+            __getIntersectionsPrep(arts, &c, i, curved, box, guides, raw);
     }
     // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
     // path, where the path only meets itself.
@@ -813,53 +886,59 @@ PathArt::HitDataList* PathArt::getIntersections(Art* other, bool guides) const
     return kept;
 }
 
-void PathArt::__getIntersectionsPrep(Art* art, Bezier* curve, short seg, bool curved, ArtboardRect const& box,
-                                     bool guides, HitDataList& list) const
+void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, short seg, bool curved,
+                                     ArtboardRect const& box, bool guides, HitDataList& list) const
 {
-    (void)seg;
-    if (!art || !curve)
+    if (!curve)
         return;
     HitData::HitRequest request = HitData::AnchorAndSegmentRequest;
     if (guides)
         request |= HitData::GuidesRequest;
-    for (ArtIterator it(art); !it.atEnd(); ++it) {
-        Art* a = it.art();
-        if (!a || a->locked() || a->hidden())
+    SearchSeen seen;
+    for (std::shared_ptr<__SearchArt> const& a : arts) {
+        if (a->skipped || !box.overlaps(a->box))
             continue;
-        if (!box.overlaps(padded(a->noStrokeBounds())))
-            continue;
-        switch (a->artType()) {
+        switch (a->type) {
         case kArtTypeGroup:
         case kArtTypeCompoundPath:
-        case kArtTypeMesh: {
-            Art* child = a->firstChild();
-            __getIntersectionsPrep(child, curve, seg, curved, box, guides, list);
-            delete child;
-            break;
-        }
+        case kArtTypeMesh:
         case kArtTypePluginGroup: {
-            Art* edit = editArtOf(a);
-            __getIntersectionsPrep(edit, curve, seg, curved, box, guides, list);
-            delete edit;
+            if (!a->opened) {
+                a->opened = true;
+                Art* child = a->type == kArtTypePluginGroup ? editArtOf(a->art) : a->art->firstChild();
+                a->children = searchList(child, seen);
+                delete child;
+            }
+            __getIntersectionsPrep(a->children, curve, seg, curved, box, guides, list);
             break;
         }
         case kArtTypePath: {
-            PathArt* path = a->path();
-            if (!path || (!guides && path->isGuide()))
-                break;
-            short m = path->segCount();
-            for (short j = 0; j < m; ++j) {
-                Bezier* other = path->bezier(j);
+            if (!a->opened) {
+                a->opened = true;
+                PathArt* path = a->art->path();
+                if (path && (guides || !path->isGuide())) {
+                    readCurves(path, a->curves);
+                    a->closed = path->closed();
+                }
+            }
+            bool self = a->art->artHandle() == _art->artHandle();
+            int count = (int)a->curves.size();
+            for (int j = 0; j < count; ++j) {
+                Bezier* other = a->curves[(size_t)j].get();
                 if (curved || other->curved()) {
                     __getCurvedIntersections(request, 0, 1, curve, other, list);
                 } else {
                     ArtboardPoint p;
                     bool within = false;
-                    if (findIntersectionPointWithin(curve->start, curve->end, other->start, other->end, p, within) &&
+                    // Two straight neighbours on this path meet only at their joint, an anchor
+                    // that is never reported: no hit test is needed to drop it.
+                    bool neighbours = self && (std::abs(j - seg) == 1 ||
+                                               (a->closed && count > 2 && std::abs(j - seg) == count - 1));
+                    if (!neighbours &&
+                        findIntersectionPointWithin(curve->start, curve->end, other->start, other->end, p, within) &&
                         within)
                         _hitIntersection(request, p, list);
                 }
-                delete other;
             }
             break;
         }

@@ -3,6 +3,9 @@
 // host's path suites, and the framework's own rules for ranges of segments, insertion, deletion,
 // rotation and shape tests. Arrays of seg points are sized and owned by the caller. Art that was
 // disposed or found invalid reaches no host call: getters answer 0, false or nothing.
+#include <memory>
+#include <vector>
+
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
@@ -135,9 +138,12 @@ public:
     static int __intCountForPointWithLine(PathSegPoint const& a, PathSegPoint const& b, ArtboardPoint const& p);
     // The point of seg halfway along the summed curve lengths, searched within [lo, hi].
     ArtboardPoint __midPoint(short seg, double lo, double hi) const;
-    // Searches art and its following siblings for crossings with curve, segment seg of this path.
-    void __getIntersectionsPrep(Art* art, Bezier* curve, short seg, bool curved, ArtboardRect const& box, bool guides,
-                                HitDataList& list) const;
+    // One art met by the crossing search, read from the host once per search.
+    struct __SearchArt;
+    typedef std::vector<std::shared_ptr<__SearchArt>> __SearchList;
+    // Searches the art of arts (read on first need) for crossings with curve, segment seg of this path.
+    void __getIntersectionsPrep(__SearchList const& arts, Bezier* curve, short seg, bool curved,
+                                ArtboardRect const& box, bool guides, HitDataList& list) const;
     // Crossings of c1 (parameters t0 to t1 of this path's segment) with c2, by subdivision.
     void __getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
                                   HitDataList& list) const;

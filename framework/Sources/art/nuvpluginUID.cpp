@@ -1,10 +1,11 @@
 #include "framework/Sources/art/nuvpluginUID.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
-#include "framework/utils/Strings.h"
 #include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include "framework/suites/SuiteAccess.h"
 
@@ -99,9 +100,45 @@ std::string code(uint32_t c)
     return buf;
 }
 
-// The digits in the order names escape them, and the reverse order they are read back in.
-const char kDigitsOut[] = "3012456789";
-const char kDigitsIn[] = "9876542103";
+// The byte length of the UTF-8 character that starts with lead (1 for a stray byte).
+size_t charLength(unsigned char lead)
+{
+    if (lead >= 0xF0 && lead <= 0xF7)
+        return 4;
+    if (lead >= 0xE0)
+        return lead <= 0xEF ? 3 : 1;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+// The code a name writes for the character text (one UTF-8 character), or "" when it passes as is.
+std::string codeOf(std::string const& text)
+{
+    if (text.size() == 1 && (text[0] == '_' || (text[0] >= '0' && text[0] <= '9')))
+        return code((unsigned char)text[0]);
+    std::string c;
+    return __uidRawToHexMap->find(text, c) ? c : std::string();
+}
+
+// The character whose code starts at s[at] ("_x", upper-case hexadecimal, "_"), with the code's
+// length in used; false when no code of the table, a digit or the underscore stands there.
+bool decodeAt(std::string const& s, size_t at, std::string& character, size_t& used)
+{
+    if (s.compare(at, 2, "_x") != 0)
+        return false;
+    size_t end = at + 2;
+    uint32_t c = 0;
+    while (end < s.size() && end - at < 8 && std::isxdigit((unsigned char)s[end]) &&
+           !std::islower((unsigned char)s[end])) {
+        c = c * 16 + (uint32_t)(std::isdigit((unsigned char)s[end]) ? s[end] - '0' : s[end] - 'A' + 10);
+        ++end;
+    }
+    if (end == at + 2 || end >= s.size() || s[end] != '_')
+        return false;
+    used = end + 1 - at;
+    character = utf8(c);
+    // Only the exact code, without leading zeros, of a character names escape.
+    return s.compare(at, used, code(c)) == 0 && codeOf(character) == s.substr(at, used);
+}
 
 }  // namespace
 
@@ -223,22 +260,26 @@ void UID::setName(std::string const& text)
     if (text.empty())
         return;
     __initUIDRawToHexMap();
-    using nuv::utils::stringReplaceAll;
-    std::string s = stringReplaceAll(text, "_", "_x5F_");
-    s = stringReplaceAll(s, " ", "_");
-    for (const char* d = kDigitsOut; *d; ++d)
-        s = stringReplaceAll(s, std::string(1, *d), code((uint32_t)*d));
-    s = stringReplaceAll(s, "_x_x35_F_", "_x5F_");
-    for (auto const& kv : *__uidRawToHexMap)
-        s = stringReplaceAll(s, kv.first, kv.second);
+    // One pass: the underscore, the digits and the table's characters become their codes, a space
+    // becomes "_", everything else stays.
+    std::string s;
+    s.reserve(text.size() * 2);
+    for (size_t i = 0; i < text.size();) {
+        size_t n = std::min(charLength((unsigned char)text[i]), text.size() - i);
+        std::string character = text.substr(i, n);
+        std::string c = character == " " ? std::string("_") : codeOf(character);
+        s += c.empty() ? character : c;
+        i += n;
+    }
 
     AIUIDUtilsSuite* t = acquireSuite<AIUIDUtilsSuite>();
     HostString base(s);
     HostString unique;
+    ArtObject* art = artHandle();
     if (!t || !t->MakeUniqueNameFromBase || !t->SetArtUIDName ||
-        t->MakeUniqueNameFromBase(base.ref(), unique.out()))
+        t->MakeUniqueNameFromBase(art, base.ref(), unique.out()))
         return;
-    t->SetArtUIDName(artHandle(), unique.ref());
+    t->SetArtUIDName(art, unique.ref());
 }
 
 std::string UID::name() const
@@ -248,13 +289,21 @@ std::string UID::name() const
     if (u && u->GetName)
         u->GetName(_uid, stored.out());
     __initUIDRawToHexMap();
-    using nuv::utils::stringReplaceAll;
+    // One pass from the left: each code is read where it stands, so every name written reads back.
     std::string s = stored.str();
-    for (auto const& kv : *__uidRawToHexMap)
-        s = stringReplaceAll(s, kv.second, kv.first);
-    for (const char* d = kDigitsIn; *d; ++d)
-        s = stringReplaceAll(s, code((uint32_t)*d), std::string(1, *d));
-    return stringReplaceAll(s, "_x5F_", "_");
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        std::string character;
+        size_t used = 0;
+        if (s[i] == '_' && decodeAt(s, i, character, used)) {
+            out += character;
+            i += used;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
 }
 
 int32_t UID::__internalRefCount() const

@@ -23,21 +23,6 @@ void __retireCocoaTarget(x3b1d7e42CocoaCallback*& target)
     target = nullptr;
 }
 
-namespace {
-
-// Runs a callback inside the host context, refusing re-entry through its running flag.
-void runGuarded(bool& running, nuv::utils::Callback* callback)
-{
-    Illustrator* app = Illustrator::instance();
-    app->pushContext();
-    running = true;
-    callback->execute();
-    running = false;
-    app->popContext();
-}
-
-}  // namespace
-
 ClickWidget::ClickWidget()
     : _clickRunning(false),
       _clickCallback(nullptr),
@@ -62,7 +47,7 @@ void ClickWidget::click()
     __lastClickedWidget = widget;
     if ((widget && !widget->enabled()) || !_clickCallback)
         return;
-    runGuarded(_clickRunning, _clickCallback);
+    Widget::__runCallback(widget, _clickCallback, &_clickRunning);
 }
 
 nuv::utils::Callback* ClickWidget::clickCallback() const { return _clickCallback; }
@@ -82,7 +67,7 @@ void ClickWidget::doubleClick()
     __lastDoubleClickedWidget = widget;
     if ((widget && !widget->enabled()) || !_doubleClickCallback)
         return;
-    runGuarded(_doubleClickRunning, _doubleClickCallback);
+    Widget::__runCallback(widget, _doubleClickCallback, &_doubleClickRunning);
 }
 
 nuv::utils::Callback* ClickWidget::doubleClickCallback() const { return _doubleClickCallback; }

@@ -1,5 +1,6 @@
 #include "framework/Sources/controls/nuvpluginCustomEventsWidget.h"
 
+
 namespace nuv {
 namespace plugin {
 
@@ -53,7 +54,11 @@ void CustomEventsWidget::mouseDown(Point const& point, ModifierKey modifiers)
     _downPoint = point;
     _currentPoint = point;
     _modifiers = modifiers;
+    Widget* widget = dynamic_cast<Widget*>(this);
+    Liveness::Watch watch = widget ? widget->__liveness().watch() : Liveness::Watch();
     _mouseDownTrigger();
+    if (widget && !watch.alive())
+        return;
     if (willTrackMouseDown()) {
         _tracking = true;
         _clickDragState = 0;

@@ -242,14 +242,7 @@ bool CustomWidget::__trigger(Kind kind, CustomWidget*& last)
     if (_running[kind] || !_callbacks[kind])
         return false;
     last = this;
-    Illustrator* app = Illustrator::instance();
-    if (app)
-        app->pushContext();
-    _running[kind] = true;
-    _callbacks[kind]->execute();
-    _running[kind] = false;
-    if (app)
-        app->popContext();
+    __runCallback(this, _callbacks[kind], &_running[kind]);
     return true;
 }
 

@@ -145,14 +145,15 @@ void Label::setAlignment(AlignmentType alignment)
 
 void Label::click()
 {
+    Liveness::Watch watch = __liveness().watch();
     ClickWidget::click();
-    if (!enabled())
+    if (!watch.alive() || !enabled())
         return;
     if (_linkedTextField)
         _linkedTextField->focus();
     else if (_linkedTextView)
         _linkedTextView->focus();
-    else if (_linkedPanel)
+    else if (__panel())
         __clickPopup();
 }
 
@@ -173,7 +174,7 @@ void Label::__clickPopup()
     }
     BorderlessPanel* parent = nullptr;
     if (_window) {
-        Rect pf = _linkedPanel->frame();
+        Rect pf = __panel()->frame();
         Size size(pf.size.width + BorderlessPanel::widthAdjustment, pf.size.height + BorderlessPanel::heightAdjustment);
         if (popup) {
             popup->setSize(size);
@@ -218,7 +219,7 @@ void Label::__clickPopup()
     }
     if (!popup)
         return;
-    popup->populateFromPanel(_linkedPanel);
+    popup->populateFromPanel(__panel());
     popup->show();
     popup->setDismissLater(parent);
 }
@@ -305,14 +306,15 @@ void Label::__dropLink()
 
 TextView* Label::linkedTextView() const { return _linkedTextView; }
 
-Panel* Label::linkedPanel() const { return _linkedPanel; }
+Panel* Label::linkedPanel() const { return __panel(); }
 
 void Label::setLinkedPanel(Panel* panel)
 {
     __dropLink();
-    if (panel != _linkedPanel)
+    if (panel != __panel())
         __deletePopup();
     _linkedPanel = panel;
+    _linkedPanelAlive = panel ? panel->__liveness().watch() : Liveness::Watch();
     update();
 }
 
@@ -344,6 +346,7 @@ void Label::__dropPanelLink()
 {
     __deletePopup();
     _linkedPanel = nullptr;
+    _linkedPanelAlive = Liveness::Watch();
 }
 
 void Label::setLinkedTextView(TextView* view)

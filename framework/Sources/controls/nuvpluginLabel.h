@@ -73,10 +73,14 @@ private:
     void __deletePopup();
     // Opens the pop-up under the label, or hides it.
     void __clickPopup();
+    // The linked panel while it lives.
+    Panel* __panel() const { return _linkedPanelAlive.alive() ? _linkedPanel : nullptr; }
 
     TextField* _linkedTextField;
     TextView* _linkedTextView;
     Panel* _linkedPanel;
+    // The link empties when the panel goes.
+    Liveness::Watch _linkedPanelAlive;
     BorderlessPanel* _popup;
     // Tells the pop-up from a later one at the same address once the framework deleted it.
     unsigned long _popupSerial;

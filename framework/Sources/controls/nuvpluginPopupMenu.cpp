@@ -137,17 +137,41 @@ void PopupMenu::_setEntries()
     NSMenu* menu = control->menu();
     if (!menu)
         return;
-    for (BaseEntryData* e : *entries()) {
-        if (!e)
-            continue;
-        std::string value = e->value();
-        if (value == kSeparator) {
-            menu->addItem(NSMenuItem::separatorItem());
-            continue;
-        }
-        NSMenuItem* item = menu->addItemWithTitle_action_keyEquivalent(stdStringToNSString(value), SEL(), NSString::string());
-        item->setEnabled(e->enabled());
+    for (BaseEntryData* e : *entries())
+        __addItem(menu, e);
+    if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
+        control->selectItemAtIndex(0);
+}
+
+void PopupMenu::__addItem(NSMenu* menu, BaseEntryData* entry)
+{
+    if (!entry)
+        return;
+    std::string value = entry->value();
+    if (value == kSeparator) {
+        menu->addItem(NSMenuItem::separatorItem());
+        return;
     }
+    NSMenuItem* item = menu->addItemWithTitle_action_keyEquivalent(stdStringToNSString(value), SEL(), NSString::string());
+    item->setEnabled(entry->enabled());
+}
+
+void PopupMenu::pushEntry(BaseEntryData* entry)
+{
+    x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
+    NSMenu* menu = control ? control->menu() : nullptr;
+    // The items stand for the entries one to one: the new entry's item goes at the end, the menu
+    // is not built again.
+    if (!entry || !menu || control->numberOfItems() != NSInteger(entries()->size())) {
+        EntriesWidget::pushEntry(entry);
+        return;
+    }
+    if (hasEntry(entry->entryID())) {
+        delete entry;
+        return;
+    }
+    entries()->push_back(entry);
+    __addItem(menu, entry);
     if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
         control->selectItemAtIndex(0);
 }

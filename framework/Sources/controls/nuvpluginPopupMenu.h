@@ -7,6 +7,8 @@
 #include "framework/Sources/controls/nuvpluginValueChangedWidget.h"
 #include "framework/Sources/lists/nuvpluginEntriesWidget.h"
 
+class NSMenu;
+
 namespace nuv {
 namespace plugin {
 
@@ -40,6 +42,8 @@ public:
     virtual bool setCurrentValue(std::string const& value);
     virtual void _setEntries();
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
+    // Adds the entry's item alone, without building the menu again.
+    virtual void pushEntry(BaseEntryData* entry);
     virtual PopupMenu* clone() const;
     virtual std::string text() const;
     virtual void setText(std::string const& text);
@@ -61,6 +65,7 @@ public:
 private:
     PopupMenu& operator=(PopupMenu const&);
     void __takeEntries(EntryList const& entries);
+    void __addItem(NSMenu* menu, BaseEntryData* entry);
 
     // The blank entry while this menu holds it. It is the menu's own even when the entries are
     // the public side's, so it goes when the list is replaced without it and with the menu.

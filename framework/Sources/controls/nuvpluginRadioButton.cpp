@@ -265,7 +265,7 @@ void RadioButton::__processClick()
     // The click is recorded, so an ungrouped button chosen by a click stays chosen as well.
     _recordedState = state();
     if (_userCallback)
-        _userCallback->execute();
+        __runCallback(this, _userCallback);
 }
 
 nuv::utils::Callback* RadioButton::clickCallback() const { return _userCallback; }

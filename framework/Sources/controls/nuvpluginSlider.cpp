@@ -1,6 +1,7 @@
 #include "framework/Sources/controls/nuvpluginSlider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/cocoa/x3b1d7e42CocoaCallback.h"
 #include "framework/cocoa/x3b1d7e42CocoaSlider.h"
@@ -82,7 +83,10 @@ double Slider::value() const { return _view ? cocoa(_view)->doubleValue() : 0.0;
 
 void Slider::setValue(double value)
 {
-    _value = std::max(std::min(value, 1.0), 0.0);
+    // A NaN compares false both ways and would pass any clamp: it leaves the value alone.
+    if (std::isnan(value))
+        return;
+    _value = std::max(0.0, std::min(1.0, value));
     if (_view)
         cocoa(_view)->setDoubleValue(_value);
 }

@@ -114,13 +114,7 @@ bool Stepper::_mouseDownTrigger()
     getDragInfo(down, current, frame);
     // The upper half, its lower edge included, steps up.
     nuv::utils::Callback* callback = down.y <= _uiFrame().size.height / 2 ? _up : _down;
-    Illustrator* app = Illustrator::instance();
-    if (app)
-        app->pushContext();
-    if (callback)
-        callback->execute();
-    if (app)
-        app->popContext();
+    __runCallback(this, callback);
     return true;
 }
 

@@ -112,14 +112,20 @@ void TextField::__constructCommon(std::string const& text)
 
 void TextField::valueChanging()
 {
+    Liveness::Watch watch = __liveness().watch();
     ValueChangingWidget::valueChanging();
+    if (!watch.alive())
+        return;
     _lastCharTyped.clear();
     _lastModifierKeys = 0;
 }
 
 void TextField::valueChanged()
 {
+    Liveness::Watch watch = __liveness().watch();
     ValueChangedWidget::valueChanged();
+    if (!watch.alive())
+        return;
     _lastCharTyped.clear();
     _lastModifierKeys = 0;
 }

@@ -93,13 +93,19 @@ void TextView::_setupValueChangingCallback() { ValueChangingWidget::_setupValueC
 
 void TextView::valueChanging()
 {
+    Liveness::Watch watch = __liveness().watch();
     ValueChangingWidget::valueChanging();
+    if (!watch.alive())
+        return;
     _lastCharTyped.clear();
 }
 
 void TextView::valueChanged()
 {
+    Liveness::Watch watch = __liveness().watch();
     ValueChangedWidget::valueChanged();
+    if (!watch.alive())
+        return;
     _lastCharTyped.clear();
 }
 

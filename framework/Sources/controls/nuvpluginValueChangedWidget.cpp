@@ -38,14 +38,8 @@ void ValueChangedWidget::valueChanged()
             }
         }
     }
-    if (!_callback)
-        return;
-    Illustrator* app = Illustrator::instance();
-    app->pushContext();
-    _running = true;
-    _callback->execute();
-    _running = false;
-    app->popContext();
+    if (_callback)
+        Widget::__runCallback(widget, _callback, &_running);
 }
 
 nuv::utils::Callback* ValueChangedWidget::valueChangedCallback() const { return _callback; }

@@ -22,15 +22,10 @@ void ValueChangingWidget::valueChanging()
 {
     if (_running)
         return;
-    __lastValueChangingWidget = dynamic_cast<Widget*>(this);
-    if (!_callback)
-        return;
-    Illustrator* app = Illustrator::instance();
-    app->pushContext();
-    _running = true;
-    _callback->execute();
-    _running = false;
-    app->popContext();
+    Widget* widget = dynamic_cast<Widget*>(this);
+    __lastValueChangingWidget = widget;
+    if (_callback)
+        Widget::__runCallback(widget, _callback, &_running);
 }
 
 nuv::utils::Callback* ValueChangingWidget::valueChangingCallback() const { return _callback; }

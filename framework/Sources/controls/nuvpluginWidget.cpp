@@ -95,6 +95,9 @@ void Widget::__constructCommon(Type type, Rect const& frame, std::string const& 
 Widget::~Widget()
 {
     if (_view) {
+        // A control still tracking the mouse may send its action after a callback deleted us.
+        if (NSControl* control = dynamic_cast<NSControl*>(_view))
+            control->setTarget(nullptr);
         _view->release();
         _view = nullptr;
     }
@@ -295,6 +298,13 @@ void Widget::_adjustBrightness() { update(); }
 void Widget::__setTabOrder(TabOrder* order) { _tabOrder = order; }
 
 void Widget::__setWindow(Window* window) { _window = window; }
+
+bool Widget::__runCallback(Widget const* widget, nuv::utils::Callback const* callback, bool* running)
+{
+    if (widget)
+        return widget->_liveness.run(callback, running);
+    return Liveness().run(callback, running);
+}
 
 bool Widget::isTamsackWidget(NSView* view)
 {

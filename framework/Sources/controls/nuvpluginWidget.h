@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/Sources/controls/nuvpluginLiveness.h"
 #include "framework/Sources/geometry/nuvpluginPoint.h"
 #include "framework/Sources/geometry/nuvpluginRect.h"
 #include "framework/Sources/geometry/nuvpluginSize.h"
@@ -88,6 +89,12 @@ public:
 
     static bool isTamsackWidget(NSView* view);
 
+    // Whether this widget still lives after a user callback (see Liveness).
+    Liveness const& __liveness() const { return _liveness; }
+    // Runs a user callback of widget (null: of no widget) through its liveness; answers whether
+    // widget still lives afterwards.
+    static bool __runCallback(Widget const* widget, nuv::utils::Callback const* callback, bool* running = nullptr);
+
     // Set and read by the list views and the borderless panel; cleared when that widget goes.
     static Widget* _lastImageClickWidget;
     static Widget* _lastEntryExpansionWidget;
@@ -116,6 +123,8 @@ protected:
     TabOrder* _tabOrder;
 
 private:
+    Liveness _liveness;
+
     Widget(Widget const&);
     Widget& operator=(Widget const&);
 };

@@ -1,6 +1,7 @@
 #include "framework/Sources/dispatch/nuvpluginAnnotate.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,43 @@ bool image(short id, Point const& point)
     return err == kNoErr;
 }
 
+namespace {
+
+// The face of a name, found by the application's look-up once and then kept between annotations
+// with its place in the host's font list: it is used while that place still holds it, so a pass
+// does not walk every installed font. The caller releases the font.
+Font* faceNamed(Illustrator* app, std::string const& name)
+{
+    static std::map<std::string, std::pair<int32_t, AIFontKey>> kept;
+    std::string wanted = nuv::utils::stringLower(name);
+    auto it = kept.find(wanted);
+    if (it != kept.end()) {
+        Font* font = it->second.first < app->fontCount() ? app->fontAtIndex((unsigned)it->second.first) : nullptr;
+        if (font && font->fontKey() == it->second.second)
+            return font;
+        if (font)
+            font->release();
+        kept.erase(it);
+    }
+    Font* font = app->fontWithName(name);
+    if (!font)
+        return nullptr;
+    int32_t count = app->fontCount();
+    for (int32_t i = 0; i < count; ++i) {
+        Font* at = app->fontAtIndex((unsigned)i);
+        bool same = at && at->fontKey() == font->fontKey();
+        if (at)
+            at->release();
+        if (same) {
+            kept[wanted] = std::make_pair(i, font->fontKey());
+            break;
+        }
+    }
+    return font;
+}
+
+}  // namespace
+
 void setFontType(FontType type)
 {
     AIAnnotatorDrawer* drawer = context();
@@ -238,9 +276,9 @@ void setFontType(FontType type)
     default: break;
     }
     Illustrator* app = Illustrator::instance();
-    Font* font = app ? app->fontWithName(name) : nullptr;
+    Font* font = app ? faceNamed(app, name) : nullptr;
     if (!font && app)
-        font = app->fontWithName("Lucida Grande");
+        font = faceNamed(app, "Lucida Grande");
     if (font && suite->SetFont)
         suite->SetFont(drawer, font->fontKey());
     if (suite->SetFontSize)

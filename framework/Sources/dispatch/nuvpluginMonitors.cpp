@@ -49,6 +49,9 @@ struct Kind {
     std::mutex state;
     std::condition_variable ended;
     std::atomic<bool> closing{false};
+    // Monitors of the kind exist: the one thread serves while this holds and ends when it no
+    // longer does; a new thread starts only when none is left to serve.
+    bool wanted = false;
     // The loop of the thread that stored one, kept until that thread ends (the global is cleared
     // when the last monitor goes, which may be too early to reach the loop).
     CFRunLoopRef serving = nullptr;
@@ -84,17 +87,30 @@ void reap(Kind& kind)
     kind.finished.clear();
 }
 
-// The last thing a thread does with the framework's state.
-void threadEnded(Kind& kind)
+// Whether the calling thread has taken itself off its kind's list; it touches no state after that.
+thread_local bool tLeft = false;
+
+// The thread leaves the running list for the list to join; the caller holds kind.state. After it
+// the thread touches no state of the kind: a joiner may hold the lock while it waits for it.
+void leave(Kind& kind)
 {
-    std::lock_guard<std::mutex> l(kind.state);
     pthread_t self = pthread_self();
     auto it = std::find_if(kind.running.begin(), kind.running.end(), [&](pthread_t t) { return pthread_equal(t, self); });
     if (it != kind.running.end()) {
         kind.running.erase(it);
         kind.finished.push_back(self);
     }
+    tLeft = true;
     kind.ended.notify_all();
+}
+
+// The last thing a thread does with the framework's state, unless it left already.
+void threadEnded(Kind& kind)
+{
+    if (tLeft)
+        return;
+    std::lock_guard<std::mutex> l(kind.state);
+    leave(kind);
 }
 
 bool startThread(Kind& kind)
@@ -105,6 +121,10 @@ bool startThread(Kind& kind)
         pthread_mutex_init(&kind.lock, nullptr);
         kind.lockInit = true;
     }
+    kind.wanted = true;
+    // The thread there serves again: it has not left, and it leaves only when no monitor is wanted.
+    if (!kind.running.empty())
+        return true;
     pthread_t thread;
     // Joinable, not detached: shut-down waits for each thread to be gone.
     if (pthread_create(&thread, nullptr, kind.body, nullptr) != 0)
@@ -116,6 +136,8 @@ bool startThread(Kind& kind)
 void stopRunLoop(Kind& kind)
 {
     std::lock_guard<std::mutex> l(kind.state);
+    // A thread that has no run loop yet sees this before it starts one.
+    kind.wanted = false;
     if (kind.runLoop) {
         CFRunLoopStop(kind.runLoop);
         kind.runLoop = nullptr;
@@ -139,63 +161,72 @@ CFDictionaryRef matchingDictionary(int page, int usage)
     return d;
 }
 
-// Steps 1 to 8 of a monitor thread's life.
+// Whether the thread goes on serving; when not, it leaves its kind's list at once, so that a
+// monitor added from now on starts a thread of its own.
+bool stillWanted(Kind& kind)
+{
+    std::lock_guard<std::mutex> l(kind.state);
+    if (kind.wanted && !kind.closing.load())
+        return true;
+    leave(kind);
+    return false;
+}
+
+// Steps 1 to 8 of a monitor thread's life, again while monitors of its kind are wanted (one added
+// while the loop was stopping is served by the same thread).
 void runMonitor(Kind& kind, std::vector<std::pair<int, int>> const& devices, IOHIDValueCallback callback)
 {
     pthread_mutex_lock(&kind.lock);
-    // A thread that waited for the one before it finds the plug-in going.
-    if (kind.closing.load()) {
-        pthread_mutex_unlock(&kind.lock);
-        return;
-    }
-    CFMutableArrayRef matching = CFArrayCreateMutable(kCFAllocatorDefault, 0, &kCFTypeArrayCallBacks);
-    for (auto const& d : devices) {
-        CFDictionaryRef dictionary = matchingDictionary(d.first, d.second);
-        CFArrayAppendValue(matching, dictionary);
-        CFRelease(dictionary);
-    }
-
-    IOHIDManagerRef manager = IOHIDManagerCreate(kCFAllocatorDefault, kIOHIDOptionsTypeNone);
-    if (!manager || CFGetTypeID(manager) != IOHIDManagerGetTypeID()) {
-        CFRelease(matching);
-        if (manager)
-            CFRelease(manager);
-        pthread_mutex_unlock(&kind.lock);
-        return;
-    }
-    {
-        std::lock_guard<std::mutex> l(kind.state);
-        kind.manager = manager;
-    }
-    IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
-    CFRelease(matching);
-    IOHIDManagerRegisterInputValueCallback(manager, callback, nullptr);
-
-    CFRunLoopRef loop = CFRunLoopGetCurrent();
-    bool run;
-    {
-        std::lock_guard<std::mutex> l(kind.state);
-        run = !kind.closing.load();
-        if (run) {
-            kind.runLoop = loop;
-            kind.serving = loop;
+    // A thread that waited for the one before it may find the plug-in going or no monitor left.
+    while (stillWanted(kind)) {
+        CFMutableArrayRef matching = CFArrayCreateMutable(kCFAllocatorDefault, 0, &kCFTypeArrayCallBacks);
+        for (auto const& d : devices) {
+            CFDictionaryRef dictionary = matchingDictionary(d.first, d.second);
+            CFArrayAppendValue(matching, dictionary);
+            CFRelease(dictionary);
         }
-    }
-    if (run) {
-        IOHIDManagerScheduleWithRunLoop(manager, loop, kCFRunLoopDefaultMode);
-        IOHIDManagerOpen(manager, kIOHIDOptionsTypeNone);
-        CFRunLoopRun();
-    }
 
-    IOHIDManagerClose(manager, kIOHIDOptionsTypeNone);
-    CFRelease(manager);
-    {
-        std::lock_guard<std::mutex> l(kind.state);
-        kind.manager = nullptr;
-        if (kind.runLoop == loop)
-            kind.runLoop = nullptr;
-        if (kind.serving == loop)
-            kind.serving = nullptr;
+        IOHIDManagerRef manager = IOHIDManagerCreate(kCFAllocatorDefault, kIOHIDOptionsTypeNone);
+        if (!manager || CFGetTypeID(manager) != IOHIDManagerGetTypeID()) {
+            CFRelease(matching);
+            if (manager)
+                CFRelease(manager);
+            break;
+        }
+        {
+            std::lock_guard<std::mutex> l(kind.state);
+            kind.manager = manager;
+        }
+        IOHIDManagerSetDeviceMatchingMultiple(manager, matching);
+        CFRelease(matching);
+        IOHIDManagerRegisterInputValueCallback(manager, callback, nullptr);
+
+        CFRunLoopRef loop = CFRunLoopGetCurrent();
+        bool run;
+        {
+            std::lock_guard<std::mutex> l(kind.state);
+            run = kind.wanted && !kind.closing.load();
+            if (run) {
+                kind.runLoop = loop;
+                kind.serving = loop;
+            }
+        }
+        if (run) {
+            IOHIDManagerScheduleWithRunLoop(manager, loop, kCFRunLoopDefaultMode);
+            IOHIDManagerOpen(manager, kIOHIDOptionsTypeNone);
+            CFRunLoopRun();
+        }
+
+        IOHIDManagerClose(manager, kIOHIDOptionsTypeNone);
+        CFRelease(manager);
+        {
+            std::lock_guard<std::mutex> l(kind.state);
+            kind.manager = nullptr;
+            if (kind.runLoop == loop)
+                kind.runLoop = nullptr;
+            if (kind.serving == loop)
+                kind.serving = nullptr;
+        }
     }
     pthread_mutex_unlock(&kind.lock);
 }

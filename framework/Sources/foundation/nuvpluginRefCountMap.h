@@ -154,6 +154,23 @@ public:
         (*__retired)[e->first] = e;
     }
 
+    // The host object of from now answers to the key to (the framework learnt that it moved): its
+    // entry follows it, and from is free for a new entry. When to is taken already, the entry is
+    // only retired. Answers whether the entry now sits under to.
+    static bool rekey(K const& from, K const& to)
+    {
+        Entry* e = entry(from);
+        if (!e)
+            return false;
+        if (isNullKey(to) || entry(to)) {
+            retire(from);
+            return false;
+        }
+        __map->erase(from);
+        __map->insert(to, e);
+        return true;
+    }
+
     static Entry* retired(V const& value)
     {
         if (!__retired)

@@ -1,5 +1,7 @@
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
 
+#include <vector>
+
 namespace nuv {
 namespace plugin {
 
@@ -35,12 +37,20 @@ BaseTreeColumnEntryData::~BaseTreeColumnEntryData()
     __values.clear();
     __imageIDs.clear();
     __parent = nullptr;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        BaseTreeColumnEntryData* child = children[i];
-        children[i] = nullptr;
-        delete child;
-    }
+    // The records below go in a loop, each emptied first: a chain may run deeper than the stack.
+    if (children.size() == 0)
+        return;
+    std::vector<BaseTreeColumnEntryData*> doomed(children.begin(), children.end());
     children.clear();
+    while (!doomed.empty()) {
+        BaseTreeColumnEntryData* r = doomed.back();
+        doomed.pop_back();
+        if (!r)
+            continue;
+        doomed.insert(doomed.end(), r->children.begin(), r->children.end());
+        r->children.clear();
+        delete r;
+    }
 }
 
 BaseTreeColumnEntryData* BaseTreeColumnEntryData::parent() const { return __parent; }

@@ -1,5 +1,7 @@
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
 
+#include <vector>
+
 namespace nuv {
 namespace plugin {
 
@@ -24,12 +26,20 @@ BaseTreeEntryData::BaseTreeEntryData(BaseTreeEntryData const& other)
 BaseTreeEntryData::~BaseTreeEntryData()
 {
     __parent = nullptr;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        BaseTreeEntryData* child = children[i];
-        children[i] = nullptr;
-        delete child;
-    }
+    // The records below go in a loop, each emptied first: a chain may run deeper than the stack.
+    if (children.size() == 0)
+        return;
+    std::vector<BaseTreeEntryData*> doomed(children.begin(), children.end());
     children.clear();
+    while (!doomed.empty()) {
+        BaseTreeEntryData* r = doomed.back();
+        doomed.pop_back();
+        if (!r)
+            continue;
+        doomed.insert(doomed.end(), r->children.begin(), r->children.end());
+        r->children.clear();
+        delete r;
+    }
 }
 
 BaseTreeEntryData* BaseTreeEntryData::parent() const { return __parent; }

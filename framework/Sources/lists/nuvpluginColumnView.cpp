@@ -153,6 +153,8 @@ void ColumnView::update() const
     ColumnEntriesWidget::update();
     if (x3b1d7e42CocoaColumnOutlineView* olv = __outlineView())
         olv->reloadItem_reloadChildren(nullptr, true);
+    // Items of removed entries were kept for the reload only.
+    const_cast<ColumnView*>(this)->__itemCache.releaseRetired();
 }
 
 int ColumnView::currentIndex() const

@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierColumnEntriesWidget.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginTreePaths.h"
 
@@ -124,12 +127,18 @@ void HierColumnEntriesWidget::_setEntries()
 
 void HierColumnEntriesWidget::_setEntryParents(BaseTreeColumnEntryData* parent, BaseTreeColumnEntryData* entry) const
 {
-    if (!entry)
-        return;
-    entry->__parent = parent;
-    for (BaseTreeColumnEntryData* child : entry->children)
-        if (child)
-            _setEntryParents(entry, child);
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeColumnEntryData*, BaseTreeColumnEntryData*>> pending{{parent, entry}};
+    while (!pending.empty()) {
+        BaseTreeColumnEntryData* above = pending.back().first;
+        BaseTreeColumnEntryData* record = pending.back().second;
+        pending.pop_back();
+        if (!record)
+            continue;
+        record->__parent = above;
+        for (BaseTreeColumnEntryData* child : record->children)
+            pending.emplace_back(record, child);
+    }
 }
 
 void HierColumnEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool cleanup)

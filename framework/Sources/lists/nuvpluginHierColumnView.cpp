@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierColumnView.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
@@ -144,14 +147,21 @@ void HierColumnView::__constructCommon(EntryList const& entries, std::vector<int
 
 void HierColumnView::__copyChildren(BaseTreeColumnEntryData* target, BaseTreeColumnEntryData* source) const
 {
-    if (!target || !source)
-        return;
-    for (BaseTreeColumnEntryData* child : source->children) {
-        if (!child)
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeColumnEntryData*, BaseTreeColumnEntryData*>> pending{{target, source}};
+    while (!pending.empty()) {
+        BaseTreeColumnEntryData* to = pending.back().first;
+        BaseTreeColumnEntryData* from = pending.back().second;
+        pending.pop_back();
+        if (!to || !from)
             continue;
-        BaseTreeColumnEntryData* clone = child->clone();
-        target->children.push_back(clone);
-        __copyChildren(clone, child);
+        for (BaseTreeColumnEntryData* child : from->children) {
+            if (!child)
+                continue;
+            BaseTreeColumnEntryData* clone = child->clone();
+            to->children.push_back(clone);
+            pending.emplace_back(clone, child);
+        }
     }
 }
 
@@ -179,6 +189,8 @@ void HierColumnView::__reload() const
     __ignoreExpansionEvent = true;
     olv->reloadItem_reloadChildren(nullptr, true);
     __ignoreExpansionEvent = saved;
+    // Items of removed entries were kept for the reload only.
+    const_cast<HierColumnView*>(this)->__itemCache.releaseRetired();
 }
 
 void HierColumnView::update() const
@@ -204,8 +216,10 @@ bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaTreeColumnEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
+    if (olv->rowForItem(item) < 0)
+        treeselection::expandCachedParents(olv, __itemCache, entries(), path);
     olv->setSelectedItem(item);
-    return true;
+    return olv->rowForItem(item) >= 0;
 }
 
 bool HierColumnView::setCurrentIDPath(std::vector<std::string> const& path)

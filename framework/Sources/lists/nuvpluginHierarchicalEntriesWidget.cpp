@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierarchicalEntriesWidget.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
 #include "framework/Sources/lists/nuvpluginTreePaths.h"
 
@@ -129,12 +132,18 @@ void HierarchicalEntriesWidget::_setEntries()
 
 void HierarchicalEntriesWidget::_setEntryParents(BaseTreeEntryData* parent, BaseTreeEntryData* entry) const
 {
-    if (!entry)
-        return;
-    entry->__parent = parent;
-    for (BaseTreeEntryData* child : entry->children)
-        if (child)
-            _setEntryParents(entry, child);
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeEntryData*, BaseTreeEntryData*>> pending{{parent, entry}};
+    while (!pending.empty()) {
+        BaseTreeEntryData* above = pending.back().first;
+        BaseTreeEntryData* record = pending.back().second;
+        pending.pop_back();
+        if (!record)
+            continue;
+        record->__parent = above;
+        for (BaseTreeEntryData* child : record->children)
+            pending.emplace_back(record, child);
+    }
 }
 
 void HierarchicalEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool cleanup)

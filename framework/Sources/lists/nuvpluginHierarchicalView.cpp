@@ -1,5 +1,8 @@
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
 
+#include <utility>
+#include <vector>
+
 #include <cmath>
 
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
@@ -117,14 +120,21 @@ void HierarchicalView::__constructCommon(EntryList const& entries, std::vector<i
 
 void HierarchicalView::__copyChildren(BaseTreeEntryData* target, BaseTreeEntryData* source) const
 {
-    if (!target || !source)
-        return;
-    for (BaseTreeEntryData* child : source->children) {
-        if (!child)
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<BaseTreeEntryData*, BaseTreeEntryData*>> pending{{target, source}};
+    while (!pending.empty()) {
+        BaseTreeEntryData* to = pending.back().first;
+        BaseTreeEntryData* from = pending.back().second;
+        pending.pop_back();
+        if (!to || !from)
             continue;
-        BaseTreeEntryData* clone = child->clone();
-        target->children.push_back(clone);
-        __copyChildren(clone, child);
+        for (BaseTreeEntryData* child : from->children) {
+            if (!child)
+                continue;
+            BaseTreeEntryData* clone = child->clone();
+            to->children.push_back(clone);
+            pending.emplace_back(clone, child);
+        }
     }
 }
 
@@ -151,6 +161,8 @@ void HierarchicalView::__reload() const
     __ignoreExpansionEvent = true;
     olv->reloadItem_reloadChildren(nullptr, true);
     __ignoreExpansionEvent = saved;
+    // Items of removed entries were kept for the reload only.
+    const_cast<HierarchicalView*>(this)->__itemCache.releaseRetired();
 }
 
 void HierarchicalView::update() const
@@ -176,8 +188,10 @@ bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaTreeEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
+    if (olv->rowForItem(item) < 0)
+        treeselection::expandCachedParents(olv, __itemCache, entries(), path);
     olv->setSelectedItem(item);
-    return true;
+    return olv->rowForItem(item) >= 0;
 }
 
 bool HierarchicalView::setCurrentIDPath(std::vector<std::string> const& path)

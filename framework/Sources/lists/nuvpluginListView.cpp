@@ -112,6 +112,8 @@ void ListView::update() const
     EntriesWidget::update();
     if (x3b1d7e42CocoaListOutlineView* olv = __outlineView())
         olv->reloadItem_reloadChildren(nullptr, true);
+    // Items of removed entries were kept for the reload only.
+    const_cast<ListView*>(this)->__itemCache.releaseRetired();
 }
 
 int ListView::currentIndex() const

@@ -3,10 +3,11 @@
 // view sees one object per entry across its requests. The cache holds the one reference each
 // item's creation gave.
 //
-// Each row has an item of its own: when a second entry carries the ID of an entry still shown
-// elsewhere, its item is kept under the id path followed by "\x1f" and its position. A cached
-// item whose entry is no longer at its position (the entry was removed) is given the entry now
-// asked for, so that no item ever names a record other than its row's.
+// Each row has an item of its own: when a second entry (or the same entry again) carries the ID of
+// an entry still shown elsewhere, its item is kept under the id path followed by "\x1f" and its
+// position. A cached item whose entry is no longer at its position (the entry was removed) is
+// retired and a new item made for the entry now asked for, so that no item ever names a record
+// other than its row's and a selection never moves to another entry.
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
@@ -40,12 +41,13 @@ public:
     Item* itemFor(std::string const& key, Record* record, NSUInteger index, RecordAt recordAt, bool create)
     {
         Item* item = nullptr;
-        if (Base::find(key, item) && item && item->entry() != record) {
+        if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             NSUInteger at = path ? path->indexAtPosition(0) : NSNotFound;
             if (at != index && at != NSNotFound && recordAt(at) == item->entry())
                 return itemFor(key + "\x1f" + std::to_string(index), record, index, recordAt, create);
-            item->setEntry(record);
+            if (item->entry() != record)
+                item = __retire(key, item);
         }
         if (!item) {
             if (!create)
@@ -67,11 +69,12 @@ public:
     Item* treeItemFor(std::string const& key, Record* record, NSIndexPath* indexPath, RecordAtPath recordAt, bool create)
     {
         Item* item = nullptr;
-        if (Base::find(key, item) && item && item->entry() != record) {
+        if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             if (path && !path->isEqual(indexPath) && recordAt(path) == item->entry())
                 return treeItemFor(key + "\x1f" + pathText(indexPath), record, indexPath, recordAt, create);
-            item->setEntry(record);
+            if (item->entry() != record)
+                item = __retire(key, item);
         }
         if (!item) {
             if (!create)
@@ -127,6 +130,15 @@ public:
     }
 
 private:
+    // The outline view may still hold item (selected or expanded) until its reload is over: it
+    // lives on until releaseRetired.
+    Item* __retire(std::string const& key, Item* item)
+    {
+        Base::erase(key);
+        __retired.push_back(item);
+        return nullptr;
+    }
+
     OutlineItemCache(OutlineItemCache const&);
     OutlineItemCache& operator=(OutlineItemCache const&);
 

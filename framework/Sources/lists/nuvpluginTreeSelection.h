@@ -56,6 +56,20 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
     return cache.treeItemFor(key, record, indexPath, recordAt, false);
 }
 
+// Opens the parents of the row at path from the top down, as far as their items exist: a row shown
+// once keeps its item after its parent collapsed, but the outline view only knows shown rows.
+template <typename Cache, typename EntryList>
+void expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path)
+{
+    for (size_t n = 1; n < path.size(); ++n) {
+        auto* parent = cachedItem(cache, top, std::vector<int>(path.begin(), path.begin() + long(n)));
+        if (!parent || outlineView->rowForItem(parent) < 0)
+            return;
+        if (!outlineView->isItemExpanded(parent))
+            outlineView->expandItem(parent);
+    }
+}
+
 }  // namespace treeselection
 }  // namespace plugin
 }  // namespace nuv

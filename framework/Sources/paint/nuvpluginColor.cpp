@@ -1,6 +1,8 @@
 #include "framework/Sources/paint/nuvpluginColor.h"
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <vector>
 
 #include "framework/utils/Numeric.h"
@@ -12,7 +14,12 @@ namespace {
 
 double channelScale(AIRGBColorRange range) { return range == kAIRGBColorRange16Bit ? 65535.0 : 255.0; }
 
-uint16_t toChannel(double c, double scale) { return (uint16_t)(nuv::utils::round(c * scale) & 0xFFFF); }
+// A component outside 0..1 (or NaN) is clamped first: wrapping to 16 bits would turn 1.00001 into 0.
+uint16_t toChannel(double c, double scale)
+{
+    c = std::isnan(c) ? 0.0 : std::max(0.0, std::min(c, 1.0));
+    return (uint16_t)(nuv::utils::round(c * scale) & 0xFFFF);
+}
 
 }  // namespace
 

@@ -129,8 +129,9 @@ bool IllustratorArray::deleteEntry(uint32_t index)
 
 bool IllustratorArray::clear()
 {
-    while (count() != 0)
-        if (!deleteEntry(0))
+    // From the end: a deletion at 0 would shift every entry after it.
+    for (uint32_t n = count(); n != 0; n = count())
+        if (!deleteEntry(n - 1))
             return false;
     return true;
 }
@@ -338,22 +339,33 @@ void IllustratorArray::__sort(uint32_t lo, uint32_t hi)
         uint32_t mid = (uint32_t)(lo + hi) / 2;
         swapEntries(lo, mid);
         long long pivot = getIntEntry(lo);
+        // Both scans stop at entries equal to the pivot, so equal keys are shared between the two
+        // parts instead of all falling to one side.
         uint32_t i = lo + 1;
         uint32_t j = hi;
         for (;;) {
-            while (i <= hi && getIntEntry(i) <= pivot)
+            while (i <= hi && getIntEntry(i) < pivot)
                 ++i;
-            while (j != 0 && j >= lo && getIntEntry(j) > pivot)
+            while (j > lo && getIntEntry(j) > pivot)
                 --j;
-            if (i < j)
-                swapEntries(i, j);
-            else
+            if (i >= j)
                 break;
+            swapEntries(i, j);
+            ++i;
+            --j;
         }
         swapEntries(lo, j);
-        if (j != 0)
-            __sort(lo, j - 1);
-        lo = j + 1;
+        // The smaller part by recursion, the larger by the loop: the depth stays logarithmic.
+        if (j - lo < hi - j) {
+            if (j > lo)
+                __sort(lo, j - 1);
+            lo = j + 1;
+        } else {
+            if (j < hi)
+                __sort(j + 1, hi);
+            hi = j - 1;  // j > lo here
+
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/Sources/controls/nuvpluginBox.h"
@@ -54,6 +55,37 @@ int BorderlessPanel::__forwardingDepth = 0;
 
 namespace {
 
+// How many copies, over all pop-ups, each panel control has: a control that goes without any is
+// found at once instead of by a scan of every pop-up's copies.
+std::unordered_map<Widget*, int>& mirroredSources()
+{
+    static std::unordered_map<Widget*, int> counts;
+    return counts;
+}
+
+bool insertCopy(nuv::utils::Map<Widget*, Widget*>& copies, Widget* copy, Widget* source)
+{
+    if (!copies.insert(copy, source))
+        return false;
+    ++mirroredSources()[source];
+    return true;
+}
+
+void clearCopies(nuv::utils::Map<Widget*, Widget*>& copies)
+{
+    std::unordered_map<Widget*, int>& counts = mirroredSources();
+    for (auto const& e : copies) {
+        auto it = counts.find(e.second);
+        if (it != counts.end() && --it->second <= 0)
+            counts.erase(it);
+    }
+    copies.clear();
+}
+
+}  // namespace
+
+namespace {
+
 NSColor* themeBackground()
 {
     Illustrator* app = Illustrator::instance();
@@ -102,7 +134,7 @@ BorderlessPanel::~BorderlessPanel()
     // Without a content window nothing was shown, but the copies are still the pop-up's.
     for (auto const& e : *_copies)
         __retire(e.first);
-    _copies->clear();
+    clearCopies(*_copies);
     __dropTabOrdersAndGroups();
     __borderlessPanels.remove(this);
     // Other pop-ups must not hide this one through a link that outlives it.
@@ -213,7 +245,7 @@ void BorderlessPanel::setOrigin(Point const& point)
 
 void BorderlessPanel::__addCopy(Widget* copy, Widget* source)
 {
-    if (!copy || !_content || !_copies->insert(copy, source))
+    if (!copy || !_content || !insertCopy(*_copies, copy, source))
         return;
     _content->addWidget(copy);
 }
@@ -511,7 +543,7 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
     std::vector<Widget*> old;
     for (auto const& e : *_copies)
         old.push_back(e.first);
-    _copies->clear();
+    clearCopies(*_copies);
     for (Widget* copy : old)
         __retire(copy);
     nuv::utils::List<Widget*>* controls = panel ? panel->widgetList() : nullptr;
@@ -521,7 +553,7 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
         if (!w)
             continue;
         if (Widget* copy = makeCopy(this, w))
-            _copies->insert(copy, w);
+            insertCopy(*_copies, copy, w);
     }
     for (auto const& e : *_copies) {
         e.first->offset(3, 3);
@@ -871,6 +903,8 @@ void BorderlessPanel::__sourceWidgetGoing(Widget* widget)
         return;
     if (gDrawnOffScreen == widget)
         gDrawnOffScreen = nullptr;
+    if (!mirroredSources().count(widget))
+        return;
     std::vector<BorderlessPanel*> popups(__borderlessPanels.begin(), __borderlessPanels.end());
     for (BorderlessPanel* p : popups) {
         if (!p || !__borderlessPanels.contains(p))

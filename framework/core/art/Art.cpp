@@ -164,7 +164,8 @@ Art::Art(ArtboardPoint const& anchor, TextOrientation orientation, PaintOrder or
     if (!currentDocument())
         return;
     AITextFrameSuite* frames = nuv::plugin::acquireSuite<AITextFrameSuite>();
-    nuv::plugin::Art* ref = prep ? prep->__impl() : nullptr;
+    // Disposed art is no reference: its handle may name other art by now.
+    nuv::plugin::Art* ref = prep ? prep->__live() : nullptr;
     AIArtHandle out = nullptr;
     if (!frames || !frames->NewPointText ||
         frames->NewPointText((ASInt16)__pubPaintOrderToIntPaintOrder(order), ref ? ref->artHandle() : nullptr,
@@ -768,8 +769,21 @@ void Art::reorder(PaintOrder order, Art const* prep)
 
 void Art::expand(ExpandOptions options, unsigned int steps)
 {
-    if (nuv::plugin::Art* i = __impl())
-        i->expand(__pubExpandOptsToIntExpandOpts(options), steps);
+    nuv::plugin::Art* i = __impl();
+    if (!i)
+        return;
+    ArtObject* before = i->artHandle();
+    i->expand(__pubExpandOptsToIntExpandOpts(options), steps);
+    // The expansion replaced the art: the entry follows it to the result's handle, and the old
+    // value, which the host may hand out again, is free for the art that gets it.
+    __IntArtData::Wrapper* w = __data->wrapper;
+    if (!w || w->key != before)
+        return;
+    if (!i->__validFlag()) {
+        Registry::retire(before);
+    } else if (i->artHandle() != before && Registry::rekey(before, i->artHandle())) {
+        w->key = i->artHandle();
+    }
 }
 
 void Art::rotate(Angle const& angle, bool children)

@@ -77,6 +77,10 @@ Art* Art::Iterator::art() const
     nuv::plugin::Art* current = __data->iterator ? __data->iterator->art() : nullptr;
     if (!current)
         return nullptr;
+    // The start disposed meanwhile: a copy would join whatever art took its handle value since,
+    // so the answer shares the start's own (invalid) implementation.
+    if (!current->__validFlag())
+        return __data->start && current == __data->start->__impl() ? new Art(*__data->start) : nullptr;
     nuv::plugin::Art* copy = current->clone();
     Art* a = new Art(copy);
     if (a->isEmpty()) {

@@ -46,7 +46,12 @@ bool Artboard::valid() const
 bool Artboard::dispose()
 {
     nuv::plugin::Artboard* impl = __impl();
-    return impl && impl->dispose();
+    if (!impl || !impl->dispose())
+        return false;
+    // The index now belongs to the artboard that moved up: live look-ups start their own entry.
+    if (__IntArtboardData::Wrapper* w = _data->wrapper)
+        __IntArtboardData::Registry::retire(w->key);
+    return true;
 }
 
 bool Artboard::operator==(Artboard const& other) const

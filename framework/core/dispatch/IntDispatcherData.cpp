@@ -1,6 +1,7 @@
 #include "framework/core/dispatch/IntDispatcherData.h"
 
 #include <memory>
+#include <set>
 
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
@@ -190,17 +191,19 @@ void __IntDispatcherData::artboardTimerCB()
     }
 
     if (artboardTypes.contains(ArtboardRemovedNotifierType)) {
-        std::vector<int> gone;
+        // The identifiers there are, taken in one walk: a search of every index for each record
+        // would make the pass quadratic in the number of artboards.
+        std::set<int> present;
         int count = doc->artboardCount();
-        for (auto const& e : artboardStats) {
-            bool found = false;
-            for (int i = 0; i < count && !found; ++i) {
-                std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
-                found = board && board->artboardID() == e.first;
-            }
-            if (!found)
-                gone.push_back(e.first);
+        for (int i = 0; i < count; ++i) {
+            std::unique_ptr<nuv::plugin::Artboard> board(doc->artboardAtIndex(i));
+            if (board)
+                present.insert(board->artboardID());
         }
+        std::vector<int> gone;
+        for (auto const& e : artboardStats)
+            if (!present.count(e.first))
+                gone.push_back(e.first);
         for (int id : gone)
             artboardStats.erase(id);
         if (!gone.empty()) {

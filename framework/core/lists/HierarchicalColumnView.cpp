@@ -1,6 +1,8 @@
 #include "framework/core/lists/HierarchicalColumnView.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginHierColumnView.h"
@@ -71,14 +73,22 @@ void __updatePubTreeColEntryKidsExpState(Data* data, TreeColumnEntry* entry) { _
 
 void __copyPubTreeColEntryKids(TreeColumnEntry& destination, TreeColumnEntry const& source)
 {
-    for (uint32_t i = 0; i < source.childCount(); ++i) {
-        std::unique_ptr<TreeColumnEntry> child(source.childAtIndex(i));
-        if (!child)
-            continue;
-        TreeColumnEntry fresh(child->entryID(), child->values(), {}, child->enabled(), child->expanded());
-        if (!destination.pushChild(fresh))
-            continue;
-        __copyPubTreeColEntryKids(fresh, *child);
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<TreeColumnEntry, TreeColumnEntry>> pending;
+    pending.emplace_back(destination, source);
+    while (!pending.empty()) {
+        TreeColumnEntry to = pending.back().first;
+        TreeColumnEntry from = pending.back().second;
+        pending.pop_back();
+        for (uint32_t i = 0; i < from.childCount(); ++i) {
+            std::unique_ptr<TreeColumnEntry> child(from.childAtIndex(i));
+            if (!child)
+                continue;
+            TreeColumnEntry fresh(child->entryID(), child->values(), {}, child->enabled(), child->expanded());
+            if (!to.pushChild(fresh))
+                continue;
+            pending.emplace_back(fresh, *child);
+        }
     }
 }
 

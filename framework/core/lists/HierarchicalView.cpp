@@ -1,6 +1,8 @@
 #include "framework/core/lists/HierarchicalView.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
@@ -44,14 +46,22 @@ void __updatePubTreeEntryKidsExpState(Data* data, TreeEntry* entry) { __treeKids
 
 void __copyPubTreeEntryKids(TreeEntry& destination, TreeEntry const& source)
 {
-    for (uint32_t i = 0; i < source.childCount(); ++i) {
-        std::unique_ptr<TreeEntry> child(source.childAtIndex(i));
-        if (!child)
-            continue;
-        TreeEntry fresh(child->entryID(), child->value(), nullptr, child->enabled(), child->expanded());
-        if (!destination.pushChild(fresh))
-            continue;
-        __copyPubTreeEntryKids(fresh, *child);
+    // A work list, not a recursion: chains run deeper than the stack.
+    std::vector<std::pair<TreeEntry, TreeEntry>> pending;
+    pending.emplace_back(destination, source);
+    while (!pending.empty()) {
+        TreeEntry to = pending.back().first;
+        TreeEntry from = pending.back().second;
+        pending.pop_back();
+        for (uint32_t i = 0; i < from.childCount(); ++i) {
+            std::unique_ptr<TreeEntry> child(from.childAtIndex(i));
+            if (!child)
+                continue;
+            TreeEntry fresh(child->entryID(), child->value(), nullptr, child->enabled(), child->expanded());
+            if (!to.pushChild(fresh))
+                continue;
+            pending.emplace_back(fresh, *child);
+        }
     }
 }
 

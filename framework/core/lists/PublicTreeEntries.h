@@ -42,33 +42,48 @@ void __deleteTreeEntries(std::vector<Entry*>& list)
         delete e;
 }
 
-// Links entry's kids under parent (depth first, a kid before its own kids). A kid whose ID a
-// sibling record already has is skipped with its subtree, unless that record is its own: then
-// only kids pushed since are added below it. The siblings' IDs are looked up in a set built once
-// per parent. With shown, a handle on every linked kid goes there.
+// Links entry's kids under parent (a kid before its own kids). A kid whose ID a sibling record
+// already has is skipped with its subtree, unless that record is its own: then only kids pushed
+// since are added below it. The siblings' IDs are looked up in a set built once per parent. With
+// shown, a handle on every linked kid goes there. A work list, not a recursion: chains run deeper
+// than the stack.
 template <typename Entry, typename Data>
 void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown)
 {
-    uint32_t count = entry.childCount();
-    if (!parent || count == 0)
-        return;
-    std::unordered_map<std::string, Data*> present;
-    for (Data* c : parent->children)
-        if (c)
-            present.emplace(c->entryID(), c);
-    for (uint32_t i = 0; i < count; ++i) {
-        std::unique_ptr<Entry> child(entry.childAtIndex(i));
-        Data* data = child ? __accessImpl(*child) : nullptr;
-        if (!data)
-            continue;
-        auto found = present.emplace(data->entryID(), data);
-        if (!found.second && found.first->second != data)
-            continue;
-        if (found.second)
-            parent->children.push_back(data);
-        if (shown)
-            shown->push_back(new Entry(*child));
-        __linkTreeKids(data, *child, shown);
+    typedef std::pair<Data*, std::unique_ptr<Entry>> Step;
+    std::vector<Step> pending;
+    auto linkLevel = [&pending, shown](Data* under, Entry const& of) {
+        uint32_t count = of.childCount();
+        if (!under || count == 0)
+            return;
+        std::unordered_map<std::string, Data*> present;
+        for (Data* c : under->children)
+            if (c)
+                present.emplace(c->entryID(), c);
+        std::vector<Step> level;
+        for (uint32_t i = 0; i < count; ++i) {
+            std::unique_ptr<Entry> child(of.childAtIndex(i));
+            Data* data = child ? __accessImpl(*child) : nullptr;
+            if (!data)
+                continue;
+            auto found = present.emplace(data->entryID(), data);
+            if (!found.second && found.first->second != data)
+                continue;
+            if (found.second)
+                under->children.push_back(data);
+            if (shown)
+                shown->push_back(new Entry(*child));
+            level.emplace_back(data, std::move(child));
+        }
+        // The first kid's subtree comes next.
+        for (auto it = level.rbegin(); it != level.rend(); ++it)
+            pending.push_back(std::move(*it));
+    };
+    linkLevel(parent, entry);
+    while (!pending.empty()) {
+        Step step = std::move(pending.back());
+        pending.pop_back();
+        linkLevel(step.first, *step.second);
     }
 }
 
@@ -104,19 +119,27 @@ void __appendTreeCopies(std::vector<Entry*>& list, std::vector<Entry> const& ent
             list.push_back(new Entry(e));
 }
 
-// The public kids' expanded flags from the records, paired by position where the IDs agree.
+// The public kids' expanded flags from the records, paired by position where the IDs agree (a
+// work list: chains run deeper than the stack).
 template <typename Entry, typename Data>
 void __treeKidsExpState(Data* data, Entry* entry)
 {
     if (!data || !entry)
         return;
-    for (uint32_t i = 0; i < entry->childCount() && i < data->children.size(); ++i) {
-        std::unique_ptr<Entry> child(entry->childAtIndex(i));
-        Data* d = data->children[i];
-        if (!child || !d || child->entryID() != d->entryID())
-            continue;
-        child->setExpanded(d->expanded());
-        __treeKidsExpState(d, child.get());
+    std::vector<std::pair<Data*, std::unique_ptr<Entry>>> pending;
+    pending.emplace_back(data, std::unique_ptr<Entry>(new Entry(*entry)));
+    while (!pending.empty()) {
+        Data* d = pending.back().first;
+        std::unique_ptr<Entry> e = std::move(pending.back().second);
+        pending.pop_back();
+        for (uint32_t i = 0; i < e->childCount() && i < d->children.size(); ++i) {
+            std::unique_ptr<Entry> child(e->childAtIndex(i));
+            Data* kid = d->children[i];
+            if (!child || !kid || child->entryID() != kid->entryID())
+                continue;
+            child->setExpanded(kid->expanded());
+            pending.emplace_back(kid, std::move(child));
+        }
     }
 }
 

@@ -48,13 +48,12 @@ __TreeColumnEntryContainerID::__TreeColumnEntryContainerID(nuv::plugin::BaseTree
 
 __TreeColumnEntryContainerID::~__TreeColumnEntryContainerID()
 {
-    std::vector<TreeColumnEntry*>* gone = kids;
-    kids = nullptr;
-    for (TreeColumnEntry* kid : *gone)
-        delete kid;
-    delete gone;
+    // The record's children are the kids' records: they are not the record's to delete.
     if (nuv::plugin::BaseTreeColumnEntryData* record = impl())
         record->children.clear();
+    std::vector<TreeColumnEntry*>* gone = kids;
+    kids = nullptr;
+    __deleteKids(gone);
 }
 
 const char* const TreeColumnEntry::separatorValue = "-";

@@ -38,13 +38,12 @@ __TreeEntryContainerID::__TreeEntryContainerID(nuv::plugin::BaseTreeEntryData* r
 
 __TreeEntryContainerID::~__TreeEntryContainerID()
 {
-    std::vector<TreeEntry*>* gone = kids;
-    kids = nullptr;
-    for (TreeEntry* kid : *gone)
-        delete kid;
-    delete gone;
+    // The record's children are the kids' records: they are not the record's to delete.
     if (nuv::plugin::BaseTreeEntryData* record = impl())
         record->children.clear();
+    std::vector<TreeEntry*>* gone = kids;
+    kids = nullptr;
+    __deleteKids(gone);
 }
 
 const char* const TreeEntry::separatorValue = "-";

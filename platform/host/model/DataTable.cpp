@@ -211,13 +211,15 @@ bool DataTable::put(const void* dictionary, std::string const& key, DataValue co
         return false;
     hold(value);
     auto it = o->dict.byKey.find(key);
+    std::uint64_t place = key == o->dict.erasedKey ? o->dict.erasedSeq : 0;
+    o->dict.erasedSeq = 0;
     if (it != o->dict.byKey.end()) {
         DataValue old = it->second.second;
         it->second.second = value;
         drop(old);
         return true;
     }
-    std::uint64_t seq = o->dict.nextSeq++;
+    std::uint64_t seq = place ? place : o->dict.nextSeq++;
     o->dict.byKey[key] = std::make_pair(seq, value);
     o->dict.order[seq] = key;
     return true;
@@ -232,6 +234,8 @@ bool DataTable::erase(const void* dictionary, std::string const& key)
     if (it == o->dict.byKey.end())
         return true;
     DataValue old = it->second.second;
+    o->dict.erasedKey = key;
+    o->dict.erasedSeq = it->second.first;
     o->dict.order.erase(it->second.first);
     o->dict.byKey.erase(it);
     drop(old);

@@ -6,7 +6,10 @@
 //
 // Values are stored by value (DataValue). A value that carries a dictionary, an array or an
 // identifier reference holds one count of it, taken when the value is stored and given back when
-// it goes. Dictionaries keep their keys in order of insertion; replacing a value keeps its place.
+// it goes. Dictionaries keep their keys in order of insertion; replacing a value keeps its place,
+// and so does a key stored again right after its deletion (nothing stored or deleted between):
+// a replace made of a deletion and a store, or undone by storing the old value back, leaves the
+// order as it was.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -125,6 +128,9 @@ private:
         std::map<std::string, std::pair<std::uint64_t, DataValue>> byKey;
         std::map<std::uint64_t, std::string> order;
         std::uint64_t nextSeq = 1;
+        // The place of the key deleted last, while nothing else has changed since (0: none).
+        std::string erasedKey;
+        std::uint64_t erasedSeq = 0;
     };
     struct Object {
         Kind kind;

@@ -1,0 +1,36 @@
+#include "framework/Sources/controls/nuvpluginLiveness.h"
+
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+
+namespace nuv {
+namespace plugin {
+
+Liveness::Liveness() : _alive(std::make_shared<bool>(true)) {}
+
+Liveness::Liveness(Liveness const&) : _alive(std::make_shared<bool>(true)) {}
+
+Liveness::~Liveness() { *_alive = false; }
+
+bool Liveness::run(nuv::utils::Callback const* callback, bool* running) const
+{
+    // Only locals are used once the callback has run: this object may be gone by then.
+    Watch watch(_alive);
+    if (!callback)
+        return true;
+    std::unique_ptr<nuv::utils::Callback> copy(callback->clone());
+    Illustrator* app = Illustrator::instance();
+    if (app)
+        app->pushContext();
+    if (running)
+        *running = true;
+    copy->execute();
+    bool alive = watch.alive();
+    if (running && alive)
+        *running = false;
+    if (app)
+        app->popContext();
+    return alive;
+}
+
+}  // namespace plugin
+}  // namespace nuv
