@@ -3,7 +3,13 @@
 // that the reload's re-expansion walk runs, against a depth-first walk over the same tree held in
 // std::vectors; (2) setCurrentIDPath to the last leaf of each.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +23,35 @@ bool pluginSetup(Plugin*) { return true; }
 void pluginDestroy(Plugin*) {}
 }  // namespace core
 }  // namespace nuv
+
+// The bytes held through operator new, and the most held since the last reset: the peak memory of
+// one update.
+namespace {
+std::atomic<size_t> heldBytes{0};
+std::atomic<size_t> peakBytes{0};
+}  // namespace
+
+void* operator new(size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    size_t held = heldBytes += malloc_usable_size(p);
+    size_t peak = peakBytes.load();
+    while (held > peak && !peakBytes.compare_exchange_weak(peak, held)) {
+    }
+    return p;
+}
+
+void operator delete(void* p) noexcept
+{
+    if (!p)
+        return;
+    heldBytes -= malloc_usable_size(p);
+    std::free(p);
+}
+
+void operator delete(void* p, size_t) noexcept { operator delete(p); }
 
 namespace {
 
@@ -98,14 +133,23 @@ void BM_Update(benchmark::State& state)
     std::vector<std::string> last;
     TreeEntry root = Wide ? wide(state.range(0), last) : deep(state.range(0), last);
     nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, last);
+    double peaks = 0;
     for (auto _ : state) {
         Pool pool;
+        size_t before = heldBytes.load();
+        peakBytes = before;
         view.update();
+        peaks += double(peakBytes.load() - before);
     }
+    // Per entry: the goal is a flat cost and peak memory per level as the chain deepens.
+    double n = double(state.range(0));
+    state.counters["peakBytesPerEntry"] = peaks / double(state.iterations()) / n;
+    state.counters["timePerEntry"] = benchmark::Counter(n, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK_TEMPLATE(BM_Update, true)->Name("BM_UpdateWide")->Arg(1000)->Arg(10000)->Complexity();
-BENCHMARK_TEMPLATE(BM_Update, false)->Name("BM_UpdateDeep")->Arg(100)->Arg(1000)->Complexity();
+BENCHMARK_TEMPLATE(BM_Update, false)->Name("BM_UpdateDeep")->Arg(100)->Arg(1000)->Arg(2000)->Complexity();
 
 template <bool Wide>
 void BM_Walk(benchmark::State& state)
@@ -134,6 +178,25 @@ void BM_SelectLastLeaf(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, true)->Name("BM_SelectLastLeafWide")->Arg(1000)->Arg(10000)->Complexity();
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, false)->Name("BM_SelectLastLeafDeep")->Arg(100)->Arg(1000)->Complexity();
+
+// currentEntry() of a selected last leaf: the public entry holding the selected record is looked
+// up among every shown entry.
+void BM_CurrentEntryWide(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<std::string> last;
+    TreeEntry root = wide(state.range(0), last);
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, last);
+    for (auto _ : state) {
+        std::unique_ptr<TreeEntry> current(view.currentEntry());
+        if (!current)
+            state.SkipWithError("nothing selected");
+        benchmark::DoNotOptimize(current.get());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_CurrentEntryWide)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/lists/nuvpluginTreeKeys.h"
 #include "platform/appkit/NSDictionary.h"
 #include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSNotification.h"
@@ -27,8 +28,8 @@ NSInteger childCount(View* view, NSOutlineView* outlineView, NSObject* item)
     return data && data->entry() ? NSInteger(data->entry()->children.size()) : 0;
 }
 
-// The cached item of child index of item: key the parent's id path, "/" and the child's escaped
-// ID; index path the parent's with index appended. Nil outside the children and for a null slot.
+// The cached item of child index of item: id path the parent's and the child's escaped ID; index
+// path the parent's with index appended. Nil outside the children and for a null slot.
 template <typename Item, typename View>
 NSObject* child(View* view, NSOutlineView* outlineView, NSInteger index, NSObject* item)
 {
@@ -38,24 +39,26 @@ NSObject* child(View* view, NSOutlineView* outlineView, NSInteger index, NSObjec
     if (!outlineView || !entries || index < 0)
         return nullptr;
     EntryList const* level = entries;
-    std::string key;
-    NSIndexPath* path = nullptr;
-    if (!item) {
-        path = NSIndexPath::indexPathWithIndex(NSUInteger(index));
-    } else {
-        auto* parent = dynamic_cast<Item*>(item);
+    uint32_t parentNode = nuv::plugin::TreeKeys::top;
+    Item* parent = nullptr;
+    if (item) {
+        parent = dynamic_cast<Item*>(item);
         if (!parent || !parent->entry() || !parent->indexPath())
             return nullptr;
         level = &parent->entry()->children;
-        key = nuv::plugin::nsStringToStdString(parent->idPath());
-        path = parent->indexPath()->indexPathByAddingIndex(NSUInteger(index));
     }
     if (size_t(index) >= level->size())
         return nullptr;
     Record* entry = (*level)[size_t(index)];
     if (!entry)
         return nullptr;
-    key += "/" + view->__itemCache.pathStep(entry->entryID());
+    // The parent's key node and index path are shared, not copied: a deep tree's rows take
+    // constant room each.
+    NSIndexPath* path = NSIndexPath::indexPathWithIndex(NSUInteger(index));
+    if (parent) {
+        parentNode = view->__itemCache.nodeOf(parent, true);
+        path = parent->indexPath()->indexPathByAddingIndex(NSUInteger(index));
+    }
     auto recordAt = [entries](NSIndexPath* p) -> Record* {
         EntryList const* l = entries;
         Record* r = nullptr;
@@ -67,7 +70,8 @@ NSObject* child(View* view, NSOutlineView* outlineView, NSInteger index, NSObjec
         }
         return r;
     };
-    return view->__itemCache.treeItemFor(key, entry, path, recordAt, true);
+    return view->__itemCache.treeItemFor(parentNode, view->__itemCache.pathStep(entry->entryID()), entry, path, recordAt,
+                                         true);
 }
 
 // A user's expansion or collapse: the entry's flag, then the view's expansion callback with the

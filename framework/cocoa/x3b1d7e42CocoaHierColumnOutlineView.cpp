@@ -8,8 +8,11 @@ nuv::plugin::Widget* x3b1d7e42CocoaHierColumnOutlineView::__ownerWidget() const 
 
 void x3b1d7e42CocoaHierColumnOutlineView::reloadItem_reloadChildren(NSObject* item, bool reloadChildren)
 {
+    // One layout for the reload and every row expanded again.
+    beginUpdates();
     __x3b1d7e42CocoaOutlineView::reloadItem_reloadChildren(item, reloadChildren);
     __expandMarkedRows();
+    endUpdates();
 }
 
 bool x3b1d7e42CocoaHierColumnOutlineView::__itemMarkedExpanded(NSObject* item) const

@@ -72,7 +72,7 @@ void NSOutlineView::setDataSource(NSOutlineViewDataSource* dataSource)
     _dataSource = dataSource;
     _rows.clear();
     _rowsBuilt = false;
-    _rowIndexValid = false;
+    _indexedRows = 0;
     _expanded.clear();
     __setSelection({});
     __invalidateRowGeometry();
@@ -128,26 +128,32 @@ void NSOutlineView::__ensureRows() const
     self->_building = false;
     _rows.swap(rows);
     _rowsBuilt = true;
-    _rowIndexValid = false;
+    _indexedRows = 0;
     self->__invalidateRowGeometry();
 }
 
 void NSOutlineView::__rowsChanged()
 {
-    _rowIndexValid = false;
     __invalidateRowGeometry();
     tile();
 }
 
-void NSOutlineView::__replaceRows(std::vector<Row> rows)
+void NSOutlineView::__replaceRows(std::vector<Row> rows) { __spliceRows(0, _rows.size(), std::move(rows)); }
+
+void NSOutlineView::__spliceRows(size_t from, size_t to, std::vector<Row> rows)
 {
     std::vector<NSObject*> before;
     for (NSInteger r : __selection())
         if (size_t(r) < _rows.size())
             before.push_back(_rows[size_t(r)].item);
-    _rows.swap(rows);
+    if (from == 0 && to == _rows.size()) {
+        _rows.swap(rows);
+    } else {
+        _rows.erase(_rows.begin() + long(from), _rows.begin() + long(to));
+        _rows.insert(_rows.begin() + long(from), rows.begin(), rows.end());
+    }
     _rowsBuilt = true;
-    _rowIndexValid = false;
+    _indexedRows = std::min(_indexedRows, from);
     std::set<NSInteger> selection;
     size_t kept = 0;
     for (NSObject* item : before) {
@@ -234,14 +240,22 @@ NSInteger NSOutlineView::rowForItem(NSObject* item) const
     __ensureRows();
     if (!item)
         return -1;
-    if (!_rowIndexValid) {
+    auto indexed = [this](NSObject* of, size_t below) -> NSInteger {
+        auto it = _rowOfItem.find(of);
+        return it != _rowOfItem.end() && size_t(it->second) < below && _rows[size_t(it->second)].item == of ? it->second
+                                                                                                          : -1;
+    };
+    NSInteger found = indexed(item, _indexedRows);
+    if (found >= 0 || _indexedRows == _rows.size())
+        return found;
+    // Only the rows after the last change are indexed again; the first row of an item wins.
+    if (_indexedRows == 0)
         _rowOfItem.clear();
-        for (size_t r = 0; r < _rows.size(); ++r)
-            _rowOfItem.emplace(_rows[r].item, NSInteger(r));
-        _rowIndexValid = true;
-    }
-    auto it = _rowOfItem.find(item);
-    return it == _rowOfItem.end() ? -1 : it->second;
+    for (size_t r = _indexedRows; r < _rows.size(); ++r)
+        if (indexed(_rows[r].item, r) < 0)
+            _rowOfItem[_rows[r].item] = NSInteger(r);
+    _indexedRows = _rows.size();
+    return indexed(item, _indexedRows);
 }
 
 NSObject* NSOutlineView::parentForItem(NSObject* item) const
@@ -281,16 +295,12 @@ void NSOutlineView::expandItem_expandChildren(NSObject* item, bool expandChildre
         return;
     if (!_expanded.count(item)) {
         _expanded.insert(item);
-        std::vector<Row> rows = _rows;
         std::vector<Row> sub;
         std::set<NSObject*> seen;
         _building = true;
-        __appendChildren(item, rows[size_t(r)].level + 1, sub, seen);
+        __appendChildren(item, _rows[size_t(r)].level + 1, sub, seen);
         _building = false;
-        NSInteger end = __endOfSubtree(r);
-        rows.erase(rows.begin() + r + 1, rows.begin() + end);
-        rows.insert(rows.begin() + r + 1, sub.begin(), sub.end());
-        __replaceRows(std::move(rows));
+        __spliceRows(size_t(r) + 1, size_t(__endOfSubtree(r)), std::move(sub));
         __postExpansion("outlineViewItemDidExpand:", "NSOutlineViewItemDidExpandNotification", item);
     }
     if (!expandChildren)
@@ -310,9 +320,7 @@ void NSOutlineView::collapseItem(NSObject* item)
     if (r < 0 || !_expanded.count(item))
         return;
     _expanded.erase(item);
-    std::vector<Row> rows = _rows;
-    rows.erase(rows.begin() + r + 1, rows.begin() + __endOfSubtree(r));
-    __replaceRows(std::move(rows));
+    __spliceRows(size_t(r) + 1, size_t(__endOfSubtree(r)), {});
     __postExpansion("outlineViewItemDidCollapse:", "NSOutlineViewItemDidCollapseNotification", item);
 }
 

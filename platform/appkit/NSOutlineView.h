@@ -90,6 +90,8 @@ private:
     void __appendChildren(NSObject* parent, NSInteger level, std::vector<Row>& out, std::set<NSObject*>& seen);
     // Replaces the rows and keeps the selected items that are still shown selected.
     void __replaceRows(std::vector<Row> rows);
+    // The same for the rows from..to only, the rest left in place.
+    void __spliceRows(size_t from, size_t to, std::vector<Row> rows);
     void __rowsChanged();
     NSInteger __endOfSubtree(NSInteger row) const;
     void __postExpansion(const char* selectorName, const char* name, NSObject* item);
@@ -106,7 +108,8 @@ private:
     mutable std::vector<Row> _rows;
     mutable bool _rowsBuilt;
     mutable std::unordered_map<NSObject*, NSInteger> _rowOfItem;
-    mutable bool _rowIndexValid;
+    // Rows [0, _indexedRows) have their entries in _rowOfItem; later entries may be stale.
+    mutable size_t _indexedRows = 0;
     std::set<NSObject*> _expanded;
     bool _building;
 };

@@ -173,8 +173,22 @@ void NSTableView::__ensureRowGeometry() const
     _rowGeometryValid = true;
 }
 
+void NSTableView::beginUpdates() { ++_updates; }
+
+void NSTableView::endUpdates()
+{
+    if (_updates > 0 && --_updates == 0 && _tilePending) {
+        _tilePending = false;
+        tile();
+    }
+}
+
 void NSTableView::tile()
 {
+    if (_updates > 0) {
+        _tilePending = true;
+        return;
+    }
     NSScrollView* s = enclosingScrollView();
     if (!s)
         return;

@@ -114,8 +114,10 @@ public:
     // Used by the columns and the scroll view.
     void __columnDidResize(NSTableColumn* column);
     // Makes the frame at least as tall as the rows and the visible area, and has the scroll view
-    // place it again.
+    // place it again. Between beginUpdates and the matching endUpdates it is done once, at the end.
     void tile();
+    void beginUpdates();
+    void endUpdates();
 
 protected:
     ~NSTableView() override;
@@ -156,4 +158,6 @@ private:
     std::set<NSInteger> _selected;
     mutable std::vector<CGFloat> _rowTops;  // one more than the rows: the last is the total
     mutable bool _rowGeometryValid;
+    int _updates = 0;
+    bool _tilePending = false;
 };

@@ -2,6 +2,7 @@
 
 #include "framework/core/art/Art.h"
 #include "framework/core/art/UID.h"
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
 using nuv::core::ai::Array;
 using nuv::core::ai::Dictionary;
@@ -355,4 +356,127 @@ TEST_F(HostDictionaryTest, ClosingADocumentFreesWhatItOwns)
     ASSERT_TRUE(host.closeDocument(other));
     EXPECT_EQ(0u, data().liveOwnedBy(other));
     host.setCurrentDocument(document);
+}
+
+// Mended: a wrapper kept past its document's close is off its key. When the host hands its value
+// out again to an object of the open document, that object gets a wrapper of its own, and letting
+// the old one go gives nothing back to the host: the open document's data stays.
+TEST_F(HostDictionaryTest, AWrapperKeptPastItsDocumentsCloseNeverReachesAReusedHandle)
+{
+    enum Kind { Dict, Arr, Ent };
+    struct Case {
+        const char* name;
+        Kind kind;
+        // Host references on the reused value while the new wrapper holds it: the holder's and
+        // the wrapper's (an entry is handed out afresh, the wrapper's only).
+        int held;
+    };
+    const Case cases[] = {{"dictionary", Dict, 2}, {"array", Arr, 2}, {"entry", Ent, 1}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary holder;
+        AIDocumentHandle old = host.newDocument("Old");
+        host.setCurrentDocument(old);
+        // Only the case's object: the host hands out the value freed last.
+        Dictionary staleDict(nullptr);
+        Array staleArray(nullptr);
+        Entry staleEntry;
+        if (c.kind == Dict)
+            staleDict = Dictionary();
+        else if (c.kind == Arr)
+            staleArray = Array();
+        else
+            staleEntry = Entry::FromInt(1);
+        const void* h = c.kind == Dict ? (const void*)staleDict.aiDictionaryRef()
+                        : c.kind == Arr ? (const void*)staleArray.aiArrayRef()
+                                        : (const void*)staleEntry.aiEntryRef();
+        ASSERT_TRUE(host.closeDocument(old));
+        ASSERT_EQ(document, host.currentDocument());
+        data().reuseFreedHandles(true);
+        host::DataValue v;
+        if (c.kind == Ent) {
+            v = host::DataValue::ofInteger(5);
+        } else {
+            void* made = data().create(c.kind == Dict ? host::DataTable::DictionaryKind : host::DataTable::ArrayKind);
+            ASSERT_EQ(h, made);
+            if (c.kind == Dict)
+                data().put(made, "mine", host::DataValue::ofInteger(5));
+            else
+                data().array(made)->push_back(host::DataValue::ofInteger(5));
+            v.type = c.kind == Dict ? kDictionaryEntryType : kArrayEntryType;
+            v.object = made;
+        }
+        ASSERT_TRUE(data().put(holder.aiDictionaryRef(), "v", v));
+        if (c.kind != Ent)
+            data().release(h);
+
+        Dictionary gotDict(nullptr);
+        Array gotArray(nullptr);
+        Entry gotEntry;
+        if (c.kind == Dict) {
+            ASSERT_TRUE(holder.getDictEntry("v", gotDict));
+            ASSERT_EQ(h, gotDict.aiDictionaryRef());
+            EXPECT_NE(staleDict, gotDict);
+        } else if (c.kind == Arr) {
+            ASSERT_TRUE(holder.getArrayEntry("v", gotArray));
+            ASSERT_EQ(h, gotArray.aiArrayRef());
+            EXPECT_NE(staleArray, gotArray);
+        } else {
+            ASSERT_TRUE(holder.getEntry("v", gotEntry));
+            ASSERT_EQ(h, gotEntry.aiEntryRef());
+            EXPECT_NE(staleEntry, gotEntry);
+        }
+        data().reuseFreedHandles(false);
+        staleDict = Dictionary(nullptr);
+        staleArray = Array(nullptr);
+        staleEntry = Entry();
+        EXPECT_EQ(c.held, count(h));
+        long long x = 0;
+        if (c.kind == Dict)
+            EXPECT_TRUE(gotDict.getIntEntry("mine", x));
+        else if (c.kind == Arr)
+            EXPECT_TRUE(gotArray.getIntEntry(0, x));
+        else
+            EXPECT_TRUE(gotEntry.asInt(x));
+        EXPECT_EQ(5, x);
+        gotDict = Dictionary(nullptr);
+        gotArray = Array(nullptr);
+        gotEntry = Entry();
+        // The holder's value is as it was stored.
+        if (c.kind == Dict) {
+            EXPECT_EQ(1, count(h));
+            EXPECT_NE(nullptr, stored(h, "mine"));
+        } else if (c.kind == Arr) {
+            EXPECT_EQ(1, count(h));
+            ASSERT_NE(nullptr, data().array(h));
+            EXPECT_EQ(1u, data().array(h)->size());
+        }
+    }
+}
+
+// Mended: the document dictionary the current-document object keeps goes without a host release
+// once its document closed, so the value, handed out again to the next document's dictionary, keeps
+// that dictionary and its data.
+TEST_F(HostDictionaryTest, TheKeptDocumentDictionaryOfAClosedDocumentLeavesTheNextOnesAlone)
+{
+    AIDocumentHandle old = host.newDocument("Old");
+    host.setCurrentDocument(old);
+    nuv::plugin::CurrentDocument* current = nuv::plugin::Illustrator::instance()->currentDocument();
+    ASSERT_NE(nullptr, current);
+    IllustratorDictionary* dict = current->dictionary();
+    ASSERT_NE(nullptr, dict);
+    _AIDictionary* h = dict->dictionaryRef();
+    dict->release();
+    ASSERT_TRUE(host.closeDocument(old));
+    data().reuseFreedHandles(true);
+    AIDictionaryRef next = data().documentDictionary(document);
+    data().reuseFreedHandles(false);
+    ASSERT_EQ(h, next);
+    data().put(next, "mine", host::DataValue::ofInteger(5));
+    // The current-document object of the closed document goes now.
+    current = nuv::plugin::Illustrator::instance()->currentDocument();
+    ASSERT_NE(nullptr, current);
+    EXPECT_EQ(1, count(next));
+    EXPECT_NE(nullptr, stored(next, "mine"));
+    kept = 1;
 }

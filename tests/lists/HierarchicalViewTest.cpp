@@ -290,6 +290,34 @@ TEST_F(HierarchicalViewTest, UpdateShowsKidsPushedOrPoppedSinceAndKeepsSelection
     pw.remove(v);
 }
 
+// The entry of a record is found again after the shown entries changed under an earlier answer.
+TEST_F(HierarchicalViewTest, CurrentEntryFollowsEntriesReplacedPushedAndPopped)
+{
+    int one = 1, two = 2, three = 3;
+    TreeEntry a = node("a", {node("b", {}, false, &one)}, true);
+    HierarchicalView v(Rect(0, 0, 200, 300), {a}, std::vector<std::string>{"a", "b"});
+    auto dataOfCurrent = [&v]() -> void* {
+        std::unique_ptr<TreeEntry> e(v.currentEntry());
+        return e ? e->userData() : nullptr;
+    };
+    EXPECT_EQ(&one, dataOfCurrent());
+
+    TreeEntry popped;
+    ASSERT_TRUE(a.popChild(popped));
+    a.pushChild(node("b", {}, false, &two));
+    v.update();
+    ASSERT_TRUE(v.setCurrentIDPath({"a", "b"}));
+    EXPECT_EQ(&two, dataOfCurrent());
+
+    v.setEntries({node("z"), node("a", {node("b", {}, false, &three)}, true)});
+    ASSERT_TRUE(v.setCurrentIDPath({"a", "b"}));
+    EXPECT_EQ(&three, dataOfCurrent());
+    ASSERT_TRUE(v.setCurrentIDPath({"z"}));
+    std::unique_ptr<TreeEntry> z(v.currentEntry());
+    ASSERT_NE(nullptr, z);
+    EXPECT_EQ("z", z->entryID());
+}
+
 TEST_F(HierarchicalViewTest, DuplicatesCopiesAndAssignment)
 {
     int marker = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -78,16 +80,20 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
-// Samples [t0, t1) of the curve; the nearest sample within tol wins.
-bool sample(Bezier& curve, double t0, double t1, ArtboardPoint const& point, double tol, ArtboardPoint& at,
-            double& t)
+// Samples [t0, t1) of the curve, whose length there is length; the nearest sample within tol wins
+// over best. The step is the fixed one unless that leaves more than a thousandth of tol between
+// samples, as it does on a long curve.
+bool sample(Bezier& curve, double t0, double t1, double length, ArtboardPoint const& point, double tol,
+            double& best, ArtboardPoint& at, double& t)
 {
+    double step = kSampleStep;
+    if (length > 0 && (t1 - t0) / length * tol * 1e-3 < step)
+        step = (t1 - t0) / length * tol * 1e-3;
     bool found = false;
-    double best = 0;
-    for (double u = t0; t1 > t0 && u < t1; u += kSampleStep) {
+    for (double u = t0; t1 > t0 && u < t1; u += step) {
         ArtboardPoint p = curve.evaluate(u);
         double d = p | point;
-        if (d <= tol && (!found || d < best)) {
+        if (d <= tol && d < best) {
             found = true;
             best = d;
             at = p;
@@ -100,6 +106,8 @@ bool sample(Bezier& curve, double t0, double t1, ArtboardPoint const& point, dou
 // A segment's hit: on a straight one the nearest point of the segment (the foot of the
 // perpendicular, or the nearer end when the foot lies beyond one); on a curved one the curve is
 // halved towards the square around the point until a piece is short enough to sample densely.
+// Every half whose box meets the square is followed (the one with the larger overlap first), so
+// that a point on the curve is found even where the other half's box covers more of the square.
 bool segmentHit(Bezier& curve, ArtboardPoint const& point, double tol, ArtboardRect const& square, ArtboardPoint& at,
                 double& t)
 {
@@ -118,35 +126,42 @@ bool segmentHit(Bezier& curve, ArtboardPoint const& point, double tol, ArtboardR
         t = curve.tAtLength(curve.start | x);
         return true;
     }
-    if (curve.length() <= lim)
-        return sample(curve, 0.0, 1.0, point, tol, at, t);
-    double t0 = 0.0, tm = 0.5, t1 = 1.0;
-    do {
+    double best = std::numeric_limits<double>::infinity();
+    double whole = curve.length();
+    if (whole <= lim)
+        return sample(curve, 0.0, 1.0, whole, point, tol, best, at, t);
+    bool found = false;
+    std::vector<std::pair<double, double>> pending{{0.0, 1.0}};
+    // A sample this near the point is as near as the samples can tell apart: the search ends.
+    double nearEnough = tol * 1e-3;
+    while (!pending.empty() && !(best <= nearEnough)) {
+        double t0 = pending.back().first, t1 = pending.back().second;
+        pending.pop_back();
+        if (t1 - t0 <= 1e-6)
+            continue;
+        double tm = (t0 + t1) / 2;
         Bezier* first = curve.section(t0, tm);
         Bezier* second = curve.section(tm, t1);
         double length = first->length() + second->length();
         ArtboardRect a = padded(first->bounds()), b = padded(second->bounds());
         delete first;
         delete second;
-        if (length <= lim)
-            return sample(curve, t0, t1, point, tol, at, t);
+        if (length <= lim) {
+            found |= sample(curve, t0, t1, length, point, tol, best, at, t);
+            continue;
+        }
         ArtboardRect ia, ib;
         bool inA = a.intersection(square, ia), inB = b.intersection(square, ib);
-        if (inA && inB) {
-            if (ia.area() > ib.area())
-                t1 = tm;
-            else
-                t0 = tm;
-        } else if (inA) {
-            t1 = tm;
-        } else if (inB) {
-            t0 = tm;
-        } else {
-            return false;
-        }
-        tm = (t0 + t1) / 2;
-    } while (t1 - t0 > 1e-6);
-    return false;
+        // Last pushed, first searched.
+        bool firstAhead = inA && (!inB || ia.area() > ib.area());
+        if (firstAhead && inB)
+            pending.emplace_back(tm, t1);
+        if (inA)
+            pending.emplace_back(t0, tm);
+        if (!firstAhead && inB)
+            pending.emplace_back(tm, t1);
+    }
+    return found;
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -749,6 +751,43 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
+// Halvings of a segment's parameter range beyond any the box sizes need.
+const double kDeepest = 1.0 / (1ull << 50);
+
+// Whether p lies along the chord of the piece, within half the chord's length beyond either end.
+bool alongChord(Bezier const* c, ArtboardPoint const& p)
+{
+    double dx = c->end.x - c->start.x, dy = c->end.y - c->start.y;
+    double u = ((p.x - c->start.x) * dx + (p.y - c->start.y) * dy) / (dx * dx + dy * dy);
+    return u >= -0.5 && u <= 1.5;
+}
+
+// The hits kept so far by kind and segment. Two hits of one kind on the same segment within a unit
+// of each other (each coordinate) are one crossing met twice: from both segments of a path that
+// crosses itself, from both segments that meet at an anchor, or from neighbouring pieces of the
+// search.
+class KeptHits {
+public:
+    bool repeats(HitData* h)
+    {
+        ArtboardPoint p = h->point();
+        int type = (int)h->hitType();
+        short seg = h->segIndex();
+        // Ordered by kind, segment and x: only the hits less than a unit to either side are compared.
+        for (auto it = _kept.upper_bound(Key(type, seg, p.x - 1.0));
+             it != _kept.end() && it->first == Key(type, seg, std::get<2>(it->first)) && std::get<2>(it->first) < p.x + 1.0;
+             ++it)
+            if (std::fabs(p.y - it->second) < 1.0)
+                return true;
+        _kept.emplace(Key(type, seg, p.x), p.y);
+        return false;
+    }
+
+private:
+    typedef std::tuple<int, short, double> Key;
+    std::multimap<Key, double> _kept;
+};
+
 Art* editArtOf(Art* art)
 {
     AIPluginGroupSuite* s = acquireSuite<AIPluginGroupSuite>();
@@ -859,8 +898,9 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
     // path, where the path only meets itself.
     HitDataList* out = new HitDataList;
+    KeptHits kept;
     for (HitData* h : raw) {
-        if (h->art() && h->art()->sameAs(_art) && std::fabs(h->tValue()) < 1e-6)
+        if ((h->art() && h->art()->sameAs(_art) && std::fabs(h->tValue()) < 1e-6) || kept.repeats(h))
             delete h;
         else
             out->push_back(h);
@@ -951,7 +991,9 @@ void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, sh
 void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
                                        HitDataList& list) const
 {
-    if (t1 - t0 < 9.999999999999999e-6 || c1->sameAs(c2))
+    // The boxes decide, in units, when the search ends; the parameter only guards against boxes
+    // that never shrink (coordinates that are not finite), far below any box of a curve 1e6 long.
+    if (t1 - t0 < kDeepest || c1->sameAs(c2))
         return;
     ArtboardRect b1 = padded(c1->bounds());
     ArtboardRect b2 = padded(c2->bounds());
@@ -974,14 +1016,12 @@ void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, d
         delete c2b;
         return;
     }
+    // The chords of small pieces stand for the pieces; nearly parallel chords meet far from both,
+    // where the curves do not cross, so the crossing must lie along both chords.
     ArtboardPoint p;
-    if (!findIntersectionPoint(c1->start, c1->end, c2->start, c2->end, p))
+    if (!findIntersectionPoint(c1->start, c1->end, c2->start, c2->end, p) || !alongChord(c1, p) ||
+        !alongChord(c2, p))
         return;
-    if (!list.empty()) {
-        ArtboardPoint last = list.back()->point();
-        if (std::fabs(p.x - last.x) < 1.0 && std::fabs(p.y - last.y) < 1.0)
-            return;
-    }
     _hitIntersection(request, p, list);
 }
 

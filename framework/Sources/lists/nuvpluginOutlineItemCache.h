@@ -11,10 +11,12 @@
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Sources/foundation/nuvpluginStrings.h"
+#include "framework/Sources/lists/nuvpluginTreeKeys.h"
 #include "framework/utils/Map.h"
 #include "platform/appkit/NSIndexPath.h"
 
@@ -62,17 +64,23 @@ public:
         return item;
     }
 
-    // A tree item: key is the entry's id path (pathKey), indexPath its position from the top;
-    // recordAt(path) answers the record at an index path, null when there is none. A second
-    // entry under a key still shown elsewhere gets a key of its own, as in itemFor.
+    // A tree item: its id path is step (pathStep of its ID) below the node parent of the keys (the
+    // top for a top-level entry), indexPath its position from the top; recordAt(path) answers the
+    // record at an index path, null when there is none. A second entry under a key still shown
+    // elsewhere gets a key of its own, as in itemFor.
     template <typename RecordAtPath>
-    Item* treeItemFor(std::string const& key, Record* record, NSIndexPath* indexPath, RecordAtPath recordAt, bool create)
+    Item* treeItemFor(uint32_t parent, std::string const& step, Record* record, NSIndexPath* indexPath,
+                      RecordAtPath recordAt, bool create)
     {
+        uint32_t node = __keys->child(parent, step, create);
+        if (node == TreeKeys::top)
+            return nullptr;
+        std::string key = std::to_string(node);
         Item* item = nullptr;
         if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             if (path && !path->isEqual(indexPath) && recordAt(path) == item->entry())
-                return treeItemFor(key + "\x1f" + pathText(indexPath), record, indexPath, recordAt, create);
+                return treeItemFor(parent, step + "\x1f" + pathText(indexPath), record, indexPath, recordAt, create);
             if (item->entry() != record)
                 item = __retire(key, item);
         }
@@ -80,13 +88,30 @@ public:
             if (!create)
                 return nullptr;
             item = static_cast<Item*>(alloc<Item>()->initWithEntry(record));
-            item->setIdPath(stdStringToNSString(key));
+            item->__setKeyNode(__keys, node);
             Base::insert(key, item);
         }
         if (!item->indexPath() || !item->indexPath()->isEqual(indexPath))
             item->setIndexPath(indexPath);
         return item;
     }
+
+    // The node of an item's id path in the keys now in use (an item made before the entries were
+    // replaced names a node of the keys of its time); the top when there is none and not create.
+    uint32_t nodeOf(Item* item, bool create)
+    {
+        if (!item || item->__keys() == __keys.get())
+            return item ? item->__keyNode() : TreeKeys::top;
+        uint32_t node = TreeKeys::top;
+        if (item->__keys())
+            for (std::string const& step : item->__keys()->steps(item->__keyNode()))
+                if ((node = __keys->child(node, step, create)) == TreeKeys::top)
+                    return TreeKeys::top;
+        return node;
+    }
+
+    // The node of step below parent, or the top when there is none.
+    uint32_t nodeOf(uint32_t parent, std::string const& step) { return __keys->child(parent, step, false); }
 
     // An ID as one step of an id path: "/" and the escape character are escaped, so that distinct
     // entries never share a path (a top-level "a/b" and the child b of a); plain IDs stay as they are.
@@ -108,9 +133,10 @@ public:
         return out;
     }
 
-    // Empties the cache; the items live on until releaseRetired.
+    // Empties the cache; the items live on until releaseRetired, with the keys of their time.
     void retire()
     {
+        __keys = std::make_shared<TreeKeys>();
         for (auto it = Base::begin(); it != Base::end(); ++it)
             if (it->second)
                 __retired.push_back(it->second);
@@ -143,6 +169,7 @@ private:
     OutlineItemCache& operator=(OutlineItemCache const&);
 
     std::vector<Item*> __retired;
+    std::shared_ptr<TreeKeys> __keys = std::make_shared<TreeKeys>();
 };
 
 }  // namespace plugin

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Sources/lists/nuvpluginTreeKeys.h"
 #include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSOutlineView.h"
 
@@ -31,16 +32,21 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
     typedef typename Cache::Record Record;
     EntryList const* level = top;
     Record* record = nullptr;
-    std::string key;
+    uint32_t parent = TreeKeys::top;
+    std::string step;
     std::vector<NSUInteger> indexes;
     for (int index : path) {
         record = (*level)[size_t(index)];
         if (!record)
             return nullptr;
-        key += "/" + cache.pathStep(record->entryID());
+        if (!indexes.empty() && (parent = cache.nodeOf(parent, step)) == TreeKeys::top)
+            return nullptr;
+        step = cache.pathStep(record->entryID());
         indexes.push_back(NSUInteger(index));
         level = &record->children;
     }
+    if (indexes.empty())
+        return nullptr;
     auto recordAt = [top](NSIndexPath* p) -> Record* {
         EntryList const* l = top;
         Record* r = nullptr;
@@ -53,7 +59,7 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
         return r;
     };
     NSIndexPath* indexPath = NSIndexPath::indexPathWithIndexes_length(indexes.data(), NSUInteger(indexes.size()));
-    return cache.treeItemFor(key, record, indexPath, recordAt, false);
+    return cache.treeItemFor(parent, step, record, indexPath, recordAt, false);
 }
 
 // Opens the parents of the row at path from the top down, as far as their items exist: a row shown

@@ -30,26 +30,35 @@ ASInt32 low32(long long value) { return (ASInt32)(uint32_t)(value & 0xFFFFFFFFLL
 
 }  // namespace
 
-IllustratorArray::IllustratorArray() : _handle(nullptr)
+IllustratorArray::IllustratorArray() : _handle(nullptr), _document(IllustratorDictionary::__currentDocument())
 {
     acquireSuites();
     AIArraySuite* s = arraySuite();
     if (s && s->CreateArray)
         s->CreateArray(&_handle);
+    // A new host object: whatever is registered under its value is a dead one's.
+    if (Registry::entry(_handle))
+        Registry::retire(_handle);
     acquire();
 }
 
-IllustratorArray::IllustratorArray(_AIArray* const& handle) : _handle(handle) { acquireSuites(); }
+IllustratorArray::IllustratorArray(_AIArray* const& handle)
+    : _handle(handle), _document(IllustratorDictionary::__currentDocument())
+{
+    acquireSuites();
+}
 
 IllustratorArray::~IllustratorArray()
 {
     AIArraySuite* s = arraySuite();
-    if (_handle && s && s->Release && IllustratorDictionary::__documentOpen())
+    if (_handle && s && s->Release && IllustratorDictionary::__documentOpen() && __alive())
         s->Release(_handle);
     _handle = nullptr;
 }
 
 _AIArray* IllustratorArray::arrayRef() const { return _handle; }
+
+bool IllustratorArray::__alive() const { return IllustratorDictionary::__documentLive(_document); }
 
 void IllustratorArray::acquire() { __registration.retain(_handle, this); }
 
@@ -72,7 +81,12 @@ IllustratorArray* IllustratorArray::acquire(_AIArray* const& handle)
     if (!handle)
         return nullptr;
     Registry::Entry* e = Registry::entry(handle);
-    IllustratorArray* a = e && e->first ? e->first : new IllustratorArray(handle);
+    IllustratorArray* a = e && e->first && e->first->__alive() ? e->first : nullptr;
+    if (!a) {
+        if (e)
+            Registry::retire(handle);
+        a = new IllustratorArray(handle);
+    }
     a->acquire();
     return a;
 }
@@ -81,17 +95,11 @@ IllustratorArray* IllustratorArray::__adopt(_AIArray* handle)
 {
     if (!handle)
         return nullptr;
-    // One search: a registered wrapper is counted where it was found.
     Registry::Entry* e = Registry::entry(handle);
-    if (e && e->first) {
-        AIArraySuite* s = arraySuite();
-        if (s && s->Release)
-            s->Release(handle);
-        return acquire(e->first);
-    }
-    IllustratorArray* fresh = new IllustratorArray(handle);
-    fresh->acquire();
-    return fresh;
+    AIArraySuite* s = arraySuite();
+    if (e && e->first && e->first->__alive() && s && s->Release)
+        s->Release(handle);
+    return acquire(handle);
 }
 
 IllustratorArray* IllustratorArray::__acquire(IllustratorDictionary* dict, std::string const& key)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdk/AIEntryTypes.h"
+#include "platform/sdk/AIPluginMessages.h"
 
 namespace nuv {
 namespace plugin {
@@ -33,6 +34,8 @@ public:
     // For a handle the host has just handed out with a reference for the caller.
     static IllustratorArray* __adopt(_AIArray* handle);
     int32_t __internalRefCount();
+    // Whether the host object still lives (see IllustratorDictionary::__alive).
+    bool __alive() const;
 
     uint32_t count() const;
     bool deleteEntry(uint32_t index);
@@ -70,6 +73,8 @@ private:
     void __sort(uint32_t lo, uint32_t hi);
 
     _AIArray* _handle;
+    // The document current when the wrapper was made (see IllustratorDictionary::__alive).
+    AIDocumentHandle _document;
     // The registry entry this object counts in, kept from its first hold.
     RefCountMap<_AIArray*, IllustratorArray*>::Registration __registration;
 };

@@ -42,11 +42,31 @@ void releaseEntryRef(AIEntryRef entry)
 
 bool IllustratorDictionary::__keyAllowed(std::string const& key) { return !key.empty() && key[0] != '-'; }
 
-bool IllustratorDictionary::__documentOpen()
+bool IllustratorDictionary::__documentOpen() { return __currentDocument() != nullptr; }
+
+AIDocumentHandle IllustratorDictionary::__currentDocument()
 {
     AIDocumentSuite* d = acquireSuite<AIDocumentSuite>();
     AIDocumentHandle doc = nullptr;
-    return d && d->GetDocument && d->GetDocument(&doc) == kNoErr && doc;
+    if (!d || !d->GetDocument || d->GetDocument(&doc) != kNoErr)
+        return nullptr;
+    return doc;
+}
+
+bool IllustratorDictionary::__documentLive(AIDocumentHandle document)
+{
+    if (!document)
+        return true;
+    AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
+    ASInt32 count = 0;
+    if (!list || !list->Count || !list->GetNthDocument || list->Count(&count) != kNoErr)
+        return true;
+    for (ASInt32 i = 0; i < count; ++i) {
+        AIDocumentHandle d = nullptr;
+        if (list->GetNthDocument(&d, i) == kNoErr && d == document)
+            return true;
+    }
+    return false;
 }
 
 float IllustratorDictionary::__hostReal(double value)
@@ -59,21 +79,29 @@ float IllustratorDictionary::__hostReal(double value)
 
 // Construction and registry -------------------------------------------------------------------
 
-IllustratorDictionary::IllustratorDictionary() : _handle(nullptr)
+IllustratorDictionary::IllustratorDictionary() : _handle(nullptr), _document(__currentDocument())
 {
     acquireSuites();
     AIDictionarySuite* s = dictSuite();
     if (s && s->CreateDictionary)
         s->CreateDictionary(&_handle);
+    // A new host object: whatever is registered under its value is a dead one's.
+    if (Registry::entry(_handle))
+        Registry::retire(_handle);
     acquire();
 }
 
-IllustratorDictionary::IllustratorDictionary(_AIDictionary* const& handle) : _handle(handle) { acquireSuites(); }
+IllustratorDictionary::IllustratorDictionary(_AIDictionary* const& handle)
+    : _handle(handle), _document(__currentDocument())
+{
+    acquireSuites();
+}
 
 IllustratorDictionary::~IllustratorDictionary()
 {
     AIDictionarySuite* s = dictSuite();
-    if (_handle && s && s->Release && __documentOpen())
+    // The host freed what a closed document owned: its value may name another object by now.
+    if (_handle && s && s->Release && __documentOpen() && __alive())
         s->Release(_handle);
     _handle = nullptr;
 }
@@ -101,7 +129,13 @@ IllustratorDictionary* IllustratorDictionary::acquire(_AIDictionary* const& hand
     if (!handle)
         return nullptr;
     Registry::Entry* e = Registry::entry(handle);
-    IllustratorDictionary* d = e && e->first ? e->first : new IllustratorDictionary(handle);
+    IllustratorDictionary* d = e && e->first && e->first->__alive() ? e->first : nullptr;
+    if (!d) {
+        // A wrapper whose document closed no longer answers for the value: a new object has it.
+        if (e)
+            Registry::retire(handle);
+        d = new IllustratorDictionary(handle);
+    }
     d->acquire();
     return d;
 }
@@ -110,17 +144,11 @@ IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle)
 {
     if (!handle)
         return nullptr;
-    // One search: a registered wrapper is counted where it was found.
     Registry::Entry* e = Registry::entry(handle);
-    if (e && e->first) {
-        AIDictionarySuite* s = dictSuite();
-        if (s && s->Release)
-            s->Release(handle);
-        return acquire(e->first);
-    }
-    IllustratorDictionary* fresh = new IllustratorDictionary(handle);
-    fresh->acquire();
-    return fresh;
+    AIDictionarySuite* s = dictSuite();
+    if (e && e->first && e->first->__alive() && s && s->Release)
+        s->Release(handle);
+    return acquire(handle);
 }
 
 IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AIEntryTypes.h"
 
 namespace nuv {
@@ -100,6 +101,13 @@ public:
     static bool __keyAllowed(std::string const& key);
     // Whether the host has a current document (wrappers give references back only then).
     static bool __documentOpen();
+    // The host's current document, or null.
+    static AIDocumentHandle __currentDocument();
+    // Whether document is still open in the host; null (no document) always is.
+    static bool __documentLive(AIDocumentHandle document);
+    // Whether the host object still lives: the document current when this wrapper was made (which
+    // owns the object) is open. A dead wrapper is off its key and gives nothing back to the host.
+    bool __alive() const { return __documentLive(_document); }
     // A real made finite and in the 32-bit float range, rounded to float.
     static float __hostReal(double value);
     _AIDictKey const* __key(std::string const& key) const;
@@ -114,6 +122,7 @@ private:
     bool __replace(std::string const& key, Store store);
 
     _AIDictionary* _handle;
+    AIDocumentHandle _document;
     // The registry entry this object counts in, kept from its first hold.
     RefCountMap<_AIDictionary*, IllustratorDictionary*>::Registration __registration;
 };

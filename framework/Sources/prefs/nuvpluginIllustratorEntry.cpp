@@ -26,11 +26,23 @@ void acquireUIDSuites()
     acquireSuite<AIUIDUtilsSuite>();
 }
 
-IllustratorEntry* made(_AIEntry* entry) { return entry ? IllustratorEntry::acquire(entry) : nullptr; }
+// A new host entry: whatever is registered under its value is a dead one's.
+IllustratorEntry* made(_AIEntry* entry)
+{
+    if (!entry)
+        return nullptr;
+    if (Registry::entry(entry))
+        Registry::retire(entry);
+    return IllustratorEntry::acquire(entry);
+}
 
 }  // namespace
 
-IllustratorEntry::IllustratorEntry(_AIEntry* const& handle) : _handle(handle) { entrySuite(); }
+IllustratorEntry::IllustratorEntry(_AIEntry* const& handle)
+    : _handle(handle), _document(IllustratorDictionary::__currentDocument())
+{
+    entrySuite();
+}
 
 IllustratorEntry::~IllustratorEntry()
 {
@@ -39,7 +51,7 @@ IllustratorEntry::~IllustratorEntry()
     acquireSuite<AIDictionarySuite>();
     acquireSuite<AIDocumentSuite>();
     acquireUIDSuites();
-    if (_handle && e && e->Release && IllustratorDictionary::__documentOpen()) {
+    if (_handle && e && e->Release && IllustratorDictionary::__documentOpen() && __alive()) {
         // What the entry carries is given back through a conversion, which consumes a reference
         // of its own: one is lent for it, so that the entry's own goes back last.
         int32_t type = entryType();
@@ -72,6 +84,8 @@ IllustratorEntry::~IllustratorEntry()
 
 _AIEntry* IllustratorEntry::entryRef() const { return _handle; }
 
+bool IllustratorEntry::__alive() const { return IllustratorDictionary::__documentLive(_document); }
+
 int32_t IllustratorEntry::entryType() const
 {
     AIEntrySuite* e = entrySuite();
@@ -99,7 +113,12 @@ IllustratorEntry* IllustratorEntry::acquire(_AIEntry* const& handle)
     if (!handle)
         return nullptr;
     Registry::Entry* r = Registry::entry(handle);
-    IllustratorEntry* e = r && r->first ? r->first : new IllustratorEntry(handle);
+    IllustratorEntry* e = r && r->first && r->first->__alive() ? r->first : nullptr;
+    if (!e) {
+        if (r)
+            Registry::retire(handle);
+        e = new IllustratorEntry(handle);
+    }
     e->acquire();
     return e;
 }

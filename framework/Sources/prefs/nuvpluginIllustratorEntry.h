@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/sdk/AIEntryTypes.h"
+#include "platform/sdk/AIPluginMessages.h"
 
 namespace nuv {
 namespace plugin {
@@ -30,6 +31,8 @@ public:
     static IllustratorEntry* acquire(IllustratorEntry* entry);
     static IllustratorEntry* acquire(_AIEntry* const& handle);
     int32_t __internalRefCount();
+    // Whether the host object still lives (see IllustratorDictionary::__alive).
+    bool __alive() const;
 
     bool asBool() const;
     long long asInt() const;
@@ -60,6 +63,8 @@ private:
     bool __lend(int32_t type) const;
 
     _AIEntry* _handle;
+    // The document current when the wrapper was made (see IllustratorDictionary::__alive).
+    AIDocumentHandle _document;
     // The registry entry this object counts in, kept from its first hold.
     RefCountMap<_AIEntry*, IllustratorEntry*>::Registration __registration;
 };

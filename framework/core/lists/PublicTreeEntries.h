@@ -27,6 +27,8 @@ public:
     }
 
     std::vector<Entry*> shown;
+    // Record to position (top-level copies first, then shown), checked at each use.
+    mutable std::unordered_map<void const*, size_t> __positionOf;
 
 private:
     __PublicTreeCopies(__PublicTreeCopies const&);
@@ -158,19 +160,35 @@ void __treeExpState(std::vector<Entry*> const& copies, nuv::utils::Vector<Data*>
 }
 
 // A new handle on the shown entry whose record is data (the very record: with repeated IDs or
-// popped kids a search by IDs may find another entry), or null.
+// popped kids a search by IDs may find another entry), or null. Answered from the copies' index of
+// records; an answer the lists no longer bear out, or a miss, rebuilds the index once.
 template <typename Entry, typename Data>
 Entry* __treeEntryHolding(__PublicTreeCopies<Entry> const& copies, Data* data)
 {
     if (!data)
         return nullptr;
-    for (Entry* e : copies)
-        if (e && __accessImpl(*e) == data)
-            return new Entry(*e);
-    for (Entry* e : copies.shown)
-        if (e && __accessImpl(*e) == data)
-            return new Entry(*e);
-    return nullptr;
+    auto at = [&copies](size_t i) -> Entry* {
+        return i < copies.size() ? copies[i] : i - copies.size() < copies.shown.size() ? copies.shown[i - copies.size()] : nullptr;
+    };
+    auto lookUp = [&copies, &at, data]() -> Entry* {
+        auto found = copies.__positionOf.find(static_cast<void const*>(data));
+        if (found == copies.__positionOf.end())
+            return nullptr;
+        Entry* e = at(found->second);
+        return e && __accessImpl(*e) == data ? e : nullptr;
+    };
+    Entry* e = lookUp();
+    if (!e) {
+        copies.__positionOf.clear();
+        size_t total = copies.size() + copies.shown.size();
+        // The first entry holding a record wins, as a scan from the top-level copies would find it.
+        for (size_t i = 0; i < total; ++i)
+            if (Entry* x = at(i))
+                if (void const* record = __accessImpl(*x))
+                    copies.__positionOf.emplace(record, i);
+        e = lookUp();
+    }
+    return e ? new Entry(*e) : nullptr;
 }
 
 }  // namespace core
