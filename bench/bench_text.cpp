@@ -2,16 +2,24 @@
 // - A factory call for a living range (every suite held), against a std::map find and a count
 //   increment; Arg: ranges living (1, 1,000).
 // - Copy and destroy of a public range handle, against a std::shared_ptr copy.
-// - TextRange::contents("\n") of a story of Arg characters with a CR LF every 40, against one
-//   direct UTF-16 to UTF-8 conversion and one replace pass; Arg: 1,000 to 100,000.
+// - TextRange::contents("\n") of a story of Args[0] units with a CR LF every Args[1] (40 or 4),
+//   against one direct UTF-16 to UTF-8 conversion and one replace pass; Args[0]: 1,000 to
+//   100,000. Per unit it should stay flat.
 // - TextStory::words() over Arg words, against splitting the UTF-8 text at spaces; Arg: 100 to
 //   10,000.
 // - Every glyph ID and origin of one glyph run of Arg glyphs read through glyphID(i) and
 //   origin(i), against reading the host's two arrays once; Arg: 100 to 10,000.
 // - TextStory::paragraphs() of Arg paragraphs, against splitting the UTF-8 text at CR; Arg: 100
 //   to 10,000.
+// - TextRangeSet::add of Args[0] ranges into a new set, in document order (Args[1] 0) or
+//   scattered (1), against inserting as many spans into a sorted std::vector; Args[0]: 100 to
+//   10,000. Per add it should stay flat in document order; scattered adds move the set's tail.
+// - A one-character insertion and its removal through a range, with Arg ranges living in another
+//   story (0, 1,000, 100,000), against the same edit of a std::u16string. It should not grow with
+//   the ranges elsewhere.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +29,7 @@
 #include "framework/Sources/text/nuvpluginTextRange.h"
 #include "framework/Sources/text/nuvpluginTextStory.h"
 #include "framework/core/text/TextRange.h"
+#include "framework/core/text/TextRangeSet.h"
 #include "framework/core/text/TextStory.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/geometry/ArtboardPoint.h"
@@ -135,28 +144,32 @@ void BM_SharedPtrCopyDestroy(benchmark::State& state)
 }
 BENCHMARK(BM_SharedPtrCopyDestroy);
 
-std::string textOf(int n)
+// n UTF-16 units: "é" with a CR LF every `every`.
+std::string textOf(int n, int every)
 {
     std::string s;
-    for (int i = 0; (int)s.size() < n; ++i)
-        s += i % 40 == 39 ? "\r\n" : "é";
+    for (int units = 0, i = 0; units < n; ++i) {
+        bool crlf = i % every == every - 1;
+        s += crlf ? "\r\n" : "é";
+        units += crlf ? 2 : 1;
+    }
     return s;
 }
 
 void BM_RangeContents(benchmark::State& state)
 {
     env();
-    nuv::core::TextStory story = storyOf(textOf((int)state.range(0)));
+    nuv::core::TextStory story = storyOf(textOf((int)state.range(0), (int)state.range(1)));
     std::unique_ptr<nuv::core::TextRange> range = story.textRange();
     for (auto _ : state)
         benchmark::DoNotOptimize(range->contents("\n"));
     state.SetItemsProcessed(state.iterations() * range->size());
 }
-BENCHMARK(BM_RangeContents)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_RangeContents)->ArgsProduct({{1000, 10000, 100000}, {40, 4}});
 
 void BM_DirectConversion(benchmark::State& state)
 {
-    std::string utf8 = textOf((int)state.range(0));
+    std::string utf8 = textOf((int)state.range(0), (int)state.range(1));
     nuvsys::unicode::UTF32String chars;
     nuvsys::unicode::decodeUTF8(utf8.data(), utf8.size(), chars, true);
     nuvsys::unicode::UTF16String units;
@@ -179,7 +192,7 @@ void BM_DirectConversion(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * (int64_t)units.size());
 }
-BENCHMARK(BM_DirectConversion)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_DirectConversion)->ArgsProduct({{1000, 10000, 100000}, {40, 4}});
 
 std::string wordsOf(int n)
 {
@@ -199,7 +212,7 @@ void BM_StoryWords(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_StoryWords)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(3);
+BENCHMARK(BM_StoryWords)->Arg(100)->Arg(1000)->Arg(10000);
 
 void BM_SplitAtSpaces(benchmark::State& state)
 {
@@ -310,6 +323,96 @@ void BM_SplitAtCR(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SplitAtCR)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The starts 0 to n - 1, in order or scattered (i * 7919 mod n, a prime step).
+std::vector<int> startsOf(int n, bool scattered)
+{
+    std::vector<int> out((size_t)n);
+    for (int i = 0; i < n; ++i)
+        out[(size_t)i] = scattered ? (int)((long long)i * 7919 % n) : i;
+    return out;
+}
+
+void BM_RangeSetAdds(benchmark::State& state)
+{
+    env();
+    int n = (int)state.range(0);
+    nuv::core::TextStory story = storyOf(std::string((size_t)n + 1, 'x'));
+    std::unique_ptr<nuv::core::TextRange> whole = story.textRange();
+    std::vector<nuv::core::TextRange> ranges;
+    for (int start : startsOf(n, state.range(1) != 0)) {
+        std::unique_ptr<nuv::core::TextRange> r = whole->duplicate();
+        r->setRange(start, start + 1);
+        ranges.push_back(*r);
+    }
+    for (auto _ : state) {
+        nuv::core::TextRangeSet set;
+        for (nuv::core::TextRange const& r : ranges)
+            set.add(r);
+        benchmark::DoNotOptimize(set.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RangeSetAdds)->ArgsProduct({{100, 1000, 10000}, {0, 1}});
+
+void BM_SortedVectorInserts(benchmark::State& state)
+{
+    int n = (int)state.range(0);
+    std::vector<int> starts = startsOf(n, state.range(1) != 0);
+    for (auto _ : state) {
+        std::vector<std::pair<int, int>> spans;
+        for (int start : starts) {
+            std::pair<int, int> span(start, start + 1);
+            spans.insert(std::upper_bound(spans.begin(), spans.end(), span), span);
+        }
+        benchmark::DoNotOptimize(spans.data());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_SortedVectorInserts)->ArgsProduct({{100, 1000, 10000}, {0, 1}});
+
+// n living host ranges in a story of their own.
+struct LivingRanges {
+    std::vector<void*> refs;
+    explicit LivingRanges(int n)
+    {
+        int id = env().doc().text.newStory(host::text::Units(100, 'x'));
+        for (int i = 0; i < n; ++i)
+            refs.push_back(engine().newRange(host::text::Span{id, i % 100, 100}));
+    }
+    ~LivingRanges()
+    {
+        for (void* r : refs)
+            engine().release(r, host::text::Kind::TextRange);
+    }
+};
+
+void BM_EditWithRangesElsewhere(benchmark::State& state)
+{
+    env();
+    LivingRanges elsewhere((int)state.range(0));
+    nuv::core::TextStory story = storyOf(std::string(1000, 'x'));
+    std::unique_ptr<nuv::core::TextRange> at = story.textRange();
+    at->setRange(500, 500);
+    for (auto _ : state) {
+        at->insertAfter("y");
+        at->remove();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_EditWithRangesElsewhere)->Arg(0)->Arg(1000)->Arg(100000);
+
+void BM_U16StringEdit(benchmark::State& state)
+{
+    std::u16string text(1000, u'x');
+    for (auto _ : state) {
+        text.insert(500, 1, u'y');
+        text.erase(500, 1);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_U16StringEdit);
 
 }  // namespace
 

@@ -162,12 +162,19 @@ std::string stringReplaceAll(std::string const& s, std::string const& search, st
 {
     if (search.empty())
         return s;
-    std::string out = s;
-    size_t pos = 0;
-    while ((pos = out.find(search, pos)) != std::string::npos) {
-        out.replace(pos, search.size(), replacement);
-        pos += replacement.size();
+    // One pass into a new string: replacing in place would move the rest of the text each time.
+    std::string out;
+    size_t from = 0;
+    for (size_t pos = s.find(search); pos != std::string::npos; pos = s.find(search, from)) {
+        if (out.empty())
+            out.reserve(s.size());
+        out.append(s, from, pos - from);
+        out += replacement;
+        from = pos + search.size();
     }
+    if (from == 0)
+        return s;
+    out.append(s, from, std::string::npos);
     return out;
 }
 

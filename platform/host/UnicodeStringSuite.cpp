@@ -111,22 +111,42 @@ AIErr usAppend(AIUnicodeStringRef string, AIUnicodeStringRef other)
     return kNoErr;
 }
 
+// A caller asks for the size first (no buffer), then for the text: the size is counted without
+// encoding, so the text is encoded once.
+size_t utf16Size(unicode::UTF32String const& chars)
+{
+    size_t n = 0;
+    for (ASUInt32 c : chars)
+        n += unicode::isScalarValue(c) && c >= 0x10000 ? 2 : 1;
+    return n;
+}
+
+size_t utf8Size(unicode::UTF32String const& chars)
+{
+    size_t n = 0;
+    for (ASUInt32 c : chars)
+        n += !unicode::isScalarValue(c) ? 3 : c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    return n;
+}
+
 template <typename Unit, typename Text>
 AIErr deliver(Text const& text, Unit* buffer, size_t capacity, size_t* count)
 {
-    if (!count)
-        return kSPBadParameterError;
     *count = text.size();
-    if (buffer)
-        std::copy_n(text.data(), std::min(capacity, text.size()), buffer);
+    std::copy_n(text.data(), std::min(capacity, text.size()), buffer);
     return kNoErr;
 }
 
 AIErr usGetUTF16(AIUnicodeStringRef string, ASUnicode* buffer, size_t capacity, size_t* unitCount)
 {
-    if (!string)
+    if (!string || !unitCount)
         return kSPBadParameterError;
+    if (!buffer) {
+        *unitCount = utf16Size(string->chars);
+        return kNoErr;
+    }
     unicode::UTF16String units;
+    units.reserve(std::min(capacity, string->chars.size() * 2));
     for (ASUInt32 c : string->chars)
         unicode::appendUTF16(c, units);
     return deliver(units, buffer, capacity, unitCount);
@@ -135,9 +155,14 @@ AIErr usGetUTF16(AIUnicodeStringRef string, ASUnicode* buffer, size_t capacity, 
 AIErr usGetBytes(AIUnicodeStringRef string, AICharacterEncoding encoding, char* buffer, size_t capacity,
                  size_t* byteCount)
 {
-    if (!string || encoding != kAIUTF8CharacterEncoding)
+    if (!string || encoding != kAIUTF8CharacterEncoding || !byteCount)
         return kSPBadParameterError;
+    if (!buffer) {
+        *byteCount = utf8Size(string->chars);
+        return kNoErr;
+    }
     std::string bytes;
+    bytes.reserve(std::min(capacity, string->chars.size() * 4));
     for (ASUInt32 c : string->chars)
         unicode::appendUTF8(c, bytes);
     return deliver(bytes, buffer, capacity, byteCount);

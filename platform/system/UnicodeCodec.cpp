@@ -7,28 +7,35 @@ bool isScalarValue(uint32_t c) { return c <= 0x10FFFF && (c < 0xD800 || c > 0xDF
 
 namespace {
 
-// Length of the sequence a lead byte starts and the smallest value it may encode; 0 for a byte
-// that cannot lead (continuation bytes, overlong leads C0/C1, F5 and above).
-int sequenceLength(unsigned char lead, uint32_t& minimum, uint32_t& bits)
+// Length of the sequence a lead byte starts, its value bits and the range its second byte must lie
+// in (which rules out overlong forms, surrogates and values past U+10FFFF); 0 for a byte that
+// cannot lead (continuation bytes, overlong leads C0/C1, F5 and above).
+int sequenceLength(unsigned char lead, uint32_t& bits, unsigned char& low, unsigned char& high)
 {
+    low = 0x80;
+    high = 0xBF;
     if (lead < 0x80) {
-        minimum = 0;
         bits = lead;
         return 1;
     }
     if (lead >= 0xC2 && lead < 0xE0) {
-        minimum = 0x80;
         bits = lead & 0x1F;
         return 2;
     }
     if (lead >= 0xE0 && lead < 0xF0) {
-        minimum = 0x800;
         bits = lead & 0x0F;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
         return 3;
     }
     if (lead >= 0xF0 && lead < 0xF5) {
-        minimum = 0x10000;
         bits = lead & 0x07;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
         return 4;
     }
     return 0;
@@ -41,24 +48,26 @@ bool decodeUTF8(const char* bytes, size_t length, UTF32String& out, bool lenient
     const unsigned char* s = reinterpret_cast<const unsigned char*>(bytes);
     size_t i = 0;
     while (i < length) {
-        uint32_t minimum = 0, c = 0;
-        int n = sequenceLength(s[i], minimum, c);
+        uint32_t c = 0;
+        unsigned char low = 0, high = 0;
+        int n = sequenceLength(s[i], c, low, high);
+        // The bytes read so far that can still begin a well-formed sequence: on a fault they
+        // make one U+FFFD (a maximal subpart, as the Unicode standard recommends).
         size_t used = 1;
         bool ok = n > 0;
         for (int k = 1; ok && k < n; ++k) {
-            if (i + k >= length || (s[i + k] & 0xC0) != 0x80) {
+            if (i + k >= length || s[i + k] < low || s[i + k] > high) {
                 ok = false;
                 break;
             }
             c = (c << 6) | (s[i + k] & 0x3F);
             used = k + 1;
+            low = 0x80;
+            high = 0xBF;
         }
-        if (ok && (c < minimum || !isScalarValue(c)))
-            ok = false;
         if (!ok) {
             if (!lenient)
                 return false;
-            // The lead and the continuation bytes that were valid become one replacement.
             out.push_back(kReplacementCharacter);
             i += used;
             continue;

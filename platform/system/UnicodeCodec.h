@@ -1,7 +1,8 @@
 #pragma once
 // UTF-8, UTF-16 and UTF-32 coding shared by the Foundation strings and the host's Unicode strings.
 // Decoders never read past the given length; strict decoding refuses bad input, lenient decoding
-// turns each bad unit into U+FFFD.
+// turns each bad UTF-16 unit, and each maximal ill-formed UTF-8 subsequence (the bytes that could
+// still have begun a character), into one U+FFFD.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -98,6 +98,10 @@ TEST(StringSearch, ReplaceAllNeverSearchesInsertedText)
         {"hello world", "o", "0", "hell0 w0rld"},
         {"xyz", "q", "r", "xyz"},
         {"", "a", "b", ""},
+        {"\r\nab\r\n\r\n", "\r\n", "\r", "\rab\r\r"},
+        {"ab", "ab", "", ""},
+        {"abab", "ab", "ba", "baba"},
+        {"a\rb", "\r", "\r\n", "a\r\nb"},
     };
     for (auto const& c : cases) {
         EXPECT_EQ(c.expected, stringReplaceAll(c.s, c.search, c.replacement)) << c.s;

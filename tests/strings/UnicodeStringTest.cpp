@@ -135,10 +135,18 @@ TEST_F(UnicodeStrings, InvalidInputIsReplacedNotOverread)
         {"ab\xf0\x9f\x98", U"ab\ufffd"},
         {"\x80x", U"\ufffdx"},
         {"\xc0\xaf", U"\ufffd\ufffd"},
-        {"\xed\xa0\x80", U"\ufffd"},
-        {"\xf4\x90\x80\x80", U"\ufffd"},
         {"\xff\xfe", U"\ufffd\ufffd"},
         {"a\xc3(", U"a\ufffd("},
+        // One U+FFFD per maximal ill-formed subsequence: the bytes that could still have begun a
+        // character (overlong forms, surrogates and values past U+10FFFF stop at their lead).
+        {"\xe0\x80\x80", U"\ufffd\ufffd\ufffd"},
+        {"\xed\xa0\x80", U"\ufffd\ufffd\ufffd"},
+        {"\xf0\x80\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+        {"\xf4\x90\x80\x80", U"\ufffd\ufffd\ufffd\ufffd"},
+        {"\xe0\xa0", U"\ufffd"},
+        {"\xf1\x80\x80z", U"\ufffdz"},
+        {"a\xf1\x80\x80\xe1\x80\xc2" "b\x80" "c\x80\xbf" "d",
+         U"a\ufffd\ufffd\ufffd" "b\ufffd" "c\ufffd\ufffd" "d"},
     };
     for (auto const& c : cases) {
         // An exact-size heap copy, so that a read past its end is caught.

@@ -181,6 +181,32 @@ TEST_F(Lines, BaselinesAndOriginsComeInArtboardCoordinates)
     EXPECT_EQ(ArtboardPoint(110, -20), end);
 }
 
+// A frame's width counts characters, a surrogate pair as one: no line ends inside a pair.
+TEST_F(Lines, WrappingKeepsSurrogatePairsWhole)
+{
+    const std::string smile = "\xF0\x9F\x98\x80";
+    struct {
+        std::string text;
+        int width;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a" + smile + "b", 2, {"a" + smile, "b"}},
+        {smile + smile + smile, 2, {smile + smile, smile}},
+        {smile + smile, 1, {smile, smile}},
+        {"a" + smile + " b", 3, {"a" + smile + " ", "b"}},
+        {"abcd", 2, {"ab", "cd"}},
+    };
+    for (auto const& c : cases) {
+        AIArtHandle art = frame(c.text);
+        text().frame(art)->type = ATE::kInPathTextFrame;
+        text().frame(art)->lineWidth = c.width;
+        std::vector<std::string> got;
+        for (auto const& line : linesOf(art))
+            got.push_back(line->textRange()->contents(""));
+        EXPECT_EQ(c.lines, got) << c.text << " in " << c.width;
+    }
+}
+
 TEST_F(Lines, IndexedReadsCheckTheirBounds)
 {
     AIArtHandle art = frame("abc");

@@ -2,9 +2,14 @@
 // choice, ranges, selection, story and words; the counts of what follows a word.
 #include "framework/Sources/text/nuvpluginTextPara.h"
 #include "framework/Sources/text/nuvpluginTextWord.h"
+#include "framework/core/art/Art.h"
+#include "framework/core/text/TextArt.h"
+#include "framework/core/text/TextLine.h"
 #include "framework/core/text/TextPara.h"
 #include "framework/core/text/TextWord.h"
 #include "tests/text/TextFixture.h"
+
+#include <set>
 
 using host::text::Kind;
 using host::text::Span;
@@ -101,6 +106,44 @@ TEST_F(TextFixture, ParagraphContentsTakeCrLfAsOneLineEnd)
     EXPECT_EQ("a\nb\nc", p.contents("\n"));
     engine().overReportContents(-1000);
     EXPECT_EQ("", p.contents("\n"));
+}
+
+// A CR LF ends one paragraph, as it ends one line: read paragraph by paragraph, a story gives back
+// its own text, words and line ends.
+TEST_F(TextFixture, CrLfEndsOneParagraph)
+{
+    struct {
+        const char* text;
+        std::vector<std::string> paragraphs;  // each one's contents("\n")
+    } cases[] = {
+        {"line one\r\nline two\r\n", {"line one\n", "line two\n"}},
+        {"a\r\nb\rc", {"a\n", "b\n", "c"}},
+        {"\r\n\r\n", {"\n", "\n"}},
+        {"a\r\r\nb", {"a\n", "\n", "b"}},
+        {"a\n\rb", {"a\n\n", "b"}},  // an LF alone ends no paragraph
+    };
+    for (auto const& c : cases) {
+        int id = 0;
+        AIArtHandle art = frame(c.text, &id);
+        nuv::core::TextStory story = publicStory(id);
+        std::vector<std::unique_ptr<nuv::core::TextPara>> paras = story.paragraphs();
+        std::vector<std::string> got;
+        std::string joined;
+        size_t words = 0;
+        for (auto const& p : paras) {
+            got.push_back(p->contents("\n"));
+            joined += got.back();
+            words += p->words().size();
+        }
+        EXPECT_EQ(c.paragraphs, got) << c.text;
+        EXPECT_EQ(story.textRange()->contents("\n"), joined) << c.text;
+        EXPECT_EQ(story.words().size(), words) << c.text;
+        std::set<int> lineEnds;
+        for (auto const& line : nuv::core::Art(art).text()->textLines())
+            lineEnds.insert(line->textRange()->end());
+        for (auto const& p : paras)
+            EXPECT_EQ(1u, lineEnds.count(p->textRange()->end())) << c.text << ": a paragraph ends inside a line";
+    }
 }
 
 TEST_F(TextFixture, WordsTellWhatFollowsThem)

@@ -59,6 +59,27 @@ TEST_F(TextFixture, AddRemoveAndIndexBounds)
     EXPECT_TRUE(copy != TextRangeSet());
 }
 
+// Each add goes into document order (story, start, end; equal ranges in the order added), and the
+// ranges already in the set stay the same host ranges.
+TEST_F(TextFixture, AddsGoIntoDocumentOrder)
+{
+    int a = storyOf("0123456789");
+    int b = storyOf("abcdefghij");
+    TextRangeSet set;
+    set.add(publicRange(b, 0, 2));
+    std::unique_ptr<TextRange> first = set.textRange(0);
+    struct {
+        int story, start, end;
+    } adds[] = {{a, 5, 7}, {a, 0, 9}, {a, 0, 2}, {b, 0, 1}, {a, 5, 8}, {a, 5, 7}};
+    for (auto const& r : adds)
+        set.add(publicRange(r.story, r.start, r.end));
+    std::vector<std::string> expected = {"01", "012345678", "56", "56", "567", "a", "ab"};
+    ASSERT_EQ((int)expected.size(), set.size());
+    for (int i = 0; i < set.size(); ++i)
+        EXPECT_EQ(expected[(size_t)i], set.textRange(i)->contents("")) << i;
+    EXPECT_TRUE(*set.textRange(6) == *first);
+}
+
 TEST_F(TextFixture, EmptySetHandleAnswersItsEmptyValues)
 {
     host.refuseSuite("ATE TextRanges Suite");

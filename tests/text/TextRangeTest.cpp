@@ -6,6 +6,8 @@
 #include "framework/core/text/TextWord.h"
 #include "tests/text/TextFixture.h"
 
+#include <climits>
+
 using nuv::core::TextRange;
 
 TEST_F(TextFixture, ContentsTurnEveryLineEndIntoTheCallersOne)
@@ -116,6 +118,26 @@ TEST_F(TextFixture, InsertionsAndRemovalShowInTheStoryAndMoveOtherRanges)
     EXPECT_EQ(0, hello.size());
     EXPECT_EQ(1, world.start());
     EXPECT_EQ("big world!", world.contents("\n"));
+}
+
+// A move goes as far as the story allows, whatever the count, and leaves the range readable.
+TEST_F(TextFixture, MoveClampsAnyCountToTheStory)
+{
+    int id = storyOf("hello");
+    struct {
+        int by, moved, start;
+    } cases[] = {
+        {INT_MAX, 2, 3}, {INT_MAX - 1, 2, 3}, {INT_MIN, -1, 0}, {INT_MIN + 1, -1, 0},
+        {1, 1, 2},       {-1, -1, 0},         {0, 0, 1},
+    };
+    for (auto const& c : cases) {
+        TextRange r = publicRange(id, 1, 3);
+        EXPECT_EQ(c.moved, r.move(c.by)) << c.by;
+        EXPECT_EQ(c.start, r.start()) << c.by;
+        EXPECT_EQ(2, r.size()) << c.by;
+        EXPECT_EQ(std::string("hello").substr((size_t)c.start, 2), r.contents("\n")) << c.by;
+        EXPECT_EQ(0, r.move(0)) << c.by;
+    }
 }
 
 TEST_F(TextFixture, RangeMovesStoriesAndDuplicates)

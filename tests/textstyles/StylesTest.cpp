@@ -163,6 +163,53 @@ TEST_F(StylesFixture, MovesReachTheHostOnlyInsideTheSet)
     EXPECT_EQ(moves + 2, calls("CharStyles.MoveStyleTo"));
 }
 
+// A style moved to a place takes the place of the style there; moved to its own, nothing changes.
+TEST_F(StylesFixture, AMoveTakesThePlaceOfTheStyleThere)
+{
+    int id = storyOf("text");
+    text().addStyle(true, "B");
+    text().addStyle(true, "C");
+    std::unique_ptr<TextCharStyleSet> set = publicRange(id, 0, 4).namedCharStyles();
+    const std::vector<host::text::StyleModel> original = text().charStyles;
+    const std::string N = "Normal Character Style";
+    struct {
+        size_t from;
+        int to;
+        std::vector<std::string> names;
+    } cases[] = {
+        {0, 0, {N, "B", "C"}}, {1, 1, {N, "B", "C"}}, {2, 2, {N, "B", "C"}}, {0, 2, {"B", "C", N}},
+        {2, 0, {"C", N, "B"}}, {1, 2, {N, "C", "B"}}, {2, 1, {N, "C", "B"}},
+    };
+    for (auto const& c : cases) {
+        text().charStyles = original;
+        set->moveStyleTo(*stylesOf(*set)[c.from], c.to);
+        EXPECT_EQ(c.names, namesOf(*set)) << c.from << " to " << c.to;
+    }
+}
+
+// A style is added only under a parent that is there; a loop of parents already in the model
+// (which nothing should make) ends the walk of a new parent's ancestors with a refusal.
+TEST_F(StylesFixture, ParentsMustExistAndAncestorWalksEnd)
+{
+    int id = storyOf("text");
+    ASSERT_EQ(1, text().addStyle(true, "A"));
+    struct {
+        const char* name;
+        int parent, id;
+    } cases[] = {{"B", -1, 2}, {"C", 0, 3}, {"D", 1, 4}, {"E", 5, -1}, {"F", 99, -1}, {"G", -2, -1}};
+    for (auto const& c : cases)
+        EXPECT_EQ(c.id, text().addStyle(true, c.name, c.parent)) << c.name;
+    ASSERT_EQ(5u, text().charStyles.size());
+    EXPECT_EQ(1, text().charStyles[4].parent);
+
+    text().charStyles[1].parent = 4;  // A under D, D under A
+    std::unique_ptr<TextCharStyleSet> set = publicRange(id, 0, 4).namedCharStyles();
+    std::vector<std::unique_ptr<TextCharStyle>> styles = stylesOf(*set);
+    ASSERT_EQ(5u, styles.size());
+    EXPECT_FALSE(styles[2]->setParent(*styles[1]));
+    EXPECT_TRUE(styles[2]->setParent(*styles[3]));
+}
+
 TEST_F(StylesFixture, AViewSetThroughOneHandleShowsInAnother)
 {
     int id = storyOf("text");

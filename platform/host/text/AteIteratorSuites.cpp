@@ -22,7 +22,7 @@ TextObject* current(R ref, ATE::ATEErr& error)
 template <Kind K, typename R>
 ATE::ATEErr rangeItem(R ref, ATE::TextRangeRef* out)
 {
-    ATE_ENTER_OUT((std::string(kindName(K)) + ".Item").c_str(), out)
+    ATE_ENTER_OUT(ATE_KIND_FN(K, "Item"), out)
     ATE::ATEErr error;
     TextObject* o = current<K>(ref, error);
     if (!o)

@@ -200,7 +200,7 @@ ATE::ATEErr getContents(ATE::GlyphRunRef ref, ASUnicode* text, ASInt32 maxLength
 template <Kind K, typename R>
 ATE::ATEErr arraySize(R ref, ASInt32* size)
 {
-    ATE_ENTER((std::string(kindName(K)) + ".GetSize").c_str())
+    ATE_ENTER(ATE_KIND_FN(K, "GetSize"))
     TextObject* o = E.object(ref, K);
     if (!o || !size)
         return ATE::kBadParameter;

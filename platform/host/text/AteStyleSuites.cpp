@@ -177,8 +177,10 @@ ATE::ATEErr setParent(R ref, R parent, ATE::ATEBool8* done)
     if (pp->document != p->document)
         return ATE::kNoError;
     std::vector<StyleModel>& styles = *stylesOf(p->document, C);
+    // A walk longer than the collection has met a loop already there: refused as well.
+    size_t steps = 0;
     for (StyleModel* a = up; a; a = a->parent >= 0 ? find(styles, a->parent) : nullptr)
-        if (a->id == s->id)
+        if (a->id == s->id || ++steps > styles.size())
             return ATE::kNoError;
     s->parent = up->id;
     *done = 1;
@@ -282,12 +284,11 @@ ATE::ATEErr moveStyleTo(const void* ref, const void* style, ASInt32 position)
     };
     size_t from = indexOf(s->id);
     size_t to = indexOf(shown[(size_t)position]);
+    // Takes the place of the style it displaces: after it when it came from before it, else
+    // before it (and stays where it is when that is itself).
     StyleModel moving = styles[from];
     styles.erase(styles.begin() + from);
-    if (from < to)
-        --to;
-    // Lands after the style it displaces when it came from before it, else before it.
-    styles.insert(styles.begin() + (from <= to ? to + 1 : to), moving);
+    styles.insert(styles.begin() + to, moving);
     return ATE::kNoError;
 }
 

@@ -54,11 +54,13 @@ namespace {
 // Sets keep their ranges in document order: by story index, then start, then end.
 bool before(Span const& a, Span const& b)
 {
-    TextDocument* d = documentOf(a);
-    int ia = d ? d->indexOf(a.story) : -1;
-    int ib = d ? d->indexOf(b.story) : -1;
-    if (ia != ib)
-        return ia < ib;
+    if (a.story != b.story) {
+        TextDocument* d = documentOf(a);
+        int ia = d ? d->indexOf(a.story) : -1;
+        int ib = d ? d->indexOf(b.story) : -1;
+        if (ia != ib)
+            return ia < ib;
+    }
     if (a.start != b.start)
         return a.start < b.start;
     return a.end < b.end;
@@ -76,6 +78,20 @@ void* newRangeSet(std::vector<Span> const& spans)
     for (Span const& s : sorted)
         o->ranges.push_back(e.newRange(s));
     return set;
+}
+
+void addInOrder(TextObject& set, Span const& span)
+{
+    TextEngine& e = TextEngine::instance();
+    auto after = [&e](Span const& s, void* r) {
+        TextObject* o = e.object(r, Kind::TextRange);
+        return o && before(s, o->span);
+    };
+    // Ranges added in document order go to the end without a search.
+    auto at = set.ranges.empty() || !after(span, set.ranges.back())
+                  ? set.ranges.end()
+                  : std::upper_bound(set.ranges.begin(), set.ranges.end(), span, after);
+    set.ranges.insert(at, e.newRange(span));
 }
 
 std::vector<Span> spansOf(TextObject const& set)

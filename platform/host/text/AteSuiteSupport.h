@@ -25,6 +25,15 @@
     if (E.answersNull(fn))            \
         return ATE::kNoError;
 
+// The name "Kind.Function" of a function several kinds share, made once per kind: call counting
+// takes it without building a string each call. Never destroyed, as handles that static objects
+// hold are released during exit.
+#define ATE_KIND_FN(K, fn)                                                                         \
+    ([]() -> const char* {                                                                         \
+        static const std::string* name_ = new std::string(std::string(host::text::kindName(K)) + "." fn); \
+        return name_->c_str();                                                                     \
+    }())
+
 namespace host {
 namespace text {
 
@@ -33,7 +42,7 @@ template <Kind K, typename R>
 ATE::ATEErr countedAddRef(R ref)
 {
     TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".AddRef").c_str()))
+    if (ATE::ATEErr fault = e.enter(ATE_KIND_FN(K, "AddRef")))
         return fault;
     return e.addRef(ref, K);
 }
@@ -42,7 +51,7 @@ template <Kind K, typename R>
 ATE::ATEErr countedRelease(R ref)
 {
     TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Release").c_str()))
+    if (ATE::ATEErr fault = e.enter(ATE_KIND_FN(K, "Release")))
         return fault;
     return e.release(ref, K);
 }
@@ -52,7 +61,7 @@ template <Kind K, typename R>
 ATE::ATEErr countedInitialize(R* out)
 {
     TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Initialize").c_str()))
+    if (ATE::ATEErr fault = e.enter(ATE_KIND_FN(K, "Initialize")))
         return fault;
     if (!out)
         return ATE::kBadParameter;
@@ -68,7 +77,7 @@ template <Kind K, typename R>
 ATE::ATEErr iteratorIsNotDone(R ref, ATE::ATEBool8* notDone)
 {
     TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".IsNotDone").c_str()))
+    if (ATE::ATEErr fault = e.enter(ATE_KIND_FN(K, "IsNotDone")))
         return fault;
     TextObject* o = e.object(ref, K);
     if (!o || !notDone)
@@ -81,7 +90,7 @@ template <Kind K, typename R>
 ATE::ATEErr iteratorNext(R ref)
 {
     TextEngine& e = TextEngine::instance();
-    if (ATE::ATEErr fault = e.enter((std::string(kindName(K)) + ".Next").c_str()))
+    if (ATE::ATEErr fault = e.enter(ATE_KIND_FN(K, "Next")))
         return fault;
     TextObject* o = e.object(ref, K);
     if (!o)
@@ -105,6 +114,8 @@ bool validSpan(Span const& span);
 
 // A new set holding a new range entry for each span.
 void* newRangeSet(std::vector<Span> const& spans);
+// A new range entry for the span into the set, after the ranges that are not after it.
+void addInOrder(TextObject& set, Span const& span);
 // The current spans of a set's ranges.
 std::vector<Span> spansOf(TextObject const& set);
 // A new iterator over spans (words, paragraphs, runs) or frames.

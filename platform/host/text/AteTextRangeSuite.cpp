@@ -115,11 +115,12 @@ ATE::ATEErr move(ATE::TextRangeRef ref, ASInt32 unit, ASInt32* moved)
     RANGE_OR_FAIL(o, ref)
     if (!moved)
         return ATE::kBadParameter;
+    // Clamped before adding, so that no count can overflow the ends.
     int n = storyOf(o->span)->size();
     int d = unit;
-    if (o->span.start + d < 0)
+    if (d < -o->span.start)
         d = -o->span.start;
-    if (o->span.end + d > n)
+    if (d > n - o->span.end)
         d = n - o->span.end;
     o->span.start += d;
     o->span.end += d;
@@ -144,7 +145,7 @@ ATE::ATEErr setStory(ATE::TextRangeRef ref, ATE::StoryRef story)
     StoryModel* m = s ? E.story(s->span.story) : nullptr;
     if (!m)
         return ATE::kBadParameter;
-    o->span.story = m->id;
+    E.moveToStory(ref, m->id);
     o->document = m->document;
     o->span.end = std::min(o->span.end, m->size());
     o->span.start = std::min(o->span.start, o->span.end);

@@ -35,14 +35,7 @@ ATE::ATEErr add(ATE::TextRangesRef ref, ATE::TextRangeRef range)
     TextObject* r = E.object(range, Kind::TextRange);
     if (!r || !validSpan(r->span))
         return ATE::kBadParameter;
-    std::vector<Span> spans = spansOf(*o);
-    spans.push_back(r->span);
-    // Rebuilt in order: the set's own entries are replaced by new ones.
-    void* rebuilt = newRangeSet(spans);
-    TextObject* b = E.object(rebuilt);
-    o = setObject(ref);
-    std::swap(o->ranges, b->ranges);
-    E.release(rebuilt, Kind::TextRanges);
+    addInOrder(*o, r->span);
     return ATE::kNoError;
 }
 

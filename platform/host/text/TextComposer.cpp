@@ -8,10 +8,12 @@ namespace text {
 namespace {
 
 // Where the line starting at start ends, for a line width of width (0: no wrapping).
+// The width counts characters, a surrogate pair as one, so a break never falls inside a pair.
 int lineEnd(StoryModel const& s, int start, int width)
 {
     int n = s.size();
     int i = start;
+    int chars = 0;
     while (i < n) {
         ASUnicode c = s.text[(size_t)i];
         if (c == 0x0D) {
@@ -22,13 +24,16 @@ int lineEnd(StoryModel const& s, int start, int width)
         }
         if (c == 0x0A || c == 0x2028)
             return i + 1;
-        if (width > 0 && i - start == width) {
+        if (width > 0 && chars == width) {
             for (int k = i - 1; k > start; --k)
                 if (isWhiteSpace(s.text[(size_t)k]))
                     return k + 1;
             return i;
         }
-        ++i;
+        bool pair = c >= 0xD800 && c < 0xDC00 && i + 1 < n && s.text[(size_t)i + 1] >= 0xDC00 &&
+                    s.text[(size_t)i + 1] < 0xE000;
+        i += pair ? 2 : 1;
+        ++chars;
     }
     return n;
 }

@@ -2,9 +2,9 @@
 // The engine's composer, a fixed and simple one:
 // - a line ends after a line break (CR, LF, CR LF taken as one, U+2028) or at the end of the
 //   story;
-// - in a frame with a line width of w > 0 characters, a longer line breaks after its last white
-//   space within its first w characters (its first character aside), or after exactly w
-//   characters when it has none there;
+// - in a frame with a line width of w > 0 characters (a surrogate pair is one), a longer line
+//   breaks after its last white space within its first w characters (its first character
+//   aside), or after exactly w characters when it has none there;
 //   point text (frame type 0) never wraps;
 // - the story's frames take its lines in thread order: a frame with maxLines m > 0 holds
 //   m x columns x rows lines, a frame with 0 every line left; lines that find no frame are the

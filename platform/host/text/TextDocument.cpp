@@ -205,8 +205,14 @@ int TextDocument::addStyle(bool character, std::string const& utf8Name, int pare
 {
     std::vector<StyleModel>& styles = character ? charStyles : paraStyles;
     StyleModel m;
-    for (StyleModel const& s : styles)
+    bool parentFound = parent == -1;
+    for (StyleModel const& s : styles) {
         m.id = std::max(m.id, s.id + 1);
+        parentFound = parentFound || s.id == parent;
+    }
+    // A parent that is not there (the new style's own id included) could close a loop later.
+    if (!parentFound)
+        return -1;
     m.name = fromUTF8(utf8Name);
     m.parent = parent;
     styles.push_back(m);

@@ -119,7 +119,8 @@ public:
     std::vector<StyleModel> paraStyles;
     // What the document's style collections show, per kind.
     StylesView charView, paraView;
-    // Driver: a new named style at the end (parent -1: none); its id.
+    // Driver: a new named style at the end (parent -1: none); its id, or -1 (nothing added) when
+    // the parent is no style of the kind.
     int addStyle(bool character, std::string const& utf8Name, int parent = -1);
     int reflowSuspended = 0;
     // Ranges whose headlines were fitted, in call order.

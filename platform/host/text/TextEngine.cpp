@@ -25,6 +25,9 @@ int shiftRemove(int pos, int from, int to)
     return pos - (to - from);
 }
 
+// The kinds whose span follows the edits of its story.
+bool followsEdits(Kind kind) { return kind == Kind::TextRange || kind == Kind::Paragraph || kind == Kind::TextLine; }
+
 }  // namespace
 
 TextEngine& TextEngine::instance()
@@ -36,10 +39,14 @@ TextEngine& TextEngine::instance()
 void TextEngine::reset()
 {
     _objects.clear();
+    _slots.clear();
+    _spare.clear();
+    _spanned.clear();
     _stable.clear();
     _documents.clear();
     _stories.clear();
     _calls.clear();
+    _callNames.clear();
     _failures.clear();
     _nulls.clear();
     _freed.clear();
@@ -57,17 +64,59 @@ void* TextEngine::create(Kind kind, TextObject const& init)
         k = _nextHandle;
         _nextHandle += 16;
     }
-    TextObject& o = _objects[k];
+    TextObject* slot;
+    if (_spare.empty()) {
+        _slots.emplace_back();
+        slot = &_slots.back();
+    } else {
+        slot = _spare.back();
+        _spare.pop_back();
+    }
+    _objects[k] = slot;
+    TextObject& o = *slot;
     o = init;
     o.kind = kind;
     o.count = 1;
+    index(o, true);
     return handle(k);
+}
+
+void TextEngine::index(TextObject& o, bool add)
+{
+    if (!followsEdits(o.kind))
+        return;
+    if (add) {
+        std::vector<TextObject*>& story = _spanned[o.span.story];
+        o.spannedAt = story.size();
+        story.push_back(&o);
+        return;
+    }
+    auto it = _spanned.find(o.span.story);
+    if (it == _spanned.end() || o.spannedAt >= it->second.size() || it->second[o.spannedAt] != &o)
+        return;
+    // The last entry takes its place.
+    std::vector<TextObject*>& story = it->second;
+    story[o.spannedAt] = story.back();
+    story[o.spannedAt]->spannedAt = o.spannedAt;
+    story.pop_back();
+    if (story.empty())
+        _spanned.erase(it);
+}
+
+void TextEngine::moveToStory(const void* ref, int story)
+{
+    TextObject* o = object(ref);
+    if (!o || o->span.story == story)
+        return;
+    index(*o, false);
+    o->span.story = story;
+    index(*o, true);
 }
 
 TextObject* TextEngine::object(const void* ref)
 {
     auto it = _objects.find(key(ref));
-    return it == _objects.end() ? nullptr : &it->second;
+    return it == _objects.end() ? nullptr : it->second;
 }
 
 TextObject* TextEngine::object(const void* ref, Kind kind)
@@ -101,16 +150,23 @@ void TextEngine::free(std::uintptr_t k)
     if (it == _objects.end())
         return;
     // A set holds a count of each of its ranges.
+    TextObject* o = it->second;
     std::vector<void*> held, runs;
-    held.swap(it->second.ranges);
-    runs.swap(it->second.glyphRuns);
+    held.swap(o->ranges);
+    runs.swap(o->glyphRuns);
     for (auto s = _stable.begin(); s != _stable.end(); ++s)
         if (s->second == k) {
             _stable.erase(s);
             break;
         }
+    index(*o, false);
     _objects.erase(it);
-    _freed.push_back(k);
+    // What the entry shared (features, layouts) is let go now; its storage waits for the next.
+    *o = TextObject();
+    _spare.push_back(o);
+    // Kept only for reuse: a long session frees millions of entries.
+    if (_reuse)
+        _freed.push_back(k);
     for (void* r : held)
         release(r, Kind::TextRange);
     // A line and a runs iterator hold a count of each of their glyph runs.
@@ -123,7 +179,7 @@ void* TextEngine::storyRef(int story)
     std::pair<int, std::uintptr_t> entity((int)Kind::Story, (std::uintptr_t)story);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -140,7 +196,7 @@ void* TextEngine::storiesRef(int document)
     std::pair<int, std::uintptr_t> entity((int)Kind::Stories, (std::uintptr_t)document);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -155,7 +211,7 @@ void* TextEngine::frameRef(int document, AIArtHandle frame)
     std::pair<int, std::uintptr_t> entity((int)Kind::TextFrame, key(frame));
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -171,7 +227,7 @@ void* TextEngine::resourcesRef(int document)
     std::pair<int, std::uintptr_t> entity((int)Kind::DocumentTextResources, (std::uintptr_t)document);
     auto it = _stable.find(entity);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     TextObject o;
@@ -186,7 +242,7 @@ void* TextEngine::stableRef(Kind kind, std::uintptr_t entity, TextObject const& 
     std::pair<int, std::uintptr_t> id((int)kind, entity);
     auto it = _stable.find(id);
     if (it != _stable.end()) {
-        ++_objects[it->second].count;
+        ++_objects.find(it->second)->second->count;
         return handle(it->second);
     }
     void* ref = create(kind, init);
@@ -235,15 +291,15 @@ StoryModel* TextEngine::story(int id) const
 
 void TextEngine::textInserted(int story, int at, int length, const void* except)
 {
-    for (auto& entry : _objects) {
-        TextObject& o = entry.second;
-        if (o.span.story != story || handle(entry.first) == except)
-            continue;
-        if (o.kind == Kind::TextRange || o.kind == Kind::Paragraph || o.kind == Kind::TextLine) {
-            o.span.start = shiftInsert(o.span.start, at, length);
-            o.span.end = shiftInsert(o.span.end, at, length);
+    auto spanned = _spanned.find(story);
+    TextObject* inserter = except ? object(except) : nullptr;
+    if (spanned != _spanned.end())
+        for (TextObject* o : spanned->second) {
+            if (o == inserter)
+                continue;
+            o->span.start = shiftInsert(o->span.start, at, length);
+            o->span.end = shiftInsert(o->span.end, at, length);
         }
-    }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr)
         for (Span& sel : d->selection)
@@ -255,15 +311,12 @@ void TextEngine::textInserted(int story, int at, int length, const void* except)
 
 void TextEngine::textRemoved(int story, int from, int to)
 {
-    for (auto& entry : _objects) {
-        TextObject& o = entry.second;
-        if (o.span.story != story)
-            continue;
-        if (o.kind == Kind::TextRange || o.kind == Kind::Paragraph || o.kind == Kind::TextLine) {
-            o.span.start = shiftRemove(o.span.start, from, to);
-            o.span.end = shiftRemove(o.span.end, from, to);
+    auto spanned = _spanned.find(story);
+    if (spanned != _spanned.end())
+        for (TextObject* o : spanned->second) {
+            o->span.start = shiftRemove(o->span.start, from, to);
+            o->span.end = shiftRemove(o->span.end, from, to);
         }
-    }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr) {
         for (Span& sel : d->selection)
@@ -279,7 +332,14 @@ void TextEngine::textRemoved(int story, int from, int to)
 
 ATE::ATEErr TextEngine::enter(const char* function)
 {
-    ++_calls[function];
+    std::string_view name(function);
+    auto counted = _calls.find(name);
+    if (counted == _calls.end()) {
+        // The first call of a function keeps its name; the map's key views that copy.
+        _callNames.emplace_back(name);
+        counted = _calls.emplace(std::string_view(_callNames.back()), 0).first;
+    }
+    ++counted->second;
     if (_failures.empty())
         return ATE::kNoError;
     auto it = _failures.find(function);
@@ -306,22 +366,28 @@ bool TextEngine::answersNull(const char* function)
 int TextEngine::refCount(const void* ref) const
 {
     auto it = _objects.find(key(ref));
-    return it == _objects.end() ? 0 : it->second.count;
+    return it == _objects.end() ? 0 : it->second->count;
 }
 
 int TextEngine::liveObjects(Kind kind) const
 {
     int n = 0;
     for (auto const& entry : _objects)
-        if (entry.second.kind == kind)
+        if (entry.second->kind == kind)
             ++n;
     return n;
 }
 
 int TextEngine::calls(std::string const& function) const
 {
-    auto it = _calls.find(function);
+    auto it = _calls.find(std::string_view(function));
     return it == _calls.end() ? 0 : it->second;
+}
+
+void TextEngine::clearCalls()
+{
+    for (auto& c : _calls)
+        c.second = 0;
 }
 
 int TextEngine::totalCalls() const

@@ -11,10 +11,13 @@
 // The driver part (below "Driver") is for tests: host counts, live entries by kind, calls per
 // suite function ("Story.GetSize") and injected faults.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -66,7 +69,9 @@ struct TextObject {
     Kind kind = Kind::Count;
     int count = 1;
     int document = 0;            // Stories: the document's id
-    Span span;                   // Story (story only), TextRange, Paragraph, TextLine
+    // Story (story only), TextRange, Paragraph, TextLine. The story of a range, paragraph or line
+    // changes only through TextEngine::moveToStory, which keeps the engine's index of them.
+    Span span;
     AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
     std::vector<void*> ranges;   // TextRanges: the range entries it holds (one count each)
     std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
@@ -83,6 +88,7 @@ struct TextObject {
     std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
     std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
     std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
+    size_t spannedAt = 0;              // TextRange, Paragraph, TextLine: place in the story's index
 };
 
 class TextEngine {
@@ -109,6 +115,8 @@ public:
     void* stableRef(Kind kind, std::uintptr_t entity, TextObject const& init);
     // A new range entry over the span.
     void* newRange(Span const& span);
+    // The range, paragraph or line entry now stands in the story.
+    void moveToStory(const void* ref, int story);
 
     // Documents and stories ---------------------------------------------------------------------
     int addDocument(TextDocument* document);
@@ -117,13 +125,14 @@ public:
     int addStory(StoryModel* story);
     void removeStory(int id);
     StoryModel* story(int id) const;
-    // Every range, paragraph and line entry, and every selection, follows an edit of a story.
+    // Every range, paragraph and line entry of the story, and every selection in it, follows an
+    // edit of the story; the entries of other stories are not visited.
     void textInserted(int story, int at, int length, const void* except);
     void textRemoved(int story, int from, int to);
 
     // Calls and faults (the suites' side) ---------------------------------------------------------
     // Counts a call; answers the injected error of the function, if any (the call then does
-    // nothing).
+    // nothing). The name is looked up by its text without making a copy of it.
     ATE::ATEErr enter(const char* function);
     // Whether the function answers a null object this time (an injected fault).
     bool answersNull(const char* function);
@@ -136,7 +145,7 @@ public:
     int liveObjects() const { return (int)_objects.size(); }
     int calls(std::string const& function) const;
     int totalCalls() const;
-    void clearCalls() { _calls.clear(); }
+    void clearCalls();
     // After `after` more calls that go through, the next `times` calls of the function answer
     // error and do nothing.
     void failNext(std::string const& function, ATE::ATEErr error = ATE::kInternalError, int times = 1, int after = 0);
@@ -144,19 +153,30 @@ public:
     void answerNullNext(std::string const& function);
     // GetContents reports this many units more than it wrote (0: off).
     void overReportContents(int extra) { _overReport = extra; }
-    // When on, a new entry takes the most recently freed handle value, as a real host reuses
-    // addresses.
+    // When on, a new entry takes the most recently freed handle value (of those freed while it
+    // was on), as a real host reuses addresses.
     void reuseFreedHandles(bool on) { _reuse = on; }
 
 private:
     TextEngine() {}
     void free(std::uintptr_t key);
+    void index(TextObject& o, bool add);
 
-    std::map<std::uintptr_t, TextObject> _objects;
+    // Hashed: a look-up costs the same however many entries live. The entries are kept in
+    // _slots (they never move) and a freed one is reused, so that listings which make and free
+    // thousands of entries do not go back to the allocator for each.
+    std::unordered_map<std::uintptr_t, TextObject*> _objects;
+    std::deque<TextObject> _slots;
+    std::vector<TextObject*> _spare;
+    // The range, paragraph and line entries of each story, which its edits move; each knows its
+    // place, so that it leaves without a search.
+    std::unordered_map<int, std::vector<TextObject*>> _spanned;
     std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
-    std::map<std::string, int> _calls;
+    // Calls per function name; the keys view the names kept in _callNames.
+    std::unordered_map<std::string_view, int> _calls;
+    std::deque<std::string> _callNames;
     struct Fault {
         ATE::ATEErr error;
         int times;

@@ -16,6 +16,9 @@ std::vector<Span> paragraphSpans(StoryModel const& story, int start, int end)
     for (int i = 0; i < n; ++i) {
         if (story.text[(size_t)i] != 0x0D && i != n - 1)
             continue;
+        // A CR LF is one paragraph end, as the composer takes it as one line break.
+        if (story.text[(size_t)i] == 0x0D && i + 1 < n && story.text[(size_t)i + 1] == 0x0A)
+            ++i;
         int pe = i + 1;
         bool meets = start == end ? (start >= ps && start < pe) : (ps < end && pe > start);
         if (meets)

@@ -1,7 +1,7 @@
 #pragma once
 // How the engine divides a story's text, for its iterators:
-// - a paragraph ends after a carriage return (U+000D) or at the end of the story, so its length
-//   and text count the CR that closes it (an LF after that CR begins the next); the paragraphs
+// - a paragraph ends after a carriage return (U+000D), after the LF of a CR LF, or at the end of
+//   the story, so its length and text count the CR (or CR LF) that closes it; the paragraphs
 //   of a stretch are the whole paragraphs it meets (a collapsed stretch meets the paragraph it
 //   stands in);
 // - a word is a longest run of characters other than white space (space, tab, CR, LF, U+2028,
