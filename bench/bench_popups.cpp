@@ -2,8 +2,9 @@
 // panels of 10 and 100 controls, a list view of 10 and 1,000 entries, a three-level tree, and ten
 // controls of which 0, 1 or 5 are custom widgets (each synchronisation takes a new picture of
 // every custom widget); and one mouse move over a copied custom widget, forwarded to the panel's
-// widget (its callback, then a full synchronisation with the picture), against running the
-// panel widget's callback directly; and deleting n controls while a pop-up mirrors a panel of n
+// widget (its callback, then a full synchronisation with the picture), against one
+// synchronisation of the same shown pop-up and against running the panel widget's callback
+// directly, with 10 and 100 controls; and deleting n controls while a pop-up mirrors a panel of n
 // controls, against deleting them while no pop-up does.
 #include <benchmark/benchmark.h>
 
@@ -171,11 +172,11 @@ void BM_SyncWithCustomWidgets(benchmark::State& state)
 BENCHMARK(BM_SyncWithCustomWidgets)->Arg(0)->Arg(1)->Arg(5);
 
 struct MouseStage : Stage {
-    MouseStage()
+    explicit MouseStage(long others = 9)
     {
         source = add(new np::CustomWidget(Rect(10, 150, 40, 30)));
         source->setMouseMoveCallback(new Counter(&moves));
-        addPlain(9);
+        addPlain(others);
         fill();
         for (auto const& e : popup->copies())
             if (e.second == source)
@@ -186,9 +187,23 @@ struct MouseStage : Stage {
     long moves = 0;
 };
 
+// One synchronisation of the shown pop-up that BM_ForwardedMouseMove moves over: the mouse move
+// is forwarded and runs one of these (with the panel widget's callback).
+void BM_SyncShownMouseStage(benchmark::State& state)
+{
+    MouseStage stage(state.range(0) - 1);
+    stage.popup->show();
+    for (auto _ : state) {
+        NSAutoreleasePool* local = NSAutoreleasePool::push();
+        stage.popup->__syncAllWidgets(true);
+        local->drain();
+    }
+}
+BENCHMARK(BM_SyncShownMouseStage)->Arg(10)->Arg(100);
+
 void BM_ForwardedMouseMove(benchmark::State& state)
 {
-    MouseStage stage;
+    MouseStage stage(state.range(0) - 1);
     if (!stage.copy) {
         state.SkipWithError("no copy");
         return;
@@ -204,7 +219,7 @@ void BM_ForwardedMouseMove(benchmark::State& state)
     if (stage.moves != (long)state.iterations())
         state.SkipWithError("the panel widget's callback did not run once per move");
 }
-BENCHMARK(BM_ForwardedMouseMove);
+BENCHMARK(BM_ForwardedMouseMove)->Arg(10)->Arg(100);
 
 void BM_PanelCallbackDirectly(benchmark::State& state)
 {

@@ -2,9 +2,12 @@
 #include <memory>
 #include <stdexcept>
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/NotifyMessage.h"
@@ -354,4 +357,33 @@ TEST_F(Launched, SharedTimerAndNotifierHandles)
     EXPECT_FALSE(n1.active());
     EXPECT_TRUE(Notifier() == Notifier());
     EXPECT_TRUE(Notifier().isEmpty());
+}
+
+// Mended: the document dictionary the current-document object keeps goes back to the host as its
+// document closes, after the plug-in's own about-to-close handling (which may still read it); left
+// until later, its value could name another document's object by then.
+TEST_F(Launched, TheKeptDocumentDictionaryGoesBackAsItsDocumentCloses)
+{
+    bool read = false;
+    auto kept = [] {
+        nuv::plugin::CurrentDocument* current = nuv::plugin::Illustrator::instance()->currentDocument();
+        nuv::plugin::IllustratorDictionary* d = current ? current->dictionary() : nullptr;
+        if (d)
+            d->release();
+        return d != nullptr;
+    };
+    Hook hook([&] { read = kept(); });
+    for (bool own : {false, true}) {
+        SCOPED_TRACE(own ? "the plug-in's notifier" : "the framework's");
+        if (own)
+            addNotifier(DocumentAboutToCloseNotifierType, hook);
+        AIDocumentHandle closing = host.newDocument("closing");
+        host.setCurrentDocument(closing);
+        ASSERT_TRUE(kept());
+        read = false;
+        ASSERT_TRUE(host.closeDocument(closing));
+        // The document's own reference only.
+        EXPECT_EQ(1, host.data().dictionaryCountAtClose(closing));
+        EXPECT_EQ(own, read);
+    }
 }

@@ -158,6 +158,25 @@ TEST_F(PopupMenuTest, TheBlankEntryComesAndGoesWithoutReachingThePublicList)
     EXPECT_TRUE(m.selectUnknownEntry());
 }
 
+// The check that a pushed ID is new follows IDs changed through a handle and entries taken out of
+// the list behind the push's back.
+TEST_F(PopupMenuTest, PushRefusesExactlyTheIDsShownNow)
+{
+    PopupMenu m(Point(0, 0), 100);
+    ListEntry a("a", "A", nullptr, true);
+    ASSERT_TRUE(m.pushEntry(a));
+    ASSERT_TRUE(m.pushEntry(ListEntry("b", "B", nullptr, true)));
+    a.setEntryID("z");
+    EXPECT_FALSE(m.pushEntry(ListEntry("z", "Z", nullptr, true)));
+    EXPECT_TRUE(m.pushEntry(ListEntry("a", "A2", nullptr, true)));
+    ListEntry popped;
+    ASSERT_TRUE(m.popEntry(popped));
+    EXPECT_EQ("a", popped.entryID());
+    EXPECT_TRUE(m.pushEntry(ListEntry("a", "A3", nullptr, true)));
+    EXPECT_FALSE(m.pushEntry(ListEntry("b", "B2", nullptr, true)));
+    EXPECT_EQ((std::vector<std::string>{"A", "B", "A3"}), titles(control(m)));
+}
+
 TEST_F(PopupMenuTest, EntryOperationsKeepBothListsInStep)
 {
     PopupMenu m(Point(0, 0), 100);

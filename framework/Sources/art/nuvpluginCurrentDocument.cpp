@@ -65,6 +65,13 @@ IllustratorDictionary* CurrentDocument::dictionary()
     return IllustratorDictionary::acquire(_dictionary);
 }
 
+void CurrentDocument::__giveBackDictionary()
+{
+    if (_dictionary)
+        _dictionary->release();
+    _dictionary = nullptr;
+}
+
 ATE::DocumentTextResourcesRef CurrentDocument::textResources() const
 {
     ATE::DocumentTextResourcesRef resources = nullptr;

@@ -133,6 +133,9 @@ public:
     // The document's dictionary with one reference for the caller; taken on the first call and
     // kept (a null answer is asked again next time).
     IllustratorDictionary* dictionary();
+    // Gives the kept document dictionary back to the host (its document is about to close: once
+    // closed, the host may hand its value out again).
+    void __giveBackDictionary();
     // The document's text resources and the focused story as the host gives them: raw
     // references, each with one host count for the caller (null when there is none).
     ATE::DocumentTextResourcesRef textResources() const;

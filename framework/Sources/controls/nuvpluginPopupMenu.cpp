@@ -170,7 +170,7 @@ void PopupMenu::pushEntry(BaseEntryData* entry)
         delete entry;
         return;
     }
-    entries()->push_back(entry);
+    __pushRecord(entry);
     __addItem(menu, entry);
     if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
         control->selectItemAtIndex(0);

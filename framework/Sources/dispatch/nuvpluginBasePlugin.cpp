@@ -228,6 +228,8 @@ int32_t BasePlugin::startup()
     registerCallback(d, "AI Tool", "AI Decrease Diameter", this, &BasePlugin::_decreaseDiameter);
     d->registerNotifier(new Notifier("NUVDocChangedNotifier" + suffix, "AI Document Changed Notifier", nullptr));
     d->registerNotifier(new Notifier("NUVCurrentLayerNotifier" + suffix, "AI Current Layer Notifier", nullptr));
+    d->registerNotifier(
+        new Notifier("NUVDocClosingNotifier" + suffix, "AI Document About To Close Notifier", nullptr));
     __appDelegate = static_cast<x3b1d7e42CocoaAppDelegate*>(alloc<x3b1d7e42CocoaAppDelegate>()->init());
     _startingUp = false;
     _hasStartedUp = true;

@@ -50,6 +50,7 @@ const char* const kNoDocTypes[] = {
 
 const char kDocChanged[] = "AI Document Changed Notifier";
 const char kCurrentLayer[] = "AI Current Layer Notifier";
+const char kDocClosing[] = "AI Document About To Close Notifier";
 
 bool isProtected(const std::string& type)
 {
@@ -510,10 +511,13 @@ Notifier* Dispatcher::unregisterNotifierByName(const std::string& name)
 void Dispatcher::__fixupAutomaticNotifiers(const std::string& type, const std::string& name)
 {
     BasePlugin* plugin = BasePlugin::instance();
-    if (!plugin || (type != kDocChanged && type != kCurrentLayer))
+    if (!plugin || (type != kDocChanged && type != kCurrentLayer && type != kDocClosing))
         return;
     std::string suffix = replaceBlanks(plugin->pluginFileName());
-    std::string automatic = (type == kDocChanged ? "NUVDocChangedNotifier" : "NUVCurrentLayerNotifier") + suffix;
+    std::string automatic = (type == kDocChanged     ? "NUVDocChangedNotifier"
+                             : type == kCurrentLayer ? "NUVCurrentLayerNotifier"
+                                                     : "NUVDocClosingNotifier") +
+                            suffix;
     if (name != automatic)
         registerNotifier(new Notifier(automatic, type, nullptr));
 }
@@ -573,6 +577,13 @@ int Dispatcher::notify(AINotifierMessage* message)
     if (type == "AI Layer Options Notifier" && (!doc || !currentLayer()))
         return 0;
     notifier->go();
+    // After the plug-in's own handling, which may still read it: the host frees the document's
+    // dictionary with the document, and may then hand its value out again.
+    if (type == kDocClosing) {
+        Illustrator* app = Illustrator::existing();
+        if (CurrentDocument* closing = app ? app->currentDocument() : nullptr)
+            closing->__giveBackDictionary();
+    }
     return 0;
 }
 

@@ -22,7 +22,13 @@ BaseEntryData::~BaseEntryData() {}
 
 std::string BaseEntryData::entryID() const { return __entryID; }
 
-void BaseEntryData::setEntryID(std::string const& entryID) { __entryID = entryID; }
+std::size_t BaseEntryData::__idChangeCount = 0;
+
+void BaseEntryData::setEntryID(std::string const& entryID)
+{
+    ++__idChangeCount;
+    __entryID = entryID;
+}
 
 std::string BaseEntryData::value() const { return __value; }
 

@@ -2,6 +2,7 @@
 // The implementation record of one flat entry (list view, pop-up menu, combo box): ID, text,
 // picture and enabled state. An entry whose value is "-" stands for a separator. Subclasses add
 // the caller's user data and define clone().
+#include <cstddef>
 #include <string>
 
 #include "framework/Sources/lists/nuvpluginEntryImageIDs.h"
@@ -28,6 +29,8 @@ public:
     virtual void setEnabled(bool enabled);
     // A heap copy with the user data, owned by the caller.
     virtual BaseEntryData* clone() const = 0;
+    // Changes with every setEntryID of any entry: an index by ID holds while it is unchanged.
+    static std::size_t __idChanges() { return __idChangeCount; }
 
 private:
     BaseEntryData& operator=(BaseEntryData const&);
@@ -36,6 +39,7 @@ private:
     std::string __value;
     EntryImageIDs __imageIDs;
     bool __enabled;
+    static std::size_t __idChangeCount;
 };
 
 }  // namespace plugin

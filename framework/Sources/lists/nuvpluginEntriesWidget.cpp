@@ -37,14 +37,39 @@ void EntriesWidget::__destructCommon()
     __entries = nullptr;
 }
 
+bool EntriesWidget::__idIndexHolds() const
+{
+    return __indexedList == __entries && __entries && __indexedGeneration == __entries->generation() &&
+           __indexedIDChanges == BaseEntryData::__idChanges();
+}
+
 int EntriesWidget::__indexOf(std::string const& entryID) const
 {
-    for (std::size_t i = 0; i < __entries->size(); ++i) {
-        BaseEntryData* e = (*__entries)[i];
-        if (e && e->entryID() == entryID)
-            return (int)i;
+    if (!__entries)
+        return -1;
+    if (!__idIndexHolds()) {
+        EntryList const& list = *__entries;
+        __idIndex.clear();
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (BaseEntryData* e = list[i])
+                __idIndex.emplace(e->entryID(), i);
+        __indexedList = __entries;
+        __indexedGeneration = __entries->generation();
+        __indexedIDChanges = BaseEntryData::__idChanges();
     }
-    return -1;
+    auto found = __idIndex.find(entryID);
+    return found == __idIndex.end() ? -1 : (int)found->second;
+}
+
+void EntriesWidget::__pushRecord(BaseEntryData* entry)
+{
+    bool held = __idIndexHolds();
+    __entries->push_back(entry);
+    if (!held)
+        return;
+    __indexedGeneration = __entries->generation();
+    if (entry)
+        __idIndex.emplace(entry->entryID(), __entries->size() - 1);
 }
 
 void EntriesWidget::update() const { const_cast<EntriesWidget*>(this)->_setEntries(); }
@@ -159,7 +184,7 @@ void EntriesWidget::pushEntry(BaseEntryData* entry)
         delete entry;
         return;
     }
-    __entries->push_back(entry);
+    __pushRecord(entry);
     update();
 }
 

@@ -8,6 +8,7 @@
 // __cleanupEntriesWidgetEntries is on, by setEntries/clearEntries with cleanup, and when
 // pushEntry/insertEntry refuse one; popEntry and removeEntry hand theirs to the caller.
 #include <string>
+#include <unordered_map>
 
 #include "framework/Sources/controls/nuvpluginWidget.h"
 #include "framework/utils/Vector.h"
@@ -59,6 +60,8 @@ public:
     std::string const& __storedValue() const { return __currentValue; }
 
 protected:
+    // Appends entry, keeping the index by ID without building it again.
+    void __pushRecord(BaseEntryData* entry);
     bool __setCurrentIndexCommon(int index);
     bool __setCurrentIDCommon(std::string const& entryID);
     bool __setCurrentValueCommon(std::string const& value);
@@ -69,10 +72,16 @@ private:
 
     void __constructCommon();
     void __destructCommon();
-    // Position of the first non-null entry with the ID, or -1.
+    // Position of the first non-null entry with the ID, or -1: from an index by ID, built again
+    // when the list (or any entry's ID) may have changed since.
     int __indexOf(std::string const& entryID) const;
+    bool __idIndexHolds() const;
 
     EntryList* __entries;
+    mutable std::unordered_map<std::string, std::size_t> __idIndex;
+    mutable EntryList const* __indexedList = nullptr;
+    mutable std::size_t __indexedGeneration = 0;
+    mutable std::size_t __indexedIDChanges = 0;
     int __currentIndex;
     std::string __currentID;
     std::string __currentValue;

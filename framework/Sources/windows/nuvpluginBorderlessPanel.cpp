@@ -213,12 +213,23 @@ Size BorderlessPanel::size() const
 
 void BorderlessPanel::setSize(Size const& size)
 {
+    NSRect f = _window ? _window->frame() : NSZeroRect;
+    __setFrame(f.origin.x, f.origin.y, size);
+}
+
+void BorderlessPanel::__setSizeAndOrigin(Size const& size, Point const& origin)
+{
+    _origin = origin;
+    __setFrame(origin.x, origin.y - size.height, size);
+}
+
+void BorderlessPanel::__setFrame(double x, double y, Size const& size)
+{
     Size old = _size;
     _size = size;
     if (!_window)
         return;
-    NSRect f = _window->frame();
-    _window->setFrame_display(NSMakeRect(f.origin.x, f.origin.y, size.width, size.height), true);
+    _window->setFrame_display(NSMakeRect(x, y, size.width, size.height), true);
     if (NSView* view = _content ? reinterpret_cast<NSView*>(_content->platformWindow()) : nullptr) {
         NSRect v = view->frame();
         view->setFrameSize(
@@ -562,8 +573,30 @@ void BorderlessPanel::populateFromPanel(Panel* panel)
     __syncAllWidgets(false);
 }
 
+void BorderlessPanel::__paintCustomCopy(CustomWidget* copy, CustomWidget* source)
+{
+    NSView* cv = copy->platformWidget();
+    NSView* sv = source->platformWidget();
+    if (cv && sv && cv->lockFocusIfCanDraw()) {
+        if (NSData* data = sv->dataWithPDFInsideRect(sv->bounds())) {
+            if (NSImage* picture = alloc<NSImage>()->initWithData(data)) {
+                picture->drawInRect_fromRect_operation_fraction_respectFlipped_hints(
+                    cv->bounds(), NSZeroRect, NSCompositingOperationCopy, 1.0, true, nullptr);
+                picture->release();
+            }
+        }
+        cv->unlockFocus();
+        copy->__copyMouseState(*source);
+    }
+}
+
 void BorderlessPanel::__syncAllWidgets(bool resize)
 {
+    // A copy redrawn while this runs (the pop-up's frame changed) is forwarded to its source: it
+    // takes its own picture then, and everything else is being made equal here already.
+    if (_syncing)
+        return;
+    _syncing = true;
     __dropTabOrdersAndGroups();
     std::map<TabOrder*, std::map<Widget*, Widget*>> orders;
     std::map<RadioButtonGroup*, std::map<RadioButton*, RadioButton*>> groups;
@@ -590,19 +623,7 @@ void BorderlessPanel::__syncAllWidgets(bool resize)
             c->setEnabled(s->enabled());
             c->setVisible(s->visible());
             c->setTooltip(s->tooltip());
-            NSView* cv = c->platformWidget();
-            NSView* sv = s->platformWidget();
-            if (cv && sv && cv->lockFocusIfCanDraw()) {
-                if (NSData* data = sv->dataWithPDFInsideRect(sv->bounds())) {
-                    if (NSImage* picture = alloc<NSImage>()->initWithData(data)) {
-                        picture->drawInRect_fromRect_operation_fraction_respectFlipped_hints(
-                            cv->bounds(), NSZeroRect, NSCompositingOperationCopy, 1.0, true, nullptr);
-                        picture->release();
-                    }
-                }
-                cv->unlockFocus();
-                c->__copyMouseState(*s);
-            }
+            __paintCustomCopy(c, s);
             continue;
         }
         bool keepsScroll = type == Widget::ColumnViewType || type == Widget::HierColumnViewType ||
@@ -796,10 +817,8 @@ void BorderlessPanel::__syncAllWidgets(bool resize)
         }
     }
     if (resize && _source) {
-        Point kept = origin();
         Size panelSize = _source->size();
-        setSize(Size(panelSize.width + widthAdjustment, panelSize.height + heightAdjustment));
-        setOrigin(kept);
+        __setSizeAndOrigin(Size(panelSize.width + widthAdjustment, panelSize.height + heightAdjustment), origin());
     }
     for (auto const& g : groups) {
         RadioButtonGroup* group = new RadioButtonGroup;
@@ -818,6 +837,7 @@ void BorderlessPanel::__syncAllWidgets(bool resize)
         }
         _tabOrders->push_back(order);
     }
+    _syncing = false;
 }
 
 void BorderlessPanel::__copyHierViewChildren(BaseTreeEntryData* to, BaseTreeEntryData* from) const
@@ -1379,7 +1399,11 @@ void BorderlessPanel::__forwardCustom(CustomWidget* copy, bool (CustomWidget::*t
         NSView* view = s->platformWidget();
         if (!view || view->canDraw()) {
             (s->*trigger)();
-            return false;
+            // The callback may have deleted the pop-up: it is asked about only once known to live.
+            if (!__stillShows(self, serial, copy, s) || !_syncing)
+                return false;
+            __paintCustomCopy(copy, s);
+            return true;
         }
         // The panel is not on screen: the view draws in a window of its own far off screen and
         // then goes back to its place among its siblings.

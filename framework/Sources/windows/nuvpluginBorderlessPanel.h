@@ -143,6 +143,13 @@ private:
     // Whether the pop-up still exists and still shows copy as a copy of source.
     static bool __stillShows(BorderlessPanel* popup, unsigned long serial, Widget* copy, Widget* source);
     void __forwardCustom(CustomWidget* copy, bool (CustomWidget::*trigger)(), bool keepOpenAndKey);
+    // A custom widget copy takes the picture and the mouse state of its source.
+    static void __paintCustomCopy(CustomWidget* copy, CustomWidget* source);
+    // setSize and setOrigin in one change of the window's frame (one redraw).
+    void __setSizeAndOrigin(Size const& size, Point const& origin);
+    // The window's frame (bottom-left x, y), redrawn, and the content view grown by the change of
+    // size.
+    void __setFrame(double x, double y, Size const& size);
     // Deletes a copy, or keeps it for later while a forwarding runs (its callback may be running).
     static void __retire(Widget* copy);
 
@@ -160,6 +167,8 @@ private:
     x3b1d7e42CocoaBorderlessPanelDelegate* _delegate;
     // Tells this pop-up from a later one made at the same address.
     unsigned long _serial;
+    // A synchronisation runs: a copy redrawn by it takes its picture alone, not another one.
+    bool _syncing = false;
 
     static unsigned long __nextSerial;
     static int __forwardingDepth;

@@ -411,6 +411,9 @@ AIDictionaryRef DataTable::artDictionary(AIDocumentHandle document, AIArtHandle 
 
 void DataTable::documentClosed(AIDocumentHandle document)
 {
+    auto own = _documentDictionaries.find(document);
+    if (own != _documentDictionaries.end())
+        _dictionaryCountsAtClose[document] = count(own->second);
     for (auto it = _objects.begin(); it != _objects.end();) {
         if (it->second.owner == document) {
             _freed.push_back(it->first);
@@ -422,6 +425,12 @@ void DataTable::documentClosed(AIDocumentHandle document)
     _documentDictionaries.erase(document);
     for (auto it = _artDictionaries.begin(); it != _artDictionaries.end();)
         it = it->first.first == document ? _artDictionaries.erase(it) : std::next(it);
+}
+
+int DataTable::dictionaryCountAtClose(AIDocumentHandle document) const
+{
+    auto it = _dictionaryCountsAtClose.find(document);
+    return it == _dictionaryCountsAtClose.end() ? 0 : it->second;
 }
 
 }  // namespace host

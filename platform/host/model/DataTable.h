@@ -104,6 +104,8 @@ public:
     AIDictionaryRef documentDictionary(AIDocumentHandle document);
     AIDictionaryRef artDictionary(AIDocumentHandle document, AIArtHandle art);
     void documentClosed(AIDocumentHandle document);
+    // The host references a closed document's own dictionary still had when it went (0: none made).
+    int dictionaryCountAtClose(AIDocumentHandle document) const;
 
     // The host's key table: one key per text, kept for the host's life; null for an unknown key.
     static AIDictKey key(std::string const& text);
@@ -151,6 +153,7 @@ private:
     std::map<std::uintptr_t, Object> _objects;
     std::map<AIDocumentHandle, void*> _documentDictionaries;
     std::map<std::pair<AIDocumentHandle, AIArtHandle>, void*> _artDictionaries;
+    std::map<AIDocumentHandle, int> _dictionaryCountsAtClose;
     std::vector<std::uintptr_t> _freed;
     bool _reuse = false;
 };
