@@ -93,6 +93,7 @@ bool const gRegistered = bench::registerBySize({1, 1000, 100000},
                                                 {"BM_UIDCopyEach", BM_UIDCopyEach},
                                                 {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
                                                 {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
                                                 {"BM_MapFind", bench::mapFindEach}});
 
 // Unregistered, for the walks; one at a time.

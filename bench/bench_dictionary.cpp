@@ -108,6 +108,7 @@ bool const gRegistered = bench::registerBySize({1, 1000, 100000},
                                                 {"BM_DictionaryJoin", BM_DictionaryJoin},
                                                 {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
                                                 {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
                                                 {"BM_MapFind", bench::mapFindEach}});
 
 std::vector<long long> shuffled(long n)

@@ -62,7 +62,9 @@ bool const gRegistered =
     bench::registerBySize({1, 1000, 100000},
                           {{"BM_ListEntryCopy", BM_ListEntryCopy}, {"BM_ListEntryCopyEach", BM_ListEntryCopyEach}}) &&
     bench::registerBySize({1, 1000, 10000, 100000},
-                          {{"BM_SharedPtrCopy", bench::sharedPtrCopyOne}, {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach}});
+                          {{"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
+                           {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                           {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered}});
 
 }  // namespace
 

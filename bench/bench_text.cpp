@@ -394,6 +394,7 @@ bool const gRegistered = bench::registerBySize({1, 1000, 100000},
                                                 {"BM_FontCopyEach", BM_FontCopyEach},
                                                 {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
                                                 {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
                                                 {"BM_MapFind", bench::mapFindEach}});
 
 }  // namespace

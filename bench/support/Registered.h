@@ -144,6 +144,37 @@ inline void sharedPtrCopyEach(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 
+// The same with the control blocks spread over a heap ten times their size and visited in a
+// scattered order (a prime step through the n), as the objects of a handle family lie among the
+// host's: each copy misses the cache as theirs do, with one dependent load where they have three.
+struct SpreadPointers {
+    std::vector<std::shared_ptr<Plain>> held;
+    std::vector<std::unique_ptr<char[]>> between;
+};
+
+inline void sharedPtrCopyScattered(benchmark::State& state)
+{
+    static SpreadPointers* spread = new SpreadPointers;
+    int size = (int)state.range(0);
+    if ((int)spread->held.size() != size) {
+        delete spread;
+        spread = new SpreadPointers;
+        for (int i = 0; i < size; ++i) {
+            spread->held.push_back(std::make_shared<Plain>(i));
+            spread->between.emplace_back(new char[320]);
+        }
+    }
+    size_t i = 0, n = spread->held.size(), step = 7919 % n;
+    for (auto _ : state) {
+        std::shared_ptr<Plain> copy(spread->held[i]);
+        benchmark::DoNotOptimize(copy->value);
+        i += step;
+        if (i >= n)
+            i -= n;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 // std::map::find in a map of n heap keys to counted entries, cycling over every key.
 struct PlainRegistry {
     std::vector<std::unique_ptr<int>> objects;

@@ -57,6 +57,9 @@ bool IllustratorDictionary::__documentLive(AIDocumentHandle document)
 {
     if (!document)
         return true;
+    // The usual case, and one host call: the current document is open.
+    if (__currentDocument() == document)
+        return true;
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
     ASInt32 count = 0;
     if (!list || !list->Count || !list->GetNthDocument || list->Count(&count) != kNoErr)
