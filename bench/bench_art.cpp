@@ -1,6 +1,8 @@
 // The public art handle in the simulated host.
-// - Copying a registered Art and building Art(handle) for a registered handle, against copying a
-//   std::shared_ptr; Arg: arts registered (1, 1,000, 100,000).
+// - Copy + destroy of a registered Art and of a UID, with 1, 1,000 and 100,000 of their kind
+//   registered, of one handle (…Copy) and cycling over all (…CopyEach), against a std::shared_ptr
+//   out of as many; Art(handle) for a registered handle, cycling over all (ArtJoin), against
+//   std::map::find in a map of as many (MapFind).
 // - Counting and walking the children of a group with childCount() and Art::Iterator (a new Art
 //   for each child), against one walk by direct host calls (first child, then siblings); Arg:
 //   children (10, 1,000, 10,000). Items are children, so time per step = time / items.
@@ -10,112 +12,106 @@
 #include <vector>
 
 #include "bench/support/BenchDocument.h"
+#include "bench/support/Registered.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/UID.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIArtSuite.h"
 
 using nuv::core::Art;
+using nuv::core::UID;
 
 namespace {
 
 BenchDocument& env() { return benchDocument(); }
 
-// A group with n paths in it, and an Art registered for each path when asked. One at a time,
-// so that exactly n arts are registered while a benchmark runs.
-struct Population {
+// A group with n paths in it, disposed with it.
+struct Children {
     AIArtHandle group = nullptr;
-    std::vector<AIArtHandle> handles;
-    std::vector<std::unique_ptr<Art>> arts;
+    std::vector<AIArtHandle> paths;
 
-    Population(int n, bool registered)
+    explicit Children(int n)
     {
         host::HostDocument& d = env().doc();
         group = d.newArt(kArtTypeGroup, AIRealRect{0, 0, 0, 0});
         d.tree.place(group, kPaintOrderInsideOnTop, d.layers.nth(0)->group);
         for (int i = 0; i < n; ++i) {
-            AIArtHandle a = d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
-            d.tree.attach(a, group, (size_t)i);
-            handles.push_back(a);
-            if (registered)
-                arts.emplace_back(new Art(a));
+            paths.push_back(d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0}));
+            d.tree.attach(paths.back(), group, (size_t)i);
         }
     }
-    ~Population()
-    {
-        arts.clear();
-        env().doc().tree.dispose(group);
-    }
+    ~Children() { env().doc().tree.dispose(group); }
+    Children(Children const&) = delete;
+    Children& operator=(Children const&) = delete;
 };
 
-std::unique_ptr<Population> gPopulation;
-int gPopulationSize = -1;
-bool gPopulationRegistered = false;
-
-Population& population(int n, bool registered)
+// n paths for a population, gone with it.
+template <typename Handle>
+std::vector<AIArtHandle> paths(bench::Registered<Handle>& p, int n)
 {
-    if (!gPopulation || gPopulationSize != n || gPopulationRegistered != registered) {
-        gPopulation.reset();
-        gPopulation.reset(new Population(n, registered));
-        gPopulationSize = n;
-        gPopulationRegistered = registered;
-    }
-    return *gPopulation;
+    std::shared_ptr<Children> group(new Children(n));
+    p.atEnd.push_back([group]() mutable { group.reset(); });
+    return group->paths;
 }
 
-void BM_ArtCopy(benchmark::State& state)
+bench::Registered<Art>& arts(benchmark::State& state)
 {
-    Population& p = population((int)state.range(0), true);
-    size_t i = 0, n = p.arts.size();
-    for (auto _ : state) {
-        Art copy(*p.arts[i]);
-        benchmark::DoNotOptimize(copy.aiArtHandle());
-        if (++i == n)
-            i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    return bench::registered<Art>((int)state.range(0), [](bench::Registered<Art>& p, int n) {
+        for (AIArtHandle a : paths(p, n)) {
+            p.handles.emplace_back(new Art(a));
+            p.keys.push_back(a);
+        }
+    });
 }
-BENCHMARK(BM_ArtCopy)->Arg(1)->Arg(1000)->Arg(100000);
 
-void BM_ArtFromRegisteredHandle(benchmark::State& state)
+// An identifier per path.
+bench::Registered<UID>& uids(benchmark::State& state)
 {
-    Population& p = population((int)state.range(0), true);
-    size_t i = 0, n = p.handles.size();
-    for (auto _ : state) {
-        Art art(p.handles[i]);
+    return bench::registered<UID>((int)state.range(0), [](bench::Registered<UID>& p, int n) {
+        for (AIArtHandle a : paths(p, n))
+            p.handles.emplace_back(Art(a).uid());
+    });
+}
+
+void BM_ArtCopy(benchmark::State& s) { bench::copyOne(s, arts(s)); }
+void BM_ArtCopyEach(benchmark::State& s) { bench::copyEach(s, arts(s)); }
+void BM_ArtJoin(benchmark::State& s)
+{
+    bench::joinEach(s, arts(s), [](void* key) {
+        Art art(static_cast<AIArtHandle>(key));
         benchmark::DoNotOptimize(art.aiArtHandle());
-        if (++i == n)
-            i = 0;
-    }
-    state.SetItemsProcessed(state.iterations());
+    });
 }
-BENCHMARK(BM_ArtFromRegisteredHandle)->Arg(1)->Arg(1000)->Arg(100000);
+void BM_UIDCopy(benchmark::State& s) { bench::copyOne(s, uids(s)); }
+void BM_UIDCopyEach(benchmark::State& s) { bench::copyEach(s, uids(s)); }
 
-struct Plain {
-    explicit Plain(AIArtHandle h) : handle(h) {}
-    virtual ~Plain() {}
-    AIArtHandle handle;
-};
+bool const gRegistered = bench::registerBySize({1, 1000, 100000},
+                                               {{"BM_ArtCopy", BM_ArtCopy},
+                                                {"BM_ArtCopyEach", BM_ArtCopyEach},
+                                                {"BM_ArtJoin", BM_ArtJoin},
+                                                {"BM_UIDCopy", BM_UIDCopy},
+                                                {"BM_UIDCopyEach", BM_UIDCopyEach},
+                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
+                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_MapFind", bench::mapFindEach}});
 
-void BM_SharedPtrCopy(benchmark::State& state)
+// Unregistered, for the walks; one at a time.
+Children& children(int n)
 {
-    Population& p = population((int)state.range(0), false);
-    std::vector<std::shared_ptr<Plain>> held;
-    for (AIArtHandle h : p.handles)
-        held.push_back(std::make_shared<Plain>(h));
-    size_t i = 0, n = held.size();
-    for (auto _ : state) {
-        std::shared_ptr<Plain> copy(held[i]);
-        benchmark::DoNotOptimize(copy->handle);
-        if (++i == n)
-            i = 0;
+    static std::unique_ptr<Children> kept;
+    static int keptSize = -1;
+    if (!kept || keptSize != n) {
+        kept.reset();
+        bench::keptSlot().reset();
+        kept.reset(new Children(n));
+        keptSize = n;
     }
-    state.SetItemsProcessed(state.iterations());
+    return *kept;
 }
-BENCHMARK(BM_SharedPtrCopy)->Arg(1)->Arg(1000)->Arg(100000);
 
 void BM_ArtChildCount(benchmark::State& state)
 {
-    Population& p = population((int)state.range(0), false);
+    Children& p = children((int)state.range(0));
     Art group(p.group);
     for (auto _ : state)
         benchmark::DoNotOptimize(group.childCount());
@@ -125,7 +121,7 @@ BENCHMARK(BM_ArtChildCount)->Arg(10)->Arg(1000)->Arg(10000);
 
 void BM_ArtIteratorWalk(benchmark::State& state)
 {
-    Population& p = population((int)state.range(0), false);
+    Children& p = children((int)state.range(0));
     Art group(p.group);
     for (auto _ : state) {
         std::unique_ptr<Art> first(group.firstChild());
@@ -140,7 +136,7 @@ BENCHMARK(BM_ArtIteratorWalk)->Arg(10)->Arg(1000)->Arg(10000);
 
 void BM_HostSiblingWalk(benchmark::State& state)
 {
-    Population& p = population((int)state.range(0), false);
+    Children& p = children((int)state.range(0));
     AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
     for (auto _ : state) {
         AIArtHandle a = nullptr;

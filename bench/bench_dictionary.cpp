@@ -1,11 +1,13 @@
 // The host dictionary, array and art style wrappers against doing the same work bare: (1) a typed
 // set and get through ai::Dictionary against the same suite calls made directly, in dictionaries
-// of 10, 1,000 and 100,000 entries; (2) Dictionary(handle) joining the shared wrapper while 1,
-// 1,000 or 100,000 wrappers are registered, against copying a std::shared_ptr; (3) quickSort of
-// 100, 1,000 and 10,000 integers in place through the host, against std::sort of the values
-// copied out, and of 1,000, 10,000 and 40,000 equal integers; (4) clear() of arrays of 1,000,
-// 10,000 and 40,000 integers, against appending them; (5) copying an ArtStyle of 1, 10 and 100
-// paint fields (each copy parses anew).
+// of 10, 1,000 and 100,000 entries; (2) copy + destroy of a Dictionary with 1, 1,000 and 100,000
+// registered, of one handle (DictionaryCopy) and cycling over all (DictionaryCopyEach), against a
+// std::shared_ptr out of as many, and Dictionary(handle) for a registered handle cycling over all
+// (DictionaryJoin), against std::map::find in a map of as many (arrays and entries share the
+// code); (3) quickSort of 100, 1,000 and 10,000 integers in place through the host, against
+// std::sort of the values copied out, and of 1,000, 10,000 and 40,000 equal integers; (4) clear()
+// of arrays of 1,000, 10,000 and 40,000 integers, against appending them; (5) copying an ArtStyle
+// of 1, 10 and 100 paint fields (each copy parses anew).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchDocument.h"
+#include "bench/support/Registered.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorArray.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/paint/ArtStyle.h"
@@ -21,27 +25,20 @@
 #include "framework/core/prefs/ai/Entry.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/appkit/NSAutoreleasePool.h"
-#include "platform/host/Host.h"
-#include "platform/host/HostDocument.h"
 
 using nuv::core::ai::Dictionary;
 
 namespace {
 
+// The run's document, and an autorelease pool for one benchmark call.
 struct Fixture {
-    Fixture()
-    {
-        sSPBasic = host.basicSuite();
-        pool = NSAutoreleasePool::push();
-        host.setCurrentDocument(host.newDocument("Bench"));
-    }
-    ~Fixture()
-    {
-        pool->drain();
-        nuv::plugin::Suite::releaseAll();
-        sSPBasic = nullptr;
-    }
-    host::Host host;
+    // Drops the handle benchmarks' population, so that these run without it.
+    Fixture() : host(benchDocument().host), pool(NSAutoreleasePool::push()) { bench::keptSlot().reset(); }
+    ~Fixture() { pool->drain(); }
+    Fixture(Fixture const&) = delete;
+    Fixture& operator=(Fixture const&) = delete;
+
+    host::Host& host;
     NSAutoreleasePool* pool;
 };
 
@@ -84,30 +81,34 @@ void BM_SuiteSetGet(benchmark::State& state)
 }
 BENCHMARK(BM_SuiteSetGet)->Arg(10)->Arg(1000)->Arg(100000);
 
-void BM_DictionaryJoin(benchmark::State& state)
+bench::Registered<Dictionary>& dictionaries(benchmark::State& state)
 {
-    Fixture f;
-    std::vector<std::unique_ptr<Dictionary>> others;
-    for (long i = 1; i < state.range(0); ++i)
-        others.emplace_back(new Dictionary);
-    Dictionary d;
-    _AIDictionary* h = d.aiDictionaryRef();
-    for (auto _ : state) {
-        Dictionary joined(h);
-        benchmark::DoNotOptimize(joined.aiDictionaryRef());
-    }
+    benchDocument();
+    return bench::registered<Dictionary>((int)state.range(0), [](bench::Registered<Dictionary>& p, int n) {
+        for (int i = 0; i < n; ++i) {
+            p.handles.emplace_back(new Dictionary);
+            p.keys.push_back(p.handles.back()->aiDictionaryRef());
+        }
+    });
 }
-BENCHMARK(BM_DictionaryJoin)->Arg(1)->Arg(1000)->Arg(100000);
 
-void BM_SharedPtrCopy(benchmark::State& state)
+void BM_DictionaryCopy(benchmark::State& s) { bench::copyOne(s, dictionaries(s)); }
+void BM_DictionaryCopyEach(benchmark::State& s) { bench::copyEach(s, dictionaries(s)); }
+void BM_DictionaryJoin(benchmark::State& s)
 {
-    std::shared_ptr<int> p(new int(1));
-    for (auto _ : state) {
-        std::shared_ptr<int> copy(p);
-        benchmark::DoNotOptimize(copy.get());
-    }
+    bench::joinEach(s, dictionaries(s), [](void* key) {
+        Dictionary d(static_cast<_AIDictionary*>(key));
+        benchmark::DoNotOptimize(d.aiDictionaryRef());
+    });
 }
-BENCHMARK(BM_SharedPtrCopy);
+
+bool const gRegistered = bench::registerBySize({1, 1000, 100000},
+                                               {{"BM_DictionaryCopy", BM_DictionaryCopy},
+                                                {"BM_DictionaryCopyEach", BM_DictionaryCopyEach},
+                                                {"BM_DictionaryJoin", BM_DictionaryJoin},
+                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
+                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_MapFind", bench::mapFindEach}});
 
 std::vector<long long> shuffled(long n)
 {

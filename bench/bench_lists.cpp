@@ -209,6 +209,49 @@ void BM_PublicListUpdate(benchmark::State& state)
 }
 BENCHMARK(BM_PublicListUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
 
+std::vector<nuv::core::ListEntry> publicEntries(long n)
+{
+    std::vector<nuv::core::ListEntry> entries;
+    for (long i = 0; i < n; ++i)
+        entries.push_back(nuv::core::ListEntry(idOf(i), "Value " + std::to_string(i), nullptr, true));
+    return entries;
+}
+
+// The baseline of BM_PublicListPushEntries: the whole list given at once.
+void BM_PublicListSetEntries(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<nuv::core::ListEntry> entries = publicEntries(state.range(0));
+    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300));
+    for (auto _ : state) {
+        Pool pool;
+        view.setEntries(entries);
+        benchmark::DoNotOptimize(rowsOf(*dynamic_cast<nuv::plugin::ListView*>(__accessImpl(view))));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PublicListSetEntries)->Arg(1000)->Arg(10000)->Complexity();
+
+// The same entries pushed one at a time into the emptied list: each push gives the outline view
+// its one new row, so n pushes cost about what one setEntries of n does.
+void BM_PublicListPushEntries(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<nuv::core::ListEntry> entries = publicEntries(state.range(0));
+    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300));
+    for (auto _ : state) {
+        Pool pool;
+        view.clearEntries();
+        for (nuv::core::ListEntry const& e : entries)
+            view.pushEntry(e);
+        benchmark::DoNotOptimize(rowsOf(*dynamic_cast<nuv::plugin::ListView*>(__accessImpl(view))));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PublicListPushEntries)->Arg(1000)->Arg(10000)->Complexity();
+
 void BM_CopyPointers(benchmark::State& state)
 {
     std::vector<void*> source(size_t(state.range(0)), &state);

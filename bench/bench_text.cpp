@@ -1,7 +1,4 @@
 // The text classes over the simulated host's text engine.
-// - A factory call for a living range (every suite held), against a std::map find and a count
-//   increment; Arg: ranges living (1, 1,000).
-// - Copy and destroy of a public range handle, against a std::shared_ptr copy.
 // - TextRange::contents("\n") of a story of Args[0] units with a CR LF every Args[1] (40 or 4),
 //   against one direct UTF-16 to UTF-8 conversion and one replace pass; Args[0]: 1,000 to
 //   100,000. Per unit it should stay flat.
@@ -17,15 +14,21 @@
 // - A one-character insertion and its removal through a range, with Arg ranges living in another
 //   story (0, 1,000, 100,000), against the same edit of a std::u16string. It should not grow with
 //   the ranges elsewhere.
+// - Last, with 1, 1,000 and 100,000 of their kind registered: copy + destroy of a TextRange and of
+//   a Font, of one handle (…Copy) and cycling over all (…CopyEach), against a std::shared_ptr out of
+//   as many; the factory call for a living range cycling over all (TextRangeJoin), every suite
+//   held, against std::map::find in a map of as many. Every interned text class shares the
+//   TextRange code.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/BenchDocument.h"
+#include "bench/support/Registered.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
 #include "framework/Sources/text/nuvpluginTextStory.h"
 #include "framework/core/text/TextRange.h"
@@ -33,6 +36,7 @@
 #include "framework/core/text/TextStory.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/geometry/ArtboardPoint.h"
+#include "framework/core/text/Font.h"
 #include "framework/core/text/TextArt.h"
 #include "framework/core/text/TextGlyphRun.h"
 #include "framework/core/text/TextLine.h"
@@ -71,78 +75,6 @@ nuv::core::TextStory storyOf(std::string const& utf8)
     engine().release(ref, host::text::Kind::Story);
     return out;
 }
-
-// n living range objects of one story; the first is the one asked for.
-struct Ranges {
-    std::vector<ATE::TextRangeRef> refs;
-    std::vector<nuv::plugin::TextRange*> impls;
-    explicit Ranges(int n)
-    {
-        int id = env().doc().text.newStory(host::text::Units(10, 'x'));
-        for (int i = 0; i < n; ++i) {
-            refs.push_back(static_cast<ATE::TextRangeRef>(engine().newRange(host::text::Span{id, 0, i % 10})));
-            impls.push_back(nuv::plugin::TextRange::acquire(refs.back()));
-        }
-    }
-    ~Ranges()
-    {
-        for (size_t i = 0; i < refs.size(); ++i) {
-            impls[i]->release();
-            engine().release(refs[i], host::text::Kind::TextRange);
-        }
-    }
-};
-
-void BM_FactoryForLivingObject(benchmark::State& state)
-{
-    env();
-    Ranges ranges((int)state.range(0));
-    ATE::TextRangeRef ref = ranges.refs[0];
-    for (auto _ : state) {
-        nuv::plugin::TextRange* r = nuv::plugin::TextRange::acquire(ref);
-        benchmark::DoNotOptimize(r);
-        r->release();
-    }
-}
-BENCHMARK(BM_FactoryForLivingObject)->Arg(1)->Arg(1000);
-
-void BM_MapFindAndCount(benchmark::State& state)
-{
-    std::map<void*, std::pair<void*, int>> registry;
-    std::vector<int> keys((size_t)state.range(0));
-    for (int& k : keys)
-        registry[&k] = std::make_pair(&k, 1);
-    void* key = &keys[0];
-    for (auto _ : state) {
-        auto it = registry.find(key);
-        ++it->second.second;
-        benchmark::DoNotOptimize(it);
-        --it->second.second;
-    }
-}
-BENCHMARK(BM_MapFindAndCount)->Arg(1)->Arg(1000);
-
-void BM_HandleCopyDestroy(benchmark::State& state)
-{
-    env();
-    nuv::core::TextStory story = storyOf("a range to copy");
-    std::unique_ptr<nuv::core::TextRange> range = story.textRange();
-    for (auto _ : state) {
-        nuv::core::TextRange copy(*range);
-        benchmark::DoNotOptimize(&copy);
-    }
-}
-BENCHMARK(BM_HandleCopyDestroy);
-
-void BM_SharedPtrCopyDestroy(benchmark::State& state)
-{
-    std::shared_ptr<int> p(new int(1));
-    for (auto _ : state) {
-        std::shared_ptr<int> copy(p);
-        benchmark::DoNotOptimize(copy);
-    }
-}
-BENCHMARK(BM_SharedPtrCopyDestroy);
 
 // n UTF-16 units: "é" with a CR LF every `every`.
 std::string textOf(int n, int every)
@@ -413,6 +345,56 @@ void BM_U16StringEdit(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2);
 }
 BENCHMARK(BM_U16StringEdit);
+
+// Ranges of one story, each held by a public handle; the keys are their host references.
+bench::Registered<nuv::core::TextRange>& ranges(benchmark::State& state)
+{
+    env();
+    return bench::registered<nuv::core::TextRange>((int)state.range(0), [](bench::Registered<nuv::core::TextRange>& p, int n) {
+        int story = env().doc().text.newStory(host::text::Units(10, 'x'));
+        for (int i = 0; i < n; ++i) {
+            ATE::TextRangeRef ref = static_cast<ATE::TextRangeRef>(engine().newRange(host::text::Span{story, 0, i % 10}));
+            nuv::plugin::TextRange* impl = nuv::plugin::TextRange::acquire(ref);
+            p.handles.emplace_back(new nuv::core::TextRange(*impl));
+            impl->release();
+            engine().release(ref, host::text::Kind::TextRange);
+            p.keys.push_back(ref);
+        }
+    });
+}
+
+// Font keys are numbers dressed as pointers: registering one asks the host nothing.
+bench::Registered<nuv::core::Font>& fonts(benchmark::State& state)
+{
+    env();
+    return bench::registered<nuv::core::Font>((int)state.range(0), [](bench::Registered<nuv::core::Font>& p, int n) {
+        for (int i = 0; i < n; ++i)
+            p.handles.emplace_back(new nuv::core::Font(reinterpret_cast<AIFontKey>((std::uintptr_t)(i + 1) * 16)));
+    });
+}
+
+void BM_TextRangeCopy(benchmark::State& s) { bench::copyOne(s, ranges(s)); }
+void BM_TextRangeCopyEach(benchmark::State& s) { bench::copyEach(s, ranges(s)); }
+void BM_TextRangeJoin(benchmark::State& s)
+{
+    bench::joinEach(s, ranges(s), [](void* key) {
+        nuv::plugin::TextRange* r = nuv::plugin::TextRange::acquire(static_cast<ATE::TextRangeRef>(key));
+        benchmark::DoNotOptimize(r);
+        r->release();
+    });
+}
+void BM_FontCopy(benchmark::State& s) { bench::copyOne(s, fonts(s)); }
+void BM_FontCopyEach(benchmark::State& s) { bench::copyEach(s, fonts(s)); }
+
+bool const gRegistered = bench::registerBySize({1, 1000, 100000},
+                                               {{"BM_TextRangeCopy", BM_TextRangeCopy},
+                                                {"BM_TextRangeCopyEach", BM_TextRangeCopyEach},
+                                                {"BM_TextRangeJoin", BM_TextRangeJoin},
+                                                {"BM_FontCopy", BM_FontCopy},
+                                                {"BM_FontCopyEach", BM_FontCopyEach},
+                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
+                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
+                                                {"BM_MapFind", bench::mapFindEach}});
 
 }  // namespace
 

@@ -36,7 +36,9 @@ NSInteger x3b1d7e42CocoaListDelegate::outlineView_numberOfChildrenOfItem(NSOutli
 NSObject* x3b1d7e42CocoaListDelegate::outlineView_child_ofItem(NSOutlineView* outlineView, NSInteger index,
                                                                 NSObject* item)
 {
-    nuv::plugin::EntriesWidget::EntryList* entries = __view ? __view->entries() : nullptr;
+    // Read through a const list: a non-const access would count as a change of the list and make
+    // the widget index its IDs again.
+    nuv::plugin::EntriesWidget::EntryList const* entries = __view ? __view->entries() : nullptr;
     if (!outlineView || !entries || item || index < 0 || size_t(index) >= entries->size())
         return nullptr;
     nuv::plugin::BaseEntryData* entry = (*entries)[size_t(index)];

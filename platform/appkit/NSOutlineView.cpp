@@ -6,6 +6,7 @@
 #include "platform/appkit/NSDictionary.h"
 #include "platform/appkit/NSGraphics.h"
 #include "platform/appkit/NSImage.h"
+#include "platform/appkit/NSIndexSet.h"
 #include "platform/appkit/NSNotification.h"
 #include "platform/appkit/NSOutlineViewDataSource.h"
 #include "platform/appkit/NSOutlineViewDelegate.h"
@@ -102,18 +103,24 @@ void NSOutlineView::__appendChildren(NSObject* parent, NSInteger level, std::vec
     if (!_dataSource || !__dataSourceResponds("outlineView:numberOfChildrenOfItem:"))
         return;
     NSInteger n = _dataSource->outlineView_numberOfChildrenOfItem(this, parent);
-    bool children = __dataSourceResponds("outlineView:child:ofItem:");
-    bool expandables = __dataSourceResponds("outlineView:isItemExpandable:");
-    for (NSInteger i = 0; children && i < n; ++i) {
-        NSObject* child = _dataSource->outlineView_child_ofItem(this, i, parent);
-        if (!child)
-            continue;
-        bool expandable = expandables && _dataSource->outlineView_isItemExpandable(this, child);
-        out.push_back(Row{child, parent, level, expandable});
-        seen.insert(child);
-        if (expandable && _expanded.count(child))
-            __appendChildren(child, level + 1, out, seen);
-    }
+    for (NSInteger i = 0; i < n; ++i)
+        __appendChild(parent, i, level, out, seen);
+}
+
+void NSOutlineView::__appendChild(NSObject* parent, NSInteger index, NSInteger level, std::vector<Row>& out,
+                                  std::set<NSObject*>& seen)
+{
+    if (!__dataSourceResponds("outlineView:child:ofItem:"))
+        return;
+    NSObject* child = _dataSource->outlineView_child_ofItem(this, index, parent);
+    if (!child)
+        return;
+    bool expandable = __dataSourceResponds("outlineView:isItemExpandable:") &&
+                      _dataSource->outlineView_isItemExpandable(this, child);
+    out.push_back(Row{child, parent, level, expandable});
+    seen.insert(child);
+    if (expandable && _expanded.count(child))
+        __appendChildren(child, level + 1, out, seen);
 }
 
 void NSOutlineView::__ensureRows() const
@@ -166,6 +173,73 @@ void NSOutlineView::__spliceRows(size_t from, size_t to, std::vector<Row> rows)
     __rowsChanged();
     if (dropped)
         __selectionDidChange();
+}
+
+void NSOutlineView::__insertRows(size_t at, std::vector<Row> rows)
+{
+    if (rows.empty())
+        return;
+    NSInteger count = NSInteger(rows.size());
+    std::set<NSInteger> selection;
+    for (NSInteger r : __selection())
+        selection.insert(size_t(r) >= at ? r + count : r);
+    _rows.insert(_rows.begin() + long(at), rows.begin(), rows.end());
+    _indexedRows = std::min(_indexedRows, at);
+    __setSelection(selection);
+    __rowsInserted(NSInteger(at), count);
+    tile();
+}
+
+void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
+                                                                NSTableViewAnimationOptions)
+{
+    if (!indexes || indexes->count() == 0 || _building || !_dataSource)
+        return;
+    if (!_rowsBuilt) {
+        // The rows built now hold the new children already.
+        __ensureRows();
+        __rowsChanged();
+        return;
+    }
+    NSInteger parentRow = parent ? rowForItem(parent) : -1;
+    if (parent && parentRow < 0)
+        return;
+    if (parent && !_expanded.count(parent)) {
+        Row& row = _rows[size_t(parentRow)];
+        row.expandable = isExpandable(parent);
+        setNeedsDisplayInRect(rectOfRow(parentRow));
+        return;
+    }
+    if (!__dataSourceResponds("outlineView:numberOfChildrenOfItem:"))
+        return;
+    NSInteger level = parent ? _rows[size_t(parentRow)].level + 1 : 0;
+    size_t first = parent ? size_t(parentRow) + 1 : 0;
+    NSInteger total = _dataSource->outlineView_numberOfChildrenOfItem(this, parent);
+    // Children with rows now; an index at or past them is an append at the end of the subtree.
+    NSInteger present = total - NSInteger(indexes->count());
+    beginUpdates();
+    for (NSUInteger index : indexes->indexes()) {
+        if (NSInteger(index) >= total)
+            break;
+        size_t end = parent ? size_t(__endOfSubtree(parentRow)) : _rows.size();
+        size_t at = end;
+        if (NSInteger(index) < present) {
+            NSInteger seenChildren = -1;
+            for (size_t r = first; r < end; ++r)
+                if (_rows[r].level == level && ++seenChildren == NSInteger(index)) {
+                    at = r;
+                    break;
+                }
+        }
+        std::vector<Row> rows;
+        std::set<NSObject*> seen;
+        _building = true;
+        __appendChild(parent, NSInteger(index), level, rows, seen);
+        _building = false;
+        __insertRows(at, std::move(rows));
+        ++present;
+    }
+    endUpdates();
 }
 
 NSInteger NSOutlineView::__endOfSubtree(NSInteger row) const

@@ -42,6 +42,13 @@ public:
     void reloadItem(NSObject* item) { reloadItem_reloadChildren(item, false); }
     void reloadData() override { reloadItem_reloadChildren(nullptr, true); }
 
+    // The data source already has the new children of parent (nil: the root) at these indexes,
+    // counted after the insertion. Only they are asked for (with their expanded descendants) and
+    // given rows; the other rows, their items and the selected items stay as they are. Under a
+    // parent that is not shown or not expanded no row changes, only its triangle.
+    void insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
+                                                     NSTableViewAnimationOptions options);
+
     NSInteger numberOfRows() const override;
     // Nil outside the rows.
     NSObject* itemAtRow(NSInteger row) const;
@@ -88,6 +95,11 @@ private:
     void __ensureRows() const;
     // The rows under parent (expanded descendants included), appended to out.
     void __appendChildren(NSObject* parent, NSInteger level, std::vector<Row>& out, std::set<NSObject*>& seen);
+    // The row of parent's child at index, then its rows if it is expanded.
+    void __appendChild(NSObject* parent, NSInteger index, NSInteger level, std::vector<Row>& out,
+                       std::set<NSObject*>& seen);
+    // Puts rows in at row, the selected rows from there on moving down with their items.
+    void __insertRows(size_t at, std::vector<Row> rows);
     // Replaces the rows and keeps the selected items that are still shown selected.
     void __replaceRows(std::vector<Row> rows);
     // The same for the rows from..to only, the rest left in place.

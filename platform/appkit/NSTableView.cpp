@@ -157,6 +157,27 @@ void NSTableView::__invalidateRowGeometry()
     setNeedsDisplay(true);
 }
 
+void NSTableView::__rowsInserted(NSInteger row, NSInteger count)
+{
+    if (count <= 0)
+        return;
+    if (!_rowGeometryValid || row < 0 || size_t(row) >= _rowTops.size()) {
+        __invalidateRowGeometry();
+        return;
+    }
+    CGFloat top = _rowTops[size_t(row)];
+    std::vector<CGFloat> tops(size_t(count), 0);
+    CGFloat y = top;
+    for (NSInteger i = 0; i < count; ++i) {
+        tops[size_t(i)] = y;
+        y += std::max<CGFloat>(0, __heightOfRow(row + i)) + _intercellSpacing.height;
+    }
+    for (size_t r = size_t(row); r < _rowTops.size(); ++r)
+        _rowTops[r] += y - top;
+    _rowTops.insert(_rowTops.begin() + long(row), tops.begin(), tops.end());
+    setNeedsDisplayInRect(NSMakeRect(0, top, frame().size.width, std::max<CGFloat>(0, _rowTops.back() - top)));
+}
+
 void NSTableView::__ensureRowGeometry() const
 {
     if (_rowGeometryValid)

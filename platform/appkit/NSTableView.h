@@ -25,6 +25,12 @@ enum : NSTableViewSelectionHighlightStyle {
     NSTableViewSelectionHighlightStyleSourceList = 1,
 };
 
+// How inserted rows come in; headless, every option shows them at once.
+typedef NSUInteger NSTableViewAnimationOptions;
+enum : NSTableViewAnimationOptions {
+    NSTableViewAnimationEffectNone = 0,
+};
+
 class NSTableView : public NSControl {
 public:
     static const char* className() { return "NSTableView"; }
@@ -134,6 +140,9 @@ protected:
     virtual void __drawRowDecoration(NSInteger row);
     // Row positions are worked out again on the next need.
     void __invalidateRowGeometry();
+    // Count rows were inserted at row (already in the row model): only their heights are asked,
+    // the rows below move down, and only the rows from there on are marked for redrawing.
+    void __rowsInserted(NSInteger row, NSInteger count);
     // Sets the selection without a notice; answers whether it changed.
     bool __setSelection(std::set<NSInteger> const& rows);
     std::set<NSInteger> const& __selection() const { return _selected; }

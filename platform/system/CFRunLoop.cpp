@@ -1,6 +1,8 @@
 #include "platform/system/CFRunLoop.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -14,6 +16,8 @@ namespace {
 
 std::atomic<int> gRunning{0};
 
+constexpr std::chrono::steady_clock::time_point Forever = std::chrono::steady_clock::time_point::max();
+
 class RunLoop : public nuvsys::CFObject {
 public:
     CFTypeID cfTypeID() const override { return nuvsys::kCFRunLoopTypeID; }
@@ -25,15 +29,22 @@ public:
         _wake.notify_all();
     }
 
-    void run()
+    // Runs until stopped, until `deadline` or, when `once`, until one piece of work ran.
+    int32_t run(std::chrono::steady_clock::time_point deadline, bool once)
     {
         std::unique_lock<std::mutex> l(_lock);
         ++_depth;
         ++gRunning;
+        int32_t why = kCFRunLoopRunTimedOut;
         for (;;) {
-            _wake.wait(l, [&] { return _stopped || !_queue.empty(); });
+            auto ready = [&] { return _stopped || !_queue.empty(); };
+            if (deadline == Forever)
+                _wake.wait(l, ready);
+            else if (!_wake.wait_until(l, deadline, ready))
+                break;
             if (_stopped) {
                 _stopped = false;
+                why = kCFRunLoopRunStopped;
                 break;
             }
             std::function<void()> work = std::move(_queue.front());
@@ -42,9 +53,14 @@ public:
             work();
             work = nullptr;
             l.lock();
+            if (once) {
+                why = kCFRunLoopRunHandledSource;
+                break;
+            }
         }
         --gRunning;
         --_depth;
+        return why;
     }
 
     void stop()
@@ -88,7 +104,16 @@ CFRunLoopRef CFRunLoopGetCurrent()
     return reinterpret_cast<CFRunLoopRef>(static_cast<NSObject*>(tLoop.loop));
 }
 
-void CFRunLoopRun() { loopOf(CFRunLoopGetCurrent())->run(); }
+void CFRunLoopRun() { loopOf(CFRunLoopGetCurrent())->run(Forever, false); }
+
+int32_t CFRunLoopRunInMode(CFStringRef, CFTimeInterval seconds, Boolean returnAfterSourceHandled)
+{
+    // A year stands for longer spans (and keeps the sum in range); NaN and negative mean now.
+    double span = seconds > 0 ? std::min(seconds, 365.0 * 24 * 3600) : 0;
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(span));
+    return loopOf(CFRunLoopGetCurrent())->run(deadline, returnAfterSourceHandled != 0);
+}
 
 void CFRunLoopStop(CFRunLoopRef ref)
 {

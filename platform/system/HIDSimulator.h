@@ -26,6 +26,10 @@ void setManagerCreationFails(bool fails);
 void holdManagerCreation(bool hold);
 // How many threads wait in IOHIDManagerCreate now.
 int threadsWaitingForCreation();
+// IOHIDManagerOpen waits while held (catches a thread after it published its run loop and before
+// the loop runs), and how many threads wait there now.
+void holdManagerOpen(bool hold);
+int threadsWaitingToOpen();
 
 // Managers created and not freed, and those of them open.
 int managersAlive();

@@ -62,7 +62,7 @@ struct Device {
 
 struct Registry {
     std::mutex lock;
-    std::condition_variable creation;
+    std::condition_variable held;  // a hold was let go
     std::vector<Manager*> managers;  // not retained: each takes itself out as it goes
     std::vector<Device> devices;
     uint64_t nextManager = 1;
@@ -70,6 +70,8 @@ struct Registry {
     bool failCreation = false;
     bool holdCreation = false;
     int waitingForCreation = 0;
+    bool holdOpen = false;
+    int waitingToOpen = 0;
 };
 
 Registry& registry()
@@ -229,7 +231,7 @@ void holdManagerCreation(bool hold)
     Registry& r = registry();
     std::lock_guard<std::mutex> l(r.lock);
     r.holdCreation = hold;
-    r.creation.notify_all();
+    r.held.notify_all();
 }
 
 int threadsWaitingForCreation()
@@ -237,6 +239,21 @@ int threadsWaitingForCreation()
     Registry& r = registry();
     std::lock_guard<std::mutex> l(r.lock);
     return r.waitingForCreation;
+}
+
+void holdManagerOpen(bool hold)
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> l(r.lock);
+    r.holdOpen = hold;
+    r.held.notify_all();
+}
+
+int threadsWaitingToOpen()
+{
+    Registry& r = registry();
+    std::lock_guard<std::mutex> l(r.lock);
+    return r.waitingToOpen;
 }
 
 int managersAlive()
@@ -267,7 +284,8 @@ void reset()
     r.devices.clear();
     r.failCreation = false;
     r.holdCreation = false;
-    r.creation.notify_all();
+    r.holdOpen = false;
+    r.held.notify_all();
 }
 
 }  // namespace hid
@@ -279,7 +297,7 @@ IOHIDManagerRef IOHIDManagerCreate(CFAllocatorRef, IOOptionBits)
     Registry& r = registry();
     std::unique_lock<std::mutex> l(r.lock);
     ++r.waitingForCreation;
-    r.creation.wait(l, [&] { return !r.holdCreation; });
+    r.held.wait(l, [&] { return !r.holdCreation; });
     --r.waitingForCreation;
     if (r.failCreation)
         return nullptr;
@@ -348,7 +366,10 @@ IOReturn IOHIDManagerOpen(IOHIDManagerRef ref, IOOptionBits)
     if (!m)
         return kIOReturnError;
     Registry& r = registry();
-    std::lock_guard<std::mutex> l(r.lock);
+    std::unique_lock<std::mutex> l(r.lock);
+    ++r.waitingToOpen;
+    r.held.wait(l, [&] { return !r.holdOpen; });
+    --r.waitingToOpen;
     m->open = true;
     return kIOReturnSuccess;
 }

@@ -71,6 +71,7 @@ public:
     bool allowChange = true;
     NSEvent* eventAtAction = nullptr;
     LoggingCell* cell = nullptr;
+    int childAsks = 0;
 
     bool respondsToSelector(SEL s) const override
     {
@@ -85,6 +86,7 @@ public:
     NSObject* outlineView_child_ofItem(NSOutlineView*, NSInteger i, NSObject* item) override
     {
         Node* n = item ? static_cast<Node*>(item) : root;
+        ++childAsks;
         return n->children[size_t(i)];
     }
     bool outlineView_isItemExpandable(NSOutlineView*, NSObject* item) override { return static_cast<Node*>(item)->expandable; }
@@ -284,6 +286,54 @@ TEST_F(OutlineViewTest, SelectionFollowsItsItemsThroughReloadsAndTellsOnlyWhenIt
     // A new data source starts without rows, expansion or selection.
     outline->setDataSource(source);
     EXPECT_EQ(-1, outline->selectedRow());
+}
+
+TEST_F(OutlineViewTest, InsertedItemsAloneAreAskedForAndTheOtherRowsKeepTheirItemsAndSelection)
+{
+    outline->expandItem(find("a"));  // a, a1, a2, b, tall
+    outline->selectRowIndexes_byExtendingSelection(NSIndexSet::indexSetWithIndex(3), false);
+    NSRect tall = outline->rectOfRow(4);
+    source->log.clear();
+    source->childAsks = 0;
+    // One before b at the top, one after a's last child.
+    Node* x = node("x");
+    source->root->children.insert(source->root->children.begin() + 1, x);
+    outline->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(1), nullptr,
+                                                         NSTableViewAnimationEffectNone);
+    Node* a3 = node("a3");
+    find("a")->children.push_back(a3);
+    outline->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(2), find("a"),
+                                                         NSTableViewAnimationEffectNone);
+    EXPECT_EQ(2, source->childAsks);
+    EXPECT_EQ((std::vector<std::string>{"children:root", "children:a"}), source->log);
+    std::vector<Node*> rows{find("a"), find("a1"), find("a2"), a3, x, find("b"), find("tall")};
+    ASSERT_EQ(NSInteger(rows.size()), outline->numberOfRows());
+    for (size_t r = 0; r < rows.size(); ++r)
+        EXPECT_EQ(rows[r], outline->itemAtRow(NSInteger(r))) << r;
+    EXPECT_EQ(find("a"), outline->parentForItem(a3));
+    EXPECT_EQ(1, outline->levelForItem(a3));
+    EXPECT_EQ(4, outline->rowForItem(x));
+    // The selected item moved down with its row, without a notice; the rows below moved by two rows.
+    EXPECT_EQ(5, outline->selectedRow());
+    EXPECT_EQ(tall.origin.y + 2 * 18, outline->rectOfRow(6).origin.y);
+    EXPECT_EQ(6, outline->rowAtPoint(NSMakePoint(5, NSMidY(outline->rectOfRow(6)))));
+
+    // Under a collapsed parent no row comes, but the parent gets its triangle.
+    Node* b = find("b");
+    b->children.push_back(node("b1"));
+    b->expandable = true;
+    outline->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(0), b,
+                                                         NSTableViewAnimationEffectNone);
+    EXPECT_EQ(7, outline->numberOfRows());
+    EXPECT_FALSE(NSIsEmptyRect(outline->frameOfOutlineCellAtRow(5)));
+    outline->expandItem(b);
+    EXPECT_EQ(6, outline->rowForItem(find("b1")));
+
+    // A new row is drawn and takes a click.
+    window->display();
+    EXPECT_NE(std::string::npos, ak::describeDisplayList(window).find("\"x.A\""));
+    ASSERT_TRUE(ak::clickRow(outline, 4, 0));
+    EXPECT_EQ(x, outline->itemAtRow(outline->selectedRow()));
 }
 
 TEST_F(OutlineViewTest, AClickAsksThenTracksThenSelectsAndSendsTheActionAtTheRelease)

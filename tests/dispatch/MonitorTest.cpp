@@ -425,6 +425,20 @@ TEST_F(KeypressMonitors, AThreadCaughtBeforeItsRunLoopEndsWhenItsMonitorIsGone)
     EXPECT_EQ(0, early.runs.load());
 }
 
+TEST_F(KeypressMonitors, AThreadCaughtBetweenPublishingAndRunningItsLoopEndsWhenItsMonitorIsGone)
+{
+    hid::holdManagerOpen(true);
+    Counter counter;
+    uint32_t id = dispatcher()->addKeypressMonitor(Dispatcher::AVirtualKey, counter.callback());
+    ASSERT_TRUE(pumpUntil([] { return hid::threadsWaitingToOpen() == 1; }));
+    // The loop is published but not running: a stop sent now reaches no running loop.
+    dispatcher()->removeKeypressMonitor(id);
+    hid::holdManagerOpen(false);
+    EXPECT_TRUE(pumpUntil([] {
+        return nuv::plugin::__monitorThreadCount() == 0 && hid::threadsRunning() == 0 && nuvsys::runLoopsRunning() == 0;
+    }));
+}
+
 // Monitors added and removed at once, of both kinds: never more than one thread a kind, and none
 // once the last monitor of a kind is gone.
 TEST_F(KeypressMonitors, AddedAndRemovedAtOnceLeaveNoThreads)

@@ -364,6 +364,56 @@ TEST_F(ListViewTest, AClickRunsTheCallbackOnceInAHostContextWithTheListFocused)
     pw.remove(v);
 }
 
+TEST_F(ListViewTest, PushedEntriesGetRowsOfTheirOwnAndLeaveSelectionScrollAndItemsAsTheyWere)
+{
+    std::vector<std::string> ids;
+    for (int i = 0; i < 10; ++i)
+        ids.push_back("n" + std::to_string(i));
+    ListView v(Rect(0, 0, 200, 80), entries(ids), 2);
+    PlainWindow pw(2);
+    pw.add(v);
+    pw.makeKey();
+    __x3b1d7e42CocoaOutlineView* olv = outlineOf(v);
+    NSScrollView* scroll = olv->enclosingScrollView();
+    ASSERT_NE(nullptr, scroll);
+    olv->scrollRowToVisible(6);
+    NSRect visible = scroll->documentVisibleRect();
+    ASSERT_GT(visible.origin.y, 0);
+    std::vector<NSObject*> before;
+    for (NSInteger r = 0; r < 10; ++r)
+        before.push_back(olv->itemAtRow(r));
+
+    for (int i = 10; i < 14; ++i) {
+        EXPECT_TRUE(v.pushEntry(ListEntry("n" + std::to_string(i), "Vn" + std::to_string(i), nullptr, true)));
+        ASSERT_EQ(i + 1, olv->numberOfRows());
+    }
+    for (NSInteger r = 0; r < 10; ++r)
+        EXPECT_EQ(before[size_t(r)], olv->itemAtRow(r)) << r;
+    EXPECT_EQ(2, v.currentIndex());
+    EXPECT_EQ(visible.origin.y, scroll->documentVisibleRect().origin.y);
+    EXPECT_GE(olv->frame().size.height, NSMaxY(olv->rectOfRow(13)));
+
+    // A new row's item is the cached one of its id path: a reload finds it again.
+    NSObject* pushed = olv->itemAtRow(13);
+    auto* item = dynamic_cast<x3b1d7e42CocoaEntryData*>(pushed);
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ("/n13", utf8(item->idPath()));
+    EXPECT_EQ(13u, item->indexPath()->indexAtPosition(0));
+    EXPECT_EQ(nuv::core::__accessImpl(*(*v.entries())[13]), item->entry());
+    olv->reloadData();
+    EXPECT_EQ(pushed, olv->itemAtRow(13));
+    EXPECT_EQ(2, v.currentIndex());
+
+    // The new rows are selected from code and by a click, and drawn once scrolled to.
+    EXPECT_TRUE(v.setCurrentID("n12"));
+    EXPECT_EQ(12, v.currentIndex());
+    ASSERT_TRUE(ak::clickRow(olv, 13));
+    EXPECT_EQ("Vn13", v.text());
+    pw.ns->display();
+    EXPECT_NE(std::string::npos, ak::describeDisplayList(pw.ns).find("\"Vn13\""));
+    pw.remove(v);
+}
+
 TEST_F(ListViewTest, StoredCopiesStayInStepAndOutliveTheCallersHandles)
 {
     ListView v(Rect(0, 0, 200, 100));

@@ -172,6 +172,13 @@ bool stillWanted(Kind& kind)
     return false;
 }
 
+// Whether the thread's loop is still the one its kind runs (a stop or shut-down clears it).
+bool stillServing(Kind& kind, CFRunLoopRef loop)
+{
+    std::lock_guard<std::mutex> l(kind.state);
+    return kind.runLoop == loop && kind.wanted && !kind.closing.load();
+}
+
 // Steps 1 to 8 of a monitor thread's life, again while monitors of its kind are wanted (one added
 // while the loop was stopping is served by the same thread).
 void runMonitor(Kind& kind, std::vector<std::pair<int, int>> const& devices, IOHIDValueCallback callback)
@@ -214,7 +221,10 @@ void runMonitor(Kind& kind, std::vector<std::pair<int, int>> const& devices, IOH
         if (run) {
             IOHIDManagerScheduleWithRunLoop(manager, loop, kCFRunLoopDefaultMode);
             IOHIDManagerOpen(manager, kIOHIDOptionsTypeNone);
-            CFRunLoopRun();
+            // A stop sent between publishing the loop and running it reaches no loop and is lost,
+            // so the loop runs in slices and the thread looks again after each.
+            while (CFRunLoopRunInMode(kCFRunLoopDefaultMode, 0.25, false) != kCFRunLoopRunStopped && stillServing(kind, loop)) {
+            }
         }
 
         IOHIDManagerClose(manager, kIOHIDOptionsTypeNone);

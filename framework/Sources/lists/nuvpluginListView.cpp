@@ -9,6 +9,7 @@
 #include "framework/cocoa/x3b1d7e42CocoaListDelegate.h"
 #include "framework/cocoa/x3b1d7e42CocoaListView.h"
 #include "platform/appkit/NSArray.h"
+#include "platform/appkit/NSIndexSet.h"
 #include "platform/appkit/NSTableColumn.h"
 
 namespace nuv {
@@ -173,6 +174,24 @@ void ListView::setEntries(EntryList const& entries, bool cleanup)
 }
 
 void ListView::clearEntries(bool cleanup) { EntriesWidget::clearEntries(cleanup); }
+
+void ListView::pushEntry(BaseEntryData* entry)
+{
+    x3b1d7e42CocoaListOutlineView* olv = __outlineView();
+    // A null slot has no row: then the rows no longer stand for the entries one to one.
+    if (!entry || !olv || olv->numberOfRows() != NSInteger(entries()->size())) {
+        EntriesWidget::pushEntry(entry);
+        return;
+    }
+    if (hasEntry(entry->entryID())) {
+        delete entry;
+        return;
+    }
+    __pushRecord(entry);
+    olv->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(entries()->size() - 1)),
+                                                     nullptr, NSTableViewAnimationEffectNone);
+    // An item retired on the way may still be a row's until the next reload: it goes then.
+}
 
 std::string ListView::text() const
 {

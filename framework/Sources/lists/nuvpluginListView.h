@@ -38,6 +38,9 @@ public:
     // The cached items go once the outline view has reloaded from the new entries.
     virtual void setEntries(EntryList const& entries, bool cleanup);
     virtual void clearEntries(bool cleanup);
+    // While every entry has its row, the new one gets a row of its own at the end: the outline
+    // view is not reloaded and the selection, the scroll position and the other items stay.
+    virtual void pushEntry(BaseEntryData* entry);
     virtual ListView* clone() const;
     // The value of the selected entry.
     virtual std::string text() const;
