@@ -45,8 +45,7 @@ void TextEngine::reset()
     _stable.clear();
     _documents.clear();
     _stories.clear();
-    _calls.clear();
-    _callNames.clear();
+    _calls.reset();
     _failures.clear();
     _nulls.clear();
     _freed.clear();
@@ -333,14 +332,7 @@ void TextEngine::textRemoved(int story, int from, int to)
 
 ATE::ATEErr TextEngine::enter(const char* function)
 {
-    std::string_view name(function);
-    auto counted = _calls.find(name);
-    if (counted == _calls.end()) {
-        // The first call of a function keeps its name; the map's key views that copy.
-        _callNames.emplace_back(name);
-        counted = _calls.emplace(std::string_view(_callNames.back()), 0).first;
-    }
-    ++counted->second;
+    _calls.note(function);
     if (_failures.empty())
         return ATE::kNoError;
     auto it = _failures.find(function);
@@ -379,25 +371,11 @@ int TextEngine::liveObjects(Kind kind) const
     return n;
 }
 
-int TextEngine::calls(std::string const& function) const
-{
-    auto it = _calls.find(std::string_view(function));
-    return it == _calls.end() ? 0 : it->second;
-}
+int TextEngine::calls(std::string const& function) const { return _calls.calls(function); }
 
-void TextEngine::clearCalls()
-{
-    for (auto& c : _calls)
-        c.second = 0;
-}
+void TextEngine::clearCalls() { _calls.clear(); }
 
-int TextEngine::totalCalls() const
-{
-    int n = 0;
-    for (auto const& c : _calls)
-        n += c.second;
-    return n;
-}
+int TextEngine::totalCalls() const { return _calls.total(); }
 
 void TextEngine::failNext(std::string const& function, ATE::ATEErr error, int times, int after)
 {

@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/host/CallCounter.h"
 #include "platform/host/text/ChunkedSequence.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/ATETypes.h"
@@ -189,9 +190,7 @@ private:
     std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
-    // Calls per function name; the keys view the names kept in _callNames.
-    std::unordered_map<std::string_view, int> _calls;
-    std::deque<std::string> _callNames;
+    CallCounter _calls;
     struct Fault {
         ATE::ATEErr error;
         int times;
