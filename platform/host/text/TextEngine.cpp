@@ -77,6 +77,7 @@ void* TextEngine::create(Kind kind, TextObject const& init)
     o = init;
     o.kind = kind;
     o.count = 1;
+    o.handle = k;
     index(o, true);
     return handle(k);
 }
@@ -151,8 +152,8 @@ void TextEngine::free(std::uintptr_t k)
         return;
     // A set holds a count of each of its ranges.
     TextObject* o = it->second;
-    std::vector<void*> held, runs;
-    held.swap(o->ranges);
+    std::vector<HeldRange> held = o->ranges.takeAll();
+    std::vector<void*> runs;
     runs.swap(o->glyphRuns);
     for (auto s = _stable.begin(); s != _stable.end(); ++s)
         if (s->second == k) {
@@ -167,8 +168,8 @@ void TextEngine::free(std::uintptr_t k)
     // Kept only for reuse: a long session frees millions of entries.
     if (_reuse)
         _freed.push_back(k);
-    for (void* r : held)
-        release(r, Kind::TextRange);
+    for (HeldRange const& r : held)
+        release(r.ref, Kind::TextRange);
     // A line and a runs iterator hold a count of each of their glyph runs.
     for (void* r : runs)
         release(r, Kind::GlyphRun);
