@@ -15,6 +15,8 @@
 
 #include "bench/support/BenchHost.h"
 #include "framework/core/dispatch/Plugin.h"
+#include "framework/Sources/lists/nuvpluginHierarchicalView.h"
+#include "framework/cocoa/x3b1d7e42CocoaHierarchyOutlineView.h"
 #include "framework/core/lists/HierarchicalView.h"
 
 namespace nuv {
@@ -178,6 +180,40 @@ void BM_SelectLastLeaf(benchmark::State& state)
 }
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, true)->Name("BM_SelectLastLeafWide")->Arg(1000)->Arg(10000)->Complexity();
 BENCHMARK_TEMPLATE(BM_SelectLastLeaf, false)->Name("BM_SelectLastLeafDeep")->Arg(100)->Arg(1000)->Complexity();
+
+// setCurrentIDPath to the last leaf of a chain whose levels were all shown, then all collapsed
+// (from the bottom up, outside the timing): every parent is opened again on the way down.
+void BM_SelectUnderCollapsedParents(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<std::string> last;
+    TreeEntry root = deep(state.range(0), last);
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {root}, std::vector<int>{});
+    auto* impl = dynamic_cast<nuv::plugin::HierarchicalView*>(__accessImpl(view));
+    NSOutlineView* olv = impl ? impl->__outlineView() : nullptr;
+    if (!olv || olv->numberOfRows() != state.range(0)) {
+        state.SkipWithError("the chain is not shown");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Pool pool;
+            for (NSInteger row = olv->numberOfRows(); row-- > 0;)
+                olv->collapseItem(olv->itemAtRow(row));
+        }
+        state.ResumeTiming();
+        Pool pool;
+        if (!view.setCurrentIDPath(last) || olv->numberOfRows() != state.range(0))
+            state.SkipWithError("the leaf is not shown");
+    }
+    state.counters["timePerLevel"] = benchmark::Counter(double(state.range(0)),
+                                                        benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_SelectUnderCollapsedParents)->Arg(100)->Arg(1000)->Arg(2000)->Complexity();
 
 // currentEntry() of a selected last leaf: the public entry holding the selected record is looked
 // up among every shown entry.

@@ -282,3 +282,62 @@ TEST_F(DeletedInItsOwnCallback, EveryKindSurvivesTheClosingOfItsWindowFromEachCa
             panel->destroy();
     }
 }
+
+// Selecting a row whose parents were collapsed opens them again, each opening running the
+// expansion callback: the view may go in the first, and the selection stops there.
+TEST_F(DeletedInItsOwnCallback, TreeKindsSurviveTheirDeletionByAnExpansionWhileSelecting)
+{
+    using nc::Rect;
+    struct TreeCase {
+        std::string what;
+        Make make;
+        Arm arm;
+        std::function<bool(nc::Widget&, std::vector<std::string> const&)> select;
+    } cases[] = {
+        {"tree view",
+         [] {
+             return new nc::HierarchicalView(Rect(0, 0, 200, 150),
+                                             {treeNode("a", true, {treeNode("c", true, {treeNode("d", false)})})},
+                                             std::vector<int>{});
+         },
+         arm(&nc::HierarchicalView::setExpansionCallback),
+         [](nc::Widget& w, std::vector<std::string> const& path) {
+             return dynamic_cast<nc::HierarchicalView&>(w).setCurrentIDPath(path);
+         }},
+        {"tree view with columns",
+         [] {
+             return new nc::HierarchicalColumnView(
+                 Rect(0, 0, 250, 150), uint16_t(2),
+                 {treeColumnNode("a", true, {treeColumnNode("c", true, {treeColumnNode("d", false)})})},
+                 std::vector<int>{});
+         },
+         arm(&nc::HierarchicalColumnView::setExpansionCallback),
+         [](nc::Widget& w, std::vector<std::string> const& path) {
+             return dynamic_cast<nc::HierarchicalColumnView&>(w).setCurrentIDPath(path);
+         }},
+    };
+    for (TreeCase const& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlainWindow pw(2, NSMakeRect(100, 100, 300, 250));
+        pw.makeKey();
+        std::unique_ptr<nc::Widget> widget(c.make());
+        pw.add(*widget);
+        NSOutlineView* olv = outlineOf(*widget);
+        ASSERT_EQ(3, olv->numberOfRows());
+        ASSERT_TRUE(ak::clickDisclosureTriangle(olv, 1));
+        ASSERT_TRUE(ak::clickDisclosureTriangle(olv, 0));
+        ASSERT_EQ(1, olv->numberOfRows());
+        Counts counts;
+        c.arm(*widget, CountingCallback(&counts, [&] {
+                  if (!widget)
+                      return;
+                  pw.remove(*widget);
+                  widget.reset();
+              }));
+        c.select(*widget, {"a", "c", "d"});
+        EXPECT_EQ(1, counts.runs);
+        EXPECT_EQ(nullptr, widget.get());
+        if (widget)
+            pw.remove(*widget);
+    }
+}

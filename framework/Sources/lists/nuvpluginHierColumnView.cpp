@@ -216,8 +216,10 @@ bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
     x3b1d7e42CocoaTreeColumnEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
     if (!item)
         return false;
-    if (olv->rowForItem(item) < 0)
-        treeselection::expandCachedParents(olv, __itemCache, entries(), path);
+    // An expansion may run the expansion callback, which may delete this view.
+    if (olv->rowForItem(item) < 0 &&
+        !treeselection::expandCachedParents(olv, __itemCache, entries(), path, __liveness().watch()))
+        return false;
     olv->setSelectedItem(item);
     return olv->rowForItem(item) >= 0;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Sources/controls/nuvpluginLiveness.h"
 #include "framework/Sources/lists/nuvpluginTreeKeys.h"
 #include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSOutlineView.h"
@@ -63,17 +64,56 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
 }
 
 // Opens the parents of the row at path from the top down, as far as their items exist: a row shown
-// once keeps its item after its parent collapsed, but the outline view only knows shown rows.
+// once keeps its item after its parent collapsed, but the outline view only knows shown rows. One
+// walk down the path: each parent's index path is made from the one above it (so it is compared
+// with its item's at once) and the table is laid out once, at the end. An expansion runs the
+// view's expansion callback, which may delete the view: false when watch says it did.
 template <typename Cache, typename EntryList>
-void expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path)
+bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path,
+                         Liveness::Watch const& watch)
 {
-    for (size_t n = 1; n < path.size(); ++n) {
-        auto* parent = cachedItem(cache, top, std::vector<int>(path.begin(), path.begin() + long(n)));
-        if (!parent || outlineView->rowForItem(parent) < 0)
-            return;
-        if (!outlineView->isItemExpanded(parent))
-            outlineView->expandItem(parent);
+    typedef typename Cache::Record Record;
+    typedef typename Cache::ItemType Item;
+    auto recordAt = [top](NSIndexPath* p) -> Record* {
+        EntryList const* l = top;
+        Record* r = nullptr;
+        for (NSUInteger i = 0; p && i < p->length(); ++i) {
+            NSUInteger at = p->indexAtPosition(i);
+            if (at >= l->size() || !(r = (*l)[at]))
+                return nullptr;
+            l = &r->children;
+        }
+        return r;
+    };
+    outlineView->retain();
+    outlineView->beginUpdates();
+    EntryList const* level = top;
+    Item* parent = nullptr;
+    for (size_t n = 0; n + 1 < path.size(); ++n) {
+        if (path[n] < 0 || size_t(path[n]) >= level->size())
+            break;
+        Record* record = (*level)[size_t(path[n])];
+        if (!record)
+            break;
+        uint32_t node = parent ? cache.nodeOf(parent, false) : TreeKeys::top;
+        if (parent && node == TreeKeys::top)
+            break;
+        NSIndexPath* indexPath = parent ? parent->indexPath()->indexPathByAddingIndex(NSUInteger(path[n]))
+                                        : NSIndexPath::indexPathWithIndex(NSUInteger(path[n]));
+        Item* item = cache.treeItemFor(node, cache.pathStep(record->entryID()), record, indexPath, recordAt, false);
+        if (!item || outlineView->rowForItem(item) < 0)
+            break;
+        if (!outlineView->isItemExpanded(item)) {
+            outlineView->expandItem(item);
+            if (!watch.alive())
+                break;
+        }
+        parent = item;
+        level = &record->children;
     }
+    outlineView->endUpdates();
+    outlineView->release();
+    return watch.alive();
 }
 
 }  // namespace treeselection
