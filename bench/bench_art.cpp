@@ -79,7 +79,7 @@ void BM_ArtJoin(benchmark::State& s)
 {
     bench::joinEach(s, arts(s), [](void* key) {
         Art art(static_cast<AIArtHandle>(key));
-        benchmark::DoNotOptimize(art.aiArtHandle());
+        benchmark::DoNotOptimize(&art);
     });
 }
 void BM_UIDCopy(benchmark::State& s) { bench::copyOne(s, uids(s)); }

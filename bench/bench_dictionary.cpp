@@ -98,7 +98,7 @@ void BM_DictionaryJoin(benchmark::State& s)
 {
     bench::joinEach(s, dictionaries(s), [](void* key) {
         Dictionary d(static_cast<_AIDictionary*>(key));
-        benchmark::DoNotOptimize(d.aiDictionaryRef());
+        benchmark::DoNotOptimize(&d);
     });
 }
 

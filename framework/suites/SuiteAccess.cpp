@@ -3,11 +3,17 @@
 namespace nuv {
 namespace plugin {
 
-void __acquireATESuites()
+unsigned long __ateSuitesHeldAt = 0;
+bool __ateSuitesAllHeld = false;
+
+void __acquireATESuitesInOrder()
 {
-#define NUV_ACQUIRE_ATE_SUITE(G, NAME, VERSION) acquireSuite<ATE::G##Suite>();
+    bool all = true;
+#define NUV_ACQUIRE_ATE_SUITE(G, NAME, VERSION) all = acquireSuite<ATE::G##Suite>() != nullptr && all;
     NUV_ATE_SUITES(NUV_ACQUIRE_ATE_SUITE)
 #undef NUV_ACQUIRE_ATE_SUITE
+    __ateSuitesAllHeld = all;
+    __ateSuitesHeldAt = Suite::__givenBack;
 }
 
 }  // namespace plugin

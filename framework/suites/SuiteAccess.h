@@ -50,8 +50,19 @@ inline S* acquireSuite()
     return suite ? suite : __acquireSuiteSlow<S>();
 }
 
-// Acquires every text-engine suite, in the order the list gives them.
-void __acquireATESuites();
+// Whether every text-engine suite was held at the last acquisition of them all, and
+// Suite::__givenBack then.
+extern bool __ateSuitesAllHeld;
+extern unsigned long __ateSuitesHeldAt;
+void __acquireATESuitesInOrder();
+
+// Acquires every text-engine suite, in the order the list gives them. Every factory of a text
+// class runs this: once all are held, it only looks whether a suite was given back since.
+inline void __acquireATESuites()
+{
+    if (!__ateSuitesAllHeld || __ateSuitesHeldAt != Suite::__givenBack)
+        __acquireATESuitesInOrder();
+}
 
 }  // namespace plugin
 }  // namespace nuv

@@ -11,6 +11,7 @@ const char* const kBasicSuiteName = kSPBasicSuite;
 
 Suite::__RefCountMap* Suite::_refCounts = nullptr;
 Suite::__SuiteList* Suite::_acquiredSuites = nullptr;
+unsigned long Suite::__givenBack = 0;
 
 Suite::Suite(const std::string& name, int version) : _name(name), _version(version)
 {
@@ -122,6 +123,7 @@ bool Suite::__releaseCounted(bool& clear)
         _acquiredSuites->remove(this);
     SPErr err = sSPBasic->ReleaseSuite(_name.c_str(), _version);
     clear = true;
+    ++__givenBack;
     return err == kNoErr;
 }
 

@@ -26,6 +26,10 @@ public:
     // Deletes every holder that obtained its suite from the host, newest first.
     static void releaseAll();
 
+    // How many suites have been given back to the host so far: a caller that found a set of
+    // globals held may skip testing them again until this changes.
+    static unsigned long __givenBack;
+
 protected:
     typedef nuv::utils::Map<std::pair<std::string, int>, int> __RefCountMap;
     typedef nuv::utils::List<Suite*> __SuiteList;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/Sources/prefs/nuvpluginIllustratorArray.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/Sources/text/nuvpluginFont.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
@@ -18,6 +19,7 @@
 #include "framework/core/geometry/Point.h"
 #include "framework/core/lists/IntListEntry.h"
 #include "framework/core/lists/ListEntry.h"
+#include "framework/core/prefs/ai/Array.h"
 #include "framework/core/prefs/ai/Dictionary.h"
 #include "framework/core/text/Font.h"
 #include "framework/core/text/TextRange.h"
@@ -270,6 +272,33 @@ TEST_F(Families, ListEntryHandlesCountWithoutSearches)
     ASSERT_NE(nullptr, Registry::__map);
     unsigned int key = Registry::__map->begin()->first;
     expectCopiesWithoutSearches<nuv::core::ListEntry, Registry>(a, b, key);
+}
+
+// A host handle that comes with a reference for the caller (an art's dictionary, a dictionary
+// in an array ...) and is registered already: one search, one count, and the caller's surplus
+// reference goes back to the host.
+template <typename Impl, typename H, typename Suite>
+void expectAdoptionSearchesOnce(Impl* held, H handle, Suite* s)
+{
+    typedef nuv::plugin::RefCountMap<H, Impl*> Registry;
+    int count = Registry::count(handle);
+    int refs = held->__internalRefCount();
+    SearchCountingMap<Registry>* map = SearchCountingMap<Registry>::install();
+    s->AddRef(handle);
+    Impl* adopted = Impl::__adopt(handle);
+    EXPECT_EQ(1, map->searches);
+    EXPECT_EQ(held, adopted);
+    EXPECT_EQ(count + 1, Registry::count(handle));
+    EXPECT_EQ(refs, held->__internalRefCount());
+    adopted->release();
+}
+
+TEST_F(Families, AdoptingARegisteredDictionaryOrArraySearchesOnce)
+{
+    nuv::core::ai::Dictionary d;
+    nuv::core::ai::Array a;
+    expectAdoptionSearchesOnce(__accessImpl(d), d.aiDictionaryRef(), nuv::plugin::acquireSuite<AIDictionarySuite>());
+    expectAdoptionSearchesOnce(__accessImpl(a), a.aiArrayRef(), nuv::plugin::acquireSuite<AIArraySuite>());
 }
 
 }  // namespace

@@ -212,6 +212,36 @@ TEST_F(PanelsTest, DestroyEmptiesEveryCopyAndAssignmentLetsGo)
     EXPECT_EQ("B", a.title());
 }
 
+TEST_F(PanelsTest, AssignmentThroughTheWindowBaseHoldsTheAssignedPanel)
+{
+    std::unique_ptr<Panel> a(new Panel(makePanel("A"))), b(new Panel(makePanel("B")));
+    paneltest::RecorderHandle r("r");
+    ASSERT_TRUE(a->addWidget(r));
+    AIPanelRef ha = a->platformPanel(), hb = b->platformPanel();
+    nuv::plugin::Panel* aImpl = nuv::core::__accessImpl(*a);
+    nuv::core::Window& w = *a;
+
+    w = w;
+    EXPECT_EQ("A", a->title());
+    EXPECT_TRUE(host::isPanel(ha));
+
+    // a was A's last handle: A goes, letting go of its control first.
+    w = *b;
+    EXPECT_TRUE(*a == *b);
+    EXPECT_EQ("B", a->title());
+    EXPECT_FALSE(host::isPanel(ha));
+    EXPECT_EQ(0u, nuv::core::__panelToIDNumMap.count(aImpl));
+    EXPECT_EQ(nullptr, nuv::core::__accessImpl(r)->window());
+
+    // a holds B as a copy would.
+    b.reset();
+    EXPECT_TRUE(host::isPanel(hb));
+    Panel none;
+    w = none;
+    EXPECT_TRUE(a->isEmpty());
+    EXPECT_FALSE(host::isPanel(hb));
+}
+
 TEST_F(PanelsTest, ControlsGoIntoTheContentAndOutAgain)
 {
     Panel p = makePanel();

@@ -204,6 +204,10 @@ TEST_F(SuiteCatalogue, TextEngineSuitesAreAcquiredTogetherInTheirOrderAndRelease
     EXPECT_EQ(std::vector<NameVersion>(order.rbegin(), order.rend()),
               std::vector<NameVersion>(back.begin() + 1, back.end() - 1));
     EXPECT_EQ(NameVersion("AI Document Suite", 1013), back.back());
+
+    // Given back, they are asked for again by the next text object.
+    nuv::plugin::__acquireATESuites();
+    EXPECT_EQ(87, heldGlobals());
 }
 
 TEST_F(SuiteCatalogue, ARefusedTextEngineSuiteDoesNotStopTheOthers)

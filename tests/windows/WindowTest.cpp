@@ -47,6 +47,24 @@ TEST_F(WindowsTest, WindowIdsTypesAndEquality)
     EXPECT_NE(nullptr, a.tabOrder());
 }
 
+TEST_F(WindowsTest, AssignmentThroughTheBaseCountsLikeACopy)
+{
+    using Registry = nuv::core::__IntWindowData::Registry;
+    Dialog a(nuv::core::ModalDialogWindowType), b(nuv::core::ModalDialogWindowType);
+    unsigned int aID = a.container()->idNum(), bID = b.container()->idNum();
+    nuv::core::Window& w = a;
+    w = w;
+    EXPECT_EQ(1, Registry::count(aID));
+    w = b;
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(0, Registry::count(aID));
+    EXPECT_EQ(2, Registry::count(bID));
+    EXPECT_EQ(1, testwidgets::WindowImpl::live);
+    w = Dialog();
+    EXPECT_TRUE(a.isEmpty());
+    EXPECT_EQ(1, Registry::count(bID));
+}
+
 TEST_F(WindowsTest, AWindowHoldsItsWidgetsOnceAndKeepsThemAlive)
 {
     auto dialog = std::make_unique<Dialog>(nuv::core::ModalDialogWindowType);

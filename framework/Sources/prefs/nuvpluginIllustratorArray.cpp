@@ -76,30 +76,25 @@ IllustratorArray* IllustratorArray::acquire(IllustratorArray* array)
     return array;
 }
 
+namespace {
+
+void giveBack(_AIArray* handle)
+{
+    AIArraySuite* s = arraySuite();
+    if (s && s->Release)
+        s->Release(handle);
+}
+
+}  // namespace
+
 IllustratorArray* IllustratorArray::acquire(_AIArray* const& handle)
 {
-    if (!handle)
-        return nullptr;
-    Registry::Entry* e = Registry::entry(handle);
-    IllustratorArray* a = e && e->first && e->first->__alive() ? e->first : nullptr;
-    if (!a) {
-        if (e)
-            Registry::retire(handle);
-        a = new IllustratorArray(handle);
-    }
-    a->acquire();
-    return a;
+    return __joinHostObject<IllustratorArray>(handle, false, giveBack);
 }
 
 IllustratorArray* IllustratorArray::__adopt(_AIArray* handle)
 {
-    if (!handle)
-        return nullptr;
-    Registry::Entry* e = Registry::entry(handle);
-    AIArraySuite* s = arraySuite();
-    if (e && e->first && e->first->__alive() && s && s->Release)
-        s->Release(handle);
-    return acquire(handle);
+    return __joinHostObject<IllustratorArray>(handle, true, giveBack);
 }
 
 IllustratorArray* IllustratorArray::__acquire(IllustratorDictionary* dict, std::string const& key)

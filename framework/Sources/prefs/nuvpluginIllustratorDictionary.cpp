@@ -124,31 +124,25 @@ IllustratorDictionary* IllustratorDictionary::acquire(IllustratorDictionary* dic
     return dict;
 }
 
+namespace {
+
+void giveBack(_AIDictionary* handle)
+{
+    AIDictionarySuite* s = dictSuite();
+    if (s && s->Release)
+        s->Release(handle);
+}
+
+}  // namespace
+
 IllustratorDictionary* IllustratorDictionary::acquire(_AIDictionary* const& handle)
 {
-    if (!handle)
-        return nullptr;
-    Registry::Entry* e = Registry::entry(handle);
-    IllustratorDictionary* d = e && e->first && e->first->__alive() ? e->first : nullptr;
-    if (!d) {
-        // A wrapper whose document closed no longer answers for the value: a new object has it.
-        if (e)
-            Registry::retire(handle);
-        d = new IllustratorDictionary(handle);
-    }
-    d->acquire();
-    return d;
+    return __joinHostObject<IllustratorDictionary>(handle, false, giveBack);
 }
 
 IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle)
 {
-    if (!handle)
-        return nullptr;
-    Registry::Entry* e = Registry::entry(handle);
-    AIDictionarySuite* s = dictSuite();
-    if (e && e->first && e->first->__alive() && s && s->Release)
-        s->Release(handle);
-    return acquire(handle);
+    return __joinHostObject<IllustratorDictionary>(handle, true, giveBack);
 }
 
 IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)

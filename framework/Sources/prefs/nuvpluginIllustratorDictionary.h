@@ -127,5 +127,29 @@ private:
     RefCountMap<_AIDictionary*, IllustratorDictionary*>::Registration __registration;
 };
 
+// A join by host handle for the dictionary and array wrappers (W), one search: the registered
+// wrapper answers while its document lives, and an adopting caller's own host reference then goes
+// back through giveBack (the wrapper holds one already); a wrapper whose document closed is
+// retired on join, and a new one takes the value. Counted one holder more; null for a null handle.
+template <typename W, typename H, typename GiveBack>
+W* __joinHostObject(H handle, bool adopting, GiveBack giveBack)
+{
+    typedef RefCountMap<H, W*> Registry;
+    if (!handle)
+        return nullptr;
+    typename Registry::Entry* e = Registry::entry(handle);
+    W* w = e && e->first && e->first->__alive() ? e->first : nullptr;
+    if (w) {
+        if (adopting)
+            giveBack(handle);
+    } else {
+        if (e)
+            Registry::retire(handle);
+        w = new W(handle);
+    }
+    w->acquire();
+    return w;
+}
+
 }  // namespace plugin
 }  // namespace nuv

@@ -75,30 +75,16 @@ Panel::Panel(nuv::plugin::Panel* impl) : Window()
     }
 }
 
-Panel::~Panel()
-{
-    __forgetIfLast();
-    liveHandles().erase(this);
-}
+Panel::~Panel() { liveHandles().erase(this); }
 
-void Panel::__forgetIfLast()
+void __panelContainerGoes(__WindowContainerID& container)
 {
-    __WindowContainerID* c = __container();
-    if (!c || __IntWindowData::Registry::count(c->idNum()) >= 2)
+    nuv::plugin::Panel* p = dynamic_cast<nuv::plugin::Panel*>(container.window());
+    if (!p)
         return;
-    if (nuv::plugin::Panel* impl = __impl())
-        __panelToIDNumMap.erase(impl);
-    __detachWidgets();
-}
-
-void Panel::__detachWidgets()
-{
+    __panelToIDNumMap.erase(p);
     // The container deletes its widget clones before the panel: the panel lets go of them first.
-    nuv::plugin::Panel* p = __impl();
-    __WindowContainerID* c = __container();
-    if (!p || !c)
-        return;
-    for (Widget* w : c->widgets)
+    for (Widget* w : container.widgets)
         if (w)
             p->removeWidget(__accessImpl(*w));
 }
@@ -147,19 +133,11 @@ void Panel::update() const
 
 Panel& Panel::operator=(Panel const& other)
 {
-    if (this != &other && _data->wrapper != other._data->wrapper)
-        __forgetIfLast();
     _data->assign(*other._data);
     return *this;
 }
 
-void Panel::destroy()
-{
-    if (nuv::plugin::Panel* p = __impl())
-        __panelToIDNumMap.erase(p);
-    __detachWidgets();
-    __destroy(kPanelType);
-}
+void Panel::destroy() { __destroy(kPanelType); }
 
 AIPanelRef Panel::platformPanel() const
 {

@@ -70,11 +70,6 @@ public:
     nuv::plugin::Panel* __impl() const;
     std::string title() const;
     void setTitle(std::string const& title);
-
-private:
-    // Erases the map entry when this handle is the last one of its panel.
-    void __forgetIfLast();
-    void __detachWidgets();
 };
 
 }  // namespace core

@@ -180,7 +180,12 @@ TabOrder* Window::tabOrder() const
 
 double Window::scalingFactor() const { return 1.0; }
 
-Window& Window::operator=(Window const&) { return *this; }
+Window& Window::operator=(Window const& other)
+{
+    // Any window handle: hold other's window as a copy would, letting go of the one held.
+    _data->assign(*other._data);
+    return *this;
+}
 
 }  // namespace core
 }  // namespace nuv

@@ -5,8 +5,9 @@
 //
 // A subclass: its constructor calls Window(type) and stores its implementation with
 // __container()->setImpl(impl); copy constructor _data->share(*other._data); operator=
-// _data->assign(*other._data); destroy() calls __destroy(its internal type); its operations reach
-// the implementation with __implAs<Impl>(its internal type).
+// _data->assign(*other._data) (the base's does the same, for an assignment through a Window&);
+// destroy() calls __destroy(its internal type); its operations reach the implementation with
+// __implAs<Impl>(its internal type).
 #include <vector>
 
 #include "framework/core/windows/WindowType.h"

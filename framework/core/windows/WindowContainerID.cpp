@@ -12,6 +12,7 @@ __WindowContainerID::__WindowContainerID() : type(0), tabOrder(nullptr), flyout(
 
 __WindowContainerID::~__WindowContainerID()
 {
+    __panelContainerGoes(*this);
     std::vector<Widget*> clones;
     clones.swap(widgets);
     for (Widget* w : clones) {

@@ -16,7 +16,8 @@ class Widget;
 class __WindowContainerID : public __ContainerID<__WindowContainerID, nuv::plugin::BaseWindow> {
 public:
     __WindowContainerID();
-    // Deletes the widget clones, then (types 1 to 4) the implementation, then the tab order.
+    // Lets a panel forget the container (__panelContainerGoes), deletes the widget clones, then
+    // (types 1 to 4) the implementation, then the tab order.
     virtual ~__WindowContainerID();
 
     // The implementation, put there by the subclass constructor (impl() / setImpl() of the base).
@@ -27,6 +28,10 @@ public:
     TabOrder* tabOrder;
     Flyout* flyout;
 };
+
+// The last hold of a panel's container goes (a destructor, an assignment, destroy()): the panel
+// lets go of the widget clones and of its number before they are deleted. Nothing for others.
+void __panelContainerGoes(__WindowContainerID& container);
 
 }  // namespace core
 }  // namespace nuv
