@@ -10,7 +10,8 @@
 //   to 10,000.
 // - TextRangeSet::add of Args[0] ranges into a new set, in document order (Args[1] 0) or
 //   scattered (1), against inserting as many spans into a sorted std::vector; Args[0]: 100 to
-//   10,000. Per add it should stay flat in document order; scattered adds move the set's tail.
+//   10,000. Per add it should stay within 2x from 100 to 10,000 in either order (the set is
+//   destroyed in each iteration, so its release of the ranges is counted too).
 // - A one-character insertion and its removal through a range, with Arg ranges living in another
 //   story (0, 1,000, 100,000), against the same edit of a std::u16string. It should not grow with
 //   the ranges elsewhere.

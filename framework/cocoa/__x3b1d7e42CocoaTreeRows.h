@@ -8,6 +8,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/lists/nuvpluginTreeKeys.h"
+#include "framework/Sources/lists/nuvpluginTreeRecordAt.h"
 #include "platform/appkit/NSDictionary.h"
 #include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSNotification.h"
@@ -59,17 +60,7 @@ NSObject* child(View* view, NSOutlineView* outlineView, NSInteger index, NSObjec
         parentNode = view->__itemCache.nodeOf(parent, true);
         path = parent->indexPath()->indexPathByAddingIndex(NSUInteger(index));
     }
-    auto recordAt = [entries](NSIndexPath* p) -> Record* {
-        EntryList const* l = entries;
-        Record* r = nullptr;
-        for (NSUInteger i = 0; p && i < p->length(); ++i) {
-            NSUInteger at = p->indexAtPosition(i);
-            if (at >= l->size() || !(r = (*l)[at]))
-                return nullptr;
-            l = &r->children;
-        }
-        return r;
-    };
+    auto recordAt = [entries](NSIndexPath* p) { return nuv::plugin::recordAtIndexPath<Record>(entries, p); };
     return view->__itemCache.treeItemFor(parentNode, view->__itemCache.pathStep(entry->entryID()), entry, path, recordAt,
                                          true);
 }

@@ -59,13 +59,10 @@ AIErr activate(AIDocumentHandle document, ASBoolean)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
-    for (auto const& d : host->documents()) {
-        if (d.get() == document) {
-            host->setCurrentDocument(document);
-            return kNoErr;
-        }
-    }
-    return kSPBadParameterError;
+    if (!host->isOpenDocument(document))
+        return kSPBadParameterError;
+    host->setCurrentDocument(document);
+    return kNoErr;
 }
 
 AIErr closeDoc(AIDocumentHandle document)

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/host/CallCounter.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/TextEngine.h"
 #include "platform/system/UnicodeCodec.h"
@@ -52,9 +53,9 @@ std::deque<std::unique_ptr<_t_AITypefaceKey>>& allTypefaces()
 std::vector<__AIFontKey*> gFonts;
 __AIFontKey* gDefault = nullptr;
 __AIFontKey* gCurrent = nullptr;
-std::map<std::string, int> gCalls;
+CallCounter gCalls;
 
-void note(const char* function) { ++gCalls[function]; }
+void note(const char* function) { gCalls.note(function); }
 
 AIErr countFonts(ASInt32* count)
 {
@@ -229,7 +230,7 @@ void installFontSuite()
     s.GetFontName = getFontName;
     s.GetFontFamilyName = getFontFamilyName;
     s.GetFontStyleName = getFontStyleName;
-    gCalls.clear();
+    gCalls.reset();
     setInstalledFonts(standardFonts(), 0);
     gCurrent = nullptr;
 }
@@ -301,8 +302,7 @@ ATE::FontRef newFontRefWithoutKey()
 
 int fontCalls(std::string const& function)
 {
-    auto it = gCalls.find(function);
-    return it == gCalls.end() ? 0 : it->second;
+    return gCalls.calls(function);
 }
 
 }  // namespace host

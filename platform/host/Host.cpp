@@ -548,6 +548,7 @@ AIDocumentHandle Host::newDocument(const std::string& name)
     _documents.emplace_back(new _t_AIDocumentOpaque());
     _documents.back()->name = name;
     _documents.back()->model = std::make_shared<HostDocument>();
+    _open.insert(_documents.back().get());
     return _documents.back().get();
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -308,6 +309,8 @@ private:
     long _ticks = 0;
     bool _realClock = false;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _documents;
+    // The handles in _documents: asking whether a document is open does not walk the list.
+    std::unordered_set<AIDocumentHandle> _open;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
     std::vector<std::string> _messageLog;

@@ -301,18 +301,8 @@ HostDocument::NamedColor* HostDocument::namedColor(AICustomColorHandle handle)
     return it == _colors.end() ? nullptr : &it->second;
 }
 
-int HostDocument::calls(const std::string& function) const
-{
-    auto it = _calls.find(function);
-    return it == _calls.end() ? 0 : it->second;
-}
+int HostDocument::calls(const std::string& function) const { return _calls.calls(function); }
 
-int HostDocument::totalCalls() const
-{
-    int n = 0;
-    for (auto const& c : _calls)
-        n += c.second;
-    return n;
-}
+int HostDocument::totalCalls() const { return _calls.total(); }
 
 }  // namespace host

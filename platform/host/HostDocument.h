@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/CallCounter.h"
 #include "platform/host/model/ArtStyleTable.h"
 #include "platform/host/model/ArtTree.h"
 #include "platform/host/model/ArtboardList.h"
@@ -167,7 +168,7 @@ public:
     AIPathStyle initialTextStyle = {};
 
     // Calls of suite functions by name, for tests that check what reached the host.
-    void noteCall(const char* function) { ++_calls[function]; }
+    void noteCall(const char* function) { _calls.note(function); }
     int calls(const std::string& function) const;
     int totalCalls() const;
 
@@ -176,7 +177,7 @@ private:
 
     std::map<std::uintptr_t, Resource> _resources;
     std::map<std::uintptr_t, NamedColor> _colors;
-    std::map<std::string, int> _calls;
+    CallCounter _calls;
     int _gradientNames;
 };
 

@@ -67,13 +67,7 @@ void fail(std::string* error, const std::string& text)
 
 }  // namespace
 
-bool Host::isOpenDocument(AIDocumentHandle document) const
-{
-    for (auto const& d : _documents)
-        if (d.get() == document)
-            return true;
-    return false;
-}
+bool Host::isOpenDocument(AIDocumentHandle document) const { return _open.count(document) != 0; }
 
 AIDocumentHandle Host::openDocument(const std::string& path, std::string* error)
 {
@@ -215,11 +209,12 @@ bool Host::closeDocument(AIDocumentHandle document, std::string* error)
     // The document closing is current while the plug-ins hear of it.
     _currentDocument = document;
     notify("AI Document About To Close Notifier");
-    size_t index = 0;
-    while (index < _documents.size() && _documents[index].get() != document)
-        ++index;
-    if (index == _documents.size())
+    if (!isOpenDocument(document))
         return true;  // a plug-in closed it meanwhile
+    size_t index = 0;
+    while (_documents[index].get() != document)
+        ++index;
+    _open.erase(document);
     _closedDocuments.push_back(std::move(_documents[index]));
     _documents.erase(_documents.begin() + index);
     _data->documentClosed(document);

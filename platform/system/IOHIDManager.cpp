@@ -226,35 +226,29 @@ void setManagerCreationFails(bool fails)
     r.failCreation = fails;
 }
 
-void holdManagerCreation(bool hold)
+namespace {
+
+void setHold(bool Registry::*which, bool hold)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> l(r.lock);
-    r.holdCreation = hold;
+    r.*which = hold;
     r.held.notify_all();
 }
 
-int threadsWaitingForCreation()
+int waiting(int Registry::*which)
 {
     Registry& r = registry();
     std::lock_guard<std::mutex> l(r.lock);
-    return r.waitingForCreation;
+    return r.*which;
 }
 
-void holdManagerOpen(bool hold)
-{
-    Registry& r = registry();
-    std::lock_guard<std::mutex> l(r.lock);
-    r.holdOpen = hold;
-    r.held.notify_all();
-}
+}  // namespace
 
-int threadsWaitingToOpen()
-{
-    Registry& r = registry();
-    std::lock_guard<std::mutex> l(r.lock);
-    return r.waitingToOpen;
-}
+void holdManagerCreation(bool hold) { setHold(&Registry::holdCreation, hold); }
+int threadsWaitingForCreation() { return waiting(&Registry::waitingForCreation); }
+void holdManagerOpen(bool hold) { setHold(&Registry::holdOpen, hold); }
+int threadsWaitingToOpen() { return waiting(&Registry::waitingToOpen); }
 
 int managersAlive()
 {

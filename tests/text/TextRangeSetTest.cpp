@@ -137,3 +137,21 @@ TEST_F(TextFixture, SetListsParagraphsWordsRunsAndSelection)
     set.deselect();
     EXPECT_EQ(nullptr, set.selections());
 }
+
+// Adds find their place by the ranges' spans as they are now, after an edit of the text or a
+// range of the set set anew has moved them.
+TEST_F(TextFixture, AddsAfterTheSetsRangesMovedGoIntoOrder)
+{
+    int id = storyOf("0123456789abcdefghij");
+    TextRangeSet set;
+    for (int start : {0, 5, 10, 15})
+        set.add(publicRange(id, start, start + 1));
+    publicRange(id, 3, 3).insertAfter("++++++++++");  // "012" + 10 + "3456789abcdefghij"
+    set.add(publicRange(id, 12, 13));                  // a "+", between "0" and "5"
+    set.textRange(4)->setRange(28, 29);                // "f" becomes "i"
+    set.add(publicRange(id, 26, 27));                  // "g", before it
+    std::vector<std::string> expected = {"0", "+", "5", "a", "g", "i"};
+    ASSERT_EQ((int)expected.size(), set.size());
+    for (int i = 0; i < set.size(); ++i)
+        EXPECT_EQ(expected[(size_t)i], set.textRange(i)->contents("")) << i;
+}

@@ -162,15 +162,12 @@ void PopupMenu::pushEntry(BaseEntryData* entry)
     NSMenu* menu = control ? control->menu() : nullptr;
     // The items stand for the entries one to one: the new entry's item goes at the end, the menu
     // is not built again.
-    if (!entry || !menu || control->numberOfItems() != NSInteger(entries()->size())) {
+    if (!menu || control->numberOfItems() != NSInteger(entries()->size())) {
         EntriesWidget::pushEntry(entry);
         return;
     }
-    if (hasEntry(entry->entryID())) {
-        delete entry;
+    if (!__appendEntry(entry))
         return;
-    }
-    __pushRecord(entry);
     __addItem(menu, entry);
     if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
         control->selectItemAtIndex(0);

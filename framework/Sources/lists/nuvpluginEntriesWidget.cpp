@@ -176,16 +176,22 @@ void EntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool cleanu
 
 void EntriesWidget::clearEntries(bool cleanup) { setEntries(EntryList(), cleanup); }
 
-void EntriesWidget::pushEntry(BaseEntryData* entry)
+bool EntriesWidget::__appendEntry(BaseEntryData* entry)
 {
     if (!entry)
-        return;
+        return false;
     if (hasEntry(entry->entryID())) {
         delete entry;
-        return;
+        return false;
     }
     __pushRecord(entry);
-    update();
+    return true;
+}
+
+void EntriesWidget::pushEntry(BaseEntryData* entry)
+{
+    if (__appendEntry(entry))
+        update();
 }
 
 BaseEntryData* EntriesWidget::popEntry()

@@ -62,6 +62,8 @@ public:
 protected:
     // Appends entry, keeping the index by ID without building it again.
     void __pushRecord(BaseEntryData* entry);
+    // Appends entry unless it is null or its ID is taken (then it is deleted): whether it was.
+    bool __appendEntry(BaseEntryData* entry);
     bool __setCurrentIndexCommon(int index);
     bool __setCurrentIDCommon(std::string const& entryID);
     bool __setCurrentValueCommon(std::string const& value);

@@ -179,15 +179,12 @@ void ListView::pushEntry(BaseEntryData* entry)
 {
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
     // A null slot has no row: then the rows no longer stand for the entries one to one.
-    if (!entry || !olv || olv->numberOfRows() != NSInteger(entries()->size())) {
+    if (!olv || olv->numberOfRows() != NSInteger(entries()->size())) {
         EntriesWidget::pushEntry(entry);
         return;
     }
-    if (hasEntry(entry->entryID())) {
-        delete entry;
+    if (!__appendEntry(entry))
         return;
-    }
-    __pushRecord(entry);
     olv->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(entries()->size() - 1)),
                                                      nullptr, NSTableViewAnimationEffectNone);
     // An item retired on the way may still be a row's until the next reload: it goes then.

@@ -7,6 +7,7 @@
 
 #include "framework/Sources/controls/nuvpluginLiveness.h"
 #include "framework/Sources/lists/nuvpluginTreeKeys.h"
+#include "framework/Sources/lists/nuvpluginTreeRecordAt.h"
 #include "platform/appkit/NSIndexPath.h"
 #include "platform/appkit/NSOutlineView.h"
 
@@ -48,17 +49,7 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
     }
     if (indexes.empty())
         return nullptr;
-    auto recordAt = [top](NSIndexPath* p) -> Record* {
-        EntryList const* l = top;
-        Record* r = nullptr;
-        for (NSUInteger i = 0; p && i < p->length(); ++i) {
-            NSUInteger at = p->indexAtPosition(i);
-            if (at >= l->size() || !(r = (*l)[at]))
-                return nullptr;
-            l = &r->children;
-        }
-        return r;
-    };
+    auto recordAt = [top](NSIndexPath* p) { return recordAtIndexPath<Record>(top, p); };
     NSIndexPath* indexPath = NSIndexPath::indexPathWithIndexes_length(indexes.data(), NSUInteger(indexes.size()));
     return cache.treeItemFor(parent, step, record, indexPath, recordAt, false);
 }
@@ -74,17 +65,7 @@ bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* to
 {
     typedef typename Cache::Record Record;
     typedef typename Cache::ItemType Item;
-    auto recordAt = [top](NSIndexPath* p) -> Record* {
-        EntryList const* l = top;
-        Record* r = nullptr;
-        for (NSUInteger i = 0; p && i < p->length(); ++i) {
-            NSUInteger at = p->indexAtPosition(i);
-            if (at >= l->size() || !(r = (*l)[at]))
-                return nullptr;
-            l = &r->children;
-        }
-        return r;
-    };
+    auto recordAt = [top](NSIndexPath* p) { return recordAtIndexPath<Record>(top, p); };
     outlineView->retain();
     outlineView->beginUpdates();
     EntryList const* level = top;

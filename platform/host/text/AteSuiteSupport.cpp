@@ -66,6 +66,17 @@ bool before(Span const& a, Span const& b)
     return a.end < b.end;
 }
 
+// A new range entry over the span, as a set holds it.
+HeldRange heldRange(Span const& span)
+{
+    TextEngine& e = TextEngine::instance();
+    HeldRange r;
+    r.ref = e.newRange(span);
+    r.entry = e.object(r.ref);
+    r.known = span;
+    return r;
+}
+
 }  // namespace
 
 void* newRangeSet(std::vector<Span> const& spans)
@@ -76,30 +87,41 @@ void* newRangeSet(std::vector<Span> const& spans)
     void* set = e.create(Kind::TextRanges, TextObject());
     TextObject* o = e.object(set);
     for (Span const& s : sorted)
-        o->ranges.push_back(e.newRange(s));
+        o->ranges.push_back(heldRange(s));
     return set;
 }
 
 void addInOrder(TextObject& set, Span const& span)
 {
-    TextEngine& e = TextEngine::instance();
-    auto after = [&e](Span const& s, void* r) {
-        TextObject* o = e.object(r, Kind::TextRange);
-        return o && before(s, o->span);
+    // A range is after the span by its span now; a range whose entry is gone (a plug-in released
+    // the set's count of it) is after nothing. Reading it refreshes the set's hint.
+    auto afterNow = [](Span const& s, HeldRange const& r) {
+        TextObject const* o = r.entry;
+        if (o->handle != reinterpret_cast<std::uintptr_t>(r.ref) || o->kind != Kind::TextRange)
+            return false;
+        r.known = o->span;
+        return before(s, o->span);
     };
-    // Ranges added in document order go to the end without a search.
-    auto at = set.ranges.empty() || !after(span, set.ranges.back())
-                  ? set.ranges.end()
-                  : std::upper_bound(set.ranges.begin(), set.ranges.end(), span, after);
-    set.ranges.insert(at, e.newRange(span));
+    auto afterKnown = [](Span const& s, HeldRange const& r) { return before(s, r.known); };
+    // Ranges added in document order go to the end without a search. Otherwise the place found
+    // by the known spans stands when the ranges on either side of it agree as they are now;
+    // when they do not, the search is made again over the entries themselves.
+    ChunkedSequence<HeldRange>& ranges = set.ranges;
+    size_t n = ranges.size(), at = n;
+    if (n > 0 && afterNow(span, ranges.back())) {
+        at = ranges.upperBound(span, afterKnown);
+        if ((at > 0 && afterNow(span, ranges[at - 1])) || (at < n && !afterNow(span, ranges[at])))
+            at = ranges.upperBound(span, afterNow);
+    }
+    ranges.insert(at, heldRange(span));
 }
 
 std::vector<Span> spansOf(TextObject const& set)
 {
     std::vector<Span> out;
     TextEngine& e = TextEngine::instance();
-    for (void* r : set.ranges)
-        if (TextObject* o = e.object(r, Kind::TextRange))
+    for (HeldRange const& r : set.ranges)
+        if (TextObject* o = e.object(r.ref, Kind::TextRange))
             if (validSpan(o->span))
                 out.push_back(o->span);
     return out;

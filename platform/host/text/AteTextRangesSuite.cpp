@@ -45,7 +45,7 @@ ATE::ATEErr item(ATE::TextRangesRef ref, ASInt32 index, ATE::TextRangeRef* range
     SET_OR_FAIL(o, ref)
     if (index < 0 || index >= (ASInt32)o->ranges.size())
         return ATE::kOutOfRange;
-    void* r = o->ranges[(size_t)index];
+    void* r = o->ranges[(size_t)index].ref;
     E.addRef(r, Kind::TextRange);
     *range = as<ATE::TextRangeRef>(r);
     return ATE::kNoError;
@@ -57,8 +57,8 @@ ATE::ATEErr remove(ATE::TextRangesRef ref, ASInt32 index)
     SET_OR_FAIL(o, ref)
     if (index < 0 || index >= (ASInt32)o->ranges.size())
         return ATE::kOutOfRange;
-    void* r = o->ranges[(size_t)index];
-    o->ranges.erase(o->ranges.begin() + index);
+    void* r = o->ranges[(size_t)index].ref;
+    o->ranges.erase((size_t)index);
     E.release(r, Kind::TextRange);
     return ATE::kNoError;
 }
@@ -67,10 +67,8 @@ ATE::ATEErr removeAll(ATE::TextRangesRef ref)
 {
     ATE_ENTER("TextRanges.RemoveAll")
     SET_OR_FAIL(o, ref)
-    std::vector<void*> gone;
-    gone.swap(o->ranges);
-    for (void* r : gone)
-        E.release(r, Kind::TextRange);
+    for (HeldRange const& r : o->ranges.takeAll())
+        E.release(r.ref, Kind::TextRange);
     return ATE::kNoError;
 }
 

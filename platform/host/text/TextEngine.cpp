@@ -45,8 +45,7 @@ void TextEngine::reset()
     _stable.clear();
     _documents.clear();
     _stories.clear();
-    _calls.clear();
-    _callNames.clear();
+    _calls.reset();
     _failures.clear();
     _nulls.clear();
     _freed.clear();
@@ -77,6 +76,7 @@ void* TextEngine::create(Kind kind, TextObject const& init)
     o = init;
     o.kind = kind;
     o.count = 1;
+    o.handle = k;
     index(o, true);
     return handle(k);
 }
@@ -151,8 +151,8 @@ void TextEngine::free(std::uintptr_t k)
         return;
     // A set holds a count of each of its ranges.
     TextObject* o = it->second;
-    std::vector<void*> held, runs;
-    held.swap(o->ranges);
+    std::vector<HeldRange> held = o->ranges.takeAll();
+    std::vector<void*> runs;
     runs.swap(o->glyphRuns);
     for (auto s = _stable.begin(); s != _stable.end(); ++s)
         if (s->second == k) {
@@ -167,8 +167,8 @@ void TextEngine::free(std::uintptr_t k)
     // Kept only for reuse: a long session frees millions of entries.
     if (_reuse)
         _freed.push_back(k);
-    for (void* r : held)
-        release(r, Kind::TextRange);
+    for (HeldRange const& r : held)
+        release(r.ref, Kind::TextRange);
     // A line and a runs iterator hold a count of each of their glyph runs.
     for (void* r : runs)
         release(r, Kind::GlyphRun);
@@ -332,14 +332,7 @@ void TextEngine::textRemoved(int story, int from, int to)
 
 ATE::ATEErr TextEngine::enter(const char* function)
 {
-    std::string_view name(function);
-    auto counted = _calls.find(name);
-    if (counted == _calls.end()) {
-        // The first call of a function keeps its name; the map's key views that copy.
-        _callNames.emplace_back(name);
-        counted = _calls.emplace(std::string_view(_callNames.back()), 0).first;
-    }
-    ++counted->second;
+    _calls.note(function);
     if (_failures.empty())
         return ATE::kNoError;
     auto it = _failures.find(function);
@@ -378,25 +371,11 @@ int TextEngine::liveObjects(Kind kind) const
     return n;
 }
 
-int TextEngine::calls(std::string const& function) const
-{
-    auto it = _calls.find(std::string_view(function));
-    return it == _calls.end() ? 0 : it->second;
-}
+int TextEngine::calls(std::string const& function) const { return _calls.calls(function); }
 
-void TextEngine::clearCalls()
-{
-    for (auto& c : _calls)
-        c.second = 0;
-}
+void TextEngine::clearCalls() { _calls.clear(); }
 
-int TextEngine::totalCalls() const
-{
-    int n = 0;
-    for (auto const& c : _calls)
-        n += c.second;
-    return n;
-}
+int TextEngine::totalCalls() const { return _calls.total(); }
 
 void TextEngine::failNext(std::string const& function, ATE::ATEErr error, int times, int after)
 {

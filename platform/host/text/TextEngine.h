@@ -20,6 +20,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/host/CallCounter.h"
+#include "platform/host/text/ChunkedSequence.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/ATETypes.h"
 
@@ -65,6 +67,19 @@ struct TabStopModel {
     ASUnicode decimal = '.';
 };
 
+struct TextObject;
+
+// A range entry a set holds: its handle, where the entry lives (entries never move, and the
+// set's count keeps it alive), and its span when last read. Edits and the range's own calls move
+// the span without the set knowing, so the known span is only a hint for finding places in the
+// set, checked against the entries before it is trusted; it keeps the search in the set's own
+// memory rather than in entries spread over the engine.
+struct HeldRange {
+    void* ref = nullptr;
+    TextObject* entry = nullptr;
+    mutable Span known;
+};
+
 struct TextObject {
     Kind kind = Kind::Count;
     int count = 1;
@@ -72,8 +87,9 @@ struct TextObject {
     // Story (story only), TextRange, Paragraph, TextLine. The story of a range, paragraph or line
     // changes only through TextEngine::moveToStory, which keeps the engine's index of them.
     Span span;
+    std::uintptr_t handle = 0;   // the entry's own handle value while it lives
     AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
-    std::vector<void*> ranges;   // TextRanges: the range entries it holds (one count each)
+    ChunkedSequence<HeldRange> ranges;  // TextRanges: the range entries it holds (one count each), in order
     std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
     std::vector<AIArtHandle> frames;  // frames iterator
     std::vector<AIArtHandle> lineFrames;  // lines iterator: the frame of each line
@@ -174,9 +190,7 @@ private:
     std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
-    // Calls per function name; the keys view the names kept in _callNames.
-    std::unordered_map<std::string_view, int> _calls;
-    std::deque<std::string> _callNames;
+    CallCounter _calls;
     struct Fault {
         ATE::ATEErr error;
         int times;
