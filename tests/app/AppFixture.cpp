@@ -4,12 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #include "framework/core/windows/Alerts.h"
 #include "platform/appkit/Automation.h"
@@ -163,6 +165,19 @@ bool isLockLine(std::string const& text, std::string const& user, std::string co
     return text.compare(0, prefix.size(), prefix) == 0 && std::regex_match(text.substr(prefix.size()), line);
 }
 
+namespace {
+
+size_t threadCount()
+{
+    size_t n = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/self/task", error), end; !error && it != end; it.increment(error))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
 void AppTest::asPlainUser(std::function<void()> const& body)
 {
     if (::geteuid() != 0) {
@@ -176,6 +191,12 @@ void AppTest::asPlainUser(std::function<void()> const& body)
             ADD_FAILURE() << "cannot hand " << e.path() << " to the plain user";
     if (::chown(_dir.c_str(), nobody, nobody) != 0)
         ADD_FAILURE() << "cannot hand " << _dir << " to the plain user";
+    // The child has this thread only: a lock another thread held at the fork (the allocator's)
+    // would stay held there for good. Threads of earlier tests end soon; the fork waits for them.
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (threadCount() > 1 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(1u, threadCount()) << "threads still running: the plain user's part cannot be forked safely";
     std::cout.flush();
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
