@@ -85,16 +85,12 @@ void BM_ArtJoin(benchmark::State& s)
 void BM_UIDCopy(benchmark::State& s) { bench::copyOne(s, uids(s)); }
 void BM_UIDCopyEach(benchmark::State& s) { bench::copyEach(s, uids(s)); }
 
-bool const gRegistered = bench::registerBySize({1, 1000, 100000},
-                                               {{"BM_ArtCopy", BM_ArtCopy},
-                                                {"BM_ArtCopyEach", BM_ArtCopyEach},
-                                                {"BM_ArtJoin", BM_ArtJoin},
-                                                {"BM_UIDCopy", BM_UIDCopy},
-                                                {"BM_UIDCopyEach", BM_UIDCopyEach},
-                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
-                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
-                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
-                                                {"BM_MapFind", bench::mapFindEach}});
+bool const gRegistered =
+    bench::registerBySize({1, 1000, 100000}, bench::withBaselines({{"BM_ArtCopy", BM_ArtCopy},
+                                                                   {"BM_ArtCopyEach", BM_ArtCopyEach},
+                                                                   {"BM_ArtJoin", BM_ArtJoin},
+                                                                   {"BM_UIDCopy", BM_UIDCopy},
+                                                                   {"BM_UIDCopyEach", BM_UIDCopyEach}}));
 
 // Unregistered, for the walks; one at a time.
 Children& children(int n)

@@ -102,14 +102,10 @@ void BM_DictionaryJoin(benchmark::State& s)
     });
 }
 
-bool const gRegistered = bench::registerBySize({1, 1000, 100000},
-                                               {{"BM_DictionaryCopy", BM_DictionaryCopy},
-                                                {"BM_DictionaryCopyEach", BM_DictionaryCopyEach},
-                                                {"BM_DictionaryJoin", BM_DictionaryJoin},
-                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
-                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
-                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
-                                                {"BM_MapFind", bench::mapFindEach}});
+bool const gRegistered =
+    bench::registerBySize({1, 1000, 100000}, bench::withBaselines({{"BM_DictionaryCopy", BM_DictionaryCopy},
+                                                                   {"BM_DictionaryCopyEach", BM_DictionaryCopyEach},
+                                                                   {"BM_DictionaryJoin", BM_DictionaryJoin}}));
 
 std::vector<long long> shuffled(long n)
 {

@@ -387,16 +387,12 @@ void BM_TextRangeJoin(benchmark::State& s)
 void BM_FontCopy(benchmark::State& s) { bench::copyOne(s, fonts(s)); }
 void BM_FontCopyEach(benchmark::State& s) { bench::copyEach(s, fonts(s)); }
 
-bool const gRegistered = bench::registerBySize({1, 1000, 100000},
-                                               {{"BM_TextRangeCopy", BM_TextRangeCopy},
-                                                {"BM_TextRangeCopyEach", BM_TextRangeCopyEach},
-                                                {"BM_TextRangeJoin", BM_TextRangeJoin},
-                                                {"BM_FontCopy", BM_FontCopy},
-                                                {"BM_FontCopyEach", BM_FontCopyEach},
-                                                {"BM_SharedPtrCopy", bench::sharedPtrCopyOne},
-                                                {"BM_SharedPtrCopyEach", bench::sharedPtrCopyEach},
-                                                {"BM_SharedPtrCopyScattered", bench::sharedPtrCopyScattered},
-                                                {"BM_MapFind", bench::mapFindEach}});
+bool const gRegistered =
+    bench::registerBySize({1, 1000, 100000}, bench::withBaselines({{"BM_TextRangeCopy", BM_TextRangeCopy},
+                                                                   {"BM_TextRangeCopyEach", BM_TextRangeCopyEach},
+                                                                   {"BM_TextRangeJoin", BM_TextRangeJoin},
+                                                                   {"BM_FontCopy", BM_FontCopy},
+                                                                   {"BM_FontCopyEach", BM_FontCopyEach}}));
 
 }  // namespace
 

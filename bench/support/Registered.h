@@ -216,4 +216,14 @@ inline bool registerBySize(std::vector<int> const& sizes, std::vector<std::pair<
     return true;
 }
 
+// cases and the baselines each handle family is read against: shared_ptr copies and a map search.
+inline std::vector<std::pair<char const*, Case>> withBaselines(std::vector<std::pair<char const*, Case>> cases)
+{
+    cases.insert(cases.end(), {{"BM_SharedPtrCopy", sharedPtrCopyOne},
+                               {"BM_SharedPtrCopyEach", sharedPtrCopyEach},
+                               {"BM_SharedPtrCopyScattered", sharedPtrCopyScattered},
+                               {"BM_MapFind", mapFindEach}});
+    return cases;
+}
+
 }  // namespace bench
