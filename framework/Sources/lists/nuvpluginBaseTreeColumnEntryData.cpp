@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "framework/Sources/lists/nuvpluginDeleteSubtrees.h"
+
 namespace nuv {
 namespace plugin {
 
@@ -37,20 +39,7 @@ BaseTreeColumnEntryData::~BaseTreeColumnEntryData()
     __values.clear();
     __imageIDs.clear();
     __parent = nullptr;
-    // The records below go in a loop, each emptied first: a chain may run deeper than the stack.
-    if (children.size() == 0)
-        return;
-    std::vector<BaseTreeColumnEntryData*> doomed(children.begin(), children.end());
-    children.clear();
-    while (!doomed.empty()) {
-        BaseTreeColumnEntryData* r = doomed.back();
-        doomed.pop_back();
-        if (!r)
-            continue;
-        doomed.insert(doomed.end(), r->children.begin(), r->children.end());
-        r->children.clear();
-        delete r;
-    }
+    deleteSubtrees<BaseTreeColumnEntryData>(children);
 }
 
 BaseTreeColumnEntryData* BaseTreeColumnEntryData::parent() const { return __parent; }

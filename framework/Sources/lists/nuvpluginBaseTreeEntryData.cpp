@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "framework/Sources/lists/nuvpluginDeleteSubtrees.h"
+
 namespace nuv {
 namespace plugin {
 
@@ -26,20 +28,7 @@ BaseTreeEntryData::BaseTreeEntryData(BaseTreeEntryData const& other)
 BaseTreeEntryData::~BaseTreeEntryData()
 {
     __parent = nullptr;
-    // The records below go in a loop, each emptied first: a chain may run deeper than the stack.
-    if (children.size() == 0)
-        return;
-    std::vector<BaseTreeEntryData*> doomed(children.begin(), children.end());
-    children.clear();
-    while (!doomed.empty()) {
-        BaseTreeEntryData* r = doomed.back();
-        doomed.pop_back();
-        if (!r)
-            continue;
-        doomed.insert(doomed.end(), r->children.begin(), r->children.end());
-        r->children.clear();
-        delete r;
-    }
+    deleteSubtrees<BaseTreeEntryData>(children);
 }
 
 BaseTreeEntryData* BaseTreeEntryData::parent() const { return __parent; }
