@@ -19,13 +19,7 @@
 #include "platform/host/DocumentViewSuite.h"
 #include "platform/host/FontSuite.h"
 #include "platform/host/SuiteCatalogue.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

@@ -23,13 +23,7 @@
 #include "platform/appkit/NSGraphicsContext.h"
 #include "platform/appkit/NSImage.h"
 #include "platform/appkit/NSWindow.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

@@ -14,15 +14,9 @@
 #include "framework/core/dispatch/Timer.h"
 #include "platform/host/ArtboardSuite.h"
 #include "platform/host/Host.h"
+#include "tests/support/EmptyApplication.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
 
 namespace {
 

@@ -26,13 +26,7 @@
 #include "platform/appkit/NSWindow.h"
 #include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

@@ -13,13 +13,7 @@
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/geometry/Point.h"
 #include "framework/core/lists/ListEntry.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

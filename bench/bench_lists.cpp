@@ -25,13 +25,7 @@
 #include "platform/appkit/NSFont.h"
 #include "platform/appkit/NSString.h"
 #include "platform/host/Host.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

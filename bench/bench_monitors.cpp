@@ -19,15 +19,9 @@
 #include "platform/host/Host.h"
 #include "platform/system/CFRunLoop.h"
 #include "platform/system/HIDSimulator.h"
+#include "tests/support/EmptyApplication.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
 
 namespace {
 

@@ -19,13 +19,7 @@
 #include "framework/suites/SuiteAccess.h"
 #include "platform/host/Host.h"
 #include "platform/host/UIThemeSuite.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

@@ -26,13 +26,7 @@
 #include "framework/Sources/windows/nuvpluginPanel.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "platform/appkit/NSAutoreleasePool.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 namespace {
 

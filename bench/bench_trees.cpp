@@ -18,13 +18,7 @@
 #include "framework/Sources/lists/nuvpluginHierarchicalView.h"
 #include "framework/cocoa/x3b1d7e42CocoaHierarchyOutlineView.h"
 #include "framework/core/lists/HierarchicalView.h"
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
+#include "tests/support/EmptyApplication.h"
 
 // The bytes held through operator new, and the most held since the last reset: the peak memory of
 // one update.

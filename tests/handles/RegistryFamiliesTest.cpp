@@ -31,15 +31,9 @@
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/text/TextEngine.h"
+#include "tests/support/EmptyApplication.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
-
-namespace nuv {
-namespace core {
-bool pluginSetup(Plugin*) { return true; }
-void pluginDestroy(Plugin*) {}
-}  // namespace core
-}  // namespace nuv
 
 namespace {
 
