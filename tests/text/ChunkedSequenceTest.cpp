@@ -128,7 +128,7 @@ TEST(ChunkedSequence, MatchesAVectorThroughSplitsRemovalsAndOrderedInserts)
                 break;
             }
             case 't':
-                EXPECT_EQ(ref, seq.takeAll()) << c.name;
+                expectSame(seq.takeAll(), ref, c.name + " taken");
                 ref.clear();
                 break;
             }

@@ -67,8 +67,7 @@ ATE::ATEErr removeAll(ATE::TextRangesRef ref)
 {
     ATE_ENTER("TextRanges.RemoveAll")
     SET_OR_FAIL(o, ref)
-    for (HeldRange const& r : o->ranges.takeAll())
-        E.release(r.ref, Kind::TextRange);
+    E.releaseHeld(o->ranges.takeAll());
     return ATE::kNoError;
 }
 

@@ -6,6 +6,7 @@
 // so it cannot be the key of an ordered container.
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -99,16 +100,13 @@ public:
         }
     }
 
-    // Every value, in order; the sequence is left empty.
-    std::vector<T> takeAll()
+    // Every value, in order, as a sequence of its own; this one is left empty. Nothing is copied.
+    ChunkedSequence takeAll()
     {
-        std::vector<T> out;
-        out.reserve(_size);
-        for (std::vector<T> const& chunk : _chunks)
-            out.insert(out.end(), chunk.begin(), chunk.end());
-        _chunks.clear();
-        _starts.clear();
-        _size = 0;
+        ChunkedSequence out(_max);
+        out._chunks.swap(_chunks);
+        out._starts.swap(_starts);
+        std::swap(out._size, _size);
         return out;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/host/text/TextEngine.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/host/text/TextDocument.h"
 #include "platform/host/text/TextLayout.h"
@@ -12,6 +13,35 @@ namespace {
 
 std::uintptr_t key(const void* ref) { return reinterpret_cast<std::uintptr_t>(ref); }
 void* handle(std::uintptr_t k) { return reinterpret_cast<void*>(k); }
+
+// A handle value: a base, then the slot's use above its index, in steps of 16 as an aligned
+// address would be. The first entry of a new engine is the base itself.
+constexpr std::uintptr_t kBase = 0x7e0000;
+constexpr int kIndexBits = 32;
+constexpr std::uintptr_t kUseMask = (std::uintptr_t(1) << (64 - kIndexBits - 4)) - 1;
+std::uintptr_t handleOf(std::uintptr_t index, std::uintptr_t use)
+{
+    return kBase + ((((use & kUseMask) << kIndexBits) | index) << 4);
+}
+bool isHandle(std::uintptr_t k) { return k >= kBase && ((k - kBase) & 15) == 0; }
+std::uintptr_t indexOf(std::uintptr_t k) { return ((k - kBase) >> 4) & ((std::uintptr_t(1) << kIndexBits) - 1); }
+
+// The kinds whose entries keep everything in their head.
+bool headOnly(Kind kind) { return kind == Kind::TextRange; }
+
+// Fills a slot for its next entry or empties it, keeping its count of uses. A free slot's rest
+// is always empty, so an entry that is all head is made and freed by its head alone.
+void clearSlot(TextObject& o, TextObject const& with, Kind kind)
+{
+    std::uintptr_t uses = o.uses;
+    if (headOnly(kind)) {
+        assert(with.onlyHead() && o.onlyHead());
+        static_cast<TextObjectHead&>(o) = with;
+    } else {
+        o = with;
+    }
+    o.uses = uses;
+}
 
 // A position after an insertion of length at `at`: what lies after it moves on.
 int shiftInsert(int pos, int at, int length) { return pos > at ? pos + length : pos; }
@@ -30,6 +60,15 @@ bool followsEdits(Kind kind) { return kind == Kind::TextRange || kind == Kind::P
 
 }  // namespace
 
+bool TextObject::onlyHead() const
+{
+    TabStopModel none;
+    return !frame && ranges.empty() && items.empty() && frames.empty() && lineFrames.empty() && position == 0 &&
+           !font && stop.type == none.type && stop.position == none.position && stop.leader.empty() &&
+           stop.decimal == none.decimal && stops.empty() && !layout && run == 0 && !line && glyphRuns.empty() &&
+           glyphIDs.empty() && points.empty() && !payload;
+}
+
 TextEngine& TextEngine::instance()
 {
     static TextEngine engine;
@@ -38,9 +77,13 @@ TextEngine& TextEngine::instance()
 
 void TextEngine::reset()
 {
-    _objects.clear();
-    _slots.clear();
-    _spare.clear();
+    // The slots stay with their counts of uses, so that a handle kept from before finds nothing.
+    _free.clear();
+    for (std::uintptr_t i = 0; i < _slotCount; ++i) {
+        clearSlot(*slot(i), TextObject(), Kind::Count);
+        _free.add(i);
+    }
+    _live = 0;
     _spanned.clear();
     _stable.clear();
     _documents.clear();
@@ -55,28 +98,35 @@ void TextEngine::reset()
 
 void* TextEngine::create(Kind kind, TextObject const& init)
 {
-    std::uintptr_t k;
-    if (_reuse && !_freed.empty()) {
-        k = _freed.back();
+    // A freed handle is taken again only while its slot is still free.
+    std::uintptr_t k = 0, i = 0;
+    while (_reuse && !k && !_freed.empty()) {
+        std::uintptr_t freed = _freed.back();
         _freed.pop_back();
-    } else {
-        k = _nextHandle;
-        _nextHandle += 16;
+        if (_free.contains(indexOf(freed))) {
+            k = freed;
+            i = indexOf(freed);
+            _free.remove(i);
+        }
     }
-    TextObject* slot;
-    if (_spare.empty()) {
-        _slots.emplace_back();
-        slot = &_slots.back();
-    } else {
-        slot = _spare.back();
-        _spare.pop_back();
+    if (!k) {
+        if (!_free.empty()) {
+            i = _free.takeLowest();
+        } else {
+            if (_slotCount % kBlock == 0)
+                _blocks.emplace_back(new TextObject[kBlock]);
+            i = _slotCount++;
+        }
     }
-    _objects[k] = slot;
-    TextObject& o = *slot;
-    o = init;
+    TextObject& o = *slot(i);
+    if (!k)
+        k = handleOf(i, o.uses);
+    clearSlot(o, init, kind);
+    ++o.uses;
     o.kind = kind;
     o.count = 1;
     o.handle = k;
+    ++_live;
     index(o, true);
     return handle(k);
 }
@@ -113,11 +163,15 @@ void TextEngine::moveToStory(const void* ref, int story)
     index(*o, true);
 }
 
-TextObject* TextEngine::object(const void* ref)
+TextObject* TextEngine::entry(std::uintptr_t k) const
 {
-    auto it = _objects.find(key(ref));
-    return it == _objects.end() ? nullptr : it->second;
+    if (!isHandle(k) || indexOf(k) >= _slotCount)
+        return nullptr;
+    TextObject* o = const_cast<TextObject*>(slot(indexOf(k)));
+    return o->handle == k ? o : nullptr;
 }
+
+TextObject* TextEngine::object(const void* ref) { return entry(key(ref)); }
 
 TextObject* TextEngine::object(const void* ref, Kind kind)
 {
@@ -140,101 +194,82 @@ ATE::ATEErr TextEngine::release(const void* ref, Kind kind)
     if (!o)
         return ATE::kBadParameter;
     if (--o->count <= 0)
-        free(key(ref));
+        free(*o);
     return ATE::kNoError;
 }
 
-void TextEngine::free(std::uintptr_t k)
+void TextEngine::free(TextObject& o)
 {
-    auto it = _objects.find(k);
-    if (it == _objects.end())
-        return;
-    // A set holds a count of each of its ranges.
-    TextObject* o = it->second;
-    std::vector<HeldRange> held = o->ranges.takeAll();
+    std::uintptr_t k = o.handle;
+    // A set holds a count of each of its ranges; a line and a runs iterator hold a count of each
+    // of their glyph runs. An entry that is all head holds nothing.
+    ChunkedSequence<HeldRange> held;
     std::vector<void*> runs;
-    runs.swap(o->glyphRuns);
-    for (auto s = _stable.begin(); s != _stable.end(); ++s)
-        if (s->second == k) {
-            _stable.erase(s);
-            break;
-        }
-    index(*o, false);
-    _objects.erase(it);
+    if (!headOnly(o.kind)) {
+        held = o.ranges.takeAll();
+        runs.swap(o.glyphRuns);
+    }
+    if (o.stable)
+        _stable.erase(std::make_pair((int)o.kind, o.entity));
+    index(o, false);
     // What the entry shared (features, layouts) is let go now; its storage waits for the next.
-    *o = TextObject();
-    _spare.push_back(o);
+    clearSlot(o, TextObject(), o.kind);
+    --_live;
+    _free.add(indexOf(k));
     // Kept only for reuse: a long session frees millions of entries.
     if (_reuse)
         _freed.push_back(k);
-    for (HeldRange const& r : held)
-        release(r.ref, Kind::TextRange);
-    // A line and a runs iterator hold a count of each of their glyph runs.
+    releaseHeld(held);
     for (void* r : runs)
         release(r, Kind::GlyphRun);
 }
 
+void TextEngine::releaseHeld(ChunkedSequence<HeldRange> const& held)
+{
+    // A set's ranges lie where they were made, in an order the set does not know: the entries a
+    // few places on are fetched ahead, so that their reads overlap.
+    const int ahead = 8;
+    auto next = held.begin();
+    for (int k = 0; k < ahead && next != held.end(); ++k, ++next)
+        __builtin_prefetch((*next).entry);
+    for (HeldRange const& r : held) {
+        if (next != held.end()) {
+            __builtin_prefetch((*next).entry);
+            ++next;
+        }
+        release(r.ref, Kind::TextRange);
+    }
+}
+
 void* TextEngine::storyRef(int story)
 {
-    std::pair<int, std::uintptr_t> entity((int)Kind::Story, (std::uintptr_t)story);
-    auto it = _stable.find(entity);
-    if (it != _stable.end()) {
-        ++_objects.find(it->second)->second->count;
-        return handle(it->second);
-    }
     TextObject o;
     o.span.story = story;
     StoryModel* s = this->story(story);
     o.document = s ? s->document : 0;
-    void* ref = create(Kind::Story, o);
-    _stable[entity] = key(ref);
-    return ref;
+    return stableRef(Kind::Story, (std::uintptr_t)story, o);
 }
 
 void* TextEngine::storiesRef(int document)
 {
-    std::pair<int, std::uintptr_t> entity((int)Kind::Stories, (std::uintptr_t)document);
-    auto it = _stable.find(entity);
-    if (it != _stable.end()) {
-        ++_objects.find(it->second)->second->count;
-        return handle(it->second);
-    }
     TextObject o;
     o.document = document;
-    void* ref = create(Kind::Stories, o);
-    _stable[entity] = key(ref);
-    return ref;
+    return stableRef(Kind::Stories, (std::uintptr_t)document, o);
 }
 
 void* TextEngine::frameRef(int document, AIArtHandle frame)
 {
-    std::pair<int, std::uintptr_t> entity((int)Kind::TextFrame, key(frame));
-    auto it = _stable.find(entity);
-    if (it != _stable.end()) {
-        ++_objects.find(it->second)->second->count;
-        return handle(it->second);
-    }
     TextObject o;
     o.document = document;
     o.frame = frame;
-    void* ref = create(Kind::TextFrame, o);
-    _stable[entity] = key(ref);
-    return ref;
+    return stableRef(Kind::TextFrame, key(frame), o);
 }
 
 void* TextEngine::resourcesRef(int document)
 {
-    std::pair<int, std::uintptr_t> entity((int)Kind::DocumentTextResources, (std::uintptr_t)document);
-    auto it = _stable.find(entity);
-    if (it != _stable.end()) {
-        ++_objects.find(it->second)->second->count;
-        return handle(it->second);
-    }
     TextObject o;
     o.document = document;
-    void* ref = create(Kind::DocumentTextResources, o);
-    _stable[entity] = key(ref);
-    return ref;
+    return stableRef(Kind::DocumentTextResources, (std::uintptr_t)document, o);
 }
 
 void* TextEngine::stableRef(Kind kind, std::uintptr_t entity, TextObject const& init)
@@ -242,10 +277,13 @@ void* TextEngine::stableRef(Kind kind, std::uintptr_t entity, TextObject const& 
     std::pair<int, std::uintptr_t> id((int)kind, entity);
     auto it = _stable.find(id);
     if (it != _stable.end()) {
-        ++_objects.find(it->second)->second->count;
+        ++entry(it->second)->count;
         return handle(it->second);
     }
     void* ref = create(kind, init);
+    TextObject& o = *object(ref);
+    o.stable = true;
+    o.entity = entity;
     _stable[id] = key(ref);
     return ref;
 }
@@ -358,15 +396,15 @@ bool TextEngine::answersNull(const char* function)
 
 int TextEngine::refCount(const void* ref) const
 {
-    auto it = _objects.find(key(ref));
-    return it == _objects.end() ? 0 : it->second->count;
+    TextObject const* o = entry(key(ref));
+    return o ? o->count : 0;
 }
 
 int TextEngine::liveObjects(Kind kind) const
 {
     int n = 0;
-    for (auto const& entry : _objects)
-        if (entry.second->kind == kind)
+    for (std::uintptr_t i = 0; i < _slotCount; ++i)
+        if (slot(i)->handle != 0 && slot(i)->kind == kind)
             ++n;
     return n;
 }

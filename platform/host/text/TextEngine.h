@@ -11,7 +11,6 @@
 // The driver part (below "Driver") is for tests: host counts, live entries by kind, calls per
 // suite function ("Story.GetSize") and injected faults.
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,6 +21,7 @@
 
 #include "platform/host/CallCounter.h"
 #include "platform/host/text/ChunkedSequence.h"
+#include "platform/host/text/FreeSlots.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/ATETypes.h"
 
@@ -80,7 +80,9 @@ struct HeldRange {
     mutable Span known;
 };
 
-struct TextObject {
+// What every entry has, in one cache line at the start of its slot. A range is all head: making,
+// reading and freeing one touches that line only, not the whole slot.
+struct TextObjectHead {
     Kind kind = Kind::Count;
     int count = 1;
     int document = 0;            // Stories: the document's id
@@ -88,6 +90,18 @@ struct TextObject {
     // changes only through TextEngine::moveToStory, which keeps the engine's index of them.
     Span span;
     std::uintptr_t handle = 0;   // the entry's own handle value while it lives
+    size_t spannedAt = 0;        // TextRange, Paragraph, TextLine: place in the story's index
+    // The engine's own: how many entries the slot has held (kept while the slot is free), and
+    // the entity an entry of one per entity stands for.
+    std::uintptr_t uses = 0;
+    std::uintptr_t entity = 0;
+    bool stable = false;
+};
+
+struct TextObject : TextObjectHead {
+    // Whether nothing past the head is set (a range's entry keeps nothing there).
+    bool onlyHead() const;
+
     AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
     ChunkedSequence<HeldRange> ranges;  // TextRanges: the range entries it holds (one count each), in order
     std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
@@ -104,7 +118,6 @@ struct TextObject {
     std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
     std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
     std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
-    size_t spannedAt = 0;              // TextRange, Paragraph, TextLine: place in the story's index
 };
 
 class TextEngine {
@@ -121,6 +134,8 @@ public:
     TextObject* object(const void* ref);
     ATE::ATEErr addRef(const void* ref, Kind kind);
     ATE::ATEErr release(const void* ref, Kind kind);
+    // Drops a set's count of each of the ranges it held.
+    void releaseHeld(ChunkedSequence<HeldRange> const& held);
     // The one entry of a story, a story set or a frame: the living one with a count more, or a
     // new one.
     void* storyRef(int story);
@@ -158,7 +173,7 @@ public:
     // The host count of a reference; 0 when it is not (or no longer) an entry.
     int refCount(const void* ref) const;
     int liveObjects(Kind kind) const;
-    int liveObjects() const { return (int)_objects.size(); }
+    int liveObjects() const { return _live; }
     int calls(std::string const& function) const;
     int totalCalls() const;
     void clearCalls();
@@ -175,19 +190,27 @@ public:
 
 private:
     TextEngine() {}
-    void free(std::uintptr_t key);
+    void free(TextObject& o);
     void index(TextObject& o, bool add);
 
-    // Hashed: a look-up costs the same however many entries live. The entries are kept in
-    // _slots (they never move) and a freed one is reused, so that listings which make and free
-    // thousands of entries do not go back to the allocator for each.
-    std::unordered_map<std::uintptr_t, TextObject*> _objects;
-    std::deque<TextObject> _slots;
-    std::vector<TextObject*> _spare;
+    // A handle names its slot and the slot's use (how many entries it has held), so a look-up
+    // is the slot itself, whatever the number of entries, and a handle whose entry is gone finds
+    // the slot free or holding another use. Slots never move (blocks of a fixed size); a new
+    // entry takes the lowest free slot, so that listings which make and free thousands of
+    // entries neither go back to the allocator nor scatter their entries over the table.
+    TextObject* slot(std::uintptr_t index) { return &_blocks[index / kBlock][index % kBlock]; }
+    TextObject const* slot(std::uintptr_t index) const { return &_blocks[index / kBlock][index % kBlock]; }
+    TextObject* entry(std::uintptr_t key) const;
+    static constexpr std::uintptr_t kBlock = 256;
+    std::vector<std::unique_ptr<TextObject[]>> _blocks;
+    std::uintptr_t _slotCount = 0;
+    FreeSlots _free;
+    int _live = 0;
     // The range, paragraph and line entries of each story, which its edits move; each knows its
     // place, so that it leaves without a search.
     std::unordered_map<int, std::vector<TextObject*>> _spanned;
-    std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;  // (kind, entity) -> handle
+    // (kind, entity) -> handle; the entry knows its entity, so that it leaves without a search.
+    std::map<std::pair<int, std::uintptr_t>, std::uintptr_t> _stable;
     std::map<int, TextDocument*> _documents;
     std::map<int, StoryModel*> _stories;
     CallCounter _calls;
@@ -198,12 +221,11 @@ private:
     };
     std::map<std::string, Fault> _failures;
     std::set<std::string> _nulls;
-    std::vector<std::uintptr_t> _freed;
+    std::vector<std::uintptr_t> _freed;  // handles freed while reuse was on
     int _overReport = 0;
     bool _reuse = false;
     int _nextDocument = 1;
     int _nextStory = 1;
-    std::uintptr_t _nextHandle = 0x7e0000;
 };
 
 }  // namespace text
