@@ -184,7 +184,7 @@ AIErr fontFromFontKey(AIFontKey font, ATE::FontRef* fontRef)
     if (!font || !fontRef)
         return kSPBadParameterError;
     text::TextObject o;
-    o.font = font;
+    o.more().font = font;
     *fontRef = static_cast<ATE::FontRef>(text::TextEngine::instance().create(text::Kind::Font, o));
     return kNoErr;
 }
@@ -197,7 +197,7 @@ AIErr fontKeyFromFont(ATE::FontRef fontRef, AIFontKey* font)
     text::TextObject* o = text::TextEngine::instance().object(fontRef, text::Kind::Font);
     if (!o || !font)
         return kSPBadParameterError;
-    *font = static_cast<AIFontKey>(o->font);
+    *font = static_cast<AIFontKey>(o->more().font);
     return *font ? kNoErr : nuvFourCC("FNT?");
 }
 

@@ -62,10 +62,10 @@ AIErr tfGetAITextFrame(ATE::TextFrameRef frame, AIArtHandle* textFrame)
         return kSPBadParameterError;
     text::TextObject* o = e.object(frame, text::Kind::TextFrame);
     text::TextDocument* td = o ? e.document(o->document) : nullptr;
-    if (!td || !td->frame(o->frame))
+    if (!td || !td->frame(o->more().frame))
         return nuvFourCC("TXT?");
     (void)d;
-    *textFrame = o->frame;
+    *textFrame = o->more().frame;
     return kNoErr;
 }
 

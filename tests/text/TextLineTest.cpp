@@ -61,7 +61,7 @@ protected:
         std::shared_ptr<host::text::LineLayout> layout(new host::text::LineLayout);
         layout->runs.push_back(run);
         host::text::TextObject o;
-        o.layout = layout;
+        o.more().layout = layout;
         return publicHandle<TextGlyphRun, nuv::plugin::TextGlyphRun>(
             static_cast<ATE::GlyphRunRef>(engine().create(Kind::GlyphRun, o)), Kind::GlyphRun);
     }

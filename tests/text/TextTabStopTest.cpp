@@ -24,7 +24,7 @@ protected:
     // The engine's value of the stop behind a handle.
     host::text::TabStopModel& hostStop(TextTabStop const& stop)
     {
-        return engine().object(nuv::core::__accessImpl(stop)->ref(), Kind::TabStop)->stop;
+        return engine().object(nuv::core::__accessImpl(stop)->ref(), Kind::TabStop)->more().stop;
     }
 
     static TextTabStop stopAt(double position, TextTabStop::TabType type = TextTabStop::LeftTabType)

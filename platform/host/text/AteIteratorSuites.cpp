@@ -14,7 +14,7 @@ template <Kind K, typename R>
 TextObject* current(R ref, ATE::ATEErr& error)
 {
     TextObject* o = TextEngine::instance().object(ref, K);
-    error = !o ? ATE::kBadParameter : o->position >= iteratorLength(*o) ? ATE::kOutOfRange : ATE::kNoError;
+    error = !o ? ATE::kBadParameter : o->more().position >= iteratorLength(*o) ? ATE::kOutOfRange : ATE::kNoError;
     return error ? nullptr : o;
 }
 
@@ -27,7 +27,7 @@ ATE::ATEErr rangeItem(R ref, ATE::TextRangeRef* out)
     TextObject* o = current<K>(ref, error);
     if (!o)
         return error;
-    *out = as<ATE::TextRangeRef>(E.newRange(o->items[o->position]));
+    *out = as<ATE::TextRangeRef>(E.newRange(o->more().items[o->more().position]));
     return ATE::kNoError;
 }
 
@@ -39,7 +39,7 @@ ATE::ATEErr paragraphItem(ATE::ParagraphsIteratorRef ref, ATE::ParagraphRef* out
     if (!o)
         return error;
     TextObject p;
-    p.span = o->items[o->position];
+    p.span = o->more().items[o->more().position];
     *out = as<ATE::ParagraphRef>(E.create(Kind::Paragraph, p));
     return ATE::kNoError;
 }
@@ -51,7 +51,7 @@ ATE::ATEErr frameItem(ATE::TextFramesIteratorRef ref, ATE::TextFrameRef* out)
     TextObject* o = current<Kind::TextFramesIterator>(ref, error);
     if (!o)
         return error;
-    *out = as<ATE::TextFrameRef>(E.frameRef(o->document, o->frames[o->position]));
+    *out = as<ATE::TextFrameRef>(E.frameRef(o->document, o->more().frames[o->more().position]));
     return ATE::kNoError;
 }
 
@@ -64,11 +64,11 @@ ATE::ATEErr lineItem(ATE::TextLinesIteratorRef ref, ATE::TextLineRef* out)
         return error;
     TextObject l;
     l.document = o->document;
-    l.span = o->items[o->position];
-    l.frame = o->lineFrames[o->position];
+    l.span = o->more().items[o->more().position];
+    l.more().frame = o->more().lineFrames[o->more().position];
     // The iterator lists one frame's lines: its position is the line's place in the frame.
     if (TextDocument* d = E.document(o->document))
-        l.layout = layoutLine(*d, l.frame, l.span, (int)o->position);
+        l.more().layout = layoutLine(*d, l.more().frame, l.span, (int)o->more().position);
     *out = as<ATE::TextLineRef>(E.create(Kind::TextLine, l));
     return ATE::kNoError;
 }

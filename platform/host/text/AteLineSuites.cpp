@@ -16,7 +16,7 @@ namespace {
 
 ComposedRun const* runOf(TextObject const* o)
 {
-    return o && o->layout && o->run < o->layout->runs.size() ? &o->layout->runs[o->run] : nullptr;
+    return o && o->more().layout && o->more().run < o->more().layout->runs.size() ? &o->more().layout->runs[o->more().run] : nullptr;
 }
 
 #define RUN_OR_FAIL(run, o, ref)                        \
@@ -32,8 +32,8 @@ ATE::ATEErr getBaselines(ATE::TextLineRef ref, ATE::ArrayLineRef* out)
     if (!o)
         return ATE::kBadParameter;
     TextObject a;
-    if (o->layout)
-        a.points = o->layout->baselines;
+    if (o->more().layout)
+        a.more().points = o->more().layout->baselines;
     *out = as<ATE::ArrayLineRef>(E.create(Kind::ArrayLine, a));
     return ATE::kNoError;
 }
@@ -44,21 +44,21 @@ ATE::ATEErr getGlyphRunsIterator(ATE::TextLineRef ref, ATE::GlyphRunsIteratorRef
     TextObject* o = E.object(ref, Kind::TextLine);
     if (!o)
         return ATE::kBadParameter;
-    if (o->glyphRuns.empty() && o->layout) {
-        std::shared_ptr<const LineLayout> layout = o->layout;
+    if (o->more().glyphRuns.empty() && o->more().layout) {
+        std::shared_ptr<const LineLayout> layout = o->more().layout;
         std::vector<void*> runs;
         for (size_t i = 0; i < layout->runs.size(); ++i) {
             TextObject r;
-            r.layout = layout;
-            r.run = i;
-            r.line = ref;
+            r.more().layout = layout;
+            r.more().run = i;
+            r.more().line = ref;
             runs.push_back(E.create(Kind::GlyphRun, r));
         }
-        o->glyphRuns = runs;
+        o->more().glyphRuns = runs;
     }
     TextObject it;
-    it.glyphRuns = o->glyphRuns;
-    for (void* r : it.glyphRuns)
+    it.more().glyphRuns = o->more().glyphRuns;
+    for (void* r : it.more().glyphRuns)
         E.addRef(r, Kind::GlyphRun);
     *out = as<ATE::GlyphRunsIteratorRef>(E.create(Kind::GlyphRunsIterator, it));
     return ATE::kNoError;
@@ -70,9 +70,9 @@ ATE::ATEErr runsItem(ATE::GlyphRunsIteratorRef ref, ATE::GlyphRunRef* out)
     TextObject* o = E.object(ref, Kind::GlyphRunsIterator);
     if (!o)
         return ATE::kBadParameter;
-    if (o->position >= o->glyphRuns.size())
+    if (o->more().position >= o->more().glyphRuns.size())
         return ATE::kOutOfRange;
-    void* run = o->glyphRuns[o->position];
+    void* run = o->more().glyphRuns[o->more().position];
     if (ATE::ATEErr e = E.addRef(run, Kind::GlyphRun))
         return e;
     *out = as<ATE::GlyphRunRef>(run);
@@ -135,7 +135,7 @@ ATE::ATEErr getGlyphIDs(ATE::GlyphRunRef ref, ATE::ArrayGlyphIDRef* out)
     ATE_ENTER_OUT("GlyphRun.GetGlyphIDs", out)
     RUN_OR_FAIL(run, o, ref)
     TextObject a;
-    a.glyphIDs = run->glyphIDs;
+    a.more().glyphIDs = run->glyphIDs;
     *out = as<ATE::ArrayGlyphIDRef>(E.create(Kind::ArrayGlyphID, a));
     return ATE::kNoError;
 }
@@ -145,7 +145,7 @@ ATE::ATEErr getOrigins(ATE::GlyphRunRef ref, ATE::ArrayRealPointRef* out)
     ATE_ENTER_OUT("GlyphRun.GetOrigins", out)
     RUN_OR_FAIL(run, o, ref)
     TextObject a;
-    a.points = run->origins;
+    a.more().points = run->origins;
     *out = as<ATE::ArrayRealPointRef>(E.create(Kind::ArrayRealPoint, a));
     return ATE::kNoError;
 }
@@ -156,7 +156,7 @@ ATE::ATEErr getFlattenedFont(ATE::GlyphRunRef ref, ATE::FontRef* out)
     RUN_OR_FAIL(run, o, ref)
     if (run->font) {
         TextObject f;
-        f.font = run->font;
+        f.more().font = run->font;
         *out = as<ATE::FontRef>(E.create(Kind::Font, f));
     }
     return ATE::kNoError;
@@ -175,17 +175,17 @@ ATE::ATEErr getTextLine(ATE::GlyphRunRef ref, ATE::TextLineRef* out)
 {
     ATE_ENTER_OUT("GlyphRun.GetTextLine", out)
     RUN_OR_FAIL(run, o, ref)
-    TextObject* line = E.object(o->line, Kind::TextLine);
-    if (line && line->layout == o->layout) {
-        E.addRef(o->line, Kind::TextLine);
-        *out = as<ATE::TextLineRef>(o->line);
+    TextObject* line = E.object(o->more().line, Kind::TextLine);
+    if (line && line->more().layout == o->more().layout) {
+        E.addRef(o->more().line, Kind::TextLine);
+        *out = as<ATE::TextLineRef>(o->more().line);
         return ATE::kNoError;
     }
     TextObject l;
-    l.document = o->layout->document;
-    l.span = o->layout->span;
-    l.frame = o->layout->frame;
-    l.layout = o->layout;
+    l.document = o->more().layout->document;
+    l.span = o->more().layout->span;
+    l.more().frame = o->more().layout->frame;
+    l.more().layout = o->more().layout;
     *out = as<ATE::TextLineRef>(E.create(Kind::TextLine, l));
     return ATE::kNoError;
 }
@@ -204,7 +204,7 @@ ATE::ATEErr arraySize(R ref, ASInt32* size)
     TextObject* o = E.object(ref, K);
     if (!o || !size)
         return ATE::kBadParameter;
-    size_t n = K == Kind::ArrayGlyphID ? o->glyphIDs.size() : K == Kind::ArrayLine ? o->points.size() / 2 : o->points.size();
+    size_t n = K == Kind::ArrayGlyphID ? o->more().glyphIDs.size() : K == Kind::ArrayLine ? o->more().points.size() / 2 : o->more().points.size();
     *size = (ASInt32)n;
     return ATE::kNoError;
 }
@@ -215,9 +215,9 @@ ATE::ATEErr glyphIDItem(ATE::ArrayGlyphIDRef ref, ASInt32 index, ASInt32* id)
     TextObject* o = E.object(ref, Kind::ArrayGlyphID);
     if (!o || !id)
         return ATE::kBadParameter;
-    if (index < 0 || index >= (ASInt32)o->glyphIDs.size())
+    if (index < 0 || index >= (ASInt32)o->more().glyphIDs.size())
         return ATE::kOutOfRange;
-    *id = o->glyphIDs[(size_t)index];
+    *id = o->more().glyphIDs[(size_t)index];
     return ATE::kNoError;
 }
 
@@ -227,9 +227,9 @@ ATE::ATEErr pointItem(ATE::ArrayRealPointRef ref, ASInt32 index, ASRealPoint* po
     TextObject* o = E.object(ref, Kind::ArrayRealPoint);
     if (!o || !point)
         return ATE::kBadParameter;
-    if (index < 0 || index >= (ASInt32)o->points.size())
+    if (index < 0 || index >= (ASInt32)o->more().points.size())
         return ATE::kOutOfRange;
-    *point = o->points[(size_t)index];
+    *point = o->more().points[(size_t)index];
     return ATE::kNoError;
 }
 
@@ -239,10 +239,10 @@ ATE::ATEErr lineItem(ATE::ArrayLineRef ref, ASInt32 index, ASRealPoint* start, A
     TextObject* o = E.object(ref, Kind::ArrayLine);
     if (!o || !start || !end)
         return ATE::kBadParameter;
-    if (index < 0 || index >= (ASInt32)(o->points.size() / 2))
+    if (index < 0 || index >= (ASInt32)(o->more().points.size() / 2))
         return ATE::kOutOfRange;
-    *start = o->points[2 * (size_t)index];
-    *end = o->points[2 * (size_t)index + 1];
+    *start = o->more().points[2 * (size_t)index];
+    *end = o->more().points[2 * (size_t)index + 1];
     return ATE::kNoError;
 }
 

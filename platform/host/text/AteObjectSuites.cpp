@@ -49,8 +49,8 @@ ATE::ATEErr lineFrame(ATE::TextLineRef ref, ATE::TextFrameRef* out)
     TextDocument* d = o ? E.document(o->document) : nullptr;
     if (!d)
         return ATE::kBadParameter;
-    if (d->frame(o->frame))
-        *out = as<ATE::TextFrameRef>(E.frameRef(o->document, o->frame));
+    if (d->frame(o->more().frame))
+        *out = as<ATE::TextFrameRef>(E.frameRef(o->document, o->more().frame));
     return ATE::kNoError;
 }
 

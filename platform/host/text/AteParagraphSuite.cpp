@@ -103,9 +103,9 @@ ATE::ATEErr trailing(ATE::WordsIteratorRef ref, ASInt32* count, const char* func
     TextObject* o = E.object(ref, Kind::WordsIterator);
     if (!o || !count)
         return ATE::kBadParameter;
-    if (o->position >= o->items.size())
+    if (o->more().position >= o->more().items.size())
         return ATE::kOutOfRange;
-    Span const& word = o->items[o->position];
+    Span const& word = o->more().items[o->more().position];
     StoryModel* s = storyOf(word);
     if (!s || !validSpan(word))
         return ATE::kBadParameter;

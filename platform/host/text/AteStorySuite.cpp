@@ -130,7 +130,7 @@ ATE::ATEErr getTextFramesIterator(ATE::StoryRef ref, ATE::TextFramesIteratorRef*
         return ATE::kBadParameter;
     TextObject o;
     o.document = d->id();
-    o.frames = d->framesOf(s->id);
+    o.more().frames = d->framesOf(s->id);
     *it = as<ATE::TextFramesIteratorRef>(E.create(Kind::TextFramesIterator, o));
     return ATE::kNoError;
 }

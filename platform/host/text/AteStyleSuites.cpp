@@ -58,9 +58,9 @@ void* styleRef(int document, bool character, int id)
 {
     TextObject init;
     init.document = document;
-    init.payload = std::make_shared<Payload>();
-    init.payload->document = document;
-    init.payload->style = id;
+    init.more().payload = std::make_shared<Payload>();
+    init.more().payload->document = document;
+    init.more().payload->style = id;
     return TextEngine::instance().stableRef(styleKind(character), entity(document, id), init);
 }
 
@@ -196,8 +196,8 @@ ATE::ATEErr getFeatures(R ref, F* features)
     if (!s)
         return ATE::kBadParameter;
     TextObject init;
-    init.payload = std::make_shared<Payload>();
-    init.payload->attrs = s->features;
+    init.more().payload = std::make_shared<Payload>();
+    init.more().payload->attrs = s->features;
     *features = static_cast<F>(E.stableRef(featuresKind(C), entity(p->document, s->id), init));
     return ATE::kNoError;
 }
@@ -303,10 +303,10 @@ ATE::ATEErr newIterator(S styles, ATE::Direction direction, I* out)
         return ATE::kBadParameter;
     TextObject init;
     init.document = d->id();
-    init.payload = std::make_shared<Payload>();
-    init.payload->document = d->id();
-    init.payload->ids = visible(*d, C);
-    init.payload->position = direction == ATE::kBackward ? (int)init.payload->ids.size() - 1 : 0;
+    init.more().payload = std::make_shared<Payload>();
+    init.more().payload->document = d->id();
+    init.more().payload->ids = visible(*d, C);
+    init.more().payload->position = direction == ATE::kBackward ? (int)init.more().payload->ids.size() - 1 : 0;
     *out = static_cast<I>(E.create(iteratorKind(C), init));
     return ATE::kNoError;
 }

@@ -25,13 +25,13 @@ size_t iteratorLength(TextObject const& o)
 {
     switch (o.kind) {
     case Kind::TextFramesIterator:
-        return o.frames.size();
+        return o.more().frames.size();
     case Kind::GlyphRunsIterator:
-        return o.glyphRuns.size();
+        return o.more().glyphRuns.size();
     case Kind::TabStopsIterator:
-        return o.stops.size();
+        return o.more().stops.size();
     default:
-        return o.items.size();
+        return o.more().items.size();
     }
 }
 
@@ -87,7 +87,7 @@ void* newRangeSet(std::vector<Span> const& spans)
     void* set = e.create(Kind::TextRanges, TextObject());
     TextObject* o = e.object(set);
     for (Span const& s : sorted)
-        o->ranges.push_back(heldRange(s));
+        o->more().ranges.push_back(heldRange(s));
     return set;
 }
 
@@ -106,7 +106,7 @@ void addInOrder(TextObject& set, Span const& span)
     // Ranges added in document order go to the end without a search. Otherwise the place found
     // by the known spans stands when the ranges on either side of it agree as they are now;
     // when they do not, the search is made again over the entries themselves.
-    ChunkedSequence<HeldRange>& ranges = set.ranges;
+    ChunkedSequence<HeldRange>& ranges = set.more().ranges;
     size_t n = ranges.size(), at = n;
     if (n > 0 && afterNow(span, ranges.back())) {
         at = ranges.upperBound(span, afterKnown);
@@ -120,7 +120,7 @@ std::vector<Span> spansOf(TextObject const& set)
 {
     std::vector<Span> out;
     TextEngine& e = TextEngine::instance();
-    for (HeldRange const& r : set.ranges)
+    for (HeldRange const& r : set.more().ranges)
         if (TextObject* o = e.object(r.ref, Kind::TextRange))
             if (validSpan(o->span))
                 out.push_back(o->span);
@@ -130,7 +130,7 @@ std::vector<Span> spansOf(TextObject const& set)
 void* newSpanIterator(Kind kind, std::vector<Span> const& items)
 {
     TextObject o;
-    o.items = items;
+    o.more().items = items;
     return TextEngine::instance().create(kind, o);
 }
 

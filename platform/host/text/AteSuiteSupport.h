@@ -82,7 +82,7 @@ ATE::ATEErr iteratorIsNotDone(R ref, ATE::ATEBool8* notDone)
     TextObject* o = e.object(ref, K);
     if (!o || !notDone)
         return ATE::kBadParameter;
-    *notDone = o->position < iteratorLength(*o);
+    *notDone = o->more().position < iteratorLength(*o);
     return ATE::kNoError;
 }
 
@@ -95,8 +95,8 @@ ATE::ATEErr iteratorNext(R ref)
     TextObject* o = e.object(ref, K);
     if (!o)
         return ATE::kBadParameter;
-    if (o->position < iteratorLength(*o))
-        ++o->position;
+    if (o->more().position < iteratorLength(*o))
+        ++o->more().position;
     return ATE::kNoError;
 }
 

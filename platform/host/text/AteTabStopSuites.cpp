@@ -27,7 +27,7 @@ namespace {
 void* newStop(TabStopModel const& value)
 {
     TextObject o;
-    o.stop = value;
+    o.more().stop = value;
     return TextEngine::instance().create(Kind::TabStop, o);
 }
 
@@ -37,7 +37,7 @@ ATE::ATEErr getTabType(ATE::TabStopRef ref, ATE::TabType* type)
     STOP_OR_FAIL(o, ref)
     if (!type)
         return ATE::kBadParameter;
-    *type = o->stop.type;
+    *type = o->more().stop.type;
     return ATE::kNoError;
 }
 
@@ -47,7 +47,7 @@ ATE::ATEErr setTabType(ATE::TabStopRef ref, ATE::TabType type)
     STOP_OR_FAIL(o, ref)
     if (type < ATE::kLeftTabType || type > ATE::kDecimalTabType)
         return ATE::kBadParameter;
-    o->stop.type = type;
+    o->more().stop.type = type;
     return ATE::kNoError;
 }
 
@@ -57,7 +57,7 @@ ATE::ATEErr getPosition(ATE::TabStopRef ref, ASReal* position)
     STOP_OR_FAIL(o, ref)
     if (!position)
         return ATE::kBadParameter;
-    *position = o->stop.position;
+    *position = o->more().stop.position;
     return ATE::kNoError;
 }
 
@@ -65,7 +65,7 @@ ATE::ATEErr setPosition(ATE::TabStopRef ref, ASReal position)
 {
     ATE_ENTER("TabStop.SetPosition")
     STOP_OR_FAIL(o, ref)
-    o->stop.position = position;
+    o->more().stop.position = position;
     return ATE::kNoError;
 }
 
@@ -75,7 +75,7 @@ ATE::ATEErr hasLeader(ATE::TabStopRef ref, ATE::ATEBool8* has)
     STOP_OR_FAIL(o, ref)
     if (!has)
         return ATE::kBadParameter;
-    *has = !o->stop.leader.empty();
+    *has = !o->more().stop.leader.empty();
     return ATE::kNoError;
 }
 
@@ -85,8 +85,8 @@ ATE::ATEErr getLeader(ATE::TabStopRef ref, ASUnicode* leader, ASInt32 maxLength)
     STOP_OR_FAIL(o, ref)
     if (maxLength < 0 || (!leader && maxLength > 0))
         return ATE::kBadParameter;
-    size_t n = std::min((size_t)maxLength, o->stop.leader.size());
-    std::copy(o->stop.leader.begin(), o->stop.leader.begin() + (long)n, leader);
+    size_t n = std::min((size_t)maxLength, o->more().stop.leader.size());
+    std::copy(o->more().stop.leader.begin(), o->more().stop.leader.begin() + (long)n, leader);
     if (n < (size_t)maxLength)
         leader[n] = 0;
     return ATE::kNoError;
@@ -98,7 +98,7 @@ ATE::ATEErr setLeader(ATE::TabStopRef ref, ASUnicode* leader)
     STOP_OR_FAIL(o, ref)
     if (!leader)
         return ATE::kBadParameter;
-    o->stop.leader = Units(leader);
+    o->more().stop.leader = Units(leader);
     return ATE::kNoError;
 }
 
@@ -108,7 +108,7 @@ ATE::ATEErr getDecimalCharacter(ATE::TabStopRef ref, ASUnicode* character)
     STOP_OR_FAIL(o, ref)
     if (!character)
         return ATE::kBadParameter;
-    *character = o->stop.decimal;
+    *character = o->more().stop.decimal;
     return ATE::kNoError;
 }
 
@@ -116,7 +116,7 @@ ATE::ATEErr setDecimalCharacter(ATE::TabStopRef ref, ASUnicode character)
 {
     ATE_ENTER("TabStop.SetDecimalCharacter")
     STOP_OR_FAIL(o, ref)
-    o->stop.decimal = character;
+    o->more().stop.decimal = character;
     return ATE::kNoError;
 }
 
@@ -126,7 +126,7 @@ ATE::ATEErr stopsSize(ATE::TabStopsRef ref, ASInt32* size)
     SET_OR_FAIL(o, ref)
     if (!size)
         return ATE::kBadParameter;
-    *size = (ASInt32)o->stops.size();
+    *size = (ASInt32)o->more().stops.size();
     return ATE::kNoError;
 }
 
@@ -134,9 +134,9 @@ ATE::ATEErr stopsItem(ATE::TabStopsRef ref, ASInt32 index, ATE::TabStopRef* stop
 {
     ATE_ENTER_OUT("TabStops.Item", stop)
     SET_OR_FAIL(o, ref)
-    if (index < 0 || index >= (ASInt32)o->stops.size())
+    if (index < 0 || index >= (ASInt32)o->more().stops.size())
         return ATE::kOutOfRange;
-    *stop = as<ATE::TabStopRef>(newStop(o->stops[(size_t)index]));
+    *stop = as<ATE::TabStopRef>(newStop(o->more().stops[(size_t)index]));
     return ATE::kNoError;
 }
 
@@ -147,13 +147,13 @@ ATE::ATEErr replaceOrAdd(ATE::TabStopsRef ref, ATE::TabStopRef stop)
     TextObject* s = E.object(stop, Kind::TabStop);
     if (!s)
         return ATE::kBadParameter;
-    std::vector<TabStopModel>& stops = o->stops;
+    std::vector<TabStopModel>& stops = o->more().stops;
     auto at = std::find_if(stops.begin(), stops.end(),
-                           [&](TabStopModel const& m) { return m.position >= s->stop.position; });
-    if (at != stops.end() && at->position == s->stop.position)
-        *at = s->stop;
+                           [&](TabStopModel const& m) { return m.position >= s->more().stop.position; });
+    if (at != stops.end() && at->position == s->more().stop.position)
+        *at = s->more().stop;
     else
-        stops.insert(at, s->stop);
+        stops.insert(at, s->more().stop);
     return ATE::kNoError;
 }
 
@@ -161,9 +161,9 @@ ATE::ATEErr removeStop(ATE::TabStopsRef ref, ASInt32 index)
 {
     ATE_ENTER("TabStops.Remove")
     SET_OR_FAIL(o, ref)
-    if (index < 0 || index >= (ASInt32)o->stops.size())
+    if (index < 0 || index >= (ASInt32)o->more().stops.size())
         return ATE::kOutOfRange;
-    o->stops.erase(o->stops.begin() + index);
+    o->more().stops.erase(o->more().stops.begin() + index);
     return ATE::kNoError;
 }
 
@@ -171,7 +171,7 @@ ATE::ATEErr removeAll(ATE::TabStopsRef ref)
 {
     ATE_ENTER("TabStops.RemoveAll")
     SET_OR_FAIL(o, ref)
-    o->stops.clear();
+    o->more().stops.clear();
     return ATE::kNoError;
 }
 
@@ -182,9 +182,9 @@ ATE::ATEErr iteratorInitialize(ATE::TabStopsRef stops, ATE::Direction direction,
     if (direction != ATE::kForward && direction != ATE::kBackward)
         return ATE::kBadParameter;
     TextObject it;
-    it.stops = set->stops;
+    it.more().stops = set->more().stops;
     if (direction == ATE::kBackward)
-        std::reverse(it.stops.begin(), it.stops.end());
+        std::reverse(it.more().stops.begin(), it.more().stops.end());
     *out = as<ATE::TabStopsIteratorRef>(E.create(Kind::TabStopsIterator, it));
     return ATE::kNoError;
 }
@@ -195,9 +195,9 @@ ATE::ATEErr iteratorItem(ATE::TabStopsIteratorRef ref, ATE::TabStopRef* stop)
     TextObject* o = E.object(ref, Kind::TabStopsIterator);
     if (!o)
         return ATE::kBadParameter;
-    if (o->position >= o->stops.size())
+    if (o->more().position >= o->more().stops.size())
         return ATE::kOutOfRange;
-    *stop = as<ATE::TabStopRef>(newStop(o->stops[o->position]));
+    *stop = as<ATE::TabStopRef>(newStop(o->more().stops[o->more().position]));
     return ATE::kNoError;
 }
 

@@ -22,8 +22,8 @@ Frame frameOf(ATE::TextFrameRef ref)
     TextEngine& e = TextEngine::instance();
     TextObject* o = e.object(ref, Kind::TextFrame);
     f.document = o ? e.document(o->document) : nullptr;
-    f.model = f.document ? f.document->frame(o->frame) : nullptr;
-    f.art = o ? o->frame : nullptr;
+    f.model = f.document ? f.document->frame(o->more().frame) : nullptr;
+    f.art = o ? o->more().frame : nullptr;
     return f;
 }
 
@@ -56,8 +56,8 @@ ATE::ATEErr getTextLinesIterator(ATE::TextFrameRef ref, ATE::TextLinesIteratorRe
     o.document = f.document->id();
     for (ComposedLine const& l : compose(*f.document, f.model->story))
         if (l.frame == f.art) {
-            o.items.push_back(l.span);
-            o.lineFrames.push_back(l.frame);
+            o.more().items.push_back(l.span);
+            o.more().lineFrames.push_back(l.frame);
         }
     *it = as<ATE::TextLinesIteratorRef>(E.create(Kind::TextLinesIterator, o));
     return ATE::kNoError;

@@ -166,7 +166,7 @@ ATE::ATEErr getTextFramesIterator(ATE::TextRangeRef ref, ATE::TextFramesIterator
     RANGE_OR_FAIL(o, ref)
     TextObject i;
     i.document = o->document;
-    i.frames = framesOf({o->span});
+    i.more().frames = framesOf({o->span});
     *it = as<ATE::TextFramesIteratorRef>(E.create(Kind::TextFramesIterator, i));
     return ATE::kNoError;
 }

@@ -24,7 +24,7 @@ ATE::ATEErr getSize(ATE::TextRangesRef ref, ASInt32* size)
     SET_OR_FAIL(o, ref)
     if (!size)
         return ATE::kBadParameter;
-    *size = (ASInt32)o->ranges.size();
+    *size = (ASInt32)o->more().ranges.size();
     return ATE::kNoError;
 }
 
@@ -43,9 +43,9 @@ ATE::ATEErr item(ATE::TextRangesRef ref, ASInt32 index, ATE::TextRangeRef* range
 {
     ATE_ENTER_OUT("TextRanges.Item", range)
     SET_OR_FAIL(o, ref)
-    if (index < 0 || index >= (ASInt32)o->ranges.size())
+    if (index < 0 || index >= (ASInt32)o->more().ranges.size())
         return ATE::kOutOfRange;
-    void* r = o->ranges[(size_t)index].ref;
+    void* r = o->more().ranges[(size_t)index].ref;
     E.addRef(r, Kind::TextRange);
     *range = as<ATE::TextRangeRef>(r);
     return ATE::kNoError;
@@ -55,10 +55,10 @@ ATE::ATEErr remove(ATE::TextRangesRef ref, ASInt32 index)
 {
     ATE_ENTER("TextRanges.Remove")
     SET_OR_FAIL(o, ref)
-    if (index < 0 || index >= (ASInt32)o->ranges.size())
+    if (index < 0 || index >= (ASInt32)o->more().ranges.size())
         return ATE::kOutOfRange;
-    void* r = o->ranges[(size_t)index].ref;
-    o->ranges.erase((size_t)index);
+    void* r = o->more().ranges[(size_t)index].ref;
+    o->more().ranges.erase((size_t)index);
     E.release(r, Kind::TextRange);
     return ATE::kNoError;
 }
@@ -67,7 +67,7 @@ ATE::ATEErr removeAll(ATE::TextRangesRef ref)
 {
     ATE_ENTER("TextRanges.RemoveAll")
     SET_OR_FAIL(o, ref)
-    E.releaseHeld(o->ranges.takeAll());
+    E.releaseHeld(o->more().ranges.takeAll());
     return ATE::kNoError;
 }
 

@@ -35,12 +35,11 @@ public:
     size_t upperBound(K const& key, After after) const
     {
         auto chunkAfter = [&after](K const& k, std::vector<T> const& chunk) { return after(k, chunk.front()); };
-        auto c = std::upper_bound(_chunks.begin(), _chunks.end(), key, chunkAfter);
-        if (c == _chunks.begin())
+        size_t c = upper(_chunks.data(), _chunks.size(), key, chunkAfter);
+        if (c == 0)
             return 0;
-        --c;
-        size_t in = (size_t)(std::upper_bound(c->begin(), c->end(), key, after) - c->begin());
-        return _starts[(size_t)(c - _chunks.begin())] + in;
+        std::vector<T> const& chunk = _chunks[c - 1];
+        return _starts[c - 1] + upper(chunk.data(), chunk.size(), key, after);
     }
 
     void push_back(T const& value)
@@ -135,6 +134,22 @@ public:
     const_iterator end() const { return const_iterator(&_chunks, _chunks.size()); }
 
 private:
+    // std::upper_bound over n values, halving without a branch on the comparison, which is
+    // as likely one way as the other when the keys come in no order.
+    template <typename V, typename K, typename After>
+    static size_t upper(V const* first, size_t n, K const& key, After after)
+    {
+        if (n == 0)
+            return 0;
+        V const* base = first;
+        while (n > 1) {
+            size_t half = n / 2;
+            base = after(key, base[half]) ? base : base + half;
+            n -= half;
+        }
+        return (size_t)(base - first) + (after(key, *base) ? 0 : 1);
+    }
+
     // The chunk holding index i < size().
     size_t chunkOf(size_t i) const
     {

@@ -90,9 +90,9 @@ AttrValue paraDefault(int attr)
 
 Payload& payloadOf(TextObject& o)
 {
-    if (!o.payload)
-        o.payload = std::make_shared<Payload>();
-    return *o.payload;
+    if (!o.more().payload)
+        o.more().payload = std::make_shared<Payload>();
+    return *o.more().payload;
 }
 
 namespace {
@@ -329,7 +329,7 @@ ATE::ATEErr getObject(const char* fn, Kind kind, int attr, const void* ref, ATE:
     void* made = nullptr;
     if (kind == Kind::CharFeatures && attr == CharAttr::kFont) {
         TextObject f;
-        f.font = v->fontKey;
+        f.more().font = v->fontKey;
         made = E.create(Kind::Font, f);
     } else if (kind == Kind::CharFeatures && attr == CharAttr::kLineDashArray) {
         ArrayContent c;
@@ -345,7 +345,7 @@ ATE::ATEErr getObject(const char* fn, Kind kind, int attr, const void* ref, ATE:
         made = newFeatures(Kind::CharFeatures, copyAttrs(v->nested ? *v->nested : Attributes()));
     } else {
         TextObject stops;
-        stops.stops = v->tabs;
+        stops.more().stops = v->tabs;
         made = E.create(Kind::TabStops, stops);
     }
     *out = static_cast<R>(made);
@@ -364,7 +364,7 @@ ATE::ATEErr setObject(const char* fn, Kind kind, int attr, const void* ref, R va
     if (!o)
         return ATE::kBadParameter;
     if (o->kind == Kind::Font)
-        v.fontKey = o->font;
+        v.fontKey = o->more().font;
     else if (o->kind == Kind::ApplicationPaint)
         v.color = payloadOf(*o).color;
     else if (o->kind == Kind::Array)
@@ -373,7 +373,7 @@ ATE::ATEErr setObject(const char* fn, Kind kind, int attr, const void* ref, R va
     else if (o->kind == Kind::CharFeatures)
         v.nested = copyAttrs(*attrsOf(value, Kind::CharFeatures));
     else if (o->kind == Kind::TabStops)
-        v.tabs = o->stops;
+        v.tabs = o->more().stops;
     else
         return ATE::kBadParameter;
     a->values[attr] = v;
@@ -475,7 +475,7 @@ ATE::ATEErr arrayObject(const char* fn, const void* ref, ASInt32 index, R* item)
     void* made = nullptr;
     if (std::is_same<R, ATE::FontRef>::value) {
         TextObject f;
-        f.font = el->fontKey;
+        f.more().font = el->fontKey;
         made = E.create(Kind::Font, f);
     } else if (std::is_same<R, ATE::ApplicationPaintRef>::value) {
         made = newPaint(el->color, el->refused);

@@ -30,7 +30,7 @@ std::uintptr_t indexOf(std::uintptr_t k) { return ((k - kBase) >> 4) & ((std::ui
 bool headOnly(Kind kind) { return kind == Kind::TextRange; }
 
 // Fills a slot for its next entry or empties it, keeping its count of uses. A free slot's rest
-// is always empty, so an entry that is all head is made and freed by its head alone.
+// is always empty, so an entry that is all head is made and freed without reading it.
 void clearSlot(TextObject& o, TextObject const& with, Kind kind)
 {
     std::uintptr_t uses = o.uses;
@@ -60,13 +60,36 @@ bool followsEdits(Kind kind) { return kind == Kind::TextRange || kind == Kind::P
 
 }  // namespace
 
-bool TextObject::onlyHead() const
+bool TextObjectRest::empty() const
 {
     TabStopModel none;
     return !frame && ranges.empty() && items.empty() && frames.empty() && lineFrames.empty() && position == 0 &&
            !font && stop.type == none.type && stop.position == none.position && stop.leader.empty() &&
            stop.decimal == none.decimal && stops.empty() && !layout && run == 0 && !line && glyphRuns.empty() &&
            glyphIDs.empty() && points.empty() && !payload;
+}
+
+TextObject& TextObject::operator=(TextObject const& o)
+{
+    static_cast<TextObjectHead&>(*this) = o;
+    if (o._rest)
+        more() = *o._rest;
+    else if (_rest)
+        *_rest = TextObjectRest();
+    return *this;
+}
+
+TextObjectRest& TextObject::more()
+{
+    if (!_rest)
+        _rest.reset(new TextObjectRest);
+    return *_rest;
+}
+
+TextObjectRest const& TextObject::more() const
+{
+    static const TextObjectRest none;
+    return _rest ? *_rest : none;
 }
 
 TextEngine& TextEngine::instance()
@@ -205,9 +228,9 @@ void TextEngine::free(TextObject& o)
     // of their glyph runs. An entry that is all head holds nothing.
     ChunkedSequence<HeldRange> held;
     std::vector<void*> runs;
-    if (!headOnly(o.kind)) {
-        held = o.ranges.takeAll();
-        runs.swap(o.glyphRuns);
+    if (!headOnly(o.kind) && o.hasRest()) {
+        held = o.more().ranges.takeAll();
+        runs.swap(o.more().glyphRuns);
     }
     if (o.stable)
         _stable.erase(std::make_pair((int)o.kind, o.entity));
@@ -261,7 +284,7 @@ void* TextEngine::frameRef(int document, AIArtHandle frame)
 {
     TextObject o;
     o.document = document;
-    o.frame = frame;
+    o.more().frame = frame;
     return stableRef(Kind::TextFrame, key(frame), o);
 }
 

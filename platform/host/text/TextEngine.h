@@ -80,8 +80,8 @@ struct HeldRange {
     mutable Span known;
 };
 
-// What every entry has, in one cache line at the start of its slot. A range is all head: making,
-// reading and freeing one touches that line only, not the whole slot.
+// What every entry has: with the pointer to its rest, 64 bytes, the whole of its slot. A range is
+// all head.
 struct TextObjectHead {
     Kind kind = Kind::Count;
     int count = 1;
@@ -90,18 +90,16 @@ struct TextObjectHead {
     // changes only through TextEngine::moveToStory, which keeps the engine's index of them.
     Span span;
     std::uintptr_t handle = 0;   // the entry's own handle value while it lives
-    size_t spannedAt = 0;        // TextRange, Paragraph, TextLine: place in the story's index
-    // The engine's own: how many entries the slot has held (kept while the slot is free), and
-    // the entity an entry of one per entity stands for.
-    std::uintptr_t uses = 0;
-    std::uintptr_t entity = 0;
+    std::uint32_t spannedAt = 0;  // TextRange, Paragraph, TextLine: place in the story's index
+    // The engine's own: whether the entry is the one of an entity (and which), and how many
+    // entries the slot has held (kept while the slot is free).
     bool stable = false;
+    std::uintptr_t entity = 0;
+    std::uintptr_t uses = 0;
 };
 
-struct TextObject : TextObjectHead {
-    // Whether nothing past the head is set (a range's entry keeps nothing there).
-    bool onlyHead() const;
-
+// What only some kinds of entry keep (sets, frames, lines, iterators, features, styles...).
+struct TextObjectRest {
     AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
     ChunkedSequence<HeldRange> ranges;  // TextRanges: the range entries it holds (one count each), in order
     std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
@@ -118,6 +116,30 @@ struct TextObject : TextObjectHead {
     std::vector<ASInt32> glyphIDs;    // ArrayGlyphID
     std::vector<ASRealPoint> points;  // ArrayRealPoint; ArrayLine: start and end of each line
     std::shared_ptr<Payload> payload;  // features, paints, arrays, inspectors, styles
+
+    // Whether every field is as new.
+    bool empty() const;
+};
+
+// An entry: its head in the engine's table, side by side with the other entries' heads, and its
+// rest apart, made on first use and kept with the slot for the slot's next entries. Entries
+// that are all head (ranges) are many, so the table they are read from stays small.
+struct TextObject : TextObjectHead {
+    TextObject() = default;
+    TextObject(TextObject const& o) : TextObjectHead(o), _rest(o._rest ? new TextObjectRest(*o._rest) : nullptr) {}
+    TextObject& operator=(TextObject const& o);
+    TextObject(TextObject&&) = default;
+    TextObject& operator=(TextObject&&) = default;
+
+    TextObjectRest& more();
+    // An empty rest when none was made.
+    TextObjectRest const& more() const;
+    bool hasRest() const { return _rest != nullptr; }
+    // Whether nothing past the head is set.
+    bool onlyHead() const { return !_rest || _rest->empty(); }
+
+private:
+    std::unique_ptr<TextObjectRest> _rest;
 };
 
 class TextEngine {
