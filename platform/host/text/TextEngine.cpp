@@ -15,7 +15,8 @@ std::uintptr_t key(const void* ref) { return reinterpret_cast<std::uintptr_t>(re
 void* handle(std::uintptr_t k) { return reinterpret_cast<void*>(k); }
 
 // A handle value: a base, then the slot's use above its index, in steps of 16 as an aligned
-// address would be. The first entry of a new engine is the base itself.
+// address would be. The first entry of a new engine is the base itself. A slot's uses are
+// counted modulo 2^28: only a handle kept over that many entries of one slot could name a later one.
 constexpr std::uintptr_t kBase = 0x7e0000;
 constexpr int kIndexBits = 32;
 constexpr std::uintptr_t kUseMask = (std::uintptr_t(1) << (64 - kIndexBits - 4)) - 1;
