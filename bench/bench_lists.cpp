@@ -187,22 +187,6 @@ void BM_MeasureStrings(benchmark::State& state)
 }
 BENCHMARK(BM_MeasureStrings)->Arg(1000)->Arg(10000)->Complexity();
 
-void BM_PublicListUpdate(benchmark::State& state)
-{
-    Pool outer;
-    Launched app;
-    std::vector<nuv::core::ListEntry> entries;
-    for (long i = 0; i < state.range(0); ++i)
-        entries.push_back(nuv::core::ListEntry(idOf(i), "Value " + std::to_string(i), nullptr, true));
-    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300), entries, 0);
-    for (auto _ : state) {
-        Pool pool;
-        view.update();
-    }
-    state.SetComplexityN(state.range(0));
-}
-BENCHMARK(BM_PublicListUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
-
 std::vector<nuv::core::ListEntry> publicEntries(long n)
 {
     std::vector<nuv::core::ListEntry> entries;
@@ -211,17 +195,38 @@ std::vector<nuv::core::ListEntry> publicEntries(long n)
     return entries;
 }
 
-// The baseline of BM_PublicListPushEntries: the whole list given at once.
-void BM_PublicListSetEntries(benchmark::State& state)
+// A launched application and a public list view, with n entries to give it.
+struct PublicList {
+    Pool outer;
+    Launched app;
+    std::vector<nuv::core::ListEntry> entries;
+    nuv::core::ListView view{nuv::core::Rect(0, 0, 200, 300)};
+
+    explicit PublicList(long n) : entries(publicEntries(n)) {}
+    NSInteger rows() { return rowsOf(*dynamic_cast<nuv::plugin::ListView*>(__accessImpl(view))); }
+};
+
+void BM_PublicListUpdate(benchmark::State& state)
 {
     Pool outer;
     Launched app;
-    std::vector<nuv::core::ListEntry> entries = publicEntries(state.range(0));
-    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300));
+    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300), publicEntries(state.range(0)), 0);
     for (auto _ : state) {
         Pool pool;
-        view.setEntries(entries);
-        benchmark::DoNotOptimize(rowsOf(*dynamic_cast<nuv::plugin::ListView*>(__accessImpl(view))));
+        view.update();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PublicListUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// The baseline of BM_PublicListPushEntries: the whole list given at once.
+void BM_PublicListSetEntries(benchmark::State& state)
+{
+    PublicList list(state.range(0));
+    for (auto _ : state) {
+        Pool pool;
+        list.view.setEntries(list.entries);
+        benchmark::DoNotOptimize(list.rows());
     }
     state.SetComplexityN(state.range(0));
 }
@@ -231,16 +236,13 @@ BENCHMARK(BM_PublicListSetEntries)->Arg(1000)->Arg(10000)->Complexity();
 // its one new row, so n pushes cost about what one setEntries of n does.
 void BM_PublicListPushEntries(benchmark::State& state)
 {
-    Pool outer;
-    Launched app;
-    std::vector<nuv::core::ListEntry> entries = publicEntries(state.range(0));
-    nuv::core::ListView view(nuv::core::Rect(0, 0, 200, 300));
+    PublicList list(state.range(0));
     for (auto _ : state) {
         Pool pool;
-        view.clearEntries();
-        for (nuv::core::ListEntry const& e : entries)
-            view.pushEntry(e);
-        benchmark::DoNotOptimize(rowsOf(*dynamic_cast<nuv::plugin::ListView*>(__accessImpl(view))));
+        list.view.clearEntries();
+        for (nuv::core::ListEntry const& e : list.entries)
+            list.view.pushEntry(e);
+        benchmark::DoNotOptimize(list.rows());
     }
     state.SetComplexityN(state.range(0));
 }

@@ -218,6 +218,17 @@ std::vector<Case> cases()
 
 class DeletedInItsOwnCallback : public ListTest {};
 
+// What the callback does: takes its widget out of the window and deletes it, once.
+std::function<void()> deletingItself(PlainWindow& pw, std::unique_ptr<nc::Widget>& widget)
+{
+    return [&pw, &widget] {
+        if (!widget)
+            return;
+        pw.remove(*widget);
+        widget.reset();
+    };
+}
+
 }  // namespace
 
 TEST_F(DeletedInItsOwnCallback, EveryKindSurvivesTheDeletionOfItselfFromEachCallback)
@@ -228,12 +239,7 @@ TEST_F(DeletedInItsOwnCallback, EveryKindSurvivesTheDeletionOfItselfFromEachCall
         pw.makeKey();
         std::unique_ptr<nc::Widget> widget(c.make());
         Counts counts;
-        c.arm(*widget, CountingCallback(&counts, [&] {
-                  if (!widget)
-                      return;
-                  pw.remove(*widget);
-                  widget.reset();
-              }));
+        c.arm(*widget, CountingCallback(&counts, deletingItself(pw, widget)));
         pw.add(*widget);
         NSView* view = widget->platformWidget();
         c.act(view);
@@ -328,12 +334,7 @@ TEST_F(DeletedInItsOwnCallback, TreeKindsSurviveTheirDeletionByAnExpansionWhileS
         ASSERT_TRUE(ak::clickDisclosureTriangle(olv, 0));
         ASSERT_EQ(1, olv->numberOfRows());
         Counts counts;
-        c.arm(*widget, CountingCallback(&counts, [&] {
-                  if (!widget)
-                      return;
-                  pw.remove(*widget);
-                  widget.reset();
-              }));
+        c.arm(*widget, CountingCallback(&counts, deletingItself(pw, widget)));
         c.select(*widget, {"a", "c", "d"});
         EXPECT_EQ(1, counts.runs);
         EXPECT_EQ(nullptr, widget.get());
