@@ -207,7 +207,7 @@ public:
     // GetContents reports this many units more than it wrote (0: off).
     void overReportContents(int extra) { _overReport = extra; }
     // When on, a new entry takes the most recently freed handle value (of those freed while it
-    // was on), as a real host reuses addresses.
+    // was on whose place no other entry has taken since), as a real host reuses addresses.
     void reuseFreedHandles(bool on) { _reuse = on; }
 
 private:
