@@ -108,15 +108,27 @@ struct Plain {
     int value;
 };
 
+// The one T of the program for n, made again by build(t, n) when another n is asked for. It lives
+// until the process ends.
+template <typename T, typename Build>
+T& madeFor(int n, Build build)
+{
+    static std::pair<int, std::unique_ptr<T>>* kept = new std::pair<int, std::unique_ptr<T>>(-1, nullptr);
+    if (!kept->second || kept->first != n) {
+        kept->second.reset();
+        kept->second.reset(new T);
+        kept->first = n;
+        build(*kept->second, n);
+    }
+    return *kept->second;
+}
+
 inline std::vector<std::shared_ptr<Plain>>& sharedPointers(int n)
 {
-    static std::vector<std::shared_ptr<Plain>>* held = new std::vector<std::shared_ptr<Plain>>;
-    if ((int)held->size() != n) {
-        held->clear();
+    return madeFor<std::vector<std::shared_ptr<Plain>>>(n, [](std::vector<std::shared_ptr<Plain>>& held, int n) {
         for (int i = 0; i < n; ++i)
-            held->push_back(std::make_shared<Plain>(i));
-    }
-    return *held;
+            held.push_back(std::make_shared<Plain>(i));
+    });
 }
 
 // Copy + destroy of one std::shared_ptr out of n.
@@ -154,19 +166,15 @@ struct SpreadPointers {
 
 inline void sharedPtrCopyScattered(benchmark::State& state)
 {
-    static SpreadPointers* spread = new SpreadPointers;
-    int size = (int)state.range(0);
-    if ((int)spread->held.size() != size) {
-        delete spread;
-        spread = new SpreadPointers;
-        for (int i = 0; i < size; ++i) {
-            spread->held.push_back(std::make_shared<Plain>(i));
-            spread->between.emplace_back(new char[320]);
+    SpreadPointers& spread = madeFor<SpreadPointers>((int)state.range(0), [](SpreadPointers& s, int n) {
+        for (int i = 0; i < n; ++i) {
+            s.held.push_back(std::make_shared<Plain>(i));
+            s.between.emplace_back(new char[320]);
         }
-    }
-    size_t i = 0, n = spread->held.size(), step = 7919 % n;
+    });
+    size_t i = 0, n = spread.held.size(), step = 7919 % n;
     for (auto _ : state) {
-        std::shared_ptr<Plain> copy(spread->held[i]);
+        std::shared_ptr<Plain> copy(spread.held[i]);
         benchmark::DoNotOptimize(copy->value);
         i += step;
         if (i >= n)
@@ -184,20 +192,16 @@ struct PlainRegistry {
 
 inline void mapFindEach(benchmark::State& state)
 {
-    static PlainRegistry* r = new PlainRegistry;
-    int size = (int)state.range(0);
-    if ((int)r->keys.size() != size) {
-        delete r;
-        r = new PlainRegistry;
-        for (int i = 0; i < size; ++i) {
-            r->objects.emplace_back(new int(i));
-            r->keys.push_back(r->objects.back().get());
-            r->map[r->keys.back()].reset(new std::pair<void*, int>(r->keys.back(), 1));
+    PlainRegistry& r = madeFor<PlainRegistry>((int)state.range(0), [](PlainRegistry& p, int n) {
+        for (int i = 0; i < n; ++i) {
+            p.objects.emplace_back(new int(i));
+            p.keys.push_back(p.objects.back().get());
+            p.map[p.keys.back()].reset(new std::pair<void*, int>(p.keys.back(), 1));
         }
-    }
-    size_t i = 0, n = r->keys.size();
+    });
+    size_t i = 0, n = r.keys.size();
     for (auto _ : state) {
-        auto it = r->map.find(r->keys[i]);
+        auto it = r.map.find(r.keys[i]);
         benchmark::DoNotOptimize(it);
         if (++i == n)
             i = 0;
