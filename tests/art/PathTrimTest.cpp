@@ -183,26 +183,32 @@ TEST_F(PathTrim, BeforeCrossingAtTZeroCutsAtTheExistingSegPoint)
     EXPECT_EQ((Xs{0, 50}), xs(p));
 }
 
-// When the after-crossing cannot be found again on the split path, nothing more is split or
-// removed: a missed hit has no segment to cut.
-TEST_F(PathTrim, AMissedRelocationSplitsNoFurther)
+// Two crossings on the hit's segment closer together than the hit test's tolerance: the second
+// is cut where it lies, not at the seg point the first cut made beside it.
+TEST_F(PathTrim, CrossingsCloserThanTheToleranceBoundTheCut)
 {
-    AIArtHandle p = polyline({{0, 0}, {100, 0}});
-    doc().art(p)->attributes |= kArtAttrHidden;  // the hit test passes hidden art by
-    nuv::plugin::Art art(p);
-    auto at = [&](double x, double t) {
-        return new nuv::plugin::HitData(true, nuv::plugin::HitData::SegmentHitType, nuv::plugin::ArtboardPoint(x, 0),
-                                        art.clone(), 0, 0, t);
+    struct Case {
+        const char* name;
+        std::vector<AIRealPoint> path;
+    } cases[] = {
+        {"left to right", {{0, 0}, {100, 0}}},
+        {"right to left", {{100, 0}, {0, 0}}},
     };
-    nuv::plugin::HitData* hit = at(50, 0.5);
-    nuv::plugin::__TrimData data(hit);
-    data.before = at(30, 0.3);
-    data.after = at(70, 0.7);
-    nuv::plugin::Art* piece = nullptr;
-    data.deleteOrAddPoints(true, piece);
-    EXPECT_EQ(nullptr, piece);
-    EXPECT_EQ(3u, anchors(p).size());
-    delete hit;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle p = polyline(c.path);
+        AIArtHandle l = vertical(50), r = vertical(51.5f);
+        Art art(p), piece;
+        EXPECT_EQ(0, art.path()->trim(hitAt(p, 50.7, 0), true, PathArt::BothTrimDirections, false, piece));
+        bool rightwards = c.path.front().h == 0;
+        EXPECT_EQ(rightwards ? (Xs{51.5, 100}) : (Xs{50, 0}), xs(p));
+        ASSERT_FALSE(piece.isEmpty());
+        EXPECT_EQ(rightwards ? (Xs{0, 50}) : (Xs{100, 51.5}), xs(piece.aiArtHandle()));
+        piece.dispose();
+        doc().disposeArt(p);
+        doc().disposeArt(l);
+        doc().disposeArt(r);
+    }
 }
 
 TEST_F(PathExtend, StraightEndsReachTheTargetLine)
@@ -341,4 +347,41 @@ TEST_F(PathExtend, EndStopsWhereItMeetsThePathItself)
     EXPECT_NEAR(50, now[4].h, 1e-3);
     EXPECT_NEAR(0, now[4].v, 1e-2);
     EXPECT_NEAR(50, now[3].v, 1e-3);
+}
+
+// Extend only ever lengthens: a target crossed only by the path's body leaves the path as it was,
+// one that the extension also crosses stops the new end there, and a target hit that hit nothing
+// extends nothing.
+TEST_F(PathExtend, NeverShortensThePath)
+{
+    struct Case {
+        const char* name;
+        double at;           // the hit on the path (0, 0)-(100, 0)
+        float left, right;   // the target's horizontal extent; a line when both are equal
+        double targetX;      // where the target is hit (the missed hit lies far away)
+        int code;
+        Xs after;
+    } cases[] = {
+        {"line across the body, end", 90, 50, 50, 50, 120, {0, 100}},
+        {"line across the body, start", 10, 50, 50, 50, 120, {0, 100}},
+        {"rectangle from the body beyond the end", 90, 50, 150, 150, 0, {0, 150}},
+        {"rectangle from beyond the start into the body", 10, -50, 50, -50, 0, {-50, 100}},
+        {"target hit that hit nothing", 90, 150, 150, 1000, 110, {0, 100}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle p = polyline({{0, 0}, {100, 0}});
+        AIArtHandle t = c.left == c.right ? vertical(c.left) : rectPath(layerGroup(), c.left, -50, c.right, 50);
+        std::vector<AIPathSegment> before = doc().art(p)->segments;
+        HitData target = hitAt(t, c.targetX, 20);
+        ASSERT_EQ(c.targetX != 1000, target.hit());
+        Art art(p);
+        EXPECT_EQ(c.code, art.path()->extend(hitAt(p, c.at, 0), target, false));
+        EXPECT_EQ(c.after, xs(p));
+        if (c.code != 0) {
+            EXPECT_TRUE(same(before, doc().art(p)->segments));
+        }
+        doc().disposeArt(p);
+        doc().disposeArt(t);
+    }
 }

@@ -1082,7 +1082,8 @@ int PathArt::trim(HitData* hit, bool remove, TrimDirectionType direction, bool g
 
 int PathArt::extend(HitData* hit, HitData* target, bool guides)
 {
-    if (!hit || !target || !hit->hit() || !_suite() || !_art->sameAs(hit->art()) ||
+    // A target hit that hit nothing names no art: it is no target.
+    if (!hit || !target || !hit->hit() || !target->hit() || !_suite() || !_art->sameAs(hit->art()) ||
         _art->artType() != kArtTypePath)
         return 20;
     if (closed())
@@ -1148,32 +1149,40 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
         from = new HitData(_art, hit->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
         data.hit = from;
     }
-    bool selfTarget = target->art() && _art->sameAs(target->art());
-    if (reached && from->hit() && crossings) {
+    bool selfTarget = _art->sameAs(target->art());
+    // Only the new stretch is searched: a crossing of the path's own body would cut it back. The
+    // extension runs from the inner anchor of the end segment towards the edge; the old end lies
+    // `reach` along it (nothing of it was there when a seg point was added).
+    short extSeg = atStart ? (short)0 : (short)(segCount() - 1);
+    ArtboardPoint inner = atStart ? s[1].p : s[0].p;
+    double ux = edgePoint.x - inner.x, uy = edgePoint.y - inner.y;
+    double span = std::hypot(ux, uy);
+    auto along = [&](ArtboardPoint const& q) { return ((q.x - inner.x) * ux + (q.y - inner.y) * uy) / span; };
+    double reach = curvedEnd || !(span > 0) ? 0.0 : along(atStart ? s[0].p : s[1].p);
+    double nearest = std::numeric_limits<double>::infinity();
+    if (reached && from->hit() && crossings && span > 0) {
         for (HitData* x : *crossings) {
-            short xs = x->segIndex();
-            double xt = x->tValue();
-            if (atStart) {
-                if (selfTarget || !data.after || later(xs, xt, data.after->segIndex(), data.after->tValue())) {
-                    delete data.after;
-                    data.after = new HitData(*x);
-                }
-                continue;
-            }
-            if (selfTarget) {
-                // Found on the reversed path, then told as a position on the path as it runs.
+            HitData* on = x;
+            std::unique_ptr<HitData> back;
+            if (selfTarget && !atStart) {
+                // A crossing with itself is told on the lower segment; found on the reversed path
+                // it is told on the end segment first.
                 reverseSegs();
-                HitData back(_art, x->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
+                HitData found(_art, x->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
                 reverseSegs();
-                if (!back.hit())
+                if (!found.hit())
                     continue;
-                delete data.before;
-                data.before = new HitData(true, HitData::SegmentHitType, back.point(), back.art()->clone(),
-                                          (short)(segCount() - 1), (short)(segCount() - 1), 1 - back.tValue());
-            } else if (!data.before || later(data.before->segIndex(), data.before->tValue(), xs, xt)) {
-                delete data.before;
-                data.before = new HitData(*x);
+                back.reset(new HitData(true, HitData::SegmentHitType, found.point(), found.art()->clone(), extSeg,
+                                       extSeg, 1 - found.tValue()));
+                on = back.get();
             }
+            double d = along(on->point());
+            if (on->segIndex() != extSeg || !(d > reach + 1e-9 * (1 + std::fabs(reach))) || !(d < nearest))
+                continue;
+            nearest = d;
+            HitData*& kept = atStart ? data.after : data.before;
+            delete kept;
+            kept = new HitData(*on);
         }
     }
     int answer = 21;

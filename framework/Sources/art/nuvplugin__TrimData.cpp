@@ -3,7 +3,6 @@
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/art/nuvpluginPathArt.h"
-#include "framework/Sources/geometry/nuvpluginBezier.h"
 
 namespace nuv {
 namespace plugin {
@@ -65,21 +64,16 @@ void __TrimData::deleteOrAddPoints(bool remove, Art*& piece)
     short as = after->segIndex();
     double at = after->tValue();
     short c0 = p->segCount();
-    if (bs == as) {
-        Bezier* c = p->bezier(as);
-        ArtboardPoint a = c->evaluate(at);
-        delete c;
+    // The before-crossing is cut first; an after-crossing on the same segment then lies on the
+    // second piece, whose parameter runs linearly over [bt, 1] of the segment.
+    short cutAt = as;
+    if (bt != 0) {
         p->insertSegPointAtT(bs, bt);
-        // The split moved the after-crossing; find it again on the changed path.
-        HitData again(art, a, HitData::AnchorAndSegmentRequest, 2.0, true);
-        if (!again.hit() || again.segIndex() < 0)
-            return;
-        p->insertSegPointAtT(again.segIndex(), again.tValue());
-    } else {
-        p->insertSegPointAtT(as, at);
-        if (bt != 0)
-            p->insertSegPointAtT(bs, bt);
+        if (as == bs)
+            at = (at - bt) / (1 - bt);
+        ++cutAt;
     }
+    p->insertSegPointAtT(cutAt, at);
     if (!remove)
         return;
     short k = (short)(p->segCount() - c0);
