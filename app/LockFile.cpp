@@ -1,10 +1,15 @@
 #include "app/LockFile.h"
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "app/LockLine.h"
+#include "app/LockMarker.h"
 
 namespace vesk {
 
@@ -13,18 +18,6 @@ namespace {
 // Readable by the other users of the folder whatever the writer's umask: they read it to know who
 // has the document.
 const mode_t kLockMode = 0644;
-
-std::string folderOf(std::string const& path)
-{
-    std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A short name beside the lock, so that a lock name that fits in the folder never fails for the
-// name of its helper.
-std::string helperTemplate(std::string const& path) { return folderOf(path) + "/.ailk-XXXXXX"; }
 
 bool writeAll(int fd, std::string const& text)
 {
@@ -69,6 +62,10 @@ bool fillFile(int fd, std::string const& line, LockFile* mark, int* error)
     return true;
 }
 
+// A short hidden name beside the lock, so that a lock name that fits in the folder never fails
+// for the name of its helper.
+std::string helperTemplate(std::string const& path) { return LockFile::folderOf(path) + "/.ailk-XXXXXX"; }
+
 // "" when it could not be written.
 std::string writeTemporary(std::string const& path, std::string const& line, LockFile* mark, int* error)
 {
@@ -86,96 +83,110 @@ std::string writeTemporary(std::string const& path, std::string const& line, Loc
     return temp;
 }
 
-// A unique name beside the lock to move a file to.
-std::string reserveAside(std::string const& path, int* error)
+bool noHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == EXDEV || e == ENOSYS || e == EMLINK; }
+
+bool noExclusiveRename(int e) { return e == EINVAL || e == ENOSYS || e == EOPNOTSUPP; }
+
+// The longest name the folder takes.
+size_t nameMax(std::string const& folder)
 {
-    std::string aside = helperTemplate(path);
-    int fd = ::mkstemp(&aside[0]);
+    long n = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? (size_t)n : 255;
+}
+
+// path.unreadable-N, the lock's own name cut (on a character boundary) where the whole would not
+// fit in the folder.
+std::string asideName(std::string const& path, int n, size_t max)
+{
+    std::string folder = LockFile::folderOf(path);
+    std::string::size_type slash = path.rfind('/');
+    std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string suffix = ".unreadable-" + std::to_string(n);
+    base = LockLine::fit(base, max > suffix.size() ? max - suffix.size() : 0);
+    return (slash == std::string::npos ? std::string() : folder + "/") + base + suffix;
+}
+
+}  // namespace
+
+const int LockFile::asideNames;
+
+std::string LockFile::folderOf(std::string const& path)
+{
+    std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string LockFile::reserveName(std::string const& path, int* error)
+{
+    std::string name = helperTemplate(path);
+    int fd = ::mkstemp(&name[0]);
     if (fd < 0) {
         if (error)
             *error = errno;
         return "";
     }
     ::close(fd);
-    return aside;
+    return name;
 }
 
-bool noHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == EXDEV || e == ENOSYS || e == EMLINK; }
-
-// The temporary file linked in under the lock's name only if nothing is there. Where the file
-// system has no hard links, an exclusive create with the line.
-LockFile::Result linkIn(std::string const& temp, std::string const& path, std::string const& line, LockFile* mark,
-                        int* error)
+LockFile::Result LockFile::moveNoReplace(std::string const& from, std::string const& to, int* error)
 {
-    if (::link(temp.c_str(), path.c_str()) == 0)
-        return LockFile::Written;
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return Written;
+    }
     int e = errno;
     if (e == EEXIST)
-        return LockFile::Exists;
-    if (!noHardLinks(e)) {
-        if (error)
-            *error = e;
-        return LockFile::NotWritten;
+        return Exists;
+    if (noHardLinks(e)) {
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+            return Written;
+        e = errno;
+        if (e == EEXIST)
+            return Exists;
+        if (noExclusiveRename(e)) {
+            // Neither: a look and a rename, which the callers make safe by holding the marker.
+            struct stat st;
+            if (::lstat(to.c_str(), &st) == 0)
+                return Exists;
+            e = errno;
+            if (e == ENOENT && ::rename(from.c_str(), to.c_str()) == 0)
+                return Written;
+            e = errno;
+        }
     }
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockMode);
-    if (fd < 0) {
-        if (errno == EEXIST)
-            return LockFile::Exists;
-        if (error)
-            *error = errno;
-        return LockFile::NotWritten;
-    }
-    if (!fillFile(fd, line, mark, error)) {
-        ::unlink(path.c_str());
-        return LockFile::NotWritten;
-    }
-    return LockFile::Written;
+    if (error)
+        *error = e;
+    return NotWritten;
 }
 
-// What was moved aside goes back under its name, unless something has taken the name since: then
-// it stays where it is, so that nothing is lost. True when it is back.
-bool putBack(std::string const& aside, std::string const& path)
-{
-    if (::link(aside.c_str(), path.c_str()) == 0) {
-        ::unlink(aside.c_str());
-        return true;
-    }
-    struct stat st;
-    if (noHardLinks(errno) && ::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
-        return ::rename(aside.c_str(), path.c_str()) == 0;
-    return false;
-}
+namespace {
 
-// Moves whatever is at path (a link as the link itself) to the first free name path.unreadable-N,
-// never over anything. False with error ENOENT when nothing was there any more.
-bool moveToFreeName(std::string const& path, std::string* moved, int* error)
+// Keeps the entry at path (a link as the link itself) under the first free aside name as well,
+// never over anything; the entry stays at path where the folder has hard links.
+bool keepAside(std::string const& path, std::string* kept, int* error)
 {
-    for (int n = 1; n <= 10000; ++n) {
-        std::string name = path + ".unreadable-" + std::to_string(n);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
-            *moved = name;
+    size_t max = nameMax(LockFile::folderOf(path));
+    for (int n = 1; n <= LockFile::asideNames; ++n) {
+        std::string name = asideName(path, n, max);
+        int e = 0;
+        if (::link(path.c_str(), name.c_str()) == 0) {
+            *kept = name;
             return true;
         }
-        int e = errno;
+        e = errno;
         if (e == EEXIST)
             continue;
-        if (e == EINVAL || e == ENOSYS || e == EOPNOTSUPP) {
-            // No exclusive rename on this file system: the name is taken by an exclusive create
-            // first, and only that empty file is renamed over.
-            int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (fd < 0 && errno == EEXIST)
-                continue;
-            if (fd < 0) {
-                *error = errno;
-                return false;
-            }
-            ::close(fd);
-            if (::rename(path.c_str(), name.c_str()) == 0) {
-                *moved = name;
+        if (noHardLinks(e)) {
+            LockFile::Result r = LockFile::moveNoReplace(path, name, &e);
+            if (r == LockFile::Written) {
+                *kept = name;
                 return true;
             }
-            e = errno;
-            ::unlink(name.c_str());
+            if (r == LockFile::Exists)
+                continue;
         }
         *error = e;
         return false;
@@ -258,13 +269,50 @@ LockFile LockFile::inspect(std::string const& path)
     return f;
 }
 
+LockFile LockFile::inspectSettled(std::string const& path)
+{
+    LockFile f = inspect(path);
+    auto start = std::chrono::steady_clock::now();
+    const auto fresh = std::chrono::milliseconds(LockMarker::staleMilliseconds);
+    for (;;) {
+        if (f.kind != Regular || f.size != 0)
+            return f;
+        auto age = std::chrono::system_clock::now() -
+                   std::chrono::system_clock::time_point(std::chrono::seconds(f.modified.tv_sec) +
+                                                         std::chrono::nanoseconds(f.modified.tv_nsec));
+        if (age > fresh || std::chrono::steady_clock::now() - start > fresh)
+            return f;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        f = inspect(path);
+    }
+}
+
 LockFile::Result LockFile::create(std::string const& path, std::string const& line, LockFile* mark, int* error)
 {
     LockFile written;
     std::string temp = writeTemporary(path, line, &written, error);
     if (temp.empty())
         return NotWritten;
-    Result r = linkIn(temp, path, line, &written, error);
+    // Linked in whole, line and all, and only where nothing is.
+    Result r;
+    if (::link(temp.c_str(), path.c_str()) == 0) {
+        r = Written;
+    } else if (errno == EEXIST) {
+        r = Exists;
+    } else if (!noHardLinks(errno)) {
+        if (error)
+            *error = errno;
+        r = NotWritten;
+    } else {
+        LockMarker marker(path);
+        if (marker.held()) {
+            r = moveNoReplace(temp, path, error);
+        } else {
+            if (error)
+                *error = marker.error();
+            r = NotWritten;
+        }
+    }
     ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
@@ -272,78 +320,62 @@ LockFile::Result LockFile::create(std::string const& path, std::string const& li
 }
 
 LockFile::Result LockFile::replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
-                                   int* error, std::string* keptAs)
+                                   int* error, std::string* keptAs, LockFile* now)
 {
     LockFile written;
     std::string temp = writeTemporary(path, line, &written, error);
     if (temp.empty())
         return NotWritten;
-    std::string aside;
-    int e = 0;
-    bool moved;
-    if (keptAs) {
-        moved = moveToFreeName(path, &aside, &e);
-    } else {
-        aside = reserveAside(path, error);
-        if (aside.empty()) {
-            ::unlink(temp.c_str());
-            return NotWritten;
-        }
-        moved = ::rename(path.c_str(), aside.c_str()) == 0;
-        if (!moved) {
-            e = errno;
-            ::unlink(aside.c_str());
-        }
-    }
-    bool keep = false;
-    Result r;
-    if (!moved) {
-        // Gone meanwhile: the lock is free for whoever links a new one in first.
-        if (e == ENOENT) {
-            r = linkIn(temp, path, line, &written, error);
-        } else {
+    Result r = NotWritten;
+    {
+        LockMarker marker(path);
+        LockFile current = marker.held() ? inspect(path) : LockFile();
+        if (!marker.held()) {
             if (error)
-                *error = e;
+                *error = marker.error();
+        } else if (!current.sameEntryAs(shown)) {
+            if (now)
+                *now = current;
+            r = Exists;
+        } else if (current.kind == Nothing) {
+            r = moveNoReplace(temp, path, error);
+        } else if (keptAs && !keepAside(path, keptAs, error)) {
             r = NotWritten;
+        } else {
+            // One step from the old file to the new one: the path is never empty meanwhile, so
+            // no host that only creates where nothing is can slip in.
+            struct stat st;
+            bool stillThere = ::lstat(path.c_str(), &st) == 0;
+            if (!stillThere)
+                r = moveNoReplace(temp, path, error);
+            else if (::rename(temp.c_str(), path.c_str()) == 0)
+                r = Written;
+            else if (error)
+                *error = errno;
         }
-    } else if (!inspect(aside).sameEntryAs(shown)) {
-        // Not the lock the user was shown: another user has just taken the document.
-        keep = !putBack(aside, path);
-        r = Exists;
-    } else {
-        r = linkIn(temp, path, line, &written, error);
-        if (r == NotWritten)
-            keep = !putBack(aside, path);
-        else
-            // Written, or another user linked a lock in meanwhile: either way the one shown is over.
-            keep = keptAs != nullptr || ::unlink(aside.c_str()) != 0;
     }
-    if (keptAs && keep)
-        *keptAs = aside;
     ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
     return r;
 }
 
-bool LockFile::removeIfSame(std::string const& path, LockFile const& mark)
+bool LockFile::removeIfSame(std::string const& path, LockFile const& mark, int* error)
 {
-    struct stat ls;
-    if (::lstat(path.c_str(), &ls) != 0 || !S_ISREG(ls.st_mode) || !inspect(path).sameAs(mark))
-        return false;
-    // What is removed is what was compared: the file is moved aside first and checked again.
-    std::string aside = reserveAside(path, nullptr);
-    if (aside.empty())
-        return false;
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-        ::unlink(aside.c_str());
+    LockMarker marker(path);
+    if (!marker.held()) {
+        if (error)
+            *error = marker.error();
         return false;
     }
-    if (!inspect(aside).sameAs(mark)) {
-        putBack(aside, path);
+    LockFile current = inspect(path);
+    if (current.link || !current.sameAs(mark))
         return false;
-    }
-    return ::unlink(aside.c_str()) == 0;
+    if (::unlink(path.c_str()) == 0)
+        return true;
+    if (error)
+        *error = errno;
+    return false;
 }
 
 std::string LockFile::text() const
@@ -374,21 +406,21 @@ std::string LockFile::lockText() const
 {
     if (kind != Regular && kind != TooLarge)
         return "";
-    if (kind == Regular && oneLine())
+    if (bytes.size() <= maxBytes)
         return text();
-    // Only the first line counts, and no more of it than a lock may hold.
-    std::string::size_type end = bytes.find('\n');
-    LockFile first;
-    first.bytes = bytes.substr(0, end == std::string::npos || end > maxBytes ? maxBytes : end);
-    return first.text();
+    // No more than a lock may hold.
+    LockFile bounded;
+    bounded.bytes = bytes.substr(0, maxBytes);
+    return bounded.text();
 }
 
 bool LockFile::holdsLock() const
 {
+    // The first TAB within the bound, its lines joined, as reading a lock takes it.
     std::string line = lockText();
     if (line.find('\t') == std::string::npos)
         return false;
-    // A longer file is a lock only by a first line that names its owner.
+    // More than a lock is one only by an owner's name before the TAB.
     return plainLock() || line[0] != '\t';
 }
 
@@ -396,8 +428,8 @@ bool LockFile::plainLock() const { return kind == Regular && oneLine() && bytes.
 
 bool LockFile::sameAs(LockFile const& other) const
 {
+    // Not the time: a backup or sync tool touches a file without making it another one.
     return kind == other.kind && device == other.device && inode == other.inode && size == other.size &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec &&
            bytes == other.bytes;
 }
 

@@ -31,22 +31,39 @@ public:
     // A lock line is a user name, a file name and a date: a few hundred bytes.
     static const size_t maxBytes = 4096;
 
+    // Set-aside names path.unreadable-1 to -asideNames are tried before giving up.
+    static const int asideNames = 999;
+
     // Looks at the path without blocking: a link is followed only to see what it names, and only
     // a regular file is opened and read, never beyond maxBytes + 1.
     static LockFile inspect(std::string const& path);
 
-    // Links a new file holding line in at path when nothing is there. On success mark describes
-    // the file written.
+    // As inspect, but an empty file younger than a few seconds is a lock being written by a host
+    // without hard links: it is looked at again until it holds its line or is old enough to be
+    // something else.
+    static LockFile inspectSettled(std::string const& path);
+
+    // Puts a new file holding line at path when nothing is there: never visible without its line.
+    // On success mark describes the file written.
     static Result create(std::string const& path, std::string const& line, LockFile* mark, int* error);
-    // Replaces the file shown, and nothing else: it is moved aside under a unique name, compared
-    // with shown, and the new file linked in; on a mismatch what was moved goes back. Exists means
-    // another file is at the path now (another user has just taken it). With keptAs, what was
-    // moved aside is kept under the first free name path.unreadable-N (a link as the link itself)
-    // and keptAs names it; without, it is deleted.
+    // Puts a new file holding line at path in place of the entry shown (Nothing: where nothing
+    // is), and of nothing else: under the folder's marker the entry is compared with shown and
+    // replaced in one rename. Exists means another entry is there now; now then describes it.
+    // With keptAs, the entry replaced is kept under the first free name path.unreadable-N (a link
+    // as the link itself) and keptAs names it; without, it is gone.
     static Result replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
-                          int* error, std::string* keptAs = nullptr);
-    // Removes the file at path when it is still the one marked; false leaves whatever is there.
-    static bool removeIfSame(std::string const& path, LockFile const& mark);
+                          int* error, std::string* keptAs = nullptr, LockFile* now = nullptr);
+    // Removes the file at path when it is still the one marked; false leaves whatever is there
+    // (error tells why when the folder refused).
+    static bool removeIfSame(std::string const& path, LockFile const& mark, int* error = nullptr);
+
+    // The folder of a path ("." for a bare name).
+    static std::string folderOf(std::string const& path);
+    // A new empty file under a unique short hidden name beside path; "" when none could be made.
+    static std::string reserveName(std::string const& path, int* error);
+    // Moves from to to only where nothing is at to; without hard links or an exclusive rename, a
+    // look and a rename (safe only while holding the marker).
+    static Result moveNoReplace(std::string const& from, std::string const& to, int* error);
 
     Kind kind = Nothing;
     int error = 0;
@@ -66,16 +83,15 @@ public:
     // One line, as every lock is (a line end after it is allowed): a file of several lines is
     // something else, whatever it holds.
     bool oneLine() const;
-    // What reading the file as a lock gives: a one-line file whole, anything longer only its
-    // first line (up to the read bound), as text() gives lines back; "" for what is not a regular
-    // file.
+    // What reading the file as a lock gives: its lines joined, as text() gives them back, no more
+    // than the read bound; "" for what is not a regular file.
     std::string lockText() const;
-    // A lock this user may read: one line holding a TAB, or a longer file whose first line is a
-    // lock line naming its owner.
+    // A lock this user may read: a TAB within the read bound, and for more than one plain line,
+    // an owner's name before it.
     bool holdsLock() const;
     // Exactly a lock and nothing more: a readable one-line file holding a TAB.
     bool plainLock() const;
-    // The same file with the same contents.
+    // The same file with the same contents (whatever its time).
     bool sameAs(LockFile const& other) const;
     // The same entry at the path: the same link, or the same file with the same contents.
     bool sameEntryAs(LockFile const& other) const;

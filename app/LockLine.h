@@ -70,18 +70,36 @@ public:
         return out;
     }
 
-    // A user name fit for the line: TAB, carriage return and line feed become blanks and the
-    // ends are trimmed.
-    static std::string clean(std::string name)
+    // A name fit for a field of the line: TAB, carriage return and line feed become blanks.
+    static std::string oneField(std::string name)
     {
         for (char& c : name)
             if (c == '\t' || c == '\r' || c == '\n')
                 c = ' ';
+        return name;
+    }
+
+    // A user name fit for the line: one field, its ends trimmed.
+    static std::string clean(std::string name)
+    {
+        name = oneField(name);
         std::string::size_type first = name.find_first_not_of(' ');
         if (first == std::string::npos)
             return "";
         std::string::size_type last = name.find_last_not_of(' ');
         return name.substr(first, last - first + 1);
+    }
+
+    // At most maxBytes of text, cut before a character, never inside one.
+    static std::string fit(std::string text, size_t maxBytes)
+    {
+        if (text.size() <= maxBytes)
+            return text;
+        size_t keep = maxBytes;
+        while (keep > 0 && ((unsigned char)text[keep] & 0xC0) == 0x80)
+            --keep;
+        text.erase(keep);
+        return text;
     }
 
 private:

@@ -236,7 +236,11 @@ std::string Plugin::__lockLine(std::string const& lockPath) const
     nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
     std::string when = kv::kvBasePrefs::__localTime(now, offset, "g:i a, ") +
                        kv::kvBasePrefs::__localDate(now, offset, "D M j, Y");
-    return LockLine::format(__lockUserName(), lastComponent(lockPath.substr(0, lockPath.size() - 5)), when);
+    std::string fileName = LockLine::oneField(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
+    // Bounded so that every host reads the whole line back.
+    size_t fixed = fileName.size() + when.size() + 2;
+    size_t room = fixed + 64 < LockFile::maxBytes ? LockFile::maxBytes - fixed : 64;
+    return LockLine::format(LockLine::fit(__lockUserName(), room), fileName, when);
 }
 
 void Plugin::__recordLock(std::string const& lockPath, LockFile const& mark)
@@ -247,38 +251,64 @@ void Plugin::__recordLock(std::string const& lockPath, LockFile const& mark)
     lockReported.erase(lockPath);
 }
 
-Plugin::LockWrite Plugin::__replaceLock(std::string const& lockPath, LockFile const& shown)
+Plugin::LockWrite Plugin::__replaceLock(std::string const& lockPath, LockFile const& shown, std::string* kept)
 {
-    LockFile mark;
-    int error = 0;
-    // Only a plain lock is written over; anything else that was there is kept beside it.
-    std::string kept;
-    bool keep = shown.kind != LockFile::Nothing && !shown.plainLock();
-    LockFile::Result r = LockFile::replace(lockPath, shown, __lockLine(lockPath), &mark, &error, keep ? &kept : nullptr);
-    if (!kept.empty())
-        nuv::core::alerts::message("The file that was at \"" + LockLine::readable(lastComponent(lockPath)) +
-                                   "\" is kept beside it as \"" + LockLine::readable(lastComponent(kept)) + "\".");
-    switch (r) {
-    case LockFile::Written:
-        std::cout << "--- lock file written" << std::endl;
-        __recordLock(lockPath, mark);
-        return LockWritten;
-    case LockFile::Exists:
-        return LockTaken;
-    default:
-        __reportLock(lockPath, LockFile(), error);
-        return LockNotWritten;
+    LockFile current = shown;
+    // What changes meanwhile and is no lock is looked at again, a few times at the most.
+    for (int attempt = 0; attempt < kReplaceAttempts; ++attempt) {
+        LockFile mark, now;
+        int error = 0;
+        bool keep = current.kind != LockFile::Nothing && !current.plainLock();
+        switch (LockFile::replace(lockPath, current, __lockLine(lockPath), &mark, &error, keep ? kept : nullptr, &now)) {
+        case LockFile::Written:
+            std::cout << "--- lock file written" << std::endl;
+            __recordLock(lockPath, mark);
+            return LockWritten;
+        case LockFile::NotWritten:
+            __reportLock(lockPath, current, error);
+            return LockNotWritten;
+        case LockFile::Exists:
+            break;
+        }
+        now = LockFile::inspectSettled(lockPath);
+        // Only a lock names another user.
+        if (__someonesLock(lockPath, now))
+            return LockTaken;
+        if (now.kind != LockFile::Nothing && !__notALock(lockPath, now)) {
+            __reportLock(lockPath, now, 0);
+            return LockNotWritten;
+        }
+        current = now;
     }
+    __reportLock(lockPath, current, kKeptChanging);
+    return LockNotWritten;
 }
 
 Plugin::LockWrite Plugin::__setAside(std::string const& lockPath, LockFile const& found)
 {
-    nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
-    LockWrite replaced = __replaceLock(lockPath, found);
-    artNotifier.setActive(false);
-    if (replaced == LockTaken)
-        __lostTheLock(lockPath.substr(0, lockPath.size() - 5), lockPath);
+    std::string kept;
+    LockWrite replaced = __replaceLock(lockPath, found, &kept);
+    // Said only once it is true.
+    if (replaced == LockWritten) {
+        nuv::core::alerts::message("Cannot read existing lock file, creating new one.");
+        __tellKept(lockPath, kept);
+        artNotifier.setActive(false);
+    }
     return replaced;
+}
+
+void Plugin::__tellKept(std::string const& lockPath, std::string const& kept)
+{
+    if (!kept.empty())
+        nuv::core::alerts::message("The file that was at \"" + LockLine::readable(lastComponent(lockPath)) +
+                                   "\" is kept beside it as \"" + LockLine::readable(lastComponent(kept)) + "\".");
+}
+
+bool Plugin::__someonesLock(std::string const& lockPath, LockFile const& found) const
+{
+    if (found.kind == LockFile::Unreadable)
+        return true;
+    return found.holdsLock() && !__documentInUse(lockPath);
 }
 
 bool Plugin::__notALock(std::string const& lockPath, LockFile const& found) const
@@ -286,7 +316,7 @@ bool Plugin::__notALock(std::string const& lockPath, LockFile const& found) cons
     if (found.kind == LockFile::Dangling)
         return true;
     return (found.kind == LockFile::Regular || found.kind == LockFile::TooLarge) && !found.holdsLock() &&
-           !__isOpenDocument(lockPath);
+           !__documentInUse(lockPath);
 }
 
 void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, int error)
@@ -295,14 +325,23 @@ void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, in
         return;
     std::string lockName = LockLine::readable(lastComponent(lockPath));
     std::string docName = LockLine::readable(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
+    std::string reason = error == EEXIST ? std::string("every name up to \"") + lockName + ".unreadable-" +
+                                               std::to_string(LockFile::asideNames) + "\" is taken"
+                         : error > 0     ? std::string(std::strerror(error))
+                                         : std::string("unknown error");
     std::string text;
-    if (found.kind == LockFile::Nothing)
-        text = "The lock file of \"" + docName + "\" could not be written (" +
-               (error ? std::string(std::strerror(error)) : std::string("unknown error")) +
+    if (error == kKeptChanging)
+        text = "\"" + lockName + "\" changed each time it was looked at. It is left as it is; the document is open but "
+               "not locked.";
+    else if (found.kind == LockFile::Nothing || (error && (found.holdsLock() || found.kind == LockFile::Unreadable)))
+        text = "The lock file of \"" + docName + "\" could not be written (" + reason +
                "). The document is open but not locked.";
     else if (found.kind == LockFile::Folder)
         text = "A folder named \"" + lockName + "\" is where the lock file of \"" + docName +
                "\" belongs. It is left as it is; the document is open but not locked.";
+    else if (error)
+        text = "\"" + lockName + "\" is not a lock file that can be read, and it could not be set aside (" + reason +
+               "). It is left as it is; the document is open but not locked.";
     else
         text = "\"" + lockName + "\" is not a lock file that can be read. It is left as it is; the document is open but "
                "not locked.";
@@ -319,6 +358,32 @@ void Plugin::__lostTheLock(std::string const& docPath, std::string const& lockPa
                                "\". The document stays open View Only.");
 }
 
+bool Plugin::__stillOurs(std::string const& lockPath) const
+{
+    auto mark = lockMarks.find(lockPath);
+    if (mark == lockMarks.end())
+        return false;
+    LockFile now = LockFile::inspect(lockPath);
+    return !now.link && now.sameAs(mark->second);
+}
+
+void Plugin::__checkOwnLocks(std::unordered_set<std::string> const& open)
+{
+    for (std::string const& lockPath : std::vector<std::string>(vLock)) {
+        std::string docPath = lockPath.substr(0, lockPath.size() - 5);
+        if (!open.count(docPath) || __stillOurs(lockPath))
+            continue;
+        // Taken over or removed behind this host's back: the user is told once, and the document
+        // is no longer this user's to change.
+        vLockRemove(lockPath);
+        if (!vROFileExists(docPath))
+            vROFile.push_back(docPath);
+        nuv::core::alerts::message("Your lock on \"" + LockLine::readable(lastComponent(docPath)) +
+                                   "\" has been taken over or removed by someone else. The document stays open View "
+                                   "Only.");
+    }
+}
+
 bool Plugin::__isOpenDocument(std::string const& path) const
 {
     if (path.empty())
@@ -326,36 +391,44 @@ bool Plugin::__isOpenDocument(std::string const& path) const
     if (vOpenFileExists(path) || path == __currentPath())
         return true;
     // A document opened since the last pass is not in vOpenFile yet.
-    for (auto const& p : __documentPaths())
-        if (p.first != "/" && p.second == path)
+    for (OpenDocument const& d : __documents())
+        if (d.display != "/" && d.stored == path)
             return true;
     return false;
 }
 
-std::vector<std::pair<std::string, std::string>> Plugin::__documentPaths() const
+bool Plugin::__documentInUse(std::string const& path) const
 {
-    std::vector<std::pair<std::string, std::string>> paths;
+    if (__isOpenDocument(path))
+        return true;
+    // Another host's open document has its own lock beside it.
+    LockFile itsLock = LockFile::inspect(path + kLockExtension);
+    return itsLock.kind == LockFile::Unreadable || itsLock.holdsLock();
+}
+
+std::vector<Plugin::OpenDocument> Plugin::__documents() const
+{
+    std::vector<OpenDocument> documents;
     uint32_t n = documentCount();
     if (n == 0 || !sAIDocumentList || !sAIDocument)
-        return paths;
+        return documents;
     nuv::core::CurrentDocument* doc = currentDocument();
     AIDocumentHandle remembered = doc ? doc->aiDocumentHandle() : nullptr;
     for (uint32_t i = 0; i < n; ++i) {
-        AIDocumentHandle handle = nullptr;
-        sAIDocumentList->GetNthDocument(&handle, (ASInt32)i);
-        sAIDocumentList->Activate(handle, false);
+        OpenDocument d;
+        sAIDocumentList->GetNthDocument(&d.handle, (ASInt32)i);
+        sAIDocumentList->Activate(d.handle, false);
         ai::FilePath spec;
         sAIDocument->GetDocumentFileSpecification(spec);
-        std::string display, stored;
         if (sAIFilePath) {
-            display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
-            stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
+            d.display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
+            d.stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
         }
-        paths.emplace_back(display, stored);
+        documents.push_back(d);
     }
     if (remembered)
         sAIDocumentList->Activate(remembered, true);
-    return paths;
+    return documents;
 }
 
 Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
@@ -365,9 +438,13 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
         return LockNotWritten;
     if (!endsWithLockExtension(path))
         path += kLockExtension;
-    LockFile found = LockFile::inspect(path);
-    if (replace)
-        return __replaceLock(path, found);
+    LockFile found = LockFile::inspectSettled(path);
+    if (replace) {
+        std::string kept;
+        LockWrite r = __replaceLock(path, found, &kept);
+        __tellKept(path, kept);
+        return r;
+    }
     LockFile mark;
     int error = 0;
     LockWrite result = LockExists;
@@ -377,21 +454,25 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
             result = LockWritten;
             break;
         case LockFile::Exists:
-            found = LockFile::inspect(path);
+            found = LockFile::inspectSettled(path);
             break;
         default:
             result = LockNotWritten;
             break;
         }
     }
-    if (result == LockExists && found.plainLock() && found.text().compare(0, 1, "\t") == 0 && !__isOpenDocument(path)) {
+    if (result == LockExists && found.plainLock() && found.text().compare(0, 1, "\t") == 0 &&
+        !__documentInUse(path)) {
         // A lock without a user name is taken over as it is, as reading it answers.
         mark = found;
         result = LockAdopted;
     }
-    // What is no lock is set aside and this user's lock written, as reading it does.
-    if (result == LockExists && __notALock(path, found))
-        return __setAside(path, found);
+    // What is no lock is set aside and this user's lock written, as reading it does; a lock
+    // that appears meanwhile is another user's.
+    if (result == LockExists && __notALock(path, found)) {
+        LockWrite aside = __setAside(path, found);
+        return aside == LockTaken ? LockExists : aside;
+    }
     if (result == LockWritten)
         std::cout << "--- lock file written" << std::endl;
     if (result == LockWritten || result == LockAdopted)
@@ -412,69 +493,82 @@ bool Plugin::readLockFile()
     nuv::core::CurrentDocument* doc = currentDocument();
     std::string docPath = doc ? doc->filePath() : std::string();
     std::string lockPath = docPath + kLockExtension;
-    // Looked at without blocking or reading without bound; only a regular file holds a lock.
-    LockFile found = LockFile::inspect(lockPath);
-    if (found.kind == LockFile::Nothing)
-        return false;
-    if (found.kind == LockFile::Folder || found.kind == LockFile::Special || found.kind == LockFile::Failed ||
-        (found.kind != LockFile::Unreadable && found.kind != LockFile::Dangling && __isOpenDocument(lockPath))) {
-        __reportLock(lockPath, found, 0);
-        return true;
-    }
-    std::string owner, fileName, when;
-    if (found.kind != LockFile::Unreadable) {
-        std::string text = found.lockText();
-        if (found.plainLock() && text[0] == '\t')
+    for (int attempt = 0;; ++attempt) {
+        // Looked at without blocking or reading without bound; only a regular file holds a lock,
+        // and an empty one is waited for while it may be one being written.
+        LockFile found = LockFile::inspectSettled(lockPath);
+        if (found.kind == LockFile::Nothing)
             return false;
-        // Nothing is lost: what is no lock is kept beside the new one.
-        if (!found.holdsLock() || !parseLockfile(text))
-            return __setAside(lockPath, found) != LockWritten;
-        owner = lockOwner;
-        fileName = lockFileName;
-        when = lockTime;
-    } else {
-        // Someone's lock all the same: asked about as a lock of an unknown user, from when it was written.
-        nuv::core::DateTime written((long long)found.modified.tv_sec);
-        nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
-        owner = "another user";
-        fileName = doc ? doc->fileName() : std::string();
-        when = kv::kvBasePrefs::__localTime(written, offset, "g:i a, ") +
-               kv::kvBasePrefs::__localDate(written, offset, "D M j, Y");
-    }
-    std::string msg = "The file \"" + LockLine::readable(fileName) + "\" was opened by " + LockLine::readable(owner) +
-                      " \n" + LockLine::readable(when) + ". \n\nWould you like to override the lock?";
-    switch (nuv::core::alerts::question(msg, "Acquire Ownership", "View Only", "Close (Cancel)")) {
-    case nuv::core::alerts::OkButtonResponse: {
-        // Only the lock the user was shown is taken over.
-        LockWrite taken = __replaceLock(lockPath, found);
-        artNotifier.setActive(false);
-        if (taken == LockTaken) {
-            __lostTheLock(docPath, lockPath);
+        if (found.kind == LockFile::Folder || found.kind == LockFile::Special || found.kind == LockFile::Failed ||
+            (found.kind != LockFile::Unreadable && found.kind != LockFile::Dangling && __documentInUse(lockPath))) {
+            __reportLock(lockPath, found, 0);
             return true;
         }
-        // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
-        while (vROFileRemove(docPath))
-            ;
-        readOnlyMode = false;
-        // Not written: open without a lock, as the user has been told.
-        return taken != LockWritten;
-    }
-    case nuv::core::alerts::CancelButtonResponse:
-        vLockRemove(lockPath);
-        readOnlyMode = true;
-        artNotifier.setActive(true);
-        vROFile.push_back(docPath);
-        nuv::core::alerts::error("This document is being edited by another user and should not be modified. If you "
-                                 "must make changes, first Save As... under a new name.");
-        return true;
-    case nuv::core::alerts::OtherButtonResponse:
-        // The declined document itself is closed, whichever is current when the timer fires.
-        if (doc && doc->aiDocumentHandle())
-            closeTargets.push_back(doc->aiDocumentHandle());
-        fileCloseDelayer.activate();
-        return true;
-    default:
-        return false;
+        std::string owner, fileName, when;
+        if (found.kind != LockFile::Unreadable) {
+            std::string text = found.lockText();
+            if (found.plainLock() && text[0] == '\t')
+                return false;
+            // Nothing is lost: what is no lock is kept beside the new one.
+            if (!found.holdsLock() || !parseLockfile(text)) {
+                LockWrite aside = __setAside(lockPath, found);
+                // A lock there now: the user is asked about it.
+                if (aside == LockTaken && attempt + 1 < kReplaceAttempts)
+                    continue;
+                if (aside == LockTaken)
+                    __reportLock(lockPath, found, kKeptChanging);
+                return aside != LockWritten;
+            }
+            owner = lockOwner;
+            fileName = lockFileName;
+            when = lockTime;
+        } else {
+            // Someone's lock all the same: asked about as a lock of an unknown user, from when it was written.
+            nuv::core::DateTime written((long long)found.modified.tv_sec);
+            nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
+            owner = "another user";
+            fileName = doc ? doc->fileName() : std::string();
+            when = kv::kvBasePrefs::__localTime(written, offset, "g:i a, ") +
+                   kv::kvBasePrefs::__localDate(written, offset, "D M j, Y");
+        }
+        std::string msg = "The file \"" + LockLine::readable(fileName) + "\" was opened by " +
+                          LockLine::readable(owner) + " \n" + LockLine::readable(when) +
+                          ". \n\nWould you like to override the lock?";
+        switch (nuv::core::alerts::question(msg, "Acquire Ownership", "View Only", "Close (Cancel)")) {
+        case nuv::core::alerts::OkButtonResponse: {
+            // Only the lock the user was shown is taken over.
+            std::string kept;
+            LockWrite taken = __replaceLock(lockPath, found, &kept);
+            __tellKept(lockPath, kept);
+            artNotifier.setActive(false);
+            if (taken == LockTaken) {
+                __lostTheLock(docPath, lockPath);
+                return true;
+            }
+            // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
+            while (vROFileRemove(docPath))
+                ;
+            readOnlyMode = false;
+            // Not written: open without a lock, as the user has been told.
+            return taken != LockWritten;
+        }
+        case nuv::core::alerts::CancelButtonResponse:
+            vLockRemove(lockPath);
+            readOnlyMode = true;
+            artNotifier.setActive(true);
+            vROFile.push_back(docPath);
+            nuv::core::alerts::error("This document is being edited by another user and should not be modified. If "
+                                     "you must make changes, first Save As... under a new name.");
+            return true;
+        case nuv::core::alerts::OtherButtonResponse:
+            // The declined document itself is closed, whichever is current when the timer fires.
+            if (doc && doc->aiDocumentHandle())
+                closeTargets.push_back(doc->aiDocumentHandle());
+            fileCloseDelayer.activate();
+            return true;
+        default:
+            return false;
+        }
     }
 }
 
@@ -484,27 +578,27 @@ bool Plugin::parseLockfile(std::string text)
     return LockLine::parse(text, lockOwner, lockFileName, lockTime);
 }
 
-bool Plugin::deleteLockFile(std::string path)
+bool Plugin::deleteLockFile(std::string path, int* error)
 {
     std::cout << "deleteLockFile\n";
     if (!endsWithLockExtension(path))
         return false;
-    // Already gone: a failed removal, the entry stays.
-    if (!somethingAt(path))
-        return false;
-    // Only the file this host wrote or took over is removed. Another user's lock (taken over
-    // meanwhile, by the same user name on another machine too), a document saved under the name:
-    // it stays, and is forgotten.
-    auto mark = lockMarks.find(path);
-    struct stat st;
-    bool ours = mark != lockMarks.end() && ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-                LockFile::inspect(path).sameAs(mark->second) && !__isOpenDocument(path);
-    if (!ours) {
+    // Only the file this host wrote or took over is removed. Gone, another user's lock (taken
+    // over meanwhile, by the same user name on another machine too), a document saved under the
+    // name: it stays, and is forgotten.
+    if (!__stillOurs(path) || __isOpenDocument(path)) {
         vLockRemove(path);
         return false;
     }
-    if (!LockFile::removeIfSame(path, mark->second))
+    int e = 0;
+    if (!LockFile::removeIfSame(path, lockMarks[path], &e)) {
+        // Refused by the folder: kept, and tried again by the next pass.
+        if (e == 0)
+            vLockRemove(path);
+        if (error)
+            *error = e;
         return false;
+    }
     vLockRemove(path);
     return true;
 }
@@ -527,20 +621,15 @@ void Plugin::__artChangedCB()
 void Plugin::__docOpenedCB()
 {
     std::cout << "docOpenedCB\n";
-    if (!__enabled())
-        return;
     std::string path = __currentPath();
-    if (!somethingAt(path))
+    // A View Only of an earlier opening (closed, not yet forgotten) is over: this one is decided
+    // anew, now or when locking is switched on.
+    while (!path.empty() && vROFileRemove(path))
+        ;
+    if (!__enabled() || !somethingAt(path))
         return;
     std::string lockPath = path + kLockExtension;
-    if (!vLockExists(lockPath) && !readLockFile()) {
-        // Replacing an unreadable lock or acquiring ownership has already recorded it.
-        if (!vLockExists(lockPath) && writeLockFile(lockPath) == LockExists) {
-            // Someone else created the lock since it was looked for: the user is asked now.
-            if (!readLockFile())
-                writeLockFile(lockPath);
-        }
-    }
+    __lockCurrent(lockPath);
     std::cout << "--------------------" << std::endl;
     std::cout << "--- doc opened: " << path << std::endl;
     std::cout << "--- it exists? " << (somethingAt(path) ? 1 : 0) << std::endl;
@@ -548,6 +637,21 @@ void Plugin::__docOpenedCB()
         std::cout << "--- opened without a lock" << std::endl;
     std::cout << "--- " << documentCount() << " docs open" << std::endl;
     std::cout << "--------------------" << std::endl;
+}
+
+void Plugin::__lockCurrent(std::string const& lockPath)
+{
+    // An entry left from an earlier opening counts only while its file is still this host's.
+    if (vLockExists(lockPath) && !__stillOurs(lockPath))
+        vLockRemove(lockPath);
+    if (vLockExists(lockPath) || readLockFile())
+        return;
+    // Replacing an unreadable lock or acquiring ownership has already recorded it.
+    if (!vLockExists(lockPath) && writeLockFile(lockPath) == LockExists) {
+        // Someone else created the lock since it was looked for: the user is asked now.
+        if (!readLockFile())
+            writeLockFile(lockPath);
+    }
 }
 
 void Plugin::__saveAsCmdCB()
@@ -579,8 +683,11 @@ void Plugin::__docClosedCB()
     if (readOnlyMode)
         return;
     std::string lockPath = (doc ? doc->filePath() : std::string()) + kLockExtension;
-    if (vLockExists(lockPath))
-        deleteLockFile(lockPath);
+    int error = 0;
+    if (vLockExists(lockPath) && !deleteLockFile(lockPath, &error) && error)
+        nuv::core::alerts::message("The lock file of \"" + LockLine::readable(doc ? doc->fileName() : std::string()) +
+                                   "\" could not be removed (" + std::strerror(error) +
+                                   "). Other users opening the document will be asked about it until it is removed.");
     std::cout << "--- " << "--- doc closed: " << (doc ? doc->fileName() : std::string()) << std::endl;
     std::cout << "--- " << "--- " << documentCount() << " docs are open" << std::endl;
     std::cout << "-----------------" << std::endl;
@@ -598,6 +705,13 @@ void Plugin::__docWrittenCB()
     std::cout << "docWrittenCB\n";
     if (!__enabled())
         return;
+    // Saved over another user's work if the lock was taken meanwhile: the user is told now.
+    std::unordered_set<std::string> open;
+    for (OpenDocument const& d : __documents())
+        open.insert(d.stored);
+    __checkOwnLocks(open);
+    readOnlyMode = __currentReadOnly();
+    artNotifier.setActive(readOnlyMode);
     std::cout << "--- doc written" << std::endl;
     std::cout << "--- " << __currentPath() << std::endl;
     std::cout << "--- " << documentCount() << " docs open" << std::endl;
@@ -685,10 +799,10 @@ void Plugin::updateOpenFilesVec()
     std::cout << "Updating open files vector\n";
     vOpenFile.clear();
     uint32_t i = 0;
-    for (auto const& p : __documentPaths()) {
-        if (p.first != "/")
-            vOpenFile.push_back(p.second);
-        std::cout << "file " << i++ << " path " << p.first << ", name " << p.second << std::endl;
+    for (OpenDocument const& d : __documents()) {
+        if (d.display != "/")
+            vOpenFile.push_back(d.stored);
+        std::cout << "file " << i++ << " path " << d.display << ", name " << d.stored << std::endl;
     }
     std::cout << "current doc is " << __currentPath() << std::endl;
 }
@@ -702,6 +816,7 @@ void Plugin::resolveFileVectors()
     updateOpenFilesVec();
     // Sets beside the vectors keep the pass linear in the number of open documents.
     std::unordered_set<std::string> open(vOpenFile.begin(), vOpenFile.end());
+    __checkOwnLocks(open);
     std::unordered_set<std::string> readOnly(vROFile.begin(), vROFile.end());
     std::unordered_set<std::string> locks(vLock.begin(), vLock.end());
     // Trouble with the lock of a document no longer open is told again if it is opened again.
@@ -716,6 +831,11 @@ void Plugin::resolveFileVectors()
         if (!readOnly.count(path) && !locks.count(lockPath)) {
             LockWrite written = writeLockFile(lockPath);
             locks.insert(lockPath);
+            // Another user's lock on a document saved under its name or open when locking came
+            // on: asked about as at an opening.
+            if (written == LockExists && __someonesLock(lockPath, LockFile::inspectSettled(lockPath)))
+                __askAbout(path, lockPath);
+            written = vLockExists(lockPath) ? LockWritten : written;
             if (written == LockWritten || written == LockAdopted)
                 std::cout << "vectors resolved, lock added " << lockPath << std::endl;
             else
@@ -745,6 +865,21 @@ void Plugin::resolveFileVectors()
     readOnlyMode = __currentReadOnly();
     artNotifier.setActive(readOnlyMode);
     std::cout << "read only mode: " << (readOnlyMode ? 1 : 0) << std::endl;
+}
+
+void Plugin::__askAbout(std::string const& path, std::string const& lockPath)
+{
+    nuv::core::CurrentDocument* doc = currentDocument();
+    AIDocumentHandle previous = doc ? doc->aiDocumentHandle() : nullptr;
+    for (OpenDocument const& d : __documents()) {
+        if (d.display == "/" || d.stored != path)
+            continue;
+        sAIDocumentList->Activate(d.handle, false);
+        __lockCurrent(lockPath);
+        break;
+    }
+    if (previous)
+        sAIDocumentList->Activate(previous, true);
 }
 
 // Vectors ------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // locks with the documents open in the host.
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -63,8 +64,9 @@ public:
     LockWrite writeLockFile(std::string path, bool replace = false);
     bool readLockFile();
     bool parseLockfile(std::string text);
-    // True when the file was removed.
-    bool deleteLockFile(std::string path);
+    // True when the file was removed. A file gone or no longer this host's is forgotten; one the
+    // folder refused to remove stays recorded and error tells why.
+    bool deleteLockFile(std::string path, int* error = nullptr);
 
     // Document events, timers and menu.
     void __artChangedCB();
@@ -125,6 +127,17 @@ private:
     Plugin(Plugin const&);
     Plugin& operator=(Plugin const&);
 
+    struct OpenDocument {
+        AIDocumentHandle handle = nullptr;
+        std::string display;
+        std::string stored;
+    };
+
+    // How often a lock path that changes under a replace is looked at again.
+    static const int kReplaceAttempts = 3;
+    // Reported when it changed each time.
+    static const int kKeptChanging = -1;
+
     bool __enabled() const;
     // The current document's path, "" with none open.
     std::string __currentPath() const;
@@ -132,24 +145,38 @@ private:
     bool __currentReadOnly() const;
     std::string __lockLine(std::string const& lockPath) const;
     void __recordLock(std::string const& lockPath, LockFile const& mark);
-    // Takes over the file shown: a plain lock is written over, anything else kept beside it and
-    // the user told where.
-    LockWrite __replaceLock(std::string const& lockPath, LockFile const& shown);
-    // What was found is no lock: the user is told, it is set aside and this user's lock written.
+    // Takes over the entry shown, and nothing else: a plain lock is written over, anything else
+    // kept beside it (kept names where). LockTaken when another user's lock is there now.
+    LockWrite __replaceLock(std::string const& lockPath, LockFile const& shown, std::string* kept);
+    // What was found is no lock: it is set aside and this user's lock written, and the user told.
     LockWrite __setAside(std::string const& lockPath, LockFile const& found);
+    void __tellKept(std::string const& lockPath, std::string const& kept);
+    // Another user's lock: a lock line (or a lock this user may not read) that is not a document.
+    bool __someonesLock(std::string const& lockPath, LockFile const& found) const;
     // A file at the lock path that is no lock and may be set aside: a link to nothing, or a
-    // regular file without a lock line that is not a document open here.
+    // regular file without a lock line that is not a document in use.
     bool __notALock(std::string const& lockPath, LockFile const& found) const;
     // Tells the user once why a document is open without a lock: what is at the lock path is not
-    // a lock (found), or the lock could not be written (error).
+    // a lock (found), or the lock could not be written or set aside (error).
     void __reportLock(std::string const& lockPath, LockFile const& found, int error);
     // Another user took the lock while this user was being asked: View Only, and told so.
     void __lostTheLock(std::string const& docPath, std::string const& lockPath);
+    // The file at the lock path is still the one this host wrote or took over.
+    bool __stillOurs(std::string const& lockPath) const;
+    // Locks of open documents taken over or removed behind this host's back.
+    void __checkOwnLocks(std::unordered_set<std::string> const& open);
+    // The current document's lock path checked as at an opening: this host's, asked about, or
+    // written.
+    void __lockCurrent(std::string const& lockPath);
+    // The same for the open document at path, made current for the while.
+    void __askAbout(std::string const& path, std::string const& lockPath);
     // A document open in this host, which is never taken for a lock; the host's list is asked
     // when the last pass did not see it.
     bool __isOpenDocument(std::string const& path) const;
-    // Each open document's full path, in display and stored form.
-    std::vector<std::pair<std::string, std::string>> __documentPaths() const;
+    // Open in this host, or a document with its own lock beside it (open in another host).
+    bool __documentInUse(std::string const& path) const;
+    // The open documents with their full paths, in display and stored form.
+    std::vector<OpenDocument> __documents() const;
 
     static Plugin* __instance;
 };

@@ -79,9 +79,9 @@ TEST_F(AppTest, WhateverIsAtTheLockPathNothingIsLostAndTheNextUserIsAskedAboutTh
     };
     std::string carol = otherLock("carol", "plan.ai");
     std::string garbage = "\x89PNG\r\n\x1a\n%PDF-1.6\n%\xe2\xe3\xcf\xd3\n1 0 obj\n";
-    // Small, with TABs, but none on its first line.
+    // Small, every byte but a TAB.
     for (int i = 0; i < 2000; ++i)
-        garbage += (char)(i % 256);
+        garbage += (char)(i % 256 == '\t' ? ' ' : i % 256);
     // Some text doubled up to 10 MB.
     auto tenMegabytes = [](std::string text) {
         while (text.size() < (size_t)(10 << 20))
@@ -116,7 +116,13 @@ TEST_F(AppTest, WhateverIsAtTheLockPathNothingIsLostAndTheNextUserIsAskedAboutTh
              ASSERT_EQ(0, symlink((dir + "/victim.txt").c_str(), lock.c_str()));
          },
          SetAside},
-        {"empty file", text(""), SetAside},
+        // Left long ago: a new one may be a lock still being written.
+        {"empty file",
+         [](std::string const& lock, std::string const&) {
+             std::ofstream(lock, std::ios::binary).flush();
+             fs::last_write_time(lock, fs::file_time_type::clock::now() - std::chrono::hours(1));
+         },
+         SetAside},
         {"name without a TAB", text("bob plan.ai yesterday"), SetAside},
         {"one-line text that is no lock", text("remember to ask bob\n"), SetAside},
         {"text longer than any lock", text(std::string(3000, 'w')), SetAside},
@@ -236,7 +242,9 @@ TEST_F(AppTest, AcquiringALockThatIsMoreThanALockKeepsTheOldFile)
     QuestionScript::answers = {nuv::plugin::OkButtonAlertResponse};
     open("plan.ai");
     ASSERT_EQ(1u, QuestionScript::asked.size());
-    EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("was opened by carol \n3:07 pm, Tue Mar 5, 2024. ")) << QuestionScript::asked[0];
+    // Read as every lock is, its lines joined: the rest follows the time.
+    EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("was opened by carol \n3:07 pm, Tue Mar 5, 2024\xE2\x90\x8Axxx"))
+        << QuestionScript::asked[0];
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_EQ(old, read(shared("plan.ai.ailk.unreadable-1")));
     EXPECT_EQ(std::vector<std::string>{"The file that was at \"plan.ai.ailk\" is kept beside it as \"plan.ai.ailk.unreadable-1\"."},

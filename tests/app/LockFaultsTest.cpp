@@ -2,10 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "app/LockLine.h"
+#include "app/LockMarker.h"
 #include "platform/host/MenuSuite.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "tests/app/AppFixture.h"
@@ -195,7 +198,8 @@ TEST_F(AppTest, TheCloseTimerNeverStaysArmedWithLockingOff)
     launch();
     write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
     write(shared("theirs.ai"), "art\n");
-    QuestionScript::answers = {nuv::plugin::OtherButtonAlertResponse};
+    // Switched on again, the user is asked again, and keeps it open View Only this time.
+    QuestionScript::answers = {nuv::plugin::OtherButtonAlertResponse, nuv::plugin::CancelButtonAlertResponse};
     ASSERT_NE(nullptr, host->openDocument(shared("theirs.ai")));
     ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Disable Ostrelle")));
     tick();
@@ -204,6 +208,7 @@ TEST_F(AppTest, TheCloseTimerNeverStaysArmedWithLockingOff)
     tick();
     tick();
     EXPECT_EQ(1u, host->documents().size()) << "closed later";
+    EXPECT_EQ(2u, QuestionScript::asked.size());
 }
 
 namespace {
@@ -269,4 +274,61 @@ TEST_F(AppTest, ALockCreatedMeanwhileIsReadAndTheUserAsked)
     EXPECT_EQ(otherLock("bob", "plan.ai"), read(shared("plan.ai.ailk")));
     EXPECT_TRUE(app()->vLock.empty());
     EXPECT_EQ(std::vector<std::string>{shared("plan.ai")}, app()->vROFile);
+}
+
+TEST_F(AppTest, AnEmptyLockBeingWrittenIsWaitedForNeverTakenAsFree)
+{
+    launch();
+    std::string lock = shared("plan.ai.ailk");
+    // A host without hard links creates the file first and writes its line after.
+    write(lock, "");
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        std::ofstream(lock, std::ios::in | std::ios::out) << otherLock("bob", "plan.ai");
+    });
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    open("plan.ai");
+    writer.join();
+    ASSERT_EQ(1u, QuestionScript::asked.size());
+    EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("was opened by bob")) << QuestionScript::asked[0];
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
+    EXPECT_FALSE(exists(lock + ".unreadable-1"));
+}
+
+TEST_F(AppTest, AMarkerLeftByAHostThatDiedIsTakenOver)
+{
+    launch();
+    std::string lock = shared("plan.ai.ailk");
+    write(lock, otherLock("bob", "plan.ai"));
+    std::string marker = vesk::LockMarker::pathFor(lock);
+    write(marker, "");
+    QuestionScript::answers = {nuv::plugin::OkButtonAlertResponse};
+    open("plan.ai");
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
+    EXPECT_FALSE(exists(marker));
+}
+
+TEST_F(AppTest, ALockTakenBehindTheUsersBackIsToldOnceAndTheDocumentIsViewOnly)
+{
+    launch();
+    open("plan.ai");
+    std::string lock = shared("plan.ai.ailk");
+    // Another host took it over (a new file renamed over this user's).
+    write(_dir + "/bobs", otherLock("bob", "plan.ai"));
+    ASSERT_EQ(0, rename((_dir + "/bobs").c_str(), lock.c_str()));
+    // Found at the next pass (another document comes to the front), and told once.
+    open("other.ai");
+    ASSERT_TRUE(host->switchDocument(0));
+    tick();
+    for (int i = 0; i < 2; ++i) {
+        host->editDocument();
+        tick();
+    }
+    EXPECT_EQ(std::vector<std::string>{"Your lock on \"plan.ai\" has been taken over or removed by someone else. The "
+                                       "document stays open View Only."},
+              alertTexts("message"));
+    EXPECT_FALSE(host->currentDocument()->modified);
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
 }

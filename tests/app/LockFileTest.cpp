@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "app/LockLine.h"
@@ -163,6 +164,8 @@ TEST_F(AppTest, AnUnreadableLockIsReplacedWithTheUsersOwn)
         launch();
         std::string lock = shared("plan.ai.ailk");
         write(lock, c.content);
+        // Left long ago: a new empty one may be a lock still being written.
+        std::filesystem::last_write_time(lock, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         open("plan.ai");
         EXPECT_TRUE(QuestionScript::asked.empty());
         EXPECT_EQ((std::vector<std::string>{"Cannot read existing lock file, creating new one.",

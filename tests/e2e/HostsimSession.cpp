@@ -74,6 +74,17 @@ HostsimSession::HostsimSession(std::string const& user, std::string const& prefs
             close(out[0]);
             close(out[1]);
         }
+        for (std::string const& setting : options.environment) {
+            std::string::size_type eq = setting.find('=');
+            std::string name = setting.substr(0, eq), value = setting.substr(eq + 1);
+            // Sanitizer options are added to those the tests run with.
+            const char* before = getenv(name.c_str());
+            if (before && name.find("SAN_OPTIONS") != std::string::npos)
+                value = std::string(before) + ":" + value;
+            setenv(name.c_str(), value.c_str(), 1);
+        }
+        if (options.plainUser && geteuid() == 0 && (setgid(kPlainUserId) != 0 || setuid(kPlainUserId) != 0))
+            _exit(126);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
@@ -86,8 +97,15 @@ HostsimSession::HostsimSession(std::string const& user, std::string const& prefs
         _in = in[1];
         _out = out[0];
     }
-    if (_pid > 0)
+}
+
+bool HostsimSession::started()
+{
+    if (_pid > 0 && !_bannerRead) {
         _banner = collect();
+        _bannerRead = true;
+    }
+    return _pid > 0;
 }
 
 HostsimSession::~HostsimSession()
@@ -110,6 +128,7 @@ HostsimSession::~HostsimSession()
 
 void HostsimSession::send(std::string const& command)
 {
+    started();
     std::string line = command + "\n";
     size_t done = 0;
     while (_in >= 0 && done < line.size()) {

@@ -12,18 +12,29 @@ public:
         // At a terminal (a pseudo-terminal): a dialog waits for the answer typed at its prompt.
         bool terminal = false;
         std::vector<std::string> arguments;
+        // NAME=VALUE settings added to the program's environment.
+        std::vector<std::string> environment;
+        // Run as a user without the superuser's rights ("nobody") when the tests run as root, so
+        // that a folder's permissions hold for it.
+        bool plainUser = false;
     };
 
-    // user and prefs folder of the user; the module and program come from the build folder.
+    // user and prefs folder of the user; the module and program come from the build folder. The
+    // program starts up in the background, so that several start side by side: the first call
+    // that talks to it waits for its start-up to end.
     HostsimSession(std::string const& user, std::string const& prefs);
     HostsimSession(std::string const& user, std::string const& prefs, Options const& options);
     ~HostsimSession();
     HostsimSession(HostsimSession const&) = delete;
     HostsimSession& operator=(HostsimSession const&) = delete;
 
-    bool started() const { return _pid > 0; }
+    bool started();
     // What start-up printed, up to the first prompt.
-    std::string const& banner() const { return _banner; }
+    std::string const& banner()
+    {
+        started();
+        return _banner;
+    }
     // Sends a command and answers what the host printed until the next prompt.
     std::string run(std::string const& command);
     // Sends without waiting; collect() later reads the answer.
@@ -41,6 +52,9 @@ private:
     bool _terminal = false;
     std::string _pending;
     std::string _banner;
+    bool _bannerRead = false;
 };
 
 std::string binaryDir();
+// The user a plainUser program runs as.
+const unsigned kPlainUserId = 65534;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -127,6 +128,9 @@ TEST_F(TwoUsers, AnUnreadableLockIsReplaced)
 {
     for (std::string content : {std::string(""), std::string("garbage without tabs")}) {
         std::ofstream(shared("plan.ai.ailk"), std::ios::trunc) << content;
+        // Left long ago: a new empty one may be a lock still being written.
+        std::filesystem::last_write_time(shared("plan.ai.ailk"),
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         HostsimSession bob("bob", dir + "/bob");
         std::string out = bob.run("open " + shared("plan.ai"));
         EXPECT_TRUE(has(out, "[message alert] Cannot read existing lock file, creating new one.\n")) << out;
