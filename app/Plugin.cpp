@@ -629,6 +629,8 @@ void Plugin::__docOpenedCB()
     if (!__enabled() || !somethingAt(path))
         return;
     std::string lockPath = path + kLockExtension;
+    // Each opening tells its own trouble.
+    lockReported.erase(lockPath);
     __lockCurrent(lockPath);
     std::cout << "--------------------" << std::endl;
     std::cout << "--- doc opened: " << path << std::endl;

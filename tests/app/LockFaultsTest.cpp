@@ -332,3 +332,23 @@ TEST_F(AppTest, ALockTakenBehindTheUsersBackIsToldOnceAndTheDocumentIsViewOnly)
     tick();
     EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
 }
+
+TEST_F(AppTest, SwitchingLockingOnAsksAboutADocumentThatIsNotTheCurrentOne)
+{
+    launch();
+    ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Disable Ostrelle")));
+    write(shared("theirs.ai.ailk"), otherLock("bob", "theirs.ai"));
+    open("theirs.ai");
+    open("mine.ai");
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Enable Ostrelle")));
+    tick();
+    ASSERT_EQ(1u, QuestionScript::asked.size());
+    EXPECT_NE(std::string::npos, QuestionScript::asked[0].find("The file \"theirs.ai\" was opened by bob"));
+    EXPECT_EQ(std::vector<std::string>{shared("theirs.ai")}, app()->vROFile);
+    EXPECT_EQ(std::vector<std::string>{shared("mine.ai.ailk")}, app()->vLock);
+    EXPECT_EQ(otherLock("bob", "theirs.ai"), read(shared("theirs.ai.ailk")));
+    // mine.ai stays current and editable; theirs.ai is View Only.
+    EXPECT_EQ(shared("mine.ai"), host->currentDocument()->path);
+    EXPECT_FALSE(app()->readOnlyMode);
+}

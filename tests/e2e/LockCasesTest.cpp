@@ -54,21 +54,20 @@ protected:
 
 TEST_F(LockCases, ReopeningAlwaysReadsTheLockPath)
 {
-    HostsimSession alice("alice", user("alice")), bob("bob", user("bob")), carol("carol", user("carol"));
+    HostsimSession alice("alice", user("alice")), bob("bob", user("bob"));
     alice.run("open " + shared("plan.ai"));
     bob.run("answer \"Acquire Ownership\"");
     bob.run("open " + shared("plan.ai"));
     bob.run("close");
-    // Alice's lock is gone: at her reopening she locks the document again, and carol is asked.
+    // Alice's lock is gone: at her reopening she locks the document again, and the next is asked.
     alice.run("close");
     alice.run("open " + shared("plan.ai"));
     EXPECT_TRUE(isLockLine(readFile(lock()), "alice", "plan.ai")) << readFile(lock());
     EXPECT_TRUE(edits(alice));
-    carol.run("answer \"View Only\"");
-    std::string asked = carol.run("open " + shared("plan.ai"));
+    bob.run("answer \"View Only\"");
+    std::string asked = bob.run("open " + shared("plan.ai"));
     EXPECT_TRUE(has(asked, "was opened by alice \n")) << asked;
-    EXPECT_FALSE(edits(carol));
-    EXPECT_EQ(0, carol.quit());
+    EXPECT_FALSE(edits(bob));
     EXPECT_EQ(0, bob.quit());
     EXPECT_EQ(0, alice.quit());
 }
@@ -100,67 +99,65 @@ TEST_F(LockCases, ALockThatStaysAtCloseIsToldAndReopeningAsks)
 
 TEST_F(LockCases, LocksAreReadWhateverTheirFieldsHold)
 {
-    // A user name holding a line feed, as a host that writes the name as it holds it does.
-    std::ofstream(lock()) << "bob\nsmith\tplan.ai\t3:07 pm, Tue Mar 5, 2024";
-    {
-        HostsimSession alice("alice", user("alice"));
-        alice.run("answer \"View Only\"");
-        std::string asked = alice.run("open " + shared("plan.ai"));
-        EXPECT_TRUE(has(asked, "was opened by bob\xE2\x90\x8Asmith \n")) << asked;
-        EXPECT_TRUE(has(asked, kViewOnly)) << asked;
-        EXPECT_EQ(0, alice.quit());
-    }
-    EXPECT_EQ("bob\nsmith\tplan.ai\t3:07 pm, Tue Mar 5, 2024", readFile(lock()));
-    fs::remove(lock());
-
     // A user name of 1,400 CJK characters: the lock is cut to what every host reads whole.
     std::string longName;
     for (int i = 0; i < 1400; ++i)
         longName += "\xE5\x90\x8D";
-    HostsimSession alice(longName, user("long")), bob("bob", user("bob"));
-    alice.run("open " + shared("plan.ai"));
+    HostsimSession named(longName, user("named")), bob("bob", user("bob"));
+
+    // A user name holding a line feed, as a host that writes the name as it holds it does.
+    std::ofstream(lock()) << "bob\nsmith\tplan.ai\t3:07 pm, Tue Mar 5, 2024";
+    bob.run("answer \"View Only\"");
+    std::string asked = bob.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(asked, "was opened by bob\xE2\x90\x8Asmith \n")) << asked;
+    EXPECT_TRUE(has(asked, kViewOnly)) << asked;
+    bob.run("close");
+    EXPECT_EQ("bob\nsmith\tplan.ai\t3:07 pm, Tue Mar 5, 2024", readFile(lock()));
+    fs::remove(lock());
+
+    named.run("open " + shared("plan.ai"));
     std::string line = readFile(lock());
     EXPECT_LE(line.size(), 4096u);
     EXPECT_EQ(0u, line.find("\xE5\x90\x8D"));
     bob.run("answer \"View Only\"");
-    std::string asked = bob.run("open " + shared("plan.ai"));
+    asked = bob.run("open " + shared("plan.ai"));
     EXPECT_TRUE(has(asked, "was opened by \xE5\x90\x8D")) << asked.substr(0, 300);
     EXPECT_EQ(line, readFile(lock()));
     EXPECT_FALSE(edits(bob));
-    EXPECT_TRUE(edits(alice));
-    EXPECT_EQ(0, bob.quit());
-    EXPECT_EQ(0, alice.quit());
+    EXPECT_TRUE(edits(named));
+    bob.run("close");
+    named.run("close");
     EXPECT_FALSE(fs::exists(fs::symlink_status(lock())));
     EXPECT_FALSE(fs::exists(lock() + ".unreadable-1"));
 
     // A TAB in the document's name: the file-name field is cleaned as the user name is.
     std::ofstream(shared("plan\tv2.ai")) << "the plan\n";
-    HostsimSession carol("carol", user("carol")), dave("dave", user("dave"));
-    carol.run("open \"" + shared("plan\tv2.ai") + "\"");
-    dave.run("answer \"View Only\"");
-    std::string question = dave.run("open \"" + shared("plan\tv2.ai") + "\"");
-    EXPECT_TRUE(has(question, "The file \"plan v2.ai\" was opened by carol \n")) << question;
-    EXPECT_EQ(0, dave.quit());
-    EXPECT_EQ(0, carol.quit());
+    bob.run("open \"" + shared("plan\tv2.ai") + "\"");
+    named.run("answer \"View Only\"");
+    std::string question = named.run("open \"" + shared("plan\tv2.ai") + "\"");
+    EXPECT_TRUE(has(question, "The file \"plan v2.ai\" was opened by bob \n")) << question;
+    EXPECT_EQ(0, named.quit());
+    EXPECT_EQ(0, bob.quit());
 }
 
 TEST_F(LockCases, ADrawingNamedLikeALockThatIsInUseStays)
 {
     std::ofstream(lock()) << "alice's drawing\n";
-    HostsimSession alice("alice", user("alice")), bob("bob", user("bob")), carol("carol", user("carol"));
+    HostsimSession alice("alice", user("alice")), bob("bob", user("bob"));
     alice.run("open " + lock());
     ASSERT_TRUE(isLockLine(readFile(lock() + ".ailk"), "alice", "plan.ai.ailk")) << readFile(lock() + ".ailk");
-    for (HostsimSession* other : {&bob, &carol}) {
-        std::string opened = other->run("open " + shared("plan.ai"));
+    // Opened again and again: never a lock of its own, nobody else's document moved.
+    for (int i = 0; i < 2; ++i) {
+        std::string opened = bob.run("open " + shared("plan.ai"));
         EXPECT_TRUE(has(opened, "\"plan.ai.ailk\" is not a lock file that can be read. " + std::string(kNotLocked)))
             << opened;
         EXPECT_FALSE(has(opened, "[dialog]")) << opened;
+        bob.run("close");
     }
     EXPECT_EQ("alice's drawing\n", readFile(lock()));
     EXPECT_FALSE(fs::exists(lock() + ".unreadable-1"));
     alice.run("edit");
     alice.run("save");
-    EXPECT_EQ(0, carol.quit());
     EXPECT_EQ(0, bob.quit());
     EXPECT_EQ(0, alice.quit());
     EXPECT_EQ("alice's drawing\nedit\n", readFile(lock()));
