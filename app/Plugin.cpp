@@ -325,10 +325,11 @@ void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, in
         return;
     std::string lockName = LockLine::readable(lastComponent(lockPath));
     std::string docName = LockLine::readable(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
-    std::string reason = error == EEXIST ? std::string("every name up to \"") + lockName + ".unreadable-" +
-                                               std::to_string(LockFile::asideNames) + "\" is taken"
-                         : error > 0     ? std::string(std::strerror(error))
-                                         : std::string("unknown error");
+    std::string reason = error == EEXIST      ? std::string("every name up to \"") + lockName + ".unreadable-" +
+                                                    std::to_string(LockFile::asideNames) + "\" is taken"
+                         : error == ETIMEDOUT ? std::string("another host kept changing it")
+                         : error > 0          ? std::string(std::strerror(error))
+                                              : std::string("unknown error");
     std::string text;
     if (error == kKeptChanging)
         text = "\"" + lockName + "\" changed each time it was looked at. It is left as it is; the document is open but "

@@ -92,6 +92,20 @@ TEST_F(LockCases, ALockThatStaysAtCloseIsToldAndReopeningAsks)
     EXPECT_TRUE(has(asked, "was opened by bob \n")) << asked;
     EXPECT_FALSE(edits(alice));
     EXPECT_TRUE(edits(bob));
+
+    // What is no lock, in a folder this user may not change: told once, and never as set aside.
+    std::ofstream(shared("notes.ai")) << "notes\n";
+    std::ofstream(shared("notes.ai.ailk")) << "not a lock\n";
+    forPlainUser();
+    ASSERT_EQ(0, chmod(shared("").c_str(), 0555));
+    std::string said = alice.run("open " + shared("notes.ai"));
+    for (int i = 0; i < 4; ++i)
+        said += alice.run("switch " + std::to_string(i % 2));
+    ASSERT_EQ(0, chmod(shared("").c_str(), 0755));
+    EXPECT_EQ(1u, count(said, "[message alert] \"notes.ai.ailk\" is not a lock file that can be read, and it could "
+                              "not be set aside (Permission denied). " + std::string(kNotLocked)))
+        << said;
+    EXPECT_FALSE(has(said, "Cannot read existing lock file")) << said;
     EXPECT_EQ(0, alice.quit());
     EXPECT_EQ(0, bob.quit());
     EXPECT_FALSE(fs::exists(lock()));
