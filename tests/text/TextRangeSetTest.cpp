@@ -1,4 +1,10 @@
 // Sets of text ranges.
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <random>
+#include <tuple>
+
 #include "framework/core/text/TextPara.h"
 #include "framework/core/text/TextWord.h"
 #include "tests/text/TextFixture.h"
@@ -154,4 +160,158 @@ TEST_F(TextFixture, AddsAfterTheSetsRangesMovedGoIntoOrder)
     ASSERT_EQ((int)expected.size(), set.size());
     for (int i = 0; i < set.size(); ++i)
         EXPECT_EQ(expected[(size_t)i], set.textRange(i)->contents("")) << i;
+}
+
+namespace {
+
+using host::text::Span;
+
+// The spans of a set's ranges in the set's order, as the engine holds them.
+std::vector<Span> spansIn(TextRangeSet const& set)
+{
+    host::text::TextEngine& e = host::text::TextEngine::instance();
+    std::unique_ptr<ATE::ITextRanges> ranges(set.ateTextRangeSet());
+    std::vector<Span> out;
+    for (host::text::HeldRange const& r : e.object(ranges->GetRef(), host::text::Kind::TextRanges)->more().ranges)
+        out.push_back(e.object(r.ref)->span);
+    return out;
+}
+
+// A set's ranges in its order, each as (the place of its story in the order stories were made,
+// start, end).
+typedef std::tuple<int, int, int> Place;
+std::vector<Place> placesIn(TextRangeSet const& set, std::map<int, int> const& made)
+{
+    std::vector<Place> out;
+    for (Span const& s : spansIn(set))
+        out.emplace_back(made.at(s.story), s.start, s.end);
+    return out;
+}
+
+std::string listed(std::vector<Place> const& places)
+{
+    std::string out;
+    for (Place const& p : places)
+        out += std::to_string(std::get<0>(p)) + "[" + std::to_string(std::get<1>(p)) + "," +
+               std::to_string(std::get<2>(p)) + ") ";
+    return out;
+}
+
+}  // namespace
+
+// Each case moves ranges of a set where their order could change: the set is in order at once,
+// and an add afterwards finds its place.
+TEST_F(TextFixture, SetsStayInDocumentOrderWhenTheirRangesMove)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TextRangeSet&, int a, int b)> run;
+        const char* moved;  // stories 0 (a) and 1 (b)
+        Span added;         // in story a
+        const char* after;
+    } cases[] = {
+        {"a story deleted",
+         [this](TextRangeSet& set, int a, int b) {
+             set.add(publicRange(a, 3, 4));
+             set.add(publicRange(b, 0, 1));
+             doc().disposeArt(text().story(b)->frames.front());
+         },
+         "0[3,4) 1[0,1) ", Span{0, 0, 1}, "0[0,1) 0[3,4) 1[0,1) "},
+        {"a removal collapsing two starts",
+         [](TextRangeSet& set, int a, int) {
+             set.add(publicRange(a, 0, 5));
+             set.add(publicRange(a, 2, 3));
+             publicRange(a, 0, 2).remove();
+         },
+         "0[0,1) 0[0,3) ", Span{0, 0, 2}, "0[0,1) 0[0,2) 0[0,3) "},
+        {"a range of the set set anew",
+         [](TextRangeSet& set, int a, int) {
+             set.add(publicRange(a, 0, 1));
+             set.add(publicRange(a, 4, 5));
+             set.textRange(1)->setRange(0, 0);
+         },
+         "0[0,0) 0[0,1) ", Span{0, 2, 3}, "0[0,0) 0[0,1) 0[2,3) "},
+        {"an insertion through a range of the set",
+         [](TextRangeSet& set, int a, int) {
+             set.add(publicRange(a, 2, 2));
+             set.add(publicRange(a, 2, 2));
+             set.textRange(0)->insertAfter("++");
+         },
+         "0[2,2) 0[2,4) ", Span{0, 3, 3}, "0[2,2) 0[2,4) 0[3,3) "},
+    };
+    for (Case const& c : cases) {
+        int a = storyOf("abcdef"), b = storyOf("xyz");
+        std::map<int, int> made = {{a, 0}, {b, 1}};
+        TextRangeSet set;
+        c.run(set, a, b);
+        EXPECT_EQ(c.moved, listed(placesIn(set, made))) << c.what;
+        set.add(publicRange(a, c.added.start, c.added.end));
+        EXPECT_EQ(c.after, listed(placesIn(set, made))) << c.what;
+    }
+}
+
+// Long random sequences over two sets (adds, removals, edits of the text, the sets' own ranges
+// moved, stories deleted and made): after every step both sets are in document order.
+TEST_F(TextFixture, SetsStayInDocumentOrderThroughRandomChanges)
+{
+    std::mt19937 random(2024);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::map<int, int> made;
+    std::vector<int> living;
+    auto makeStory = [&] {
+        int id = storyOf(std::string((size_t)(4 + pick(12)), 'x'));
+        made.emplace(id, (int)made.size());
+        living.push_back(id);
+    };
+    for (int i = 0; i < 3; ++i)
+        makeStory();
+    auto sizeOf = [this](int story) { return text().story(story)->size(); };
+    auto isLiving = [&living](int story) { return std::find(living.begin(), living.end(), story) != living.end(); };
+    TextRangeSet sets[2];
+    for (int step = 0; step < 3000; ++step) {
+        TextRangeSet& set = sets[pick(2)];
+        int story = living[(size_t)pick((int)living.size())], n = sizeOf(story);
+        int start = pick(n + 1), end = start + pick(std::min(6, n - start) + 1);
+        std::vector<Span> spans = spansIn(set);
+        int i = spans.empty() ? -1 : pick((int)spans.size());
+        bool ownLiving = i >= 0 && isLiving(spans[(size_t)i].story);
+        int what = pick(100);
+        if (what < 35) {
+            set.add(publicRange(story, start, end));
+        } else if (what < 45 && i >= 0) {
+            set.remove(i);
+        } else if (what < 46) {
+            set.removeAll();
+        } else if (what < 58) {
+            publicRange(story, start, end).remove();
+        } else if (what < 66) {
+            publicRange(story, start, end).insertBefore(std::string((size_t)(1 + pick(3)), 'y'));
+        } else if (what < 90 && ownLiving) {
+            std::unique_ptr<TextRange> own = set.textRange(i);
+            int m = sizeOf(spans[(size_t)i].story), s = pick(m + 1);
+            switch (pick(7)) {
+            case 0: own->setRange(s, s + pick(m - s + 1)); break;
+            case 1: own->collapse(pick(2) ? TextRange::StartCollapseDirection : TextRange::EndCollapseDirection); break;
+            case 2: own->move(pick(9) - 4); break;
+            case 3: own->setStory(publicStory(story)); break;
+            case 4: own->insertAfter("z"); break;
+            case 5: own->insertBefore("zz"); break;
+            default: own->remove(); break;
+            }
+        } else if (what < 95 && living.size() > 1) {
+            doc().disposeArt(text().story(story)->frames.front());
+            living.erase(std::find(living.begin(), living.end(), story));
+        } else if (living.size() < 5) {
+            makeStory();
+        }
+        // Document order: stories in the order they were made, then start, then end.
+        for (TextRangeSet const& s : sets) {
+            std::vector<Place> found = placesIn(s, made), sorted = found;
+            std::stable_sort(sorted.begin(), sorted.end());
+            if (found != sorted) {
+                ADD_FAILURE() << "step " << step << ", operation " << what << ":\n" << listed(found) << "\n" << listed(sorted);
+                return;
+            }
+        }
+    }
 }

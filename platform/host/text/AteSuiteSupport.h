@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/text/RangeSetOrder.h"
 #include "platform/host/text/TextDocument.h"
 #include "platform/host/text/TextEngine.h"
 #include "platform/sdk/ATESuites.h"
@@ -112,10 +113,6 @@ TextDocument* documentOf(Span const& span);
 // A span checked against its story: false when the story is gone or the span lies outside it.
 bool validSpan(Span const& span);
 
-// A new set holding a new range entry for each span.
-void* newRangeSet(std::vector<Span> const& spans);
-// A new range entry for the span into the set, after the ranges that are not after it.
-void addInOrder(TextObject& set, Span const& span);
 // The current spans of a set's ranges.
 std::vector<Span> spansOf(TextObject const& set);
 // A new iterator over spans (words, paragraphs, runs) or frames.

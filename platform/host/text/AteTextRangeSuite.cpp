@@ -62,6 +62,16 @@ ATE::ATEErr getSize(ATE::TextRangeRef ref, ASInt32* v)
     return ATE::kNoError;
 }
 
+// A range's own call moves it: a set that holds it keeps it in its place (RangeSetOrder.h).
+template <typename Move>
+ATE::ATEErr moving(TextObject* o, Move move)
+{
+    void* set = leaveSet(*o);
+    ATE::ATEErr result = move();
+    rejoinSet(*o, set);
+    return result;
+}
+
 // Indices outside the story are refused; a start past the end takes the end along, an end before
 // the start the start.
 ATE::ATEErr setRangeOf(TextObject* o, ASInt32 start, ASInt32 end)
@@ -69,9 +79,11 @@ ATE::ATEErr setRangeOf(TextObject* o, ASInt32 start, ASInt32 end)
     int n = storyOf(o->span)->size();
     if (start < 0 || end < 0 || start > n || end > n || start > end)
         return ATE::kOutOfRange;
-    o->span.start = start;
-    o->span.end = end;
-    return ATE::kNoError;
+    return moving(o, [&] {
+        o->span.start = start;
+        o->span.end = end;
+        return ATE::kNoError;
+    });
 }
 
 ATE::ATEErr setStart(ATE::TextRangeRef ref, ASInt32 start)
@@ -99,13 +111,15 @@ ATE::ATEErr collapse(ATE::TextRangeRef ref, ATE::CollapseDirection direction)
 {
     ATE_ENTER("TextRange.Collapse")
     RANGE_OR_FAIL(o, ref)
-    if (direction == ATE::CollapseEnd)
-        o->span.start = o->span.end;
-    else if (direction == ATE::CollapseStart)
-        o->span.end = o->span.start;
-    else
+    if (direction != ATE::CollapseEnd && direction != ATE::CollapseStart)
         return ATE::kBadParameter;
-    return ATE::kNoError;
+    return moving(o, [&] {
+        if (direction == ATE::CollapseEnd)
+            o->span.start = o->span.end;
+        else
+            o->span.end = o->span.start;
+        return ATE::kNoError;
+    });
 }
 
 // Moves both ends by unit characters, as far as the story allows; answers how far it went.
@@ -122,10 +136,12 @@ ATE::ATEErr move(ATE::TextRangeRef ref, ASInt32 unit, ASInt32* moved)
         d = -o->span.start;
     if (d > n - o->span.end)
         d = n - o->span.end;
-    o->span.start += d;
-    o->span.end += d;
     *moved = d;
-    return ATE::kNoError;
+    return moving(o, [&] {
+        o->span.start += d;
+        o->span.end += d;
+        return ATE::kNoError;
+    });
 }
 
 ATE::ATEErr getStory(ATE::TextRangeRef ref, ATE::StoryRef* story)
@@ -145,11 +161,13 @@ ATE::ATEErr setStory(ATE::TextRangeRef ref, ATE::StoryRef story)
     StoryModel* m = s ? E.story(s->span.story) : nullptr;
     if (!m)
         return ATE::kBadParameter;
-    E.moveToStory(ref, m->id);
-    o->document = m->document;
-    o->span.end = std::min(o->span.end, m->size());
-    o->span.start = std::min(o->span.start, o->span.end);
-    return ATE::kNoError;
+    return moving(o, [&] {
+        E.moveToStory(ref, m->id);
+        o->document = m->document;
+        o->span.end = std::min(o->span.end, m->size());
+        o->span.start = std::min(o->span.start, o->span.end);
+        return ATE::kNoError;
+    });
 }
 
 ATE::ATEErr getTextSelection(ATE::TextRangeRef ref, ATE::TextRangesRef* selection)
@@ -328,10 +346,12 @@ ATE::ATEErr insert(ATE::TextRangeRef ref, Units const& text, bool before)
     int n = (int)text.size();
     if (n == 0)
         return ATE::kNoError;
-    storyOf(o->span)->insert(at, text);
-    o->span.end += n;
-    TextEngine::instance().textInserted(o->span.story, at, n, ref);
-    return ATE::kNoError;
+    return moving(o, [&] {
+        storyOf(o->span)->insert(at, text);
+        o->span.end += n;
+        TextEngine::instance().textInserted(o->span.story, at, n, ref);
+        return ATE::kNoError;
+    });
 }
 
 ATE::ATEErr insertBefore(ATE::TextRangeRef ref, const ASUnicode* text, ASInt32 length)

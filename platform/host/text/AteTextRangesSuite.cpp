@@ -57,9 +57,9 @@ ATE::ATEErr remove(ATE::TextRangesRef ref, ASInt32 index)
     SET_OR_FAIL(o, ref)
     if (index < 0 || index >= (ASInt32)o->more().ranges.size())
         return ATE::kOutOfRange;
-    void* r = o->more().ranges[(size_t)index].ref;
+    HeldRange r = o->more().ranges[(size_t)index];
     o->more().ranges.erase((size_t)index);
-    E.release(r, Kind::TextRange);
+    E.releaseHeld(r);
     return ATE::kNoError;
 }
 

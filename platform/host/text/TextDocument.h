@@ -85,7 +85,8 @@ public:
     std::vector<int> const& stories() const { return _stories; }
     StoryModel* story(int id) const;
     int indexOf(int story) const;
-    // A new story at the end of the set.
+    // A new story at the end of the set. Stories keep the order they were made in (so a story's
+    // id orders it, as range sets take it: RangeSetOrder.h).
     int newStory(Units const& text);
     // A copy of the story's text and attributes, without frames, at the end of the set.
     int duplicateStory(int story);

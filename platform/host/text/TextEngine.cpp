@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/host/text/RangeSetOrder.h"
 #include "platform/host/text/TextDocument.h"
 #include "platform/host/text/TextLayout.h"
 
@@ -235,6 +236,9 @@ void TextEngine::free(TextObject& o)
     }
     if (o.stable)
         _stable.erase(std::make_pair((int)o.kind, o.entity));
+    // A range that goes while a set holds it (its count was given back for the set) leaves it.
+    if (o.kind == Kind::TextRange)
+        leaveSet(o);
     index(o, false);
     // What the entry shared (features, layouts) is let go now; its storage waits for the next.
     clearSlot(o, TextObject(), o.kind);
@@ -261,8 +265,15 @@ void TextEngine::releaseHeld(ChunkedSequence<HeldRange> const& held)
             __builtin_prefetch((*next).entry);
             ++next;
         }
-        release(r.ref, Kind::TextRange);
+        releaseHeld(r);
     }
+}
+
+void TextEngine::releaseHeld(HeldRange const& held)
+{
+    if (held.entry->handle == key(held.ref))
+        held.entry->holder = 0;
+    release(held.ref, Kind::TextRange);
 }
 
 void* TextEngine::storyRef(int story)
@@ -374,11 +385,20 @@ void TextEngine::textInserted(int story, int at, int length, const void* except)
 void TextEngine::textRemoved(int story, int from, int to)
 {
     auto spanned = _spanned.find(story);
-    if (spanned != _spanned.end())
+    if (spanned != _spanned.end()) {
+        // Ranges starting in the removed text all start at `from` after it, and their ends may
+        // then order them otherwise: those a set holds leave it first and take their places after.
+        std::vector<std::pair<TextObject*, void*>> collapsed;
+        for (TextObject* o : spanned->second)
+            if (o->holder && o->span.start > from && o->span.start <= to)
+                collapsed.emplace_back(o, leaveSet(*o));
         for (TextObject* o : spanned->second) {
             o->span.start = shiftRemove(o->span.start, from, to);
             o->span.end = shiftRemove(o->span.end, from, to);
         }
+        for (auto const& c : collapsed)
+            rejoinSet(*c.first, c.second);
+    }
     StoryModel* s = this->story(story);
     if (TextDocument* d = s ? document(s->document) : nullptr) {
         for (Span& sel : d->selection)

@@ -70,10 +70,10 @@ struct TabStopModel {
 struct TextObject;
 
 // A range entry a set holds: its handle, where the entry lives (entries never move, and the
-// set's count keeps it alive), and its span when last read. Edits and the range's own calls move
-// the span without the set knowing, so the known span is only a hint for finding places in the
-// set, checked against the entries before it is trusted; it keeps the search in the set's own
-// memory rather than in entries spread over the engine.
+// set's count keeps it alive), and its span when last read. Edits move the spans of a story's
+// ranges without the set knowing (keeping their order), so the known span is only a hint for
+// finding places in the set, checked against the entries before it is trusted; it keeps the
+// search in the set's own memory rather than in entries spread over the engine.
 struct HeldRange {
     void* ref = nullptr;
     TextObject* entry = nullptr;
@@ -91,10 +91,14 @@ struct TextObjectHead {
     Span span;
     std::uintptr_t handle = 0;   // the entry's own handle value while it lives
     std::uint32_t spannedAt = 0;  // TextRange, Paragraph, TextLine: place in the story's index
-    // The engine's own: whether the entry is the one of an entity (and which), and how many
-    // entries the slot has held (kept while the slot is free).
+    // The engine's own: whether the entry is the one of an entity (and which), or for a range the
+    // set that holds it (RangeSetOrder.h), and how many entries the slot has held (kept while the
+    // slot is free).
     bool stable = false;
-    std::uintptr_t entity = 0;
+    union {
+        std::uintptr_t entity = 0;  // a stable entry: what it stands for
+        std::uintptr_t holder;      // a range a set holds: the set's handle (0: none)
+    };
     std::uintptr_t uses = 0;
 };
 
@@ -156,8 +160,9 @@ public:
     TextObject* object(const void* ref);
     ATE::ATEErr addRef(const void* ref, Kind kind);
     ATE::ATEErr release(const void* ref, Kind kind);
-    // Drops a set's count of each of the ranges it held.
+    // Drops a set's count of each of the ranges it held; they are no longer the set's.
     void releaseHeld(ChunkedSequence<HeldRange> const& held);
+    void releaseHeld(HeldRange const& held);
     // The one entry of a story, a story set or a frame: the living one with a count more, or a
     // new one.
     void* storyRef(int story);
