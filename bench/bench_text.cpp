@@ -8,6 +8,9 @@
 //   origin(i), against reading the host's two arrays once; Arg: 100 to 10,000.
 // - TextStory::paragraphs() of Arg paragraphs, against splitting the UTF-8 text at CR; Arg: 100
 //   to 10,000.
+// - For a story of Arg words, ten to a paragraph: TextRangeSet::paragraphs() of a set of a range
+//   over each word, and paragraphs() and textFrames() of each word's range; Arg: 1,000 to 16,000.
+//   Per range it should stay within 1.5x.
 // - TextRangeSet::add of Args[0] ranges into a new set, in document order (Args[1] 0) or
 //   scattered (1), against inserting as many spans into a sorted std::vector; Args[0]: 100 to
 //   10,000. Per add it should stay within 2x from 100 to 10,000 in either order (the set is
@@ -256,6 +259,58 @@ void BM_SplitAtCR(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SplitAtCR)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A story of n words, ten to a paragraph, in one frame, and a range over each word.
+struct WordRanges {
+    nuv::core::TextStory story;
+    std::vector<nuv::core::TextRange> words;
+    explicit WordRanges(int n)
+    {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += i % 10 == 9 ? "word\r" : "word ";
+        story = storyOf(text);
+        std::unique_ptr<nuv::core::TextRange> whole = story.textRange();
+        for (int i = 0; i < n; ++i) {
+            std::unique_ptr<nuv::core::TextRange> r = whole->duplicate();
+            r->setRange(5 * i, 5 * i + 4);
+            words.push_back(*r);
+        }
+    }
+};
+
+void BM_SetParagraphs(benchmark::State& state)
+{
+    env();
+    WordRanges w((int)state.range(0));
+    nuv::core::TextRangeSet set;
+    for (nuv::core::TextRange const& r : w.words)
+        set.add(r);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<nuv::core::TextPara>> paras = set.paragraphs();
+        benchmark::DoNotOptimize(paras.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SetParagraphs)->Arg(1000)->Arg(4000)->Arg(16000);
+
+// One list (paragraphs, frames) of each word's range.
+template <typename List>
+void eachWord(benchmark::State& state, List list)
+{
+    env();
+    WordRanges w((int)state.range(0));
+    for (auto _ : state)
+        for (nuv::core::TextRange const& r : w.words)
+            benchmark::DoNotOptimize(list(r).data());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_WordParagraphs(benchmark::State& s) { eachWord(s, [](nuv::core::TextRange const& r) { return r.paragraphs(); }); }
+BENCHMARK(BM_WordParagraphs)->Arg(1000)->Arg(4000)->Arg(16000);
+
+void BM_WordFrames(benchmark::State& s) { eachWord(s, [](nuv::core::TextRange const& r) { return r.textFrames(); }); }
+BENCHMARK(BM_WordFrames)->Arg(1000)->Arg(4000)->Arg(16000);
 
 // The starts 0 to n - 1, in order or scattered (i * 7919 mod n, a prime step).
 std::vector<int> startsOf(int n, bool scattered)

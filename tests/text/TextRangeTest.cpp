@@ -215,3 +215,35 @@ TEST_F(TextFixture, RangeReachesItsFramesParagraphsAndWords)
     ASSERT_EQ(2u, words.size());
     EXPECT_EQ(8, words[1]->ateWord()->Item().GetStart());
 }
+
+// A range's frames and paragraphs follow every change of its story (its text, its frames and
+// their settings), whatever was asked before.
+TEST_F(TextFixture, RangeFramesAndParagraphsFollowTheirStory)
+{
+    int id = 0;
+    AIArtHandle first = frame("one two\rthree", &id);
+    AIArtHandle second = text().threadFrame(id);
+    text().frame(first)->maxLines = 1;
+    TextRange three = publicRange(id, 8, 13);
+    auto frameOf = [&three]() -> AIArtHandle {
+        std::vector<std::unique_ptr<nuv::core::TextArt>> frames = three.textFrames();
+        return frames.size() == 1 ? frames[0]->art()->aiArtHandle() : nullptr;
+    };
+    auto paragraphsOf = [&three]() {
+        std::string out;
+        for (std::unique_ptr<nuv::core::TextPara> const& p : three.paragraphs())
+            out += p->contents("|") + " ";
+        return out;
+    };
+    EXPECT_EQ(second, frameOf());
+    EXPECT_EQ("three ", paragraphsOf());
+    text().frame(first)->maxLines = 2;
+    EXPECT_EQ(first, frameOf());
+    publicRange(id, 0, 0).insertBefore("zero\r");  // "three" now in the second frame again
+    EXPECT_EQ(second, frameOf());
+    EXPECT_EQ("three ", paragraphsOf());
+    publicRange(id, 15, 15).insertBefore("\r");
+    EXPECT_EQ("th| ree ", paragraphsOf());
+    doc().disposeArt(second);  // the last frame left shows the overflow
+    EXPECT_EQ(first, frameOf());
+}

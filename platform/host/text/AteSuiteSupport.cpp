@@ -109,10 +109,12 @@ std::vector<AIArtHandle> framesOf(std::vector<Span> const& spans)
         TextDocument* d = documentOf(s);
         if (!d)
             continue;
-        for (AIArtHandle f : d->framesOf(s.story)) {
-            Span shown = frameSpan(*d, f, true);
+        std::shared_ptr<const Composition> c = composition(*d, s.story);
+        for (size_t i = 0; i < c->shown.size(); ++i) {
+            Span shown = c->shownBy(i, true);
             bool meets = s.start == s.end ? (s.start >= shown.start && s.start <= shown.end)
                                           : (shown.start < s.end && shown.end > s.start);
+            AIArtHandle f = c->shown[i].first;
             if (meets && std::find(out.begin(), out.end(), f) == out.end())
                 out.push_back(f);
         }
@@ -225,6 +227,7 @@ ATE::ATEErr changeCase(std::vector<Span> const& spans, ATE::CaseChangeType type)
                 break;
             }
         }
+        ++m->version;
         for (int i = s.start; i < s.end; ++i) {
             ASUnicode& c = m->text[(size_t)i];
             switch (type) {

@@ -54,7 +54,8 @@ ATE::ATEErr getTextLinesIterator(ATE::TextFrameRef ref, ATE::TextLinesIteratorRe
     FRAME_OR_FAIL(f, ref)
     TextObject o;
     o.document = f.document->id();
-    for (ComposedLine const& l : compose(*f.document, f.model->story))
+    std::shared_ptr<const Composition> c = composition(*f.document, f.model->story);
+    for (ComposedLine const& l : c->lines)
         if (l.frame == f.art) {
             o.more().items.push_back(l.span);
             o.more().lineFrames.push_back(l.frame);

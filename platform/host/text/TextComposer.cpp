@@ -40,27 +40,41 @@ int lineEnd(StoryModel const& s, int start, int width)
 
 }  // namespace
 
-std::vector<ComposedLine> compose(TextDocument& document, int story)
+std::shared_ptr<const Composition> composition(TextDocument& document, int story)
 {
-    std::vector<ComposedLine> lines;
+    static const std::shared_ptr<const Composition> none = std::make_shared<Composition>();
     StoryModel* s = document.story(story);
     if (!s)
-        return lines;
+        return none;
+    std::vector<Composition::Frame> frames;
+    for (AIArtHandle art : s->frames)
+        if (FrameModel* f = document.frame(art)) {
+            int width = f->type == ATE::kPointTextFrame ? 0 : f->lineWidth;
+            int capacity = f->maxLines > 0 ? f->maxLines * (f->columns > 0 ? f->columns : 1) * (f->rows > 0 ? f->rows : 1) : -1;
+            frames.push_back(Composition::Frame{art, width, capacity});
+        }
+    std::shared_ptr<const Composition>& kept = document.compositions[story];
+    if (kept && kept->version == s->version && kept->frames == frames)
+        return kept;
+    std::shared_ptr<Composition> c = std::make_shared<Composition>();
+    c->version = s->version;
+    c->frames = frames;
+    c->size = s->size();
     int pos = 0;
     int n = s->size();
-    for (AIArtHandle art : document.framesOf(story)) {
-        FrameModel* f = document.frame(art);
-        int width = f->type == ATE::kPointTextFrame ? 0 : f->lineWidth;
-        int capacity = f->maxLines > 0 ? f->maxLines * (f->columns > 0 ? f->columns : 1) * (f->rows > 0 ? f->rows : 1) : -1;
+    for (Composition::Frame const& f : frames) {
+        int start = pos, capacity = f.capacity;
         while (pos < n && capacity != 0) {
-            int end = lineEnd(*s, pos, width);
-            lines.push_back(ComposedLine{art, Span{story, pos, end}});
+            int end = lineEnd(*s, pos, f.width);
+            c->lines.push_back(ComposedLine{f.art, Span{story, pos, end}});
             pos = end;
             if (capacity > 0)
                 --capacity;
         }
+        c->shown.emplace_back(f.art, Span{story, start, pos});
     }
-    return lines;
+    kept = c;
+    return c;
 }
 
 bool drawsNothing(unsigned int c)
@@ -81,7 +95,8 @@ std::vector<GlyphBox> glyphBoxes(TextDocument& document, AIArtHandle frame, AIRe
     float left = hasBounds ? bounds.left : anchor.h;
     float top = hasBounds ? bounds.top : anchor.v + 9;
     int line = 0;
-    for (ComposedLine const& l : compose(document, f->story)) {
+    std::shared_ptr<const Composition> c = composition(document, f->story);
+    for (ComposedLine const& l : c->lines) {
         if (l.frame != frame)
             continue;
         int cell = 0;
@@ -110,25 +125,11 @@ Span frameSpan(TextDocument& document, AIArtHandle frame, bool includeOverflow)
     FrameModel* f = document.frame(frame);
     if (!f)
         return Span();
-    std::vector<ComposedLine> lines = compose(document, f->story);
-    std::vector<AIArtHandle> thread = document.framesOf(f->story);
-    // A frame without lines shows an empty stretch where the text before it ends.
-    int start = 0;
-    int end = -1;
-    for (ComposedLine const& l : lines) {
-        if (l.frame == frame) {
-            if (end < 0)
-                start = l.span.start;
-            end = l.span.end;
-        } else if (end < 0) {
-            start = l.span.end;
-        }
-    }
-    if (end < 0)
-        end = start;
-    if (includeOverflow && !thread.empty() && thread.back() == frame)
-        end = document.story(f->story)->size();
-    return Span{f->story, start, end};
+    std::shared_ptr<const Composition> c = composition(document, f->story);
+    for (size_t i = 0; i < c->shown.size(); ++i)
+        if (c->shown[i].first == frame)
+            return c->shownBy(i, includeOverflow);
+    return Span{f->story, 0, 0};
 }
 
 }  // namespace text

@@ -18,6 +18,8 @@
 // anchor. Each character that draws something becomes one closed rectangular path of its cell;
 // control characters, white space and the invisible spaces of drawsNothing draw nothing but
 // take their cell.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/host/text/TextDocument.h"
@@ -31,8 +33,36 @@ struct ComposedLine {
     Span span;
 };
 
-// Every line of the story that has a frame, in order.
-std::vector<ComposedLine> compose(TextDocument& document, int story);
+// A story as composed: every line that has a frame, in order, and the text each frame shows
+// without the overflow (a frame without lines shows an empty stretch where the text before it
+// ends), in thread order. The document keeps it while the story's text, its frames and their
+// settings stay as they were, so that asking again costs what the frames cost, not the text.
+struct Composition {
+    struct Frame {
+        AIArtHandle art;
+        int width;     // characters per line, 0: no wrapping
+        int capacity;  // lines, -1: every line left
+        bool operator==(Frame const& o) const { return art == o.art && width == o.width && capacity == o.capacity; }
+    };
+    std::vector<ComposedLine> lines;
+    std::vector<std::pair<AIArtHandle, Span>> shown;
+    // What it was made from.
+    unsigned version = 0;
+    std::vector<Frame> frames;
+    int size = 0;  // the story's
+
+    // What the frame at place i of shown shows; with the overflow, the last one reaches the
+    // story's end.
+    Span shownBy(size_t i, bool includeOverflow) const
+    {
+        Span s = shown[i].second;
+        if (includeOverflow && i + 1 == shown.size())
+            s.end = size;
+        return s;
+    }
+};
+
+std::shared_ptr<const Composition> composition(TextDocument& document, int story);
 struct GlyphBox {
     int index;        // the character's UTF-16 offset in the story
     AIRealRect cell;  // y up

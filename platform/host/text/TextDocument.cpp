@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/host/HostDocument.h"
+#include "platform/host/text/TextComposer.h"
 #include "platform/system/UnicodeCodec.h"
 
 namespace host {
@@ -11,6 +12,7 @@ namespace text {
 void StoryModel::insert(int at, Units const& s)
 {
     size_t n = s.size();
+    ++version;
     text.insert((size_t)at, s);
     kern.insert(kern.begin() + at, n, 0);
     autoKern.insert(autoKern.begin() + at, n, ATE::kNoAutoKern);
@@ -22,6 +24,7 @@ void StoryModel::insert(int at, Units const& s)
 
 void StoryModel::erase(int from, int to)
 {
+    ++version;
     text.erase((size_t)from, (size_t)(to - from));
     kern.erase(kern.begin() + from, kern.begin() + to);
     autoKern.erase(autoKern.begin() + from, autoKern.begin() + to);
@@ -145,6 +148,7 @@ void TextDocument::frameDisposed(AIArtHandle art)
     TextEngine::instance().removeStory(id);
     _stories.erase(std::remove(_stories.begin(), _stories.end(), id), _stories.end());
     _owned.erase(id);
+    compositions.erase(id);
     if (focus == id)
         focus = 0;
 }

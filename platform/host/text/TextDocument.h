@@ -20,6 +20,8 @@ class HostDocument;
 
 namespace text {
 
+struct Composition;  // TextComposer.h
+
 // A named style: its UTF-16 name, its parent's id (-1: none) and its features.
 struct StyleModel {
     int id = 0;
@@ -64,6 +66,12 @@ struct StoryModel {
     std::vector<int> paraStyle;
     std::vector<AIArtHandle> frames;    // in thread order
     int reflowSuspended = 0;
+    // Counts the changes of the text (whatever writes it counts one), so that what is made from
+    // the text is made again only after a change.
+    unsigned version = 0;
+    // The end of each paragraph, made from the text at paragraphsVersion (TextSpans.cpp).
+    mutable std::vector<int> paragraphEnds;
+    mutable unsigned paragraphsVersion = ~0u;
 
     int size() const { return (int)text.size(); }
     // Inserted characters take default attributes.
@@ -126,6 +134,8 @@ public:
     int reflowSuspended = 0;
     // Ranges whose headlines were fitted, in call order.
     std::vector<Span> fittedHeadlines;
+    // Each story's last composition (TextComposer.h), kept while it holds.
+    std::map<int, std::shared_ptr<const Composition>> compositions;
 
 private:
     int _id;
