@@ -261,8 +261,15 @@ TEST_F(LockCases, EachMessageIsTrueAndSaidOnce)
     stop = true;
     log.join();
     EXPECT_FALSE(has(said, "Another user")) << said;
-    bool locked = isLockLine(readFile(lock()), "alice", "plan.ai");
-    EXPECT_EQ(!locked, has(said, "\"plan.ai.ailk\" changed each time it was looked at. " + std::string(kNotLocked)))
-        << said;
+    // Left unlocked while it changes; a later pass that finds it still may set it aside, and then
+    // says where the log went.
+    bool toldChanging = has(said, "\"plan.ai.ailk\" changed each time it was looked at. " + std::string(kNotLocked));
+    if (isLockLine(readFile(lock()), "alice", "plan.ai")) {
+        EXPECT_TRUE(has(said, "is kept beside it as \"plan.ai.ailk.unreadable-1\"")) << said;
+        EXPECT_NE(std::string::npos, readFile(lock() + ".unreadable-1").find("a log line\n")) << said;
+    } else {
+        EXPECT_TRUE(toldChanging) << said;
+        EXPECT_NE(std::string::npos, readFile(lock()).find("a log line\n")) << said;
+    }
     EXPECT_EQ(0, alice.quit());
 }
