@@ -177,6 +177,33 @@ TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
     }
 }
 
+// Mended: expanded art whose result takes the value of disposed art still held stays the one
+// implementation of its result; the disposed art's entry is the one taken off that value.
+TEST_F(ArtRegistry, ExpandedArtTakesTheValueOfDisposedArtStillHeld)
+{
+    host::ArtTree::reuseFreedHandles(true);
+    AIArtHandle h = add(kArtTypePath, layerGroup());
+    Art disposed(h);
+    Art expanding(add(kArtTypePath, layerGroup()));
+    ASSERT_TRUE(disposed.dispose());
+    expanding.expand(Art::StrokeExpandOption, 0);
+    ASSERT_EQ(h, expanding.aiArtHandle());
+    Art joined(h);
+    EXPECT_EQ(expanding.__impl(), joined.__impl());
+    EXPECT_TRUE(joined.valid());
+    EXPECT_FALSE(disposed.valid());
+    EXPECT_EQ(2, Registry::count(h));
+    // Disposed through the join, the expanded art is invalid through every object of it: a group
+    // that takes the value next is no one's to dispose.
+    EXPECT_TRUE(joined.dispose());
+    EXPECT_FALSE(expanding.valid());
+    AIArtHandle group = add(kArtTypeGroup, layerGroup());
+    add(kArtTypePath, group);
+    EXPECT_FALSE(expanding.dispose());
+    EXPECT_FALSE(disposed.dispose());
+    EXPECT_NE(nullptr, doc().tree.node(group));
+}
+
 TEST_F(ArtTree, CreationByPaintOrder)
 {
     // Layers: 0 "Top", 1 "Layer 1"; the table locks or hides some of them.

@@ -228,6 +228,33 @@ TYPED_TEST(RegistryFamily, OneImplementationPerHostObjectCountedWithoutSearches)
     EXPECT_EQ(nullptr, Registry::__retired);
 }
 
+// An entry moved to another key (the host object now answers to it) takes that key over: an
+// entry still there stands for an object that is gone, and is retired; its holders keep it.
+TYPED_TEST(RegistryFamily, AMovedEntryRetiresTheDeadOneUnderItsNewKey)
+{
+    typedef typename TypeParam::Registry Registry;
+    typedef typename Registry::Entry::first_type Value;
+    auto key = TypeParam::make(*this, 0);
+    auto other = TypeParam::make(*this, 1);
+    Value live = reinterpret_cast<Value>(std::uintptr_t(16));
+    Value dead = reinterpret_cast<Value>(std::uintptr_t(32));
+    Registry::retain(key, live);
+    Registry::retain(other, dead);
+    EXPECT_TRUE(Registry::rekey(key, other));
+    EXPECT_EQ(nullptr, Registry::entry(key));
+    ASSERT_NE(nullptr, Registry::entry(other));
+    EXPECT_EQ(live, Registry::entry(other)->first);
+    EXPECT_NE(nullptr, Registry::retired(dead));
+    EXPECT_EQ(nullptr, Registry::retired(live));
+    Value gone = nullptr;
+    EXPECT_TRUE(Registry::releaseHeld(other, dead, gone));
+    EXPECT_EQ(dead, gone);
+    EXPECT_TRUE(Registry::release(other, gone));
+    EXPECT_EQ(live, gone);
+    EXPECT_EQ(0, Registry::count(other));
+    EXPECT_EQ(nullptr, Registry::retired(dead));
+}
+
 // The kinds the framework makes itself (widgets, list and tree entries) are joined by their
 // implementation only; their copies, assignments and destroys count without a search too.
 template <typename Handle, typename Registry>

@@ -155,17 +155,22 @@ public:
     }
 
     // The host object of from now answers to the key to (the framework learnt that it moved): its
-    // entry follows it, and from is free for a new entry. When to is taken already, the entry is
-    // only retired. Answers whether the entry now sits under to.
+    // entry follows it, and from is free for a new entry. An entry still under to stands for an
+    // object that is gone (the host gave its value to this one): it is retired, so that one entry
+    // answers for the live object. A null to only retires. Answers whether the entry now sits
+    // under to.
     static bool rekey(K const& from, K const& to)
     {
         Entry* e = entry(from);
         if (!e)
             return false;
-        if (isNullKey(to) || entry(to)) {
+        if (isNullKey(to)) {
             retire(from);
             return false;
         }
+        if (from == to)
+            return true;
+        retire(to);
         __map->erase(from);
         __map->insert(to, e);
         return true;
