@@ -441,3 +441,54 @@ TEST_F(ArtIterator, OutlivesTheArtItWasBegunOn)
     ++kept;
     EXPECT_EQ(b, std::unique_ptr<Art>(kept.art())->aiArtHandle());
 }
+
+// Mended: an iterator and every copy of it hold their art registered like every Art, so art
+// disposed through another object is invalid through them, also once a new group has its value.
+TEST_F(ArtIterator, DisposedArtIsInvalidThroughEveryIteratorAndCopy)
+{
+    host::ArtTree::reuseFreedHandles(true);
+    struct Case {
+        const char* name;
+        // Whether the art disposed is the next sibling, which the iterator then steps onto.
+        bool next;
+        std::function<Art::Iterator*(Art::Iterator& it, AIArtHandle start)> derive;
+    };
+    const Case cases[] = {
+        {"copy", false, [](Art::Iterator& it, AIArtHandle) { return new Art::Iterator(it); }},
+        {"value of a postfix step", false, [](Art::Iterator& it, AIArtHandle) { return new Art::Iterator(it++); }},
+        {"assignment", false,
+         [](Art::Iterator& it, AIArtHandle) {
+             Art::Iterator* a = new Art::Iterator(Art());
+             *a = it;
+             return a;
+         }},
+        {"next sibling", true, [](Art::Iterator&, AIArtHandle start) { return new Art::Iterator(Art(start)); }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle g = add(kArtTypeGroup, layerGroup());
+        AIArtHandle a = add(kArtTypePath, g);
+        AIArtHandle b = add(kArtTypePath, g);
+        std::unique_ptr<Art::Iterator> derived;
+        {
+            Art::Iterator it = Art(a).begin();
+            derived.reset(c.derive(it, a));
+        }
+        AIArtHandle victim = c.next ? b : a;
+        ASSERT_TRUE(Art(victim).dispose());
+        AIArtHandle group = add(kArtTypeGroup, layerGroup());
+        ASSERT_EQ(victim, group);
+        add(kArtTypePath, group);
+        add(kArtTypePath, group);
+        if (c.next)
+            ++*derived;
+        std::unique_ptr<Art> on(derived->art());
+        ASSERT_TRUE(on);
+        EXPECT_EQ(victim, on->aiArtHandle());
+        EXPECT_FALSE(on->valid());
+        EXPECT_FALSE(on->dispose());
+        host::ArtNode* left = doc().art(group);
+        EXPECT_NE(nullptr, left);
+        EXPECT_EQ(2u, left ? left->children.size() : 0u);
+    }
+}

@@ -221,8 +221,9 @@ private:
     __IntArtData* __data;
 };
 
-// Walks an art and its siblings, both ways. It keeps the art it was begun on registered while
-// it lives, so the iterator stays usable when that Art object goes first.
+// Walks an art and its siblings, both ways. It and its copies hold the art they stand on and its
+// neighbours registered, like every Art: the iterator stays usable when the Art it was begun on
+// goes first, and art disposed through any object is invalid through it.
 class Art::Iterator {
 public:
     explicit Iterator(Art const& art);

@@ -1,42 +1,63 @@
-#include "framework/Sources/art/nuvpluginArt.h"
+#include <memory>
+
 #include "framework/core/art/Art.h"
 #include "framework/core/art/IntArtIterData.h"
 
 namespace nuv {
 namespace core {
 
+namespace {
+
+// The neighbour of art that step answers, registered; empty where there is none.
+Art neighbour(Art* (Art::*step)() const, Art const& art)
+{
+    std::unique_ptr<Art> n(art.isEmpty() ? nullptr : (art.*step)());
+    return n ? *n : Art();
+}
+
+// One step towards ahead: behind takes the art stood on, and the neighbour beyond the new
+// position is asked for. Nothing at an end.
+void step(Art& behind, Art& current, Art& ahead, Art* (Art::*beyond)() const)
+{
+    if (current.isEmpty() && ahead.isEmpty())
+        return;
+    behind = current;
+    current = ahead;
+    ahead = neighbour(beyond, current);
+}
+
+}  // namespace
+
 Art::Iterator::Iterator(Art const& art) : __data(new __IntArtIterData)
 {
     if (art.isEmpty())
         return;
-    // A registration of its own keeps the start's implementation alive as long as the iterator.
-    __data->start = new Art(art);
-    __data->iterator = new nuv::plugin::ArtIterator(__data->start->__impl());
+    __data->current = art;
+    __data->prior = neighbour(&Art::priorSibling, art);
+    __data->next = neighbour(&Art::sibling, art);
 }
 
-Art::Iterator::Iterator(Iterator const& other) : __data(new __IntArtIterData)
-{
-    if (other.__data->iterator)
-        __data->iterator = new nuv::plugin::ArtIterator(*other.__data->iterator);
-}
+Art::Iterator::Iterator(Iterator const& other) : __data(new __IntArtIterData(*other.__data)) {}
 
 Art::Iterator& Art::Iterator::operator=(Iterator const& other)
 {
-    if (this == &other)
-        return *this;
-    delete __data->iterator;
-    __data->iterator = other.__data->iterator ? new nuv::plugin::ArtIterator(*other.__data->iterator) : nullptr;
+    if (this != &other)
+        *__data = *other.__data;
     return *this;
 }
 
 Art::Iterator::~Iterator() { delete __data; }
 
-bool Art::Iterator::atEnd() const { return !__data->iterator || __data->iterator->atEnd(); }
+bool Art::Iterator::atEnd() const
+{
+    if (!__data->prior.isEmpty())
+        return __data->current.isEmpty() && __data->next.isEmpty();
+    return __data->current.isEmpty();
+}
 
 Art::Iterator& Art::Iterator::operator++()
 {
-    if (__data->iterator)
-        ++*__data->iterator;
+    step(__data->prior, __data->current, __data->next, &Art::sibling);
     return *this;
 }
 
@@ -49,8 +70,7 @@ Art::Iterator Art::Iterator::operator++(int)
 
 Art::Iterator& Art::Iterator::operator--()
 {
-    if (__data->iterator)
-        --*__data->iterator;
+    step(__data->next, __data->current, __data->prior, &Art::priorSibling);
     return *this;
 }
 
@@ -63,33 +83,14 @@ Art::Iterator Art::Iterator::operator--(int)
 
 bool Art::Iterator::operator==(Iterator const& other) const
 {
-    nuv::plugin::ArtIterator* a = __data->iterator;
-    nuv::plugin::ArtIterator* b = other.__data->iterator;
-    if (!a || !b)
-        return !a && !b;
-    return *a == *b;
+    __IntArtIterData const& a = *__data;
+    __IntArtIterData const& b = *other.__data;
+    return a.prior == b.prior && a.current == b.current && a.next == b.next;
 }
 
 bool Art::Iterator::operator!=(Iterator const& other) const { return !operator==(other); }
 
-Art* Art::Iterator::art() const
-{
-    nuv::plugin::Art* current = __data->iterator ? __data->iterator->art() : nullptr;
-    if (!current)
-        return nullptr;
-    // The start disposed meanwhile: a copy would join whatever art took its handle value since,
-    // so the answer shares the start's own (invalid) implementation.
-    if (!current->__validFlag())
-        return __data->start && current == __data->start->__impl() ? new Art(*__data->start) : nullptr;
-    nuv::plugin::Art* copy = current->clone();
-    Art* a = new Art(copy);
-    if (a->isEmpty()) {
-        delete copy;
-        delete a;
-        return nullptr;
-    }
-    return a;
-}
+Art* Art::Iterator::art() const { return __data->current.isEmpty() ? nullptr : new Art(__data->current); }
 
 }  // namespace core
 }  // namespace nuv

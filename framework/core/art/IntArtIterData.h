@@ -1,8 +1,8 @@
 #pragma once
-// The private record of an Art::Iterator: the implementation iterator (none for an iterator
-// begun on an empty art) and a registered Art of the start, kept so that the implementation
-// the iterator borrows outlives the Art it was begun on.
-#include "framework/Sources/art/nuvpluginArtIterator.h"
+// The private record of an Art::Iterator: the siblings before, at and after its position, each an
+// Art registered like every other (empty where there is none; all three empty for an iterator
+// begun on an empty art). Art disposed through any object of it is invalid here too, and an
+// iterator outlives the Art it was begun on.
 #include "framework/core/art/Art.h"
 
 namespace nuv {
@@ -10,15 +10,14 @@ namespace core {
 
 class __IntArtIterData {
 public:
-    __IntArtIterData() : iterator(nullptr), start(nullptr) {}
-    virtual ~__IntArtIterData()
-    {
-        delete iterator;
-        delete start;
-    }
+    __IntArtIterData() {}
+    __IntArtIterData(__IntArtIterData const&) = default;
+    __IntArtIterData& operator=(__IntArtIterData const&) = default;
+    virtual ~__IntArtIterData() {}
 
-    nuv::plugin::ArtIterator* iterator;
-    Art* start;
+    Art prior;
+    Art current;
+    Art next;
 };
 
 }  // namespace core
