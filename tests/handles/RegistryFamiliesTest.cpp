@@ -306,7 +306,7 @@ void expectAdoptionSearchesOnce(Impl* held, H handle, Suite* s)
     int refs = held->__internalRefCount();
     SearchCountingMap<Registry>* map = SearchCountingMap<Registry>::install();
     s->AddRef(handle);
-    Impl* adopted = Impl::__adopt(handle);
+    Impl* adopted = Impl::__adopt(handle, nuv::plugin::IllustratorDictionary::__currentDocument());
     EXPECT_EQ(1, map->searches);
     EXPECT_EQ(held, adopted);
     EXPECT_EQ(count + 1, Registry::count(handle));

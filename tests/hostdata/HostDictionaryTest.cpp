@@ -1,5 +1,9 @@
 #include "tests/hostdata/HostDataFixture.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "framework/core/art/Art.h"
 #include "framework/core/art/UID.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
@@ -479,4 +483,191 @@ TEST_F(HostDictionaryTest, TheKeptDocumentDictionaryOfAClosedDocumentLeavesTheNe
     EXPECT_EQ(1, count(next));
     EXPECT_NE(nullptr, stored(next, "mine"));
     kept = 1;
+}
+
+// Mended: a dictionary, array, entry or iterator kept past its document's close is dead for every
+// call. When the host hands its value out again to an object of the open document, reads through
+// the kept one answer nothing, writes and clears change nothing and answer failure, and letting it
+// go gives nothing back: the open document's object stays as it was made.
+TEST_F(HostDictionaryTest, AWrapperKeptPastItsDocumentsCloseIsDeadForEveryCall)
+{
+    Dictionary keptDict(nullptr);
+    Array keptArray(nullptr);
+    Entry keptEntry;
+    std::unique_ptr<Dictionary::Iterator> keptIter;
+    struct Case {
+        const char* name;
+        // Made while the old document is current: the object made last there.
+        std::function<void()> keep;
+        // The open document's object with one value, 5 under "mine" (or at 0): made with the
+        // value freed last.
+        std::function<void*()> fresh;
+        std::function<void()> calls;
+        std::function<void()> letGo;
+        std::function<void(void* fresh)> unchanged;
+    };
+    auto freshDict = [&] {
+        void* d = data().create(host::DataTable::DictionaryKind);
+        data().put(d, "mine", host::DataValue::ofInteger(5));
+        return d;
+    };
+    auto dictUnchanged = [&](void* d) {
+        EXPECT_EQ(std::vector<std::string>{"mine"}, data().keys(d));
+        ASSERT_NE(nullptr, stored(d, "mine"));
+        EXPECT_EQ(5, stored(d, "mine")->integer);
+    };
+    void* iterated = nullptr;
+    const Case cases[] = {
+        {"dictionary", [&] { keptDict = Dictionary(); }, freshDict,
+         [&] {
+             long long x = 0;
+             Dictionary sub(nullptr);
+             EXPECT_FALSE(keptDict.hasKey("mine"));
+             EXPECT_FALSE(keptDict.getIntEntry("mine", x));
+             EXPECT_FALSE(keptDict.getDictEntry("mine", sub));
+             EXPECT_FALSE(keptDict.setIntEntry("mine", 7));
+             EXPECT_FALSE(keptDict.setStringEntry("other", "x"));
+             EXPECT_FALSE(keptDict.deleteEntry("mine"));
+             EXPECT_FALSE(keptDict.clear());
+             EXPECT_TRUE(keptDict.begin().atEnd());
+             EXPECT_EQ(nullptr, keptDict.aiDictionaryRef());
+         },
+         [&] { keptDict = Dictionary(nullptr); }, dictUnchanged},
+        {"array", [&] { keptArray = Array(); },
+         [&] {
+             void* a = data().create(host::DataTable::ArrayKind);
+             data().array(a)->push_back(host::DataValue::ofInteger(5));
+             return a;
+         },
+         [&] {
+             long long x = 0;
+             EXPECT_EQ(0u, keptArray.count());
+             EXPECT_FALSE(keptArray.getIntEntry(0, x));
+             EXPECT_FALSE(keptArray.setIntEntry(0, 7));
+             EXPECT_FALSE(keptArray.appendEntry(Entry::FromInt(3)));
+             EXPECT_FALSE(keptArray.deleteEntry(0));
+             EXPECT_FALSE(keptArray.clear());
+             EXPECT_EQ(nullptr, keptArray.aiArrayRef());
+         },
+         [&] { keptArray = Array(nullptr); },
+         [&](void* a) {
+             ASSERT_EQ(1u, data().array(a)->size());
+             EXPECT_EQ(5, data().array(a)->at(0).integer);
+         }},
+        {"entry", [&] { keptEntry = Entry::FromInt(1); },
+         [&] { return (void*)data().newEntry(host::DataValue::ofInteger(5)); },
+         [&] {
+             long long x = 0;
+             EXPECT_EQ(0, keptEntry.entryType());
+             EXPECT_FALSE(keptEntry.asInt(x));
+             EXPECT_EQ(nullptr, keptEntry.aiEntryRef());
+         },
+         [&] { keptEntry = Entry(); },
+         [&](void* e) {
+             ASSERT_NE(nullptr, data().entry(e));
+             EXPECT_EQ(5, data().entry(e)->integer);
+         }},
+        {"iterator",
+         [&] {
+             // The dictionary outlives its iterator, which borrows it.
+             keptDict = Dictionary();
+             keptDict.setIntEntry("k", 1);
+             keptIter.reset(new Dictionary::Iterator(keptDict.begin()));
+         },
+         // The iterator walks a dictionary of the open document, made before the values come back.
+         [&] {
+             data().reuseFreedHandles(false);
+             iterated = freshDict();
+             data().reuseFreedHandles(true);
+             void* it = data().newIterator(iterated);
+             data().release(iterated);
+             return it;
+         },
+         [&] {
+             EXPECT_TRUE(keptIter->atEnd());
+             EXPECT_EQ("", keptIter->key());
+             EXPECT_FALSE(keptIter->value());
+             ++*keptIter;
+         },
+         [&] {
+             keptIter.reset();
+             keptDict = Dictionary(nullptr);
+         },
+         [&](void* it) {
+             ASSERT_NE(nullptr, data().currentKey(it));
+             EXPECT_EQ("mine", *data().currentKey(it));
+             dictUnchanged(iterated);
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIDocumentHandle old = host.newDocument("Old");
+        host.setCurrentDocument(old);
+        c.keep();
+        ASSERT_TRUE(host.closeDocument(old));
+        ASSERT_EQ(document, host.currentDocument());
+        data().reuseFreedHandles(true);
+        void* fresh = c.fresh();
+        data().reuseFreedHandles(false);
+        c.calls();
+        c.letGo();
+        EXPECT_EQ(1, count(fresh));
+        c.unchanged(fresh);
+        data().release(fresh);
+    }
+}
+
+// Mended: a wrapper's document is the one that owns its object, taken from the container it came
+// from: a dictionary of no document, first read while a document is open, gives its reference back
+// after that document closed; another document's sub-dictionary read while this one is current
+// answers nothing once its own document closed, and letting it go leaves this one's data alone.
+TEST_F(HostDictionaryTest, AWrappersDocumentIsTheOneThatOwnsItsObject)
+{
+    {
+        host.setCurrentDocument(nullptr);
+        Dictionary outer;
+        void* sub = data().create(host::DataTable::DictionaryKind);
+        host::DataValue v;
+        v.type = kDictionaryEntryType;
+        v.object = sub;
+        ASSERT_TRUE(data().put(outer.aiDictionaryRef(), "sub", v));
+        data().release(sub);
+        AIDocumentHandle a = host.newDocument("A");
+        host.setCurrentDocument(a);
+        {
+            Dictionary got(nullptr);
+            ASSERT_TRUE(outer.getDictEntry("sub", got));
+            EXPECT_EQ(2, count(sub));
+            ASSERT_TRUE(host.closeDocument(a));
+            host.setCurrentDocument(document);
+            EXPECT_TRUE(got.setIntEntry("x", 1));
+        }
+        EXPECT_EQ(1, count(sub));
+    }
+    {
+        AIDocumentHandle a = host.newDocument("A");
+        host.setCurrentDocument(a);
+        Dictionary holder;
+        {
+            Dictionary sub;
+            sub.setIntEntry("x", 1);
+            ASSERT_TRUE(holder.setDictEntry("sub", sub));
+        }
+        host.setCurrentDocument(document);
+        Dictionary got(nullptr);
+        ASSERT_TRUE(holder.getDictEntry("sub", got));
+        _AIDictionary* h = got.aiDictionaryRef();
+        ASSERT_TRUE(host.closeDocument(a));
+        data().reuseFreedHandles(true);
+        void* mine = data().create(host::DataTable::DictionaryKind);
+        data().reuseFreedHandles(false);
+        ASSERT_EQ((void*)h, mine);
+        data().put(mine, "mine", host::DataValue::ofInteger(5));
+        long long x = 0;
+        EXPECT_FALSE(got.getIntEntry("mine", x));
+        got = Dictionary(nullptr);
+        EXPECT_EQ(1, count(mine));
+        EXPECT_NE(nullptr, stored(mine, "mine"));
+        data().release(mine);
+    }
 }

@@ -43,20 +43,26 @@ IllustratorArray::IllustratorArray() : _handle(nullptr), _document(IllustratorDi
 }
 
 IllustratorArray::IllustratorArray(_AIArray* const& handle)
-    : _handle(handle), _document(IllustratorDictionary::__currentDocument())
+    : IllustratorArray(handle, IllustratorDictionary::__currentDocument())
+{
+}
+
+IllustratorArray::IllustratorArray(_AIArray* const& handle, AIDocumentHandle owner) : _handle(handle), _document(owner)
 {
     acquireSuites();
 }
 
 IllustratorArray::~IllustratorArray()
 {
-    AIArraySuite* s = arraySuite();
-    if (_handle && s && s->Release && IllustratorDictionary::__documentOpen() && __alive())
+    AIArraySuite* s = IllustratorDictionary::__documentOpen() ? __suite() : nullptr;
+    if (_handle && s && s->Release)
         s->Release(_handle);
     _handle = nullptr;
 }
 
-_AIArray* IllustratorArray::arrayRef() const { return _handle; }
+AIArraySuite* IllustratorArray::__suite() const { return __alive() ? arraySuite() : nullptr; }
+
+_AIArray* IllustratorArray::arrayRef() const { return __alive() ? _handle : nullptr; }
 
 bool IllustratorArray::__alive() const { return IllustratorDictionary::__documentLive(_document); }
 
@@ -89,29 +95,30 @@ void giveBack(_AIArray* handle)
 
 IllustratorArray* IllustratorArray::acquire(_AIArray* const& handle)
 {
-    return __joinHostObject<IllustratorArray>(handle, false, giveBack);
+    return __joinHostObject<IllustratorArray>(handle, false, giveBack, IllustratorDictionary::__currentDocument());
 }
 
-IllustratorArray* IllustratorArray::__adopt(_AIArray* handle)
+IllustratorArray* IllustratorArray::__adopt(_AIArray* handle, AIDocumentHandle owner)
 {
-    return __joinHostObject<IllustratorArray>(handle, true, giveBack);
+    return __joinHostObject<IllustratorArray>(handle, true, giveBack, owner);
 }
 
 IllustratorArray* IllustratorArray::__acquire(IllustratorDictionary* dict, std::string const& key)
 {
-    if (!dict)
+    _AIDictionary* h = dict ? dict->dictionaryRef() : nullptr;
+    if (!h)
         return nullptr;
     acquireSuite<AIArraySuite>();
     AIDictionarySuite* d = acquireSuite<AIDictionarySuite>();
     _AIArray* a = nullptr;
-    if (!d || !d->GetArrayEntry || d->GetArrayEntry(dict->dictionaryRef(), dict->__key(key), &a) != kNoErr || !a)
+    if (!d || !d->GetArrayEntry || d->GetArrayEntry(h, dict->__key(key), &a) != kNoErr || !a)
         return nullptr;
-    return __adopt(a);
+    return __adopt(a, dict->__owner());
 }
 
 int32_t IllustratorArray::__internalRefCount()
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     if (!s || !s->AddRef || !s->Release)
         return 0;
     s->AddRef(_handle);
@@ -120,18 +127,21 @@ int32_t IllustratorArray::__internalRefCount()
 
 uint32_t IllustratorArray::count() const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     return s && s->Size ? (uint32_t)s->Size(_handle) : 0;
 }
 
 bool IllustratorArray::deleteEntry(uint32_t index)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     return s && s->DeleteEntry && s->DeleteEntry(_handle, index) == kNoErr;
 }
 
 bool IllustratorArray::clear()
 {
+    // An array that is gone has nothing to clear: another one may have its value.
+    if (!arrayRef())
+        return false;
     // From the end: a deletion at 0 would shift every entry after it.
     for (uint32_t n = count(); n != 0; n = count())
         if (!deleteEntry(n - 1))
@@ -141,7 +151,7 @@ bool IllustratorArray::clear()
 
 bool IllustratorArray::swapEntries(uint32_t a, uint32_t b)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     if (a == b || a >= count() || b >= count() || !s || !s->SwapEntries)
         return false;
     return s->SwapEntries(_handle, _handle, a, b) == kNoErr;
@@ -149,20 +159,20 @@ bool IllustratorArray::swapEntries(uint32_t a, uint32_t b)
 
 IllustratorEntry* IllustratorArray::getEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     AIEntryRef entry = nullptr;
     if (s && s->GetEntry)
         s->GetEntry(_handle, index, &entry);
-    return entry ? IllustratorEntry::acquire(entry) : nullptr;
+    return entry ? IllustratorEntry::acquire(entry, _document) : nullptr;
 }
 
 IllustratorEntry* IllustratorArray::operator[](uint32_t index) const { return getEntry(index); }
 
 bool IllustratorArray::setEntry(uint32_t index, IllustratorEntry* entry)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     AIEntrySuite* e = acquireSuite<AIEntrySuite>();
-    if (!entry || !s || !s->SetEntry || !e || !e->AddRef)
+    if (!entry || !entry->entryRef() || !s || !s->SetEntry || !e || !e->AddRef)
         return false;
     e->AddRef(entry->entryRef());
     return s->SetEntry(_handle, index, entry->entryRef()) == kNoErr;
@@ -170,9 +180,9 @@ bool IllustratorArray::setEntry(uint32_t index, IllustratorEntry* entry)
 
 bool IllustratorArray::appendEntry(IllustratorEntry* entry)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     AIEntrySuite* e = acquireSuite<AIEntrySuite>();
-    if (!entry || !s || !s->AppendEntry || !e || !e->AddRef)
+    if (!entry || !entry->entryRef() || !s || !s->AppendEntry || !e || !e->AddRef)
         return false;
     e->AddRef(entry->entryRef());
     return s->AppendEntry(_handle, entry->entryRef()) == kNoErr;
@@ -180,7 +190,7 @@ bool IllustratorArray::appendEntry(IllustratorEntry* entry)
 
 bool IllustratorArray::getBoolEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     ASBoolean b = false;
     if (s && s->GetBooleanEntry)
         s->GetBooleanEntry(_handle, index, &b);
@@ -189,13 +199,13 @@ bool IllustratorArray::getBoolEntry(uint32_t index) const
 
 bool IllustratorArray::setBoolEntry(uint32_t index, bool value)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     return s && s->SetBooleanEntry && s->SetBooleanEntry(_handle, index, value) == kNoErr;
 }
 
 long long IllustratorArray::getIntEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     ASInt32 i = 0;
     if (s && s->GetIntegerEntry)
         s->GetIntegerEntry(_handle, index, &i);
@@ -204,13 +214,13 @@ long long IllustratorArray::getIntEntry(uint32_t index) const
 
 bool IllustratorArray::setIntEntry(uint32_t index, long long value)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     return s && s->SetIntegerEntry && s->SetIntegerEntry(_handle, index, low32(value)) == kNoErr;
 }
 
 double IllustratorArray::getDoubleEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     AIReal r = 0;
     if (s && s->GetRealEntry)
         s->GetRealEntry(_handle, index, &r);
@@ -219,14 +229,14 @@ double IllustratorArray::getDoubleEntry(uint32_t index) const
 
 bool IllustratorArray::setDoubleEntry(uint32_t index, double value)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     return s && s->SetRealEntry &&
            s->SetRealEntry(_handle, index, IllustratorDictionary::__hostReal(value)) == kNoErr;
 }
 
 std::string IllustratorArray::getStringEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     if (!s || !s->GetUnicodeStringEntry)
         return "";
     HostString text;
@@ -240,7 +250,7 @@ std::string IllustratorArray::getStringEntry(uint32_t index) const
 
 bool IllustratorArray::setStringEntry(uint32_t index, std::string const& value)
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     HostString text(value);
     return s && s->SetUnicodeStringEntry && s->SetUnicodeStringEntry(_handle, index, text.ref()) == kNoErr;
 }
@@ -252,23 +262,25 @@ IllustratorDictionary* IllustratorArray::getDictEntry(uint32_t index) const
 
 bool IllustratorArray::setDictEntry(uint32_t index, IllustratorDictionary* dict)
 {
-    AIArraySuite* s = arraySuite();
-    return dict && s && s->SetDictEntry && s->SetDictEntry(_handle, index, dict->dictionaryRef()) == kNoErr;
+    AIArraySuite* s = __suite();
+    return dict && dict->dictionaryRef() && s && s->SetDictEntry &&
+           s->SetDictEntry(_handle, index, dict->dictionaryRef()) == kNoErr;
 }
 
 IllustratorArray* IllustratorArray::getArrayEntry(uint32_t index) const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     _AIArray* a = nullptr;
     if (!s || !s->GetArrayEntry || s->GetArrayEntry(_handle, index, &a) != kNoErr || !a)
         return nullptr;
-    return __adopt(a);
+    return __adopt(a, _document);
 }
 
 bool IllustratorArray::setArrayEntry(uint32_t index, IllustratorArray* array)
 {
-    AIArraySuite* s = arraySuite();
-    return array && s && s->SetArrayEntry && s->SetArrayEntry(_handle, index, array->arrayRef()) == kNoErr;
+    AIArraySuite* s = __suite();
+    return array && array->arrayRef() && s && s->SetArrayEntry &&
+           s->SetArrayEntry(_handle, index, array->arrayRef()) == kNoErr;
 }
 
 UID* IllustratorArray::getUIDEntry(uint32_t index) const
@@ -317,11 +329,12 @@ bool IllustratorArray::setArtEntry(uint32_t index, Art* art)
 
 IllustratorArray* IllustratorArray::duplicate() const
 {
-    AIArraySuite* s = arraySuite();
+    AIArraySuite* s = __suite();
     _AIArray* copy = nullptr;
     if (!s || !s->Clone || s->Clone(_handle, &copy) != kNoErr || !copy)
         return nullptr;
-    return __adopt(copy);
+    // A new host object: the current document's.
+    return __adopt(copy, IllustratorDictionary::__currentDocument());
 }
 
 void IllustratorArray::quickSort(uint32_t lo, uint32_t hi)

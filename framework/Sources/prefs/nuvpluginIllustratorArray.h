@@ -8,6 +8,8 @@
 #include "platform/sdk/AIEntryTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 
+struct AIArraySuite;
+
 namespace nuv {
 namespace plugin {
 
@@ -20,9 +22,12 @@ class IllustratorArray {
 public:
     // A new empty host array, registered with count 1.
     IllustratorArray();
+    // The object is taken as the current document's, or as owner's.
     explicit IllustratorArray(_AIArray* const& handle);
+    IllustratorArray(_AIArray* const& handle, AIDocumentHandle owner);
     ~IllustratorArray();
 
+    // Null once the object's document has closed.
     _AIArray* arrayRef() const;
 
     void acquire();
@@ -31,11 +36,13 @@ public:
     static IllustratorArray* acquire(_AIArray* const& handle);
     // The array under a key of the dictionary (the caller has checked the key).
     static IllustratorArray* __acquire(IllustratorDictionary* dict, std::string const& key);
-    // For a handle the host has just handed out with a reference for the caller.
-    static IllustratorArray* __adopt(_AIArray* handle);
+    // For a handle the host has just handed out with a reference for the caller; a new wrapper
+    // takes the object as owner's.
+    static IllustratorArray* __adopt(_AIArray* handle, AIDocumentHandle owner);
     int32_t __internalRefCount();
     // Whether the host object still lives (see IllustratorDictionary::__alive).
     bool __alive() const;
+    AIDocumentHandle __owner() const { return _document; }
 
     uint32_t count() const;
     bool deleteEntry(uint32_t index);
@@ -71,9 +78,11 @@ private:
     IllustratorArray(IllustratorArray const&);
     IllustratorArray& operator=(IllustratorArray const&);
     void __sort(uint32_t lo, uint32_t hi);
+    // The host's array suite while the object lives, else null (see IllustratorDictionary).
+    AIArraySuite* __suite() const;
 
     _AIArray* _handle;
-    // The document current when the wrapper was made (see IllustratorDictionary::__alive).
+    // The document that owns the object (see IllustratorDictionary::__alive).
     AIDocumentHandle _document;
     // The registry entry this object counts in, kept from its first hold.
     RefCountMap<_AIArray*, IllustratorArray*>::Registration __registration;

@@ -95,21 +95,28 @@ IllustratorDictionary::IllustratorDictionary() : _handle(nullptr), _document(__c
 }
 
 IllustratorDictionary::IllustratorDictionary(_AIDictionary* const& handle)
-    : _handle(handle), _document(__currentDocument())
+    : IllustratorDictionary(handle, __currentDocument())
+{
+}
+
+IllustratorDictionary::IllustratorDictionary(_AIDictionary* const& handle, AIDocumentHandle owner)
+    : _handle(handle), _document(owner)
 {
     acquireSuites();
 }
 
 IllustratorDictionary::~IllustratorDictionary()
 {
-    AIDictionarySuite* s = dictSuite();
     // The host freed what a closed document owned: its value may name another object by now.
-    if (_handle && s && s->Release && __documentOpen() && __alive())
+    AIDictionarySuite* s = __documentOpen() ? __suite() : nullptr;
+    if (_handle && s && s->Release)
         s->Release(_handle);
     _handle = nullptr;
 }
 
-_AIDictionary* IllustratorDictionary::dictionaryRef() const { return _handle; }
+AIDictionarySuite* IllustratorDictionary::__suite() const { return __alive() ? dictSuite() : nullptr; }
+
+_AIDictionary* IllustratorDictionary::dictionaryRef() const { return __alive() ? _handle : nullptr; }
 
 void IllustratorDictionary::acquire() { __registration.retain(_handle, this); }
 
@@ -140,12 +147,12 @@ void giveBack(_AIDictionary* handle)
 
 IllustratorDictionary* IllustratorDictionary::acquire(_AIDictionary* const& handle)
 {
-    return __joinHostObject<IllustratorDictionary>(handle, false, giveBack);
+    return __joinHostObject<IllustratorDictionary>(handle, false, giveBack, __currentDocument());
 }
 
-IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle)
+IllustratorDictionary* IllustratorDictionary::__adopt(_AIDictionary* handle, AIDocumentHandle owner)
 {
-    return __joinHostObject<IllustratorDictionary>(handle, true, giveBack);
+    return __joinHostObject<IllustratorDictionary>(handle, true, giveBack, owner);
 }
 
 IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)
@@ -157,7 +164,8 @@ IllustratorDictionary* IllustratorDictionary::acquire(ArtObject* const& art)
     _AIDictionary* d = nullptr;
     if (!a || !a->GetDictionary || a->GetDictionary(art, &d) != kNoErr || !d)
         return nullptr;
-    return __adopt(d);
+    // The art suite works on the current document's art.
+    return __adopt(d, __currentDocument());
 }
 
 IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
@@ -167,24 +175,25 @@ IllustratorDictionary* IllustratorDictionary::CurrentDocumentDictionary()
     _AIDictionary* d = nullptr;
     if (!doc || !doc->GetDictionary || doc->GetDictionary(&d) != kNoErr || !d)
         return nullptr;
-    return __adopt(d);
+    return __adopt(d, __currentDocument());
 }
 
 IllustratorDictionary* IllustratorDictionary::__acquire(IllustratorArray* array, unsigned int index)
 {
-    if (!array)
+    _AIArray* a = array ? array->arrayRef() : nullptr;
+    if (!a)
         return nullptr;
     acquireSuites();
     AIArraySuite* s = acquireSuite<AIArraySuite>();
     _AIDictionary* d = nullptr;
-    if (!s || !s->GetDictEntry || s->GetDictEntry(array->arrayRef(), index, &d) != kNoErr || !d)
+    if (!s || !s->GetDictEntry || s->GetDictEntry(a, index, &d) != kNoErr || !d)
         return nullptr;
-    return __adopt(d);
+    return __adopt(d, array->__owner());
 }
 
 int32_t IllustratorDictionary::__internalRefCount()
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!s || !s->AddRef || !s->Release)
         return 0;
     s->AddRef(_handle);
@@ -195,13 +204,13 @@ int32_t IllustratorDictionary::__internalRefCount()
 
 AIDictKey IllustratorDictionary::__key(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = dictSuite();  // keys are the host's, not the object's
     return s && s->Key ? s->Key(key.c_str()) : nullptr;
 }
 
 bool IllustratorDictionary::hasKey(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->IsKnown)
         return false;
     return s->IsKnown(_handle, __key(key)) != 0;
@@ -209,7 +218,7 @@ bool IllustratorDictionary::hasKey(std::string const& key) const
 
 bool IllustratorDictionary::deleteEntry(std::string const& key)
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->DeleteEntry)
         return false;
     return s->DeleteEntry(_handle, __key(key)) == kNoErr;
@@ -218,7 +227,7 @@ bool IllustratorDictionary::deleteEntry(std::string const& key)
 template <typename Store>
 bool IllustratorDictionary::__replace(std::string const& key, Store store)
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->GetEntry || !s->SetEntry)
         return false;
     AIDictKey k = __key(key);
@@ -241,17 +250,17 @@ bool IllustratorDictionary::__replace(std::string const& key, Store store)
 
 IllustratorEntry* IllustratorDictionary::getEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->GetEntry)
         return nullptr;
     AIEntryRef entry = nullptr;
     s->GetEntry(_handle, __key(key), &entry);
-    return entry ? IllustratorEntry::acquire(entry) : nullptr;
+    return entry ? IllustratorEntry::acquire(entry, _document) : nullptr;
 }
 
 bool IllustratorDictionary::setEntry(std::string const& key, IllustratorEntry* entry)
 {
-    if (!entry)
+    if (!entry || !entry->entryRef())
         return false;
     AIEntrySuite* e = acquireSuite<AIEntrySuite>();
     if (!e || !e->AddRef)
@@ -264,7 +273,7 @@ bool IllustratorDictionary::setEntry(std::string const& key, IllustratorEntry* e
 
 bool IllustratorDictionary::getBoolEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     ASBoolean b = false;
     if (__keyAllowed(key) && s && s->GetBooleanEntry)
         s->GetBooleanEntry(_handle, __key(key), &b);
@@ -280,7 +289,7 @@ bool IllustratorDictionary::setBoolEntry(std::string const& key, bool value)
 
 long long IllustratorDictionary::getIntEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     ASInt32 i = 0;
     if (__keyAllowed(key) && s && s->GetIntegerEntry)
         s->GetIntegerEntry(_handle, __key(key), &i);
@@ -297,7 +306,7 @@ bool IllustratorDictionary::setIntEntry(std::string const& key, long long value)
 
 double IllustratorDictionary::getDoubleEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     AIReal r = 0;
     if (__keyAllowed(key) && s && s->GetRealEntry)
         s->GetRealEntry(_handle, __key(key), &r);
@@ -314,7 +323,7 @@ bool IllustratorDictionary::setDoubleEntry(std::string const& key, double value)
 
 std::string IllustratorDictionary::getStringEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->GetUnicodeStringEntry)
         return "";
     AIDictKey k = __key(key);
@@ -337,17 +346,17 @@ bool IllustratorDictionary::setStringEntry(std::string const& key, std::string c
 
 IllustratorDictionary* IllustratorDictionary::getDictEntry(std::string const& key) const
 {
-    AIDictionarySuite* s = dictSuite();
+    AIDictionarySuite* s = __suite();
     if (!__keyAllowed(key) || !s || !s->GetDictEntry)
         return nullptr;
     _AIDictionary* d = nullptr;
     s->GetDictEntry(_handle, __key(key), &d);
-    return __adopt(d);
+    return __adopt(d, _document);
 }
 
 bool IllustratorDictionary::setDictEntry(std::string const& key, IllustratorDictionary* dict)
 {
-    if (!dict)
+    if (!dict || !dict->dictionaryRef())
         return false;
     return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
         return s->SetDictEntry ? s->SetDictEntry(_handle, k, dict->dictionaryRef()) : kSPUnimplementedError;
@@ -363,7 +372,7 @@ IllustratorArray* IllustratorDictionary::getArrayEntry(std::string const& key) c
 
 bool IllustratorDictionary::setArrayEntry(std::string const& key, IllustratorArray* array)
 {
-    if (!array)
+    if (!array || !array->arrayRef())
         return false;
     return __replace(key, [&](AIDictionarySuite* s, AIDictKey k) {
         return s->SetArrayEntry ? s->SetArrayEntry(_handle, k, array->arrayRef()) : kSPUnimplementedError;
@@ -417,6 +426,9 @@ bool IllustratorDictionary::setArtEntry(std::string const& key, Art* art)
 
 bool IllustratorDictionary::clear()
 {
+    // A dictionary that is gone has nothing to clear: another one may have its value.
+    if (!dictionaryRef())
+        return false;
     Iterator it = begin();
     while (!it.atEnd()) {
         std::string key = it.key();
@@ -437,33 +449,43 @@ AIDictionaryIteratorSuite* iterSuite() { return acquireSuite<AIDictionaryIterato
 
 }  // namespace
 
-IllustratorDictionary::Iterator::Iterator(IllustratorDictionary* dict) : _ownsDict(false), _dict(dict), _iter(nullptr)
+IllustratorDictionary::Iterator::Iterator(IllustratorDictionary* dict)
+    : _ownsDict(false), _dict(dict), _iter(nullptr), _document(__currentDocument())
 {
     iterSuite();
-    AIDictionarySuite* s = dictSuite();
-    if (dict && s && s->Begin)
+    AIDictionarySuite* s = dict ? dict->__suite() : nullptr;
+    if (s && s->Begin)
         s->Begin(dict->dictionaryRef(), &_iter);
     __skipHidden();
 }
 
-IllustratorDictionary::Iterator::Iterator(Iterator const& other) : _ownsDict(true), _dict(nullptr), _iter(nullptr)
+IllustratorDictionary::Iterator::Iterator(Iterator const& other)
+    : _ownsDict(true), _dict(nullptr), _iter(nullptr), _document(nullptr)
 {
     __copyFrom(other);
+}
+
+AIDictionaryIteratorSuite* IllustratorDictionary::Iterator::__suite() const
+{
+    // The host frees an iterator with the document it was made in, and its dictionary with that
+    // one's: either value may name another object by now.
+    return _dict && _dict->__alive() && __documentLive(_document) ? iterSuite() : nullptr;
 }
 
 void IllustratorDictionary::Iterator::__copyFrom(Iterator const& other)
 {
     _ownsDict = true;
     _dict = IllustratorDictionary::acquire(other._dict);
-    AIDictionaryIteratorSuite* i = iterSuite();
+    _document = __currentDocument();
+    AIDictionaryIteratorSuite* i = other.__suite();
     if (other._iter && i && i->Clone)
         i->Clone(other._iter, &_iter);
 }
 
 void IllustratorDictionary::Iterator::__releaseIterator()
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
-    if (_iter && i && i->Release && __documentOpen())
+    AIDictionaryIteratorSuite* i = __documentOpen() ? __suite() : nullptr;
+    if (_iter && i && i->Release)
         i->Release(_iter);
     _iter = nullptr;
 }
@@ -489,13 +511,16 @@ IllustratorDictionary::Iterator::~Iterator()
 
 bool IllustratorDictionary::Iterator::atEnd() const
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
     return !_iter || !i || !i->AtEnd || i->AtEnd(_iter);
 }
 
 bool IllustratorDictionary::Iterator::operator==(Iterator const& other) const
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
+    // An iterator that is gone stands at its end.
+    if (!i || !other.__suite())
+        return atEnd() && other.atEnd();
     if (!_iter || !other._iter)
         return !_iter && !other._iter;
     return i && i->IsEqual && i->IsEqual(_iter, other._iter);
@@ -505,7 +530,7 @@ bool IllustratorDictionary::Iterator::operator!=(Iterator const& other) const { 
 
 void IllustratorDictionary::Iterator::__skipHidden()
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
     if (!_iter || !i || !i->Next)
         return;
     while (!atEnd()) {
@@ -518,7 +543,7 @@ void IllustratorDictionary::Iterator::__skipHidden()
 
 IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator++()
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
     if (_iter && i && i->Next)
         i->Next(_iter);
     __skipHidden();
@@ -534,7 +559,7 @@ IllustratorDictionary::Iterator IllustratorDictionary::Iterator::operator++(int)
 
 IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator--()
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
     if (_iter && i && i->Previous)
         i->Previous(_iter);
     return *this;
@@ -549,7 +574,7 @@ IllustratorDictionary::Iterator IllustratorDictionary::Iterator::operator--(int)
 
 std::string IllustratorDictionary::Iterator::key() const
 {
-    AIDictionaryIteratorSuite* i = iterSuite();
+    AIDictionaryIteratorSuite* i = __suite();
     AIDictionarySuite* s = dictSuite();
     if (atEnd() || !i->GetKey || !s || !s->GetKeyString)
         return "";

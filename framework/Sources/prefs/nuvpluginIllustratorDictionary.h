@@ -10,6 +10,9 @@
 #include "platform/sdk/AIPluginMessages.h"
 #include "platform/sdk/AIEntryTypes.h"
 
+struct AIDictionarySuite;
+struct AIDictionaryIteratorSuite;
+
 namespace nuv {
 namespace plugin {
 
@@ -47,18 +50,26 @@ public:
         void __copyFrom(Iterator const& other);
         void __releaseIterator();
         void __skipHidden();
+        // The host's iterator suite while the host iterator and its dictionary live, else null:
+        // every host call of the iterator goes through it.
+        AIDictionaryIteratorSuite* __suite() const;
 
         bool _ownsDict;
         IllustratorDictionary* _dict;
         _AIDictionaryIterator* _iter;
+        // The document that owns the host iterator: the one current when the host made it.
+        AIDocumentHandle _document;
     };
 
     // A new empty host dictionary, registered with count 1.
     IllustratorDictionary();
-    // Takes the handle as it is; registers nothing.
+    // Takes the handle as it is; registers nothing. The object is taken as the current
+    // document's, or as owner's.
     explicit IllustratorDictionary(_AIDictionary* const& handle);
+    IllustratorDictionary(_AIDictionary* const& handle, AIDocumentHandle owner);
     ~IllustratorDictionary();
 
+    // Null once the object's document has closed.
     _AIDictionary* dictionaryRef() const;
 
     void acquire();
@@ -70,8 +81,9 @@ public:
     static IllustratorDictionary* CurrentDocumentDictionary();
     static IllustratorDictionary* __acquire(IllustratorArray* array, unsigned int index);
     // For a handle the host has just handed out with a reference for the caller: that reference
-    // goes back when a wrapper is registered already.
-    static IllustratorDictionary* __adopt(_AIDictionary* handle);
+    // goes back when a wrapper is registered already. A new wrapper takes the object as owner's
+    // (the document of the container it came from).
+    static IllustratorDictionary* __adopt(_AIDictionary* handle, AIDocumentHandle owner);
     int32_t __internalRefCount();
 
     bool hasKey(std::string const& key) const;
@@ -105,9 +117,12 @@ public:
     static AIDocumentHandle __currentDocument();
     // Whether document is still open in the host; null (no document) always is.
     static bool __documentLive(AIDocumentHandle document);
-    // Whether the host object still lives: the document current when this wrapper was made (which
-    // owns the object) is open. A dead wrapper is off its key and gives nothing back to the host.
+    // Whether the host object still lives: the document that owns it (the one current when the
+    // host made it, or the owner of the container it came from) is open. A dead wrapper calls the
+    // host no more, answers empty and failure, is off its key and gives nothing back.
     bool __alive() const { return __documentLive(_document); }
+    // The document that owns the object, null for none.
+    AIDocumentHandle __owner() const { return _document; }
     // A real made finite and in the 32-bit float range, rounded to float.
     static float __hostReal(double value);
     _AIDictKey const* __key(std::string const& key) const;
@@ -120,6 +135,9 @@ private:
     // refuses puts it back.
     template <typename Store>
     bool __replace(std::string const& key, Store store);
+    // The host's dictionary suite while the object lives, else null: every host call made for the
+    // object goes through it.
+    AIDictionarySuite* __suite() const;
 
     _AIDictionary* _handle;
     AIDocumentHandle _document;
@@ -127,12 +145,13 @@ private:
     RefCountMap<_AIDictionary*, IllustratorDictionary*>::Registration __registration;
 };
 
-// A join by host handle for the dictionary and array wrappers (W), one search: the registered
-// wrapper answers while its document lives, and an adopting caller's own host reference then goes
-// back through giveBack (the wrapper holds one already); a wrapper whose document closed is
-// retired on join, and a new one takes the value. Counted one holder more; null for a null handle.
+// A join by host handle for the dictionary, array and entry wrappers (W), one search: the
+// registered wrapper answers while its document lives, and an adopting caller's own host reference
+// then goes back through giveBack (the wrapper holds one already); a wrapper whose document closed
+// is retired on join, and a new one, made with owner, takes the value. Counted one holder more;
+// null for a null handle.
 template <typename W, typename H, typename GiveBack>
-W* __joinHostObject(H handle, bool adopting, GiveBack giveBack)
+W* __joinHostObject(H handle, bool adopting, GiveBack giveBack, AIDocumentHandle owner)
 {
     typedef RefCountMap<H, W*> Registry;
     if (!handle)
@@ -145,7 +164,7 @@ W* __joinHostObject(H handle, bool adopting, GiveBack giveBack)
     } else {
         if (e)
             Registry::retire(handle);
-        w = new W(handle);
+        w = new W(handle, owner);
     }
     w->acquire();
     return w;

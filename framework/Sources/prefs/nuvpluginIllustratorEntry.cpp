@@ -26,32 +26,43 @@ void acquireUIDSuites()
     acquireSuite<AIUIDUtilsSuite>();
 }
 
-// A new host entry: whatever is registered under its value is a dead one's.
-IllustratorEntry* made(_AIEntry* entry)
+// A new host entry carrying what contents owns: whatever is registered under its value is a dead
+// one's.
+IllustratorEntry* made(_AIEntry* entry, AIDocumentHandle contents)
 {
     if (!entry)
         return nullptr;
     if (Registry::entry(entry))
         Registry::retire(entry);
-    return IllustratorEntry::acquire(entry);
+    return IllustratorEntry::acquire(entry, contents);
 }
+
+IllustratorEntry* made(_AIEntry* entry) { return made(entry, IllustratorDictionary::__currentDocument()); }
+
+void giveNothingBack(_AIEntry*) {}
 
 }  // namespace
 
 IllustratorEntry::IllustratorEntry(_AIEntry* const& handle)
-    : _handle(handle), _document(IllustratorDictionary::__currentDocument())
+    : IllustratorEntry(handle, IllustratorDictionary::__currentDocument())
+{
+}
+
+IllustratorEntry::IllustratorEntry(_AIEntry* const& handle, AIDocumentHandle contents)
+    : _handle(handle), _document(IllustratorDictionary::__currentDocument()), _contents(contents)
 {
     entrySuite();
 }
 
 IllustratorEntry::~IllustratorEntry()
 {
-    AIEntrySuite* e = entrySuite();
+    entrySuite();
     acquireSuite<AIArraySuite>();
     acquireSuite<AIDictionarySuite>();
     acquireSuite<AIDocumentSuite>();
     acquireUIDSuites();
-    if (_handle && e && e->Release && IllustratorDictionary::__documentOpen() && __alive()) {
+    AIEntrySuite* e = IllustratorDictionary::__documentOpen() ? __suite() : nullptr;
+    if (_handle && e && e->Release) {
         // What the entry carries is given back through a conversion, which consumes a reference
         // of its own: one is lent for it, so that the entry's own goes back last.
         int32_t type = entryType();
@@ -82,13 +93,21 @@ IllustratorEntry::~IllustratorEntry()
     _handle = nullptr;
 }
 
-_AIEntry* IllustratorEntry::entryRef() const { return _handle; }
+_AIEntry* IllustratorEntry::entryRef() const { return __alive() ? _handle : nullptr; }
 
-bool IllustratorEntry::__alive() const { return IllustratorDictionary::__documentLive(_document); }
+bool IllustratorEntry::__alive() const
+{
+    // An entry carrying a dictionary or an array holds a count of it: once that is gone with its
+    // document, neither is reached (nor given back).
+    return IllustratorDictionary::__documentLive(_document) &&
+           (_contents == _document || IllustratorDictionary::__documentLive(_contents));
+}
+
+AIEntrySuite* IllustratorEntry::__suite() const { return __alive() ? entrySuite() : nullptr; }
 
 int32_t IllustratorEntry::entryType() const
 {
-    AIEntrySuite* e = entrySuite();
+    AIEntrySuite* e = __suite();
     return e && e->GetType ? e->GetType(_handle) : kNoEntryType;
 }
 
@@ -110,22 +129,17 @@ IllustratorEntry* IllustratorEntry::acquire(IllustratorEntry* entry)
 
 IllustratorEntry* IllustratorEntry::acquire(_AIEntry* const& handle)
 {
-    if (!handle)
-        return nullptr;
-    Registry::Entry* r = Registry::entry(handle);
-    IllustratorEntry* e = r && r->first && r->first->__alive() ? r->first : nullptr;
-    if (!e) {
-        if (r)
-            Registry::retire(handle);
-        e = new IllustratorEntry(handle);
-    }
-    e->acquire();
-    return e;
+    return acquire(handle, IllustratorDictionary::__currentDocument());
+}
+
+IllustratorEntry* IllustratorEntry::acquire(_AIEntry* const& handle, AIDocumentHandle contents)
+{
+    return __joinHostObject<IllustratorEntry>(handle, false, giveNothingBack, contents);
 }
 
 int32_t IllustratorEntry::__internalRefCount()
 {
-    AIEntrySuite* e = entrySuite();
+    AIEntrySuite* e = __suite();
     if (!e || !e->AddRef || !e->Release)
         return 0;
     e->AddRef(_handle);
@@ -134,7 +148,7 @@ int32_t IllustratorEntry::__internalRefCount()
 
 bool IllustratorEntry::__lend(int32_t type) const
 {
-    AIEntrySuite* e = entrySuite();
+    AIEntrySuite* e = __suite();
     if (!e || !e->AddRef || entryType() != type)
         return false;
     e->AddRef(_handle);
@@ -167,7 +181,7 @@ double IllustratorEntry::asDouble() const
 
 std::string IllustratorEntry::asString() const
 {
-    AIEntrySuite* e = entrySuite();
+    AIEntrySuite* e = __suite();
     int32_t type = entryType();
     if (type == kStringEntryType && __lend(type) && e->ToString) {
         const char* c = nullptr;
@@ -188,7 +202,7 @@ IllustratorDictionary* IllustratorEntry::asDict() const
     if (__lend(kDictionaryEntryType) && entrySuite()->ToDict)
         entrySuite()->ToDict(_handle, &d);
     // The conversion hands out a reference of its own: the adoption rule keeps one per wrapper.
-    return IllustratorDictionary::__adopt(d);
+    return IllustratorDictionary::__adopt(d, _contents);
 }
 
 IllustratorArray* IllustratorEntry::asArray() const
@@ -196,7 +210,7 @@ IllustratorArray* IllustratorEntry::asArray() const
     _AIArray* a = nullptr;
     if (__lend(kArrayEntryType) && entrySuite()->ToArray)
         entrySuite()->ToArray(_handle, &a);
-    return IllustratorArray::__adopt(a);
+    return IllustratorArray::__adopt(a, _contents);
 }
 
 UID* IllustratorEntry::asUID() const
@@ -255,13 +269,15 @@ IllustratorEntry* IllustratorEntry::FromString(std::string const& value)
 IllustratorEntry* IllustratorEntry::FromDict(IllustratorDictionary* dict)
 {
     AIEntrySuite* e = entrySuite();
-    return dict && e && e->FromDict ? made(e->FromDict(dict->dictionaryRef())) : nullptr;
+    _AIDictionary* d = dict ? dict->dictionaryRef() : nullptr;
+    return d && e && e->FromDict ? made(e->FromDict(d), dict->__owner()) : nullptr;
 }
 
 IllustratorEntry* IllustratorEntry::FromArray(IllustratorArray* array)
 {
     AIEntrySuite* e = entrySuite();
-    return array && e && e->FromArray ? made(e->FromArray(array->arrayRef())) : nullptr;
+    _AIArray* a = array ? array->arrayRef() : nullptr;
+    return a && e && e->FromArray ? made(e->FromArray(a), array->__owner()) : nullptr;
 }
 
 IllustratorEntry* IllustratorEntry::FromUID(UID* uid)

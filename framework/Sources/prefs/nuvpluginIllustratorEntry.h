@@ -9,6 +9,8 @@
 #include "platform/sdk/AIEntryTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
 
+struct AIEntrySuite;
+
 namespace nuv {
 namespace plugin {
 
@@ -19,9 +21,13 @@ class UID;
 
 class IllustratorEntry {
 public:
+    // The host makes an entry for each request, the current document's; what it carries (a
+    // dictionary or an array) is taken as the current document's, or as contents'.
     explicit IllustratorEntry(_AIEntry* const& handle);
+    IllustratorEntry(_AIEntry* const& handle, AIDocumentHandle contents);
     ~IllustratorEntry();
 
+    // Null once the entry, or what it carries, is gone with its document.
     _AIEntry* entryRef() const;
     // The host's type code.
     int32_t entryType() const;
@@ -30,6 +36,8 @@ public:
     void release();
     static IllustratorEntry* acquire(IllustratorEntry* entry);
     static IllustratorEntry* acquire(_AIEntry* const& handle);
+    // The same for an entry read from a container that contents owns.
+    static IllustratorEntry* acquire(_AIEntry* const& handle, AIDocumentHandle contents);
     int32_t __internalRefCount();
     // Whether the host object still lives (see IllustratorDictionary::__alive).
     bool __alive() const;
@@ -61,10 +69,15 @@ private:
     IllustratorEntry& operator=(IllustratorEntry const&);
     // One host reference more for a conversion, which consumes it.
     bool __lend(int32_t type) const;
+    // The host's entry suite while the entry and what it carries live, else null (see
+    // IllustratorDictionary).
+    AIEntrySuite* __suite() const;
 
     _AIEntry* _handle;
-    // The document current when the wrapper was made (see IllustratorDictionary::__alive).
+    // The document that owns the entry, and the one that owns what it carries (see
+    // IllustratorDictionary::__alive).
     AIDocumentHandle _document;
+    AIDocumentHandle _contents;
     // The registry entry this object counts in, kept from its first hold.
     RefCountMap<_AIEntry*, IllustratorEntry*>::Registration __registration;
 };

@@ -65,7 +65,7 @@ AIArtStylePaintData presetPaintData()
 // Parameters over a dictionary the host handed out with a reference for the caller.
 LiveEffect::Parameters adoptParameters(_AIDictionary* dict)
 {
-    Dict* w = Dict::__adopt(dict);
+    Dict* w = Dict::__adopt(dict, Dict::__currentDocument());
     LiveEffect::Parameters p = __accessCtor(dict);
     if (w)
         w->release();
@@ -545,7 +545,7 @@ bool ArtStyle::PaintField::liveEffectInfo(LiveEffect& effect, LiveEffect::Parame
     AIErr e = s->GetPaintLiveEffectInfo ? s->GetPaintLiveEffectInfo(field, &h, &d) : kSPUnimplementedError;
     if (e != kNoErr || !h || !d) {
         // A dictionary handed out with the refusal goes back.
-        if (Dict* w = Dict::__adopt(d))
+        if (Dict* w = Dict::__adopt(d, Dict::__currentDocument()))
             w->release();
         return false;
     }
