@@ -27,12 +27,18 @@ void x3b1d7e42CocoaBorderlessPanelDelegate::windowDidResignKey(NSNotification*)
     }
     // One reading: seconds and microseconds from two readings can be a second apart.
     double now = nuvsystem::wallClockNow();
+    // Hiding may run callbacks (a copy's editing ends) that take either pop-up down.
     nuv::plugin::BorderlessPanel* p = panel;
+    nuv::plugin::Liveness::Watch alive = p->__liveness().watch();
     p->setTimeHidden(now);
     p->hide();
+    if (!alive.alive())
+        return;
     if (nuv::plugin::BorderlessPanel* outer = p->dismissLater()) {
         outer->setTimeHidden(now);
         outer->hide();
+        if (!alive.alive())
+            return;
     }
     p->setDismissLater(nullptr);
 }

@@ -39,7 +39,7 @@ ImageWidget::ImageIDs noImages() { return ImageWidget::ImageIDs(); }
 Label::Label(Point const& origin, double width, std::string const& text)
     : Widget(LabelType, Rect(origin.x, origin.y, width, 18), text),
       TextWidget(Rect(origin.x, origin.y, width, 18), text, false), ClickWidget(), ImageWidget(noImages()),
-      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _imageLabel(false)
 {
     acquireSuite<AIUIThemeSuite>();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -49,7 +49,7 @@ Label::Label(Point const& origin, double width, std::string const& text)
 
 Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
     : Widget(LabelType, frame, ""), TextWidget(frame, "", false), ClickWidget(), ImageWidget(ids),
-      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(false)
+      _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _imageLabel(false)
 {
     _imageLabel = hasAnyImage();
     _frameAdjustment = Rect(0, 0, 0, 0);
@@ -59,7 +59,7 @@ Label::Label(Rect const& frame, ImageWidget::ImageIDs const& ids)
 
 Label::Label(Label const& other)
     : Widget(LabelType, other._uiFrame(), other.text()), TextWidget(other._uiFrame(), other.text(), false),
-      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _popupSerial(0), _imageLabel(other._imageLabel)
+      ClickWidget(), ImageWidget(other.allImageIDs()), _linkedTextField(nullptr), _linkedTextView(nullptr), _linkedPanel(nullptr), _popup(nullptr), _imageLabel(other._imageLabel)
 {
     _frameAdjustment = other._frameAdjustment;
     _constructMac(other._uiFrame());
@@ -180,7 +180,7 @@ void Label::__clickPopup()
             popup->setSize(size);
         } else {
             popup = _popup = new BorderlessPanel(Point(0, 0), size);
-            _popupSerial = popup->serial();
+            _popupAlive = popup->__liveness().watch();
         }
         NSPoint anchor = NSMakePoint(0, 0);
         if (_view) {
@@ -320,20 +320,15 @@ void Label::setLinkedPanel(Panel* panel)
 
 BorderlessPanel* Label::popup() const
 {
-    if (!_popup)
-        return nullptr;
     // At pre-shut-down the framework deletes every pop-up itself.
-    for (BorderlessPanel* p : BorderlessPanel::__borderlessPanels)
-        if (p == _popup)
-            return p->serial() == _popupSerial ? p : nullptr;
-    return nullptr;
+    return _popupAlive.alive() ? _popup : nullptr;
 }
 
 void Label::__deletePopup()
 {
     BorderlessPanel* popup = this->popup();
     _popup = nullptr;
-    _popupSerial = 0;
+    _popupAlive = Liveness::Watch();
     if (!popup)
         return;
     // Hidden first: a deleted pop-up must not leave its window on screen.

@@ -82,8 +82,8 @@ private:
     // The link empties when the panel goes.
     Liveness::Watch _linkedPanelAlive;
     BorderlessPanel* _popup;
-    // Tells the pop-up from a later one at the same address once the framework deleted it.
-    unsigned long _popupSerial;
+    // Whether the pop-up still lives (the framework deletes every pop-up at pre-shut-down).
+    Liveness::Watch _popupAlive;
     std::string _labelTooltip;
     bool _imageLabel;
 };

@@ -11,14 +11,14 @@ Liveness::Liveness(Liveness const&) : _alive(std::make_shared<bool>(true)) {}
 
 Liveness::~Liveness() { *_alive = false; }
 
-bool Liveness::run(nuv::utils::Callback const* callback, bool* running) const
+bool Liveness::run(nuv::utils::Callback const* callback, bool* running, bool hostContext) const
 {
     // Only locals are used once the callback has run: this object may be gone by then.
     Watch watch(_alive);
     if (!callback)
         return true;
     std::unique_ptr<nuv::utils::Callback> copy(callback->clone());
-    Illustrator* app = Illustrator::instance();
+    Illustrator* app = hostContext ? Illustrator::instance() : nullptr;
     if (app)
         app->pushContext();
     if (running)

@@ -32,10 +32,10 @@ public:
 
     Watch watch() const { return Watch(_alive); }
 
-    // Runs a copy of callback (which may replace or delete the one held) inside a host context,
-    // with *running true meanwhile; answers whether the owner still lives afterwards. *running is
-    // given back only then.
-    bool run(nuv::utils::Callback const* callback, bool* running = nullptr) const;
+    // Runs a copy of callback (which may replace or delete the one held) inside a host context
+    // (or in the caller's, already open), with *running true meanwhile; answers whether the owner
+    // still lives afterwards. *running is given back only then.
+    bool run(nuv::utils::Callback const* callback, bool* running = nullptr, bool hostContext = true) const;
 
 private:
     std::shared_ptr<bool> _alive;

@@ -50,7 +50,6 @@ namespace plugin {
 nuv::utils::List<BorderlessPanel*> BorderlessPanel::__borderlessPanels;
 const double BorderlessPanel::widthAdjustment = 6;
 const double BorderlessPanel::heightAdjustment = 6;
-unsigned long BorderlessPanel::__nextSerial = 1;
 int BorderlessPanel::__forwardingDepth = 0;
 
 namespace {
@@ -99,7 +98,7 @@ BorderlessPanel::BorderlessPanel(Point const& origin, Size const& size)
     : _content(nullptr), _window(nullptr), _source(nullptr), _origin(origin), _size(size),
       _copies(new nuv::utils::Map<Widget*, Widget*>), _tabOrders(new nuv::utils::Vector<TabOrder*>),
       _radioGroups(new nuv::utils::Vector<RadioButtonGroup*>), _timeHidden(0), _dismissLater(nullptr),
-      _keepOpen(false), _delegate(nullptr), _serial(__nextSerial++)
+      _keepOpen(false), _delegate(nullptr)
 {
     __borderlessPanels.push_back(this);
     _delegate = alloc<x3b1d7e42CocoaBorderlessPanelDelegate>()->initWithBP(this);
@@ -166,23 +165,39 @@ void BorderlessPanel::show()
 {
     if (!_window)
         return;
+    // Taking key status from another pop-up hides that one, which may run callbacks.
+    Liveness::Watch alive = __liveness().watch();
     _window->makeKeyAndOrderFront(nullptr);
-    _window->invalidateShadow();
+    if (alive.alive())
+        _window->invalidateShadow();
 }
 
 void BorderlessPanel::hide()
 {
     if (!_window)
         return;
+    // A copy's blur ends its editing, which is forwarded to a panel control whose callback may take
+    // the pop-up down.
+    Liveness::Watch alive = __liveness().watch();
     blurAllWidgets();
-    _window->orderOut(nullptr);
+    if (alive.alive())
+        _window->orderOut(nullptr);
 }
 
 void BorderlessPanel::blurAllWidgets() const
 {
+    Liveness::Watch alive = __liveness().watch();
+    std::vector<Widget*> copies;
     for (auto const& e : *_copies)
-        if (e.first && e.first->hasFocus())
-            e.first->blur();
+        copies.push_back(e.first);
+    for (Widget* copy : copies) {
+        Widget* source = nullptr;
+        // Each blur may empty the pop-up, or take it down.
+        if (!alive.alive())
+            return;
+        if (copy && _copies->find(copy, source) && copy->hasFocus())
+            copy->blur();
+    }
 }
 
 void BorderlessPanel::addWidget(Widget* widget)
@@ -947,10 +962,9 @@ Widget* BorderlessPanel::__sourceOf(Widget* copy, int type) const
     return source;
 }
 
-bool BorderlessPanel::__stillShows(BorderlessPanel* popup, unsigned long serial, Widget* copy, Widget* source)
+bool BorderlessPanel::__stillShows(BorderlessPanel* popup, Liveness::Watch const& alive, Widget* copy, Widget* source)
 {
-    // Only the address is compared until the pop-up is known to be listed.
-    if (!__borderlessPanels.contains(popup) || popup->_serial != serial)
+    if (!alive.alive())
         return false;
     Widget* now = nullptr;
     return popup->_copies->find(copy, now) && now == source;
@@ -958,16 +972,15 @@ bool BorderlessPanel::__stillShows(BorderlessPanel* popup, unsigned long serial,
 
 void BorderlessPanel::__forward(Widget* copy, Widget* source, bool keepOpenAndKey, std::function<bool()> const& work)
 {
-    BorderlessPanel* self = this;
-    unsigned long serial = _serial;
+    Liveness::Watch alive = __liveness().watch();
     bool noted = _keepOpen;
     if (keepOpenAndKey)
         _keepOpen = true;
     ++__forwardingDepth;
     bool synced = work();
     // The control's callback may have deleted the pop-up, the copy, the panel or the control.
-    bool exists = __borderlessPanels.contains(self) && self->_serial == serial;
-    bool live = exists && __stillShows(self, serial, copy, source);
+    bool exists = alive.alive();
+    bool live = __stillShows(this, alive, copy, source);
     if (live && !synced)
         __syncAllWidgets(true);
     if (exists && keepOpenAndKey)
@@ -1226,7 +1239,7 @@ void BorderlessPanel::__genericListViewCB()
     ListView* c = dynamic_cast<ListView*>(copy);
     if (!s || !c)
         return;
-    unsigned long serial = _serial;
+    Liveness::Watch alive = __liveness().watch();
     int row = c->currentIndex();
     __forward(copy, s, true, [&] {
         s->setCurrentIndex(row);
@@ -1234,7 +1247,7 @@ void BorderlessPanel::__genericListViewCB()
         return false;
     });
     // The synchronisation replaced the copy's rows; a plain list keeps no scroll position.
-    if (!__stillShows(this, serial, copy, s))
+    if (!__stillShows(this, alive, copy, s))
         return;
     if (NSScrollView* scroll = dynamic_cast<NSScrollView*>(c->platformWidget()))
         if (NSTableView* table = dynamic_cast<NSTableView*>(scroll->documentView()))
@@ -1392,15 +1405,14 @@ void BorderlessPanel::__forwardCustom(CustomWidget* copy, bool (CustomWidget::*t
     CustomWidget* s = dynamic_cast<CustomWidget*>(__sourceOf(copy, Widget::CustomType));
     if (!s)
         return;
-    BorderlessPanel* self = this;
-    unsigned long serial = _serial;
+    Liveness::Watch alive = __liveness().watch();
     __forward(copy, s, keepOpenAndKey, [&] {
         s->__copyMouseState(*copy);
         NSView* view = s->platformWidget();
         if (!view || view->canDraw()) {
             (s->*trigger)();
             // The callback may have deleted the pop-up: it is asked about only once known to live.
-            if (!__stillShows(self, serial, copy, s) || !_syncing)
+            if (!__stillShows(this, alive, copy, s) || !_syncing)
                 return false;
             __paintCustomCopy(copy, s);
             return true;
@@ -1430,7 +1442,7 @@ void BorderlessPanel::__forwardCustom(CustomWidget* copy, bool (CustomWidget::*t
             offScreen->contentView()->addSubview(view);
         (s->*trigger)();
         bool synced = false;
-        if (__stillShows(self, serial, copy, s)) {
+        if (__stillShows(this, alive, copy, s)) {
             __syncAllWidgets(true);
             synced = true;
         }

@@ -38,7 +38,6 @@ public:
     x3b1d7e42CocoaBorderlessPanel* platformBorderlessPanel() const { return _window; }
     Window* content() const { return _content; }
     Panel* sourcePanel() const { return _source; }
-    unsigned long serial() const { return _serial; }
 
     bool visible() const;
     void show();
@@ -140,8 +139,9 @@ private:
     // Steps common to every forwarding around work, which gives the copy's state to the source
     // and replays the event; work answers whether it synchronised already.
     void __forward(Widget* copy, Widget* source, bool keepOpenAndKey, std::function<bool()> const& work);
-    // Whether the pop-up still exists and still shows copy as a copy of source.
-    static bool __stillShows(BorderlessPanel* popup, unsigned long serial, Widget* copy, Widget* source);
+    // Whether the pop-up still lives (alive, a watch taken before calling out) and still shows copy
+    // as a copy of source.
+    static bool __stillShows(BorderlessPanel* popup, Liveness::Watch const& alive, Widget* copy, Widget* source);
     void __forwardCustom(CustomWidget* copy, bool (CustomWidget::*trigger)(), bool keepOpenAndKey);
     // A custom widget copy takes the picture and the mouse state of its source.
     static void __paintCustomCopy(CustomWidget* copy, CustomWidget* source);
@@ -165,12 +165,9 @@ private:
     BorderlessPanel* _dismissLater;
     bool _keepOpen;
     x3b1d7e42CocoaBorderlessPanelDelegate* _delegate;
-    // Tells this pop-up from a later one made at the same address.
-    unsigned long _serial;
     // A synchronisation runs: a copy redrawn by it takes its picture alone, not another one.
     bool _syncing = false;
 
-    static unsigned long __nextSerial;
     static int __forwardingDepth;
 };
 

@@ -21,18 +21,6 @@ namespace {
 
 const double kHostMargin = 28;
 
-// A copy runs, so that a callback may replace itself or take the bar down.
-void runInContext(nuv::utils::Callback* callback)
-{
-    if (!callback)
-        return;
-    std::unique_ptr<nuv::utils::Callback> running(callback->clone());
-    Illustrator* app = Illustrator::instance();
-    app->pushContext();
-    running->execute();
-    app->popContext();
-}
-
 void replace(nuv::utils::Callback*& held, nuv::utils::Callback* callback)
 {
     if (callback != held)
@@ -216,7 +204,7 @@ ControlBar* ControlBar::__fromHost(AIControlBarRef bar)
 void ControlBar::__visibilityNotifier(AIControlBarRef bar, ASBoolean shown)
 {
     if (ControlBar* b = __fromHost(bar))
-        runInContext(shown ? b->_showCallback : b->_hideCallback);
+        b->__liveness().run(shown ? b->_showCallback : b->_hideCallback);
 }
 
 void ControlBar::__resizeNotifier(AIControlBarRef bar)
@@ -225,7 +213,7 @@ void ControlBar::__resizeNotifier(AIControlBarRef bar)
     if (!b)
         return;
     b->__moveViewToUpperLeft();
-    runInContext(b->_resizeCallback);
+    b->__liveness().run(b->_resizeCallback);
 }
 
 }  // namespace plugin

@@ -98,7 +98,11 @@ void FloatingDialog::show()
         if (widget)
             _content->addWidget(widget);
     w->center();
+    // Becoming key runs the focus callback, which may delete the dialog.
+    Liveness::Watch watch = __liveness().watch();
     w->makeKeyAndOrderFront(nullptr);
+    if (!watch.alive())
+        return;
     for (Widget* widget : *_widgets) {
         if (widget && widget->type() == Widget::TextFieldType && widget->enabled()) {
             widget->focus();
@@ -112,7 +116,11 @@ void FloatingDialog::hide()
     if (!_window)
         return;
     NSWindow* w = _window;
+    // Leaving the screen runs the blur callback, which may delete the dialog (and close w).
+    Liveness::Watch watch = __liveness().watch();
     w->orderOut(nullptr);
+    if (!watch.alive())
+        return;
     __windowWillCloseMac();
     // Closed rather than forgotten, so that AppKit releases it; it tells this dialog nothing more.
     w->setDelegate(nullptr);

@@ -90,12 +90,8 @@ ModalDialog::~ModalDialog()
     __modals.remove(this);
     delete _okCallback;
     delete _cancelCallback;
-    if (_window) {
-        for (Widget* w : *_widgets)
-            _window->removeWidget(w);
-        delete _window;
-        _window = nullptr;
-    }
+    // Deleted while shown (by a callback inside its loop): the loop ends, nothing stays shown.
+    dismiss();
     delete _okButton;
     delete _cancelButton;
     _widgets->clear();
@@ -143,7 +139,13 @@ void ModalDialog::show()
             break;
         }
     }
+    // The controls' callbacks run inside the loop, and may delete the dialog.
+    Liveness::Watch watch = __liveness().watch();
     app()->runModalForWindow(w);
+    if (!watch.alive()) {
+        w->release();
+        return;
+    }
     // A loop ended without dismiss() (no one to answer it) leaves nothing shown behind.
     if (_window)
         __takeDown();
@@ -244,21 +246,15 @@ void ModalDialog::setSize(Size const& size)
         _cancelButton->offset(dw, dh);
 }
 
-void ModalDialog::__okHandler()
-{
-    _chosenButton = 1;
-    if (_okCallback)
-        _okCallback->execute();
-    if (_okDismiss)
-        dismiss();
-}
+void ModalDialog::__okHandler() { __answer(1, _okCallback, _okDismiss); }
 
-void ModalDialog::__cancelHandler()
+void ModalDialog::__cancelHandler() { __answer(2, _cancelCallback, _cancelDismiss); }
+
+void ModalDialog::__answer(int button, nuv::utils::Callback* callback, bool dismissing)
 {
-    _chosenButton = 2;
-    if (_cancelCallback)
-        _cancelCallback->execute();
-    if (_cancelDismiss)
+    _chosenButton = button;
+    // The button's click runs inside a host context already.
+    if (__liveness().run(callback, nullptr, false) && dismissing)
         dismiss();
 }
 

@@ -82,6 +82,8 @@ private:
     Button* __makeButton(ButtonOptions const& options, const char* key, double x, void (ModalDialog::*handler)());
     void __okHandler();
     void __cancelHandler();
+    // A button's answer: its callback runs (it may delete the dialog), then the dismissal.
+    void __answer(int button, nuv::utils::Callback* callback, bool dismissing);
     // Hides the window and takes the controls out of it; the implementation window goes.
     void __takeDown();
     bool __hasButtons() const { return _okButton || _cancelButton; }

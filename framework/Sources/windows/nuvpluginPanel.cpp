@@ -135,8 +135,11 @@ void Panel::hide()
     AIPanelSuite* s = panelSuite();
     if (!s || !_panel)
         return;
+    // The first request reports to the hide callback, which may take the panel down.
+    Liveness::Watch watch = __liveness().watch();
     s->Show(_panel, 0);
-    s->Show(_panel, 0);
+    if (watch.alive())
+        s->Show(_panel, 0);
 }
 
 bool Panel::visible() const
@@ -242,9 +245,11 @@ void Panel::setHeight(double height)
 
 void Panel::setFrame(Rect const& frame)
 {
+    // The new size reports to the resize callback, which may take the panel down.
+    Liveness::Watch watch = __liveness().watch();
     setSize(Size(frame.size.width, frame.size.height));
     AIPanelSuite* s = panelSuite();
-    if (s && _panel)
+    if (watch.alive() && s && _panel)
         s->Move(_panel, Point(frame.origin.x, frame.origin.y).toAIPoint());
 }
 
@@ -441,22 +446,10 @@ Panel* Panel::__fromHost(AIPanelRef panel)
     return __panels.contains(p) ? p : nullptr;
 }
 
-void Panel::__runInContext(nuv::utils::Callback* callback)
-{
-    if (!callback)
-        return;
-    // A copy runs, so that a callback may replace itself or take the panel down.
-    std::unique_ptr<nuv::utils::Callback> running(callback->clone());
-    Illustrator* app = Illustrator::instance();
-    app->pushContext();
-    running->execute();
-    app->popContext();
-}
-
 void Panel::__visibilityNotifier(AIPanelRef panel, ASBoolean shown)
 {
     if (Panel* p = __fromHost(panel))
-        __runInContext(shown ? p->_showCallback : p->_hideCallback);
+        p->__liveness().run(shown ? p->_showCallback : p->_hideCallback);
 }
 
 void Panel::__resizeNotifier(AIPanelRef panel)
@@ -469,7 +462,7 @@ void Panel::__resizeNotifier(AIPanelRef panel)
         Rect f = p->frame();
         p->_size = Size(f.size.width, f.size.height);
     }
-    __runInContext(p->_resizeCallback);
+    p->__liveness().run(p->_resizeCallback);
 }
 
 void Panel::__flyoutSelectionNotifier(AIPanelRef panel, ASUInt32 itemID)
@@ -478,14 +471,14 @@ void Panel::__flyoutSelectionNotifier(AIPanelRef panel, ASUInt32 itemID)
     if (!p || itemID == 0 || !p->_flyoutMenu)
         return;
     p->_flyoutMenu->setCurrentIndex((int)itemID - 1);
-    __runInContext(p->_flyoutSelectionCallback);
+    p->__liveness().run(p->_flyoutSelectionCallback);
 }
 
 void Panel::__flyoutShowingNotifier(AIPanelRef panel)
 {
     Panel* p = __fromHost(panel);
     if (p && p->_flyoutMenu)
-        __runInContext(p->_flyoutShowingCallback);
+        p->__liveness().run(p->_flyoutShowingCallback);
 }
 
 }  // namespace plugin

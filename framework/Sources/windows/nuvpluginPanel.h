@@ -2,7 +2,6 @@
 // A host panel with the framework's content view in it: the host shows, hides, sizes and closes
 // it and reports those changes through four notifier functions; the panel may carry a flyout
 // menu built from a pop-up menu's entries. Every live panel is in __panels.
-#include "framework/Sources/controls/nuvpluginLiveness.h"
 #include <string>
 #include <vector>
 
@@ -94,20 +93,16 @@ public:
     static nuv::utils::List<Panel*> const& __livePanels();
     // Where the next panel goes, less 30 in both coordinates; it never goes back.
     static AIPoint __cascade;
-    // Whether the panel still lives, for what links to it (a label's pop-up link).
-    Liveness const& __liveness() const { return _liveness; }
 
 private:
     Panel(Panel const&);
     Panel& operator=(Panel const&);
 
     static Panel* __fromHost(AIPanelRef panel);
-    static void __runInContext(nuv::utils::Callback* callback);
     void __appendFlyoutItems();
     void __dropFlyoutMenu();
     int __flyoutPosition(std::string const& entryID) const;
 
-    Liveness _liveness;
     AIPanelRef _panel;
     Window* _window;
     nuv::utils::Callback* _flyoutShowingCallback;

@@ -126,8 +126,11 @@ bool Panel::removeWidget(Widget const& widget)
 void Panel::update() const
 {
     if (nuv::plugin::Panel* p = __impl()) {
+        // Controls redraw, and a drawing callback may take the panel down.
+        nuv::plugin::Liveness::Watch alive = p->__liveness().watch();
         p->update();
-        p->updateFlyoutMenu();
+        if (alive.alive())
+            p->updateFlyoutMenu();
     }
 }
 
