@@ -570,3 +570,34 @@ TEST_F(Forwarding, ACallbackThatDeletesThePanelThePopupOrTheLabelStopsTheForward
         opener.destroy();
     }
 }
+
+// Mended: hiding a pop-up blurs its focused copy, whose editing ends and is forwarded; when the
+// control's callback deletes the pop-up, hiding touches it no more.
+TEST_F(Forwarding, HidingAPopupWhoseForwardedCallbackDeletesItTouchesItNoMore)
+{
+    nuv::core::Panel opener("Opener", nuv::core::Size(100, 40), false, false, nuv::core::ImageIDs());
+    opener.show();
+    np::Panel* openerImpl = nuv::core::__accessImpl(opener);
+    np::Label* label = new np::Label(Point(5, 5), 60, "More");
+    openerImpl->addWidget(label);
+    label->setLinkedPanel(impl);
+    np::TextField* field = add(new np::TextField(Point(10, 10), 100, ""));
+    field->setValueChangedCallback(counting([&] { delete label->popup(); }));
+    label->click();
+    BorderlessPanel* popup = label->popup();
+    ASSERT_NE(nullptr, popup);
+    np::TextField* copy = copyAs<np::TextField>(*popup, field);
+    ASSERT_NE(nullptr, copy);
+    copy->focus();
+    ASSERT_TRUE(copy->hasFocus());
+    runs = 0;
+    popup->hide();
+    EXPECT_EQ(1, runs);
+    EXPECT_TRUE(BorderlessPanel::__borderlessPanels.empty());
+    EXPECT_EQ(nullptr, label->popup());
+    ak::advanceClock(0.01);
+    ak::runPasses(2);
+    openerImpl->removeWidget(label);
+    delete label;
+    opener.destroy();
+}
