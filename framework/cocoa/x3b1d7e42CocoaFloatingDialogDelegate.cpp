@@ -1,8 +1,5 @@
 #include "framework/cocoa/x3b1d7e42CocoaFloatingDialogDelegate.h"
 
-#include <memory>
-
-#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/windows/nuvpluginFloatingDialog.h"
 
 x3b1d7e42CocoaFloatingDialogDelegate* x3b1d7e42CocoaFloatingDialogDelegate::initWithFD(nuv::plugin::FloatingDialog* fd)

@@ -1,10 +1,8 @@
 #include "framework/Sources/windows/nuvpluginControlBar.h"
 
-#include <memory>
 #include <vector>
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
-#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "framework/suites/SuiteAccess.h"

@@ -1,11 +1,9 @@
 #include "framework/Sources/windows/nuvpluginPanel.h"
 
 #include <map>
-#include <memory>
 
 #include "framework/Sources/controls/nuvpluginPopupMenu.h"
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
-#include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/lists/nuvpluginBaseEntryData.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
