@@ -2,6 +2,7 @@
 // parameter, lines through known points of a curve, and the same paths scaled until their curves
 // are a million units long.
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,283 @@ TEST_F(PathCrossings, HitTestFindsEveryPointOnACurve)
         EXPECT_TRUE(hit.hit()) << k;
         EXPECT_NEAR(k / 128.0, hit.tValue(), 1e-3) << k;
     }
+}
+
+// A piece with a coordinate that is not finite takes part in nothing, and every path operation
+// answers at once: crossings (from the path and from a line across it), hit tests, trim, extend,
+// length, area, bounds and containment.
+TEST_F(PathCrossings, NonFinitePiecesTakePartInNothing)
+{
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    AIPathSegment nanHandle = corner(0, 0);
+    nanHandle.out = AIRealPoint{nan, nan};
+    struct Case {
+        const char* name;
+        std::vector<AIPathSegment> path;
+        bool closed;
+        float across;       // a vertical line through the finite part crosses it here (v = 0)
+        double length;      // of the finite segments
+        double extendFrom;  // a hit on the finite end segment, and the code extending it to x = extendTo
+        float extendTo;
+        int extendCode;
+        bool finite;  // whether any segment is finite
+    } cases[] = {
+        {"open, last anchor +inf", {corner(0, 0), corner(100, 0), corner(inf, 0)}, false, 50, 100, 10, -30, 0, true},
+        {"open, first anchor -inf", {corner(-inf, 0), corner(0, 0), corner(100, 0)}, false, 50, 100, 90, 130, 0, true},
+        {"closed, an anchor NaN", {corner(0, 0), corner(100, 0), corner(nan, 50)}, true, 50, 100, 10, -30, 140, true},
+        {"open, a handle NaN", {nanHandle, corner(100, 0), corner(200, 0)}, false, 150, 100, 190, 230, 0, true},
+        {"every anchor +inf", {corner(inf, inf), corner(inf, inf), corner(inf, inf)}, false, 50, 0, 0, 0, 110, false},
+        {"every anchor -inf, closed", {corner(-inf, -inf), corner(-inf, 0), corner(0, -inf)}, true, 50, 0, 0, 0, 110, false},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle p = hostPath(c.path, c.closed);
+        AIArtHandle line = vertical(c.across);
+        Art path(p), across(line);
+        size_t crossings = c.finite ? 1 : 0;
+        std::vector<std::pair<double, int>> from = positions(path.path()->getIntersections(across, false));
+        ASSERT_EQ(crossings, from.size());
+        if (crossings) {
+            EXPECT_NEAR(c.across, from[0].first, 1e-6);
+        }
+        EXPECT_EQ(crossings, positions(across.path()->getIntersections(path, false)).size());
+        EXPECT_EQ(c.finite, hitAt(p, c.across, 0).hit());
+        EXPECT_FALSE(hitAt(p, nan, 0).hit());
+        EXPECT_FALSE(hitAt(p, inf, 0).hit());
+        EXPECT_NEAR(c.length, path.path()->length(), 1e-3);
+        EXPECT_TRUE(std::isfinite(path.path()->area()));
+        ArtboardRect b = path.noStrokeBounds();
+        EXPECT_TRUE(std::isfinite(b.left()) && std::isfinite(b.top()) && std::isfinite(b.right()) &&
+                    std::isfinite(b.bottom()));
+        EXPECT_FALSE(path.path()->containsPoint(ArtboardPoint(c.across, -10)));
+        AIArtHandle target = vertical(c.extendTo);
+        HitData hit = hitAt(p, c.extendFrom, 0);
+        EXPECT_EQ(c.finite, hit.hit());
+        EXPECT_EQ(c.extendCode, path.path()->extend(hit, hitAt(target, c.extendTo, 0), false));
+        doc().tree.dispose(target);
+        if (c.finite) {
+            Art cut(hostPath(c.path, c.closed)), piece;
+            EXPECT_EQ(c.closed ? 20 : 0, cut.path()->trim(hitAt(cut.aiArtHandle(), c.across + 5, 0), true,
+                                                          PathArt::BothTrimDirections, false, piece));
+            piece.dispose();
+            cut.dispose();
+        }
+        doc().tree.dispose(line);
+        doc().tree.dispose(p);
+    }
+}
+
+// Crossings are answered where the paths cross: two straight segments exactly (against the crossing
+// of their lines in long double), a line through a curve within a thousandth of a unit (against the
+// parameter found by bisection in long double), and two crossings a little more than a unit apart
+// are both kept, as is a crossing a unit from an inner anchor.
+TEST_F(PathCrossings, AnsweredWhereThePathsCross)
+{
+    unsigned state = 12345;
+    auto next = [&state](float lo, float hi) {
+        state = state * 1103515245u + 12345u;
+        return lo + (hi - lo) * (float)((state >> 8) & 0xFFFF) / 65535.0f;
+    };
+    struct Expected {
+        long double x, y, t;  // artboard point, and t along the first path's segment
+        short seg;
+    };
+    struct Pair {
+        std::vector<AIPathSegment> first, second;
+        std::vector<Expected> expected;
+        double within;
+    };
+    std::vector<Pair> pairs;
+    for (int k = 0; k < 120; ++k) {
+        AIRealPoint a{next(0, 100), next(0, 100)}, b{next(0, 100), next(0, 100)};
+        AIRealPoint c{next(0, 100), next(0, 100)}, d{next(0, 100), next(0, 100)};
+        long double ax = a.h, ay = a.v, dx = (long double)b.h - a.h, dy = (long double)b.v - a.v;
+        long double ex = (long double)d.h - c.h, ey = (long double)d.v - c.v;
+        long double det = dx * ey - dy * ex;
+        if (std::fabs((double)det) < 1)
+            continue;
+        long double s = (((long double)c.h - ax) * ey - ((long double)c.v - ay) * ex) / det;
+        long double u = (((long double)c.h - ax) * dy - ((long double)c.v - ay) * dx) / det;
+        if (s < 0.01L || s > 0.99L || u < 0.01L || u > 0.99L)
+            continue;
+        // The straight segment's cubic runs along it as 3t^2 - 2t^3.
+        long double lo = 0, hi = 1;
+        for (int i = 0; i < 100; ++i)
+            ((lo + hi) / 2 * (lo + hi) / 2 * (3 - (lo + hi)) < s ? lo : hi) = (lo + hi) / 2;
+        pairs.push_back({{corner(a.h, a.v), corner(b.h, b.v)}, {corner(c.h, c.v), corner(d.h, d.v)},
+                         {{ax + s * dx, -(ay + s * dy), lo, 0}}, 1e-6});
+    }
+    for (int k = 0; k < 20; ++k) {
+        // x rises along the curve, so a vertical line meets it once.
+        float x0 = next(0, 20), x1 = x0 + next(5, 40), x2 = x1 + next(5, 40), x3 = x2 + next(5, 40);
+        Cubic q = {{x0, x1, x2, x3}, {next(0, 100), next(-200, 300), next(-200, 300), next(0, 100)}};
+        long double target = (long double)x0 + (x3 - x0) * next(0.05f, 0.95f);
+        auto at = [&q](long double t, int axis) {
+            long double w = 1 - t;
+            double const* c = axis ? q.v : q.h;
+            return w * w * w * c[0] + 3 * w * w * t * c[1] + 3 * w * t * t * c[2] + t * t * t * c[3];
+        };
+        long double lo = 0, hi = 1;
+        for (int i = 0; i < 100; ++i)
+            (at((lo + hi) / 2, 0) < target ? lo : hi) = (lo + hi) / 2;
+        float h = (float)target;
+        pairs.push_back({{smooth((float)q.h[0], (float)q.v[0], (float)q.h[0], (float)q.v[0], (float)q.h[1], (float)q.v[1]),
+                          smooth((float)q.h[3], (float)q.v[3], (float)q.h[2], (float)q.v[2], (float)q.h[3], (float)q.v[3])},
+                         {corner(h, -1000), corner(h, 1000)},
+                         {{h, -at(lo, 1), lo, 0}},
+                         1e-3});
+    }
+    // Two lines 1.05 apart across a curve, and a line a unit from an inner anchor.
+    std::vector<AIPathSegment> bowPath = {smooth(0, 0, 0, 0, 30, 60), smooth(100, 0, 70, 60, 100, 0)};
+    Pair twoLines = {bowPath, {corner(40, -100), corner(40, 100), corner(41.05f, 100), corner(41.05f, -100)}, {}, 1e-3};
+    for (double x : {40.0, 41.05}) {
+        long double lo = 0, hi = 1;
+        auto bx = [](long double t) {
+            long double w = 1 - t;
+            return 3 * w * w * t * 30 + 3 * w * t * t * 70 + t * t * t * 100;
+        };
+        for (int i = 0; i < 100; ++i)
+            (bx((lo + hi) / 2) < (long double)(float)x ? lo : hi) = (lo + hi) / 2;
+        long double w = 1 - lo;
+        twoLines.expected.push_back({(long double)(float)x, -(3 * w * w * lo * 60 + 3 * w * lo * lo * 60), lo, 0});
+    }
+    pairs.push_back(twoLines);
+    pairs.push_back({{corner(0, 0), corner(50, 0), corner(100, 0)}, {corner(51, -10), corner(51, 10)},
+                     {{51, 0, 0, 1}}, 1e-6});
+    ASSERT_GT(pairs.size(), 40u);  // the random pairs that cross within both
+    for (Pair& pair : pairs) {
+        std::sort(pair.expected.begin(), pair.expected.end(),
+                  [](Expected const& l, Expected const& r) { return l.x < r.x; });
+        AIArtHandle first = hostPath(pair.first), second = hostPath(pair.second);
+        Art self(first);
+        std::vector<HitData*> hits = self.path()->getIntersections(false);
+        std::sort(hits.begin(), hits.end(), [](HitData* l, HitData* r) { return l->point().x < r->point().x; });
+        EXPECT_EQ(pair.expected.size(), hits.size()) << pairs.size();
+        for (size_t i = 0; i < hits.size() && i < pair.expected.size(); ++i) {
+            Expected const& e = pair.expected[i];
+            EXPECT_NEAR((double)e.x, hits[i]->point().x, pair.within);
+            EXPECT_NEAR((double)e.y, hits[i]->point().y, pair.within);
+            EXPECT_EQ(e.seg, hits[i]->segIndex());
+            if (e.seg == 0) {
+                EXPECT_NEAR((double)e.t, hits[i]->tValue(), pair.within * 1e-2);
+            }
+        }
+        for (HitData* h : hits)
+            delete h;
+        doc().tree.dispose(first);
+        doc().tree.dispose(second);
+    }
+}
+
+// A closed circle of four curved segments, clockwise or reversed.
+std::vector<AIPathSegment> circle(float r, bool reversed)
+{
+    const float k = r * 0.5522847f;
+    std::vector<AIPathSegment> segs = {smooth(r, 0, r, -k, r, k), smooth(0, r, k, r, -k, r),
+                                       smooth(-r, 0, -r, k, -r, -k), smooth(0, -r, -k, -r, k, -r)};
+    if (reversed) {
+        std::reverse(segs.begin(), segs.end());
+        for (AIPathSegment& s : segs)
+            std::swap(s.in, s.out);
+    }
+    return segs;
+}
+
+// Every search ends, and where two pieces lie on each other only the ends of the stretch they
+// share are answered (here those ends are anchors: on a closed path they are no crossing).
+TEST_F(PathCrossings, EverySearchEndsAndOverlapsAnswerOnlyTheirEnds)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<AIPathSegment>> paths;  // the first is asked
+        std::vector<bool> closed;
+        std::vector<AIRealPoint> ends;  // the points any answer must lie on (host points)
+        size_t most;                    // at most this many answers
+        size_t least;
+    } cases[] = {
+        {"circle against its reversed copy", {circle(100, false), circle(100, true)}, {true, true}, {}, 0, 0},
+        {"large circle against its reversed copy", {circle(1000, false), circle(1000, true)}, {true, true}, {}, 0, 0},
+        {"second segment retraces the first",
+         {{smooth(0, 0, 0, 0, 1000, 3000), smooth(4000, 0, 3000, 3000, 3000, 3000), smooth(0, 0, 1000, 3000, 0, 0)}},
+         {false},
+         {{0, 0}, {4000, 0}},
+         2,
+         0},
+        {"straight-handled diagonal on a line",
+         {{smooth(0, 0, 0, 0, 1e5f / 3, 1e5f / 3), smooth(1e5f, 1e5f, 2e5f / 3, 2e5f / 3, 1e5f, 1e5f)},
+          {corner(-10, -10), corner(1e5f + 10, 1e5f + 10)}},
+         {false, false},
+         {{0, 0}, {1e5f, 1e5f}},
+         2,
+         0},
+        {"the line under the diagonal",
+         {{corner(-10, -10), corner(1e5f + 10, 1e5f + 10)},
+          {smooth(0, 0, 0, 0, 1e5f / 3, 1e5f / 3), smooth(1e5f, 1e5f, 2e5f / 3, 2e5f / 3, 1e5f, 1e5f)}},
+         {false, false},
+         {{0, 0}, {1e5f, 1e5f}},
+         2,
+         0},
+        {"curves crossing far from the origin",
+         {{smooth(8e6f, 8e6f, 8e6f, 8e6f, 8e6f + 60, 8e6f), smooth(8e6f + 100, 8e6f + 100, 8e6f + 40, 8e6f + 100, 0, 0)},
+          {smooth(8e6f, 8e6f + 100, 8e6f, 8e6f + 100, 8e6f + 60, 8e6f + 100), smooth(8e6f + 100, 8e6f, 8e6f + 40, 8e6f, 0, 0)}},
+         {false, false},
+         {{8e6f + 50, 8e6f + 50}},
+         1,
+         1},
+        {"a point before a long curve",
+         {{corner(0, 0), smooth(0, 0, 0, 0, 3e4f, 5e4f), smooth(1e5f, 0, 7e4f, 5e4f, 1e5f, 0)},
+          {corner(5e4f, -10), corner(5e4f, 1e5f)}},
+         {false, false},
+         {{5e4f, 37500}},
+         1,
+         1},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<AIArtHandle> made;
+        for (size_t i = 0; i < c.paths.size(); ++i)
+            made.push_back(hostPath(c.paths[i], c.closed[i]));
+        Art self(made[0]);
+        std::vector<HitData*> hits = self.path()->getIntersections(false);
+        EXPECT_LE(hits.size(), c.most);
+        EXPECT_GE(hits.size(), c.least);
+        for (HitData* h : hits) {
+            bool atAnEnd = false;
+            for (AIRealPoint e : c.ends)
+                atAnEnd = atAnEnd || (std::fabs(h->point().x - e.h) < 0.5 && std::fabs(h->point().y + e.v) < 0.5);
+            EXPECT_TRUE(atAnEnd) << h->point().x << ", " << h->point().y;
+            delete h;
+        }
+        for (AIArtHandle h : made)
+            doc().tree.dispose(h);
+    }
+}
+
+// Trim on a path that starts with a point, and extend past an end segment without length.
+TEST_F(PathCrossings, ShortPiecesAndRepeatedAnchorsAtTheEnds)
+{
+    AIArtHandle p = hostPath({corner(0, 0), smooth(0, 0, 0, 0, 3e4f, 5e4f), smooth(1e5f, 0, 7e4f, 5e4f, 1e5f, 0)});
+    AIArtHandle l = vertical(5e4f);
+    doc().art(l)->segments[1].p.v = doc().art(l)->segments[1].in.v = doc().art(l)->segments[1].out.v = 1e5f;
+    Art art(p), piece;
+    // The hit at t = 0.9 of the curve: the stretch from the crossing at t = 0.5 to the end goes.
+    EXPECT_EQ(0, art.path()->trim(hitAt(p, 90720, -13500), true, PathArt::BothTrimDirections, false, piece));
+    std::vector<AIRealPoint> left = anchors(p);
+    ASSERT_EQ(3u, left.size());
+    EXPECT_NEAR(5e4f, left[2].h, 1);
+    EXPECT_NEAR(37500, left[2].v, 1);
+    EXPECT_TRUE(piece.isEmpty());
+    doc().tree.dispose(p);
+    doc().tree.dispose(l);
+
+    AIArtHandle repeated = polyline({{0, 0}, {100, 0}, {100, 0}});
+    AIArtHandle target = vertical(150);
+    Art path(repeated);
+    EXPECT_EQ(0, path.path()->extend(hitAt(repeated, 90, 0), hitAt(target, 150, 0), false));
+    std::vector<AIRealPoint> now = anchors(repeated);
+    ASSERT_EQ(3u, now.size());
+    EXPECT_NEAR(150, now[2].h, 1e-3);
+    EXPECT_NEAR(0, now[2].v, 1e-3);
 }
 
 }  // namespace

@@ -80,6 +80,14 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
+bool finite(Bezier const& c)
+{
+    for (ArtboardPoint const* p : {&c.start, &c.startOut, &c.endIn, &c.end})
+        if (!std::isfinite(p->x) || !std::isfinite(p->y))
+            return false;
+    return true;
+}
+
 // Samples [t0, t1) of the curve, whose length there is length; the nearest sample within tol wins
 // over best. The step is the fixed one unless that leaves more than a thousandth of tol between
 // samples, as it does on a long curve.
@@ -186,7 +194,8 @@ HitData::HitData(Art* art, ArtboardPoint const& point, HitRequest request, doubl
     _request = request;
     _point = point;
     CurrentDocument* doc = currentDocument();
-    if (!doc)
+    // A point that is not finite lies under nothing.
+    if (!doc || !std::isfinite(point.x) || !std::isfinite(point.y))
         return;
     double tol = std::fabs(tolerance);
     if (inViewUnits)
@@ -208,9 +217,10 @@ HitData::HitData(Art* art, ArtboardPoint const& point, HitRequest request, doubl
 }
 
 HitData::HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art, short segPointIndex, short segIndex,
-                 double tValue)
+                 double tValue, HitRequest request)
 {
     __constructCommon();
+    _request = request;
     _hit = hit;
     _hitType = hitType;
     _point = point;
@@ -564,7 +574,9 @@ bool HitData::__pathHitTest(Art* art, ArtboardPoint const& point, HitRequest req
             Bezier* curve = path->bezier(i);
             if (!curve)
                 continue;
-            if (curve->bounds().overlaps(square) && segmentHit(*curve, point, tol, square, segPoint, segT)) {
+            // A segment with a coordinate that is not finite is hit nowhere: its box meets every square.
+            if (finite(*curve) && curve->bounds().overlaps(square) &&
+                segmentHit(*curve, point, tol, square, segPoint, segT)) {
                 segFound = true;
                 segIndex = i;
             }

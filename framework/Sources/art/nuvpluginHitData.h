@@ -43,7 +43,7 @@ public:
     HitData(Art* art, ArtboardPoint const& point, HitRequest request, double tolerance, bool inViewUnits);
     // A given answer (request 0); art is adopted.
     HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art, short segPointIndex, short segIndex,
-            double tValue);
+            double tValue, HitRequest request = HitRequest(0));
     HitData(HitData const& other);
     HitData& operator=(HitData const& other);
     virtual ~HitData();

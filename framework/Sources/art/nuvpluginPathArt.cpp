@@ -17,6 +17,7 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/geometry/nuvpluginLineIntersections.h"
 #include "framework/Sources/geometry/nuvpluginBezier.h"
+#include "framework/Sources/geometry/nuvpluginCurveCrossings.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
 #include "framework/utils/Numeric.h"
@@ -631,7 +632,10 @@ double PathArt::sublength(short segA, short segB) const
     double sum = 0;
     for (int k = a; k < b; ++k) {
         Bezier* c = bezier((short)k);
-        sum += c->length();
+        // A segment that is not finite has no length to add.
+        double length = c->length();
+        if (std::isfinite(length))
+            sum += length;
         delete c;
     }
     return sum;
@@ -647,7 +651,7 @@ double lengthTo(Bezier* c, double t)
     double length = first ? first->length() : 0.0;
     delete first;
     delete second;
-    return length;
+    return std::isfinite(length) ? length : 0.0;
 }
 
 }  // namespace
@@ -751,21 +755,12 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
-// Halvings of a segment's parameter range beyond any the box sizes need.
-const double kDeepest = 1.0 / (1ull << 50);
-
-// Whether p lies along the chord of the piece, within half the chord's length beyond either end.
-bool alongChord(Bezier const* c, ArtboardPoint const& p)
-{
-    double dx = c->end.x - c->start.x, dy = c->end.y - c->start.y;
-    double u = ((p.x - c->start.x) * dx + (p.y - c->start.y) * dy) / (dx * dx + dy * dy);
-    return u >= -0.5 && u <= 1.5;
-}
+// A parameter this near a segment's end puts a crossing on the anchor there.
+const double kAtAnchor = 1e-9;
 
 // The hits kept so far by kind and segment. Two hits of one kind on the same segment within a unit
-// of each other (each coordinate) are one crossing met twice: from both segments of a path that
-// crosses itself, from both segments that meet at an anchor, or from neighbouring pieces of the
-// search.
+// of each other (each coordinate) are one crossing met twice: from both segments that meet at an
+// anchor, or from neighbouring pieces of the search.
 class KeptHits {
 public:
     bool repeats(HitData* h)
@@ -797,19 +792,72 @@ Art* editArtOf(Art* art)
     return new Art(edit);
 }
 
-}  // namespace
+// One segment's box in the search: left, top, right, bottom, and whose segment it is.
+struct SegmentBox {
+    double l, t, r, b;
+    int owner;  // the index of the path searched, -1 for this path
+    short seg;
+};
 
-void PathArt::_hitIntersection(HitData::HitRequest request, ArtboardPoint const& p, HitDataList& list) const
+// Two straight segments cross also a little beyond their ends (by at most half a unit, the sum of
+// the crossing's distances to both ends exceeding the length by up to 1.001): their boxes grow by
+// that much.
+const double kLineReach = 0.5005;
+
+SegmentBox boxOf(CurveCrossings::Curve const& c, int owner, short seg)
 {
-    HitData* h = new HitData(_art, p, request, 2.0, true);
-    if (h->hit() && (h->hitType() == HitData::AnchorPointHitType || h->hitType() == HitData::SegmentHitType))
-        list.push_back(h);
-    else
-        delete h;
+    double b[4];
+    CurveCrossings::box(c, b);
+    double g = c.line ? kLineReach : 0;
+    return SegmentBox{b[0] - g, b[1] - g, b[2] + g, b[3] + g, owner, seg};
 }
 
+// Every control point of one within a ten-thousandth of the other's, each coordinate.
+bool sameCurve(CurveCrossings::Curve const& a, CurveCrossings::Curve const& b)
+{
+    for (int k = 0; k < 4; ++k)
+        if (!(std::fabs(a.p[k].x - b.p[k].x) < kMinSide && std::fabs(a.p[k].y - b.p[k].y) < kMinSide))
+            return false;
+    return true;
+}
+
+// Every pair of a box of mine with a box of theirs that meet (touching counts), by a sweep along x:
+// each box is compared only with the boxes of the other side whose x range holds its left edge.
+template <typename Pair>
+void meetingPairs(std::vector<SegmentBox>& mine, std::vector<SegmentBox>& theirs, Pair pair)
+{
+    auto byLeft = [](SegmentBox const& a, SegmentBox const& b) { return a.l < b.l; };
+    std::sort(mine.begin(), mine.end(), byLeft);
+    std::sort(theirs.begin(), theirs.end(), byLeft);
+    std::vector<SegmentBox const*> openMine, openTheirs;
+    size_t i = 0, j = 0;
+    auto meet = [](SegmentBox const& a, SegmentBox const& b) { return a.t <= b.b && b.t <= a.b; };
+    auto enter = [&](SegmentBox const& box, std::vector<SegmentBox const*>& others, bool isMine) {
+        size_t kept = 0;
+        for (SegmentBox const* o : others) {
+            if (o->r < box.l)
+                continue;  // closed before this box begins
+            others[kept++] = o;
+            if (meet(box, *o))
+                isMine ? pair(box, *o) : pair(*o, box);
+        }
+        others.resize(kept);
+    };
+    while (i < mine.size() || j < theirs.size()) {
+        if (j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l)) {
+            enter(mine[i], openTheirs, true);
+            openMine.push_back(&mine[i++]);
+        } else {
+            enter(theirs[j], openMine, false);
+            openTheirs.push_back(&theirs[j++]);
+        }
+    }
+}
+
+}  // namespace
+
 // What the search needs of one art, read from the host the first time it is met; children and
-// curves only once the art's box overlaps a segment's.
+// curves only once the art's box overlaps the path's.
 struct PathArt::__SearchArt {
     Art* art = nullptr;
     bool skipped = true;  // locked or hidden
@@ -817,8 +865,9 @@ struct PathArt::__SearchArt {
     ArtboardRect box;
     bool opened = false;
     bool closed = false;
+    bool collected = false;
     __SearchList children;
-    std::vector<std::unique_ptr<Bezier>> curves;
+    std::vector<CurveCrossings::Curve> curves;
 
     ~__SearchArt() { delete art; }
 };
@@ -827,8 +876,9 @@ namespace {
 
 typedef std::map<AIArtHandle, std::shared_ptr<PathArt::__SearchArt>> SearchSeen;
 
-// The curves of a path's segments from one read of its seg points.
-void readCurves(PathArt* path, std::vector<std::unique_ptr<Bezier>>& curves)
+// The curves of a path's segments from one read of its seg points: a segment whose curve does not
+// bend is the line between its anchors.
+void readCurves(PathArt* path, std::vector<CurveCrossings::Curve>& curves)
 {
     short n = path->segPointCount();
     short segments = path->segCount();
@@ -836,8 +886,11 @@ void readCurves(PathArt* path, std::vector<std::unique_ptr<Bezier>>& curves)
         return;
     std::vector<PathSegPoint> all((size_t)n);
     path->segPoints(0, n, all.data());
-    for (short j = 0; j < segments; ++j)
-        curves.emplace_back(new Bezier(all[(size_t)j], all[(size_t)((j + 1) % n)]));
+    for (short j = 0; j < segments; ++j) {
+        Bezier c(all[(size_t)j], all[(size_t)((j + 1) % n)]);
+        curves.push_back(c.curved() ? CurveCrossings::cubic(c.start, c.startOut, c.endIn, c.end)
+                                    : CurveCrossings::line(c.start, c.end));
+    }
 }
 
 // art and its following siblings; art met before (through another layer) is shared, not read again.
@@ -867,6 +920,21 @@ PathArt::__SearchList searchList(Art* art, SearchSeen& seen)
 
 }  // namespace
 
+HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own,
+                               CurveCrossings::Curve const& curve, short seg, double s) const
+{
+    // A crossing at the end of a segment is on its anchor, told as the hit test tells anchors.
+    short n = (short)own.size();
+    if (s <= kAtAnchor || s >= 1 - kAtAnchor) {
+        short anchor = s <= kAtAnchor ? seg : (short)((seg + 1) % n);
+        return new HitData(true, HitData::AnchorPointHitType, own[(size_t)anchor].p, _art->clone(), anchor, anchor,
+                           0.0, request);
+    }
+    CurveCrossings::Point p = CurveCrossings::at(curve, s);
+    double t = curve.line ? CurveCrossings::lineToCubic(s) : s;
+    return new HitData(true, HitData::SegmentHitType, ArtboardPoint(p.x, p.y), _art->clone(), seg, seg, t, request);
+}
+
 PathArt::HitDataList* PathArt::getIntersections(bool guides) const
 {
     if (!_suite() || _art->artType() != kArtTypePath)
@@ -874,26 +942,81 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     Illustrator* app = Illustrator::instance();
     CurrentDocument* doc = app ? app->currentDocument() : nullptr;
     Layer* first = doc ? doc->firstLayer() : nullptr;
+    HitData::HitRequest request = HitData::AnchorAndSegmentRequest;
+    if (guides)
+        request |= HitData::GuidesRequest;
     HitDataList raw;
-    // Every art, this path included, is read from the host once for the whole search.
-    SearchSeen seen;
-    std::vector<__SearchList> layers;
-    for (LayerIterator it(first); first && !it.atEnd(); ++it)
-        if (Layer* layer = it.layer())
-            layers.push_back(searchList(layer->group(), seen));
     short n = segPointCount();
     short segments = segCount();
     std::vector<PathSegPoint> own((size_t)std::max<short>(n, 0));
     if (n > 0)
         segPoints(0, n, own.data());
-    for (short i = 0; i < segments && first; ++i) {
+    // Crossings are told as hits on this path: a path that the hit test passes by has none.
+    bool hittable = first && segments > 0 && !_art->locked() && !_art->hidden() && (guides || !isGuide());
+    std::vector<CurveCrossings::Curve> mine;
+    std::vector<SegmentBox> myBoxes;
+    ArtboardRect reach;
+    for (short i = 0; hittable && i < segments; ++i) {
         PathSegPoint const& a = own[(size_t)i];
         PathSegPoint const& b = own[(size_t)((i + 1) % n)];
-        bool curved = a.curved(b);
-        Bezier c = curved ? Bezier(a, b) : Bezier(a.p, a.p, b.p, b.p);
-        ArtboardRect box = padded(c.bounds());
-        for (__SearchList const& arts : layers)
-            __getIntersectionsPrep(arts, &c, i, curved, box, guides, raw);
+        mine.push_back(a.curved(b) ? CurveCrossings::cubic(a.p, a.out, b.in, b.p) : CurveCrossings::line(a.p, b.p));
+        // A segment with a coordinate that is not finite takes part in nothing.
+        if (!CurveCrossings::finite(mine.back()))
+            continue;
+        myBoxes.push_back(boxOf(mine.back(), -1, i));
+        SegmentBox const& m = myBoxes.back();
+        ArtboardRect box = ArtboardRect::LeftTopRightBottom(m.l, m.t, m.r, m.b);
+        reach = myBoxes.size() == 1 ? box : reach.unionRects(box);
+    }
+    // Every art, this path included, is read from the host once for the whole search.
+    std::vector<__SearchArt*> paths;
+    SearchSeen seen;
+    std::vector<__SearchList> layers;
+    for (LayerIterator it(first); !myBoxes.empty() && !it.atEnd(); ++it) {
+        if (Layer* layer = it.layer()) {
+            layers.push_back(searchList(layer->group(), seen));
+            __collectPaths(layers.back(), padded(reach), guides, paths);
+        }
+    }
+    // The pairs of segments whose boxes meet, in the order a walk over this path's segments and then
+    // the document's art would meet them.
+    std::vector<std::tuple<short, int, short>> pairs;
+    std::vector<SegmentBox> theirs;
+    for (int k = 0; k < (int)paths.size(); ++k)
+        for (short j = 0; j < (short)paths[(size_t)k]->curves.size(); ++j)
+            if (CurveCrossings::finite(paths[(size_t)k]->curves[(size_t)j]))
+                theirs.push_back(boxOf(paths[(size_t)k]->curves[(size_t)j], k, j));
+    meetingPairs(myBoxes, theirs, [&](SegmentBox const& m, SegmentBox const& o) {
+        // This path against itself: each pair of its segments once, the lower one first.
+        if (paths[(size_t)o.owner]->art->artHandle() != _art->artHandle() || o.seg > m.seg)
+            pairs.emplace_back(m.seg, o.owner, o.seg);
+    });
+    std::sort(pairs.begin(), pairs.end());
+    for (auto const& pair : pairs) {
+        short i = std::get<0>(pair);
+        __SearchArt* other = paths[(size_t)std::get<1>(pair)];
+        short j = std::get<2>(pair);
+        CurveCrossings::Curve const& c1 = mine[(size_t)i];
+        CurveCrossings::Curve const& c2 = other->curves[(size_t)j];
+        bool self = other->art->artHandle() == _art->artHandle();
+        if (c1.line && c2.line) {
+            // Two straight neighbours on this path meet only at their joint, an anchor that is
+            // never reported.
+            int count = (int)other->curves.size();
+            if (self && (j - i == 1 || (other->closed && count > 2 && j - i == count - 1)))
+                continue;
+            ArtboardPoint p;
+            bool within = false;
+            if (!findIntersectionPointWithin(ArtboardPoint(c1.p[0].x, c1.p[0].y), ArtboardPoint(c1.p[3].x, c1.p[3].y),
+                                             ArtboardPoint(c2.p[0].x, c2.p[0].y), ArtboardPoint(c2.p[3].x, c2.p[3].y),
+                                             p, within) ||
+                !within)
+                continue;
+        } else if (sameCurve(c1, c2)) {
+            continue;  // a curve meets itself everywhere
+        }
+        for (CurveCrossings::Crossing const& x : CurveCrossings::find(c1, c2))
+            raw.push_back(_crossingHit(request, own, c1, i, std::max(0.0, std::min(x.s, 1.0))));
     }
     // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
     // path, where the path only meets itself.
@@ -926,14 +1049,9 @@ PathArt::HitDataList* PathArt::getIntersections(Art* other, bool guides) const
     return kept;
 }
 
-void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, short seg, bool curved,
-                                     ArtboardRect const& box, bool guides, HitDataList& list) const
+void PathArt::__collectPaths(__SearchList const& arts, ArtboardRect const& box, bool guides,
+                             std::vector<__SearchArt*>& paths) const
 {
-    if (!curve)
-        return;
-    HitData::HitRequest request = HitData::AnchorAndSegmentRequest;
-    if (guides)
-        request |= HitData::GuidesRequest;
     SearchSeen seen;
     for (std::shared_ptr<__SearchArt> const& a : arts) {
         if (a->skipped || !box.overlaps(a->box))
@@ -949,7 +1067,7 @@ void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, sh
                 a->children = searchList(child, seen);
                 delete child;
             }
-            __getIntersectionsPrep(a->children, curve, seg, curved, box, guides, list);
+            __collectPaths(a->children, box, guides, paths);
             break;
         }
         case kArtTypePath: {
@@ -961,24 +1079,10 @@ void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, sh
                     a->closed = path->closed();
                 }
             }
-            bool self = a->art->artHandle() == _art->artHandle();
-            int count = (int)a->curves.size();
-            for (int j = 0; j < count; ++j) {
-                Bezier* other = a->curves[(size_t)j].get();
-                if (curved || other->curved()) {
-                    __getCurvedIntersections(request, 0, 1, curve, other, list);
-                } else {
-                    ArtboardPoint p;
-                    bool within = false;
-                    // Two straight neighbours on this path meet only at their joint, an anchor
-                    // that is never reported: no hit test is needed to drop it.
-                    bool neighbours = self && (std::abs(j - seg) == 1 ||
-                                               (a->closed && count > 2 && std::abs(j - seg) == count - 1));
-                    if (!neighbours &&
-                        findIntersectionPointWithin(curve->start, curve->end, other->start, other->end, p, within) &&
-                        within)
-                        _hitIntersection(request, p, list);
-                }
+            // Art met again through another layer is searched once.
+            if (!a->collected) {
+                a->collected = true;
+                paths.push_back(a.get());
             }
             break;
         }
@@ -987,44 +1091,6 @@ void PathArt::__getIntersectionsPrep(__SearchList const& arts, Bezier* curve, sh
         }
     }
 }
-
-void PathArt::__getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
-                                       HitDataList& list) const
-{
-    // The boxes decide, in units, when the search ends; the parameter only guards against boxes
-    // that never shrink (coordinates that are not finite), far below any box of a curve 1e6 long.
-    if (t1 - t0 < kDeepest || c1->sameAs(c2))
-        return;
-    ArtboardRect b1 = padded(c1->bounds());
-    ArtboardRect b2 = padded(c2->bounds());
-    if (!b1.overlaps(b2))
-        return;
-    if (b1.area() >= 1 || b2.area() >= 1 || b1.unionRects(b2).area() >= 0.1) {
-        Bezier *c1a = nullptr, *c1b = nullptr, *c2a = nullptr, *c2b = nullptr;
-        c1->divide(0.5, c1a, c1b);
-        c2->divide(0.5, c2a, c2b);
-        if (c1a && c1b && c2a && c2b) {
-            double m = (t0 + t1) / 2;
-            __getCurvedIntersections(request, t0, m, c1a, c2a, list);
-            __getCurvedIntersections(request, t0, m, c1a, c2b, list);
-            __getCurvedIntersections(request, m, t1, c1b, c2a, list);
-            __getCurvedIntersections(request, m, t1, c1b, c2b, list);
-        }
-        delete c1a;
-        delete c1b;
-        delete c2a;
-        delete c2b;
-        return;
-    }
-    // The chords of small pieces stand for the pieces; nearly parallel chords meet far from both,
-    // where the curves do not cross, so the crossing must lie along both chords.
-    ArtboardPoint p;
-    if (!findIntersectionPoint(c1->start, c1->end, c2->start, c2->end, p) || !alongChord(c1, p) ||
-        !alongChord(c2, p))
-        return;
-    _hitIntersection(request, p, list);
-}
-
 namespace {
 
 void deleteAll(PathArt::HitDataList* list)
@@ -1115,13 +1181,24 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
         direction = atStart ? s[1].p ^ s[0].p : s[0].p ^ s[1].p;
     }
     delete c;
+    // The line the end goes along; an end segment without length (a repeated anchor) takes the
+    // direction of the nearest segment that has one.
+    ArtboardPoint lineA = s[0].p, lineB = s[1].p;
+    for (short k = 1; !curvedEnd && lineA == lineB && k < n; ++k) {
+        PathSegPoint earlier[2];
+        segs(atStart ? k : (short)(n - 1 - k), 1, earlier);
+        if (!(earlier[0].p == earlier[1].p)) {
+            direction = atStart ? earlier[1].p ^ earlier[0].p : earlier[0].p ^ earlier[1].p;
+            lineB = lineA.move(1, direction);
+        }
+    }
     short endIndex = atStart ? (short)0 : (short)(segPointCount() - 1);
 
     bool reached = false;
     ArtboardPoint edgePoint;
     Illustrator* app = Illustrator::instance();
     CurrentDocument* doc = app ? app->currentDocument() : nullptr;
-    if (doc && !(s[0].p == s[1].p)) {
+    if (doc && !(lineA == lineB)) {
         ArtboardRect limits = doc->maxBounds();
         int q = direction.quadrantNumber();
         // Artboard y grows downwards: the top edge has the smaller y.
@@ -1130,13 +1207,14 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
         double ex = (q == 2 || q == 3) ? std::min(limits.left(), limits.right())
                                        : std::max(limits.left(), limits.right());
         ArtboardPoint onLevel, onSide;
-        bool level = findIntersectionPoint(s[0].p, s[1].p, ArtboardPoint(0, ey), ArtboardPoint(1, ey), onLevel);
-        bool side = findIntersectionPoint(s[0].p, s[1].p, ArtboardPoint(ex, 0), ArtboardPoint(ex, 1), onSide);
-        reached = level || side;
+        bool level = findIntersectionPoint(lineA, lineB, ArtboardPoint(0, ey), ArtboardPoint(1, ey), onLevel);
+        bool side = findIntersectionPoint(lineA, lineB, ArtboardPoint(ex, 0), ArtboardPoint(ex, 1), onSide);
         if (level && side)
             edgePoint = (s[1].p | onLevel) < (s[1].p | onSide) ? onLevel : onSide;
         else
             edgePoint = level ? onLevel : onSide;
+        // An end that is not finite has no direction to go.
+        reached = (level || side) && std::isfinite(edgePoint.x) && std::isfinite(edgePoint.y);
     }
 
     HitDataList* crossings = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
+#include "framework/Sources/geometry/nuvpluginCurveCrossings.h"
 #include "framework/Sources/geometry/nuvpluginPathSegPoint.h"
 #include "framework/geo/Angle.h"
 #include "framework/utils/Vector.h"
@@ -141,12 +142,9 @@ public:
     // One art met by the crossing search, read from the host once per search.
     struct __SearchArt;
     typedef std::vector<std::shared_ptr<__SearchArt>> __SearchList;
-    // Searches the art of arts (read on first need) for crossings with curve, segment seg of this path.
-    void __getIntersectionsPrep(__SearchList const& arts, Bezier* curve, short seg, bool curved,
-                                ArtboardRect const& box, bool guides, HitDataList& list) const;
-    // Crossings of c1 (parameters t0 to t1 of this path's segment) with c2, by subdivision.
-    void __getCurvedIntersections(HitData::HitRequest request, double t0, double t1, Bezier* c1, Bezier* c2,
-                                  HitDataList& list) const;
+    // The paths among arts (read on first need) whose boxes meet box, in the order met.
+    void __collectPaths(__SearchList const& arts, ArtboardRect const& box, bool guides,
+                        std::vector<__SearchArt*>& paths) const;
 
 private:
     PathArt& operator=(PathArt const&);
@@ -154,8 +152,9 @@ private:
     // The host's path suite while the art is alive and valid, else null.
     AIPathSuite* _suite() const;
     AIArtHandle _handle() const;
-    // Appends the hit of this path at p when it is an anchor or segment hit.
-    void _hitIntersection(HitData::HitRequest request, ArtboardPoint const& p, HitDataList& list) const;
+    // The hit of this path at parameter s of curve, its segment seg (own: its seg points).
+    HitData* _crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own,
+                          CurveCrossings::Curve const& curve, short seg, double s) const;
 
     Art* _art;
     bool _ownsArt;

@@ -56,6 +56,13 @@ struct Cubic {
     {
     }
     bool straight() const { return x[1] == x[0] && y[1] == y[0] && x[2] == x[3] && y[2] == y[3]; }
+    bool finite() const
+    {
+        for (int i = 0; i < 4; ++i)
+            if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+                return false;
+        return true;
+    }
     double chord() const { return std::hypot(x[3] - x[0], y[3] - y[0]); }
     double polygon() const
     {
@@ -284,6 +291,9 @@ std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)
 void ArtTree::grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m)
 {
     p = apply(m, p);
+    // A point that is not finite has no place to take.
+    if (!std::isfinite(p.h) || !std::isfinite(p.v))
+        return;
     if (!any) {
         r = AIRealRect{p.h, p.v, p.h, p.v};
         any = true;
@@ -427,11 +437,16 @@ double ArtTree::pathArea(ArtNode const& n)
     for (size_t i = 0; i < count; ++i) {
         AIPathSegment const& a = n.segments[i];
         AIPathSegment const& b = n.segments[(i + 1) % count];
+        // A segment that is not finite adds nothing.
         if (i + 1 < count || n.closed) {
-            twice += sweptTwice(Cubic(a, b));
+            Cubic c(a, b);
+            if (c.finite())
+                twice += sweptTwice(c);
         } else {
             // An open path is filled as if closed by a straight line; its end handles draw nothing.
-            twice += cross(a.p.h, a.p.v, b.p.h, b.p.v);
+            double closing = cross(a.p.h, a.p.v, b.p.h, b.p.v);
+            if (std::isfinite(closing))
+                twice += closing;
         }
     }
     return twice / 2;
@@ -443,10 +458,11 @@ double ArtTree::pathLength(ArtNode const& n, double flatness)
     size_t segs = count == 0 ? 0 : n.closed ? count : count - 1;
     // The flatness bounds the whole outline: each curve gets its share, in proportion to its control
     // polygon, which no arc exceeds.
+    // A segment that is not finite adds nothing.
     double polygons = 0;
     for (size_t i = 0; i < segs; ++i) {
         Cubic c(n.segments[i], n.segments[(i + 1) % count]);
-        if (!c.straight())
+        if (c.finite() && !c.straight())
             polygons += c.polygon();
     }
     double f = std::fabs(flatness);
@@ -454,7 +470,8 @@ double ArtTree::pathLength(ArtNode const& n, double flatness)
     double length = 0;
     for (size_t i = 0; i < segs; ++i) {
         Cubic c(n.segments[i], n.segments[(i + 1) % count]);
-        length += c.straight() ? c.chord() : arcLength(c, relative);
+        if (c.finite())
+            length += c.straight() ? c.chord() : arcLength(c, relative);
     }
     return length;
 }

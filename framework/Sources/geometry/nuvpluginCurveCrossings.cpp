@@ -1,0 +1,354 @@
+#include "framework/Sources/geometry/nuvpluginCurveCrossings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nuv {
+namespace plugin {
+
+namespace {
+
+typedef CurveCrossings::Point Point;
+
+const double kMinSide = 9.999999999999999e-5;
+// Halvings of a parameter range beyond any the box sizes need.
+const double kDeepest = 1.0 / (1ull << 50);
+
+Point lerp(Point a, Point b, double t) { return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+Point eval(Point const* p, double t)
+{
+    double u = 1 - t;
+    double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return Point{w0 * p[0].x + w1 * p[1].x + w2 * p[2].x + w3 * p[3].x,
+                 w0 * p[0].y + w1 * p[1].y + w2 * p[2].y + w3 * p[3].y};
+}
+
+Point derivative(Point const* p, double t)
+{
+    double u = 1 - t;
+    double w0 = 3 * u * u, w1 = 6 * u * t, w2 = 3 * t * t;
+    return Point{w0 * (p[1].x - p[0].x) + w1 * (p[2].x - p[1].x) + w2 * (p[3].x - p[2].x),
+                 w0 * (p[1].y - p[0].y) + w1 * (p[2].y - p[1].y) + w2 * (p[3].y - p[2].y)};
+}
+
+Point secondDerivative(Point const* p, double t)
+{
+    double u = 1 - t;
+    return Point{6 * u * (p[2].x - 2 * p[1].x + p[0].x) + 6 * t * (p[3].x - 2 * p[2].x + p[1].x),
+                 6 * u * (p[2].y - 2 * p[1].y + p[0].y) + 6 * t * (p[3].y - 2 * p[2].y + p[1].y)};
+}
+
+// De Casteljau at the middle, in double precision: the host's halving is single precision and
+// stops shrinking pieces far from the origin.
+void halve(Point const* p, Point* first, Point* second)
+{
+    Point p01 = lerp(p[0], p[1], 0.5), p12 = lerp(p[1], p[2], 0.5), p23 = lerp(p[2], p[3], 0.5);
+    Point a = lerp(p01, p12, 0.5), b = lerp(p12, p23, 0.5), m = lerp(a, b, 0.5);
+    first[0] = p[0];
+    first[1] = p01;
+    first[2] = a;
+    first[3] = m;
+    second[0] = m;
+    second[1] = b;
+    second[2] = p23;
+    second[3] = p[3];
+}
+
+struct Box {
+    double l, t, r, b;
+
+    explicit Box(Point const* p)
+    {
+        l = r = p[0].x;
+        t = b = p[0].y;
+        for (int i = 1; i < 4; ++i) {
+            l = std::min(l, p[i].x);
+            r = std::max(r, p[i].x);
+            t = std::min(t, p[i].y);
+            b = std::max(b, p[i].y);
+        }
+        // A flat box still has an area and meets what it touches.
+        if (r - l < kMinSide)
+            r = l + kMinSide;
+        if (b - t < kMinSide)
+            b = t + kMinSide;
+    }
+    double width() const { return r - l; }
+    double height() const { return b - t; }
+    double area() const { return width() * height(); }
+    double side() const { return std::max(width(), height()); }
+    bool meets(Box const& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
+    bool holds(Point const& q) const { return q.x >= l && q.x <= r && q.y >= t && q.y <= b; }
+};
+
+}  // namespace
+
+CurveCrossings::Curve CurveCrossings::cubic(ArtboardPoint const& p0, ArtboardPoint const& p1, ArtboardPoint const& p2,
+                                            ArtboardPoint const& p3)
+{
+    return Curve{{{p0.x, p0.y}, {p1.x, p1.y}, {p2.x, p2.y}, {p3.x, p3.y}}, false};
+}
+
+CurveCrossings::Curve CurveCrossings::line(ArtboardPoint const& a, ArtboardPoint const& b)
+{
+    Point pa{a.x, a.y}, pb{b.x, b.y};
+    return Curve{{pa, lerp(pa, pb, 1.0 / 3), lerp(pa, pb, 2.0 / 3), pb}, true};
+}
+
+bool CurveCrossings::finite(Curve const& c)
+{
+    for (Point const& q : c.p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y))
+            return false;
+    return true;
+}
+
+CurveCrossings::Point CurveCrossings::at(Curve const& c, double t) { return eval(c.p, t); }
+
+void CurveCrossings::box(Curve const& c, double out[4])
+{
+    Box b(c.p);
+    out[0] = b.l;
+    out[1] = b.t;
+    out[2] = b.r;
+    out[3] = b.b;
+}
+
+double CurveCrossings::lineToCubic(double fraction)
+{
+    // The cubic with both handles on its ends runs along the line as 3t^2 - 2t^3, which rises
+    // monotonically on [0, 1]: its inverse by bisection, to the last bit.
+    if (!(fraction > 0))
+        return 0;
+    if (!(fraction < 1))
+        return 1;
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 64 && lo < hi; ++i) {
+        double t = (lo + hi) / 2;
+        if (t <= lo || t >= hi)
+            break;
+        if (t * t * (3 - 2 * t) < fraction)
+            lo = t;
+        else
+            hi = t;
+    }
+    return (lo + hi) / 2;
+}
+
+CurveCrossings::CurveCrossings(Curve const& a, Curve const& b) : _a(a), _b(b)
+{
+    double size = 0;
+    for (Curve const* c : {&a, &b})
+        for (Point const& q : c->p)
+            size = std::max(size, std::max(std::fabs(q.x), std::fabs(q.y)));
+    // Seg points are single precision: points this near, relative to the coordinates, are one.
+    _eps = 1e-9 + size * 1e-6;
+}
+
+std::vector<CurveCrossings::Crossing> CurveCrossings::find(Curve const& a, Curve const& b)
+{
+    CurveCrossings search(a, b);
+    if (!finite(a) || !finite(b))
+        return search._found;
+    if (a.line && b.line) {
+        double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
+        double dbx = b.p[3].x - b.p[0].x, dby = b.p[3].y - b.p[0].y;
+        double det = cross(dax, day, dbx, dby);
+        if (std::fabs(det) < 1e-14)
+            return search._found;
+        double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
+        double s = cross(wx, wy, dbx, dby) / det;
+        double u = cross(wx, wy, dax, day) / det;
+        search._found.push_back(Crossing{s, u, Point{a.p[0].x + s * dax, a.p[0].y + s * day}});
+        return search._found;
+    }
+    if (search._overlap())
+        return search._found;
+    search._search(Piece{{a.p[0], a.p[1], a.p[2], a.p[3]}, 0, 1}, Piece{{b.p[0], b.p[1], b.p[2], b.p[3]}, 0, 1});
+    return search._found;
+}
+
+void CurveCrossings::_search(Piece const& a, Piece const& b)
+{
+    Box ba(a.p), bb(b.p);
+    if (!ba.meets(bb))
+        return;
+    // A crossing already found in both small pieces is the one they hold: nothing more to learn.
+    if (!_found.empty() && ba.side() <= 1 && bb.side() <= 1 && ba.holds(_found.back().at) &&
+        bb.holds(_found.back().at))
+        return;
+    Box u{a.p};
+    u.l = std::min(ba.l, bb.l);
+    u.t = std::min(ba.t, bb.t);
+    u.r = std::max(ba.r, bb.r);
+    u.b = std::max(ba.b, bb.b);
+    bool small = ba.area() < 1 && bb.area() < 1 && u.area() < 0.1;
+    if (!small) {
+        // Only a piece that is still large is halved: a point against a long curve halves the
+        // curve alone. A half that is no smaller than its piece (the coordinates cannot tell
+        // its points apart any more) ends the halving.
+        bool splitA = ba.area() >= 1 || ba.side() >= bb.side() / 2;
+        bool splitB = bb.area() >= 1 || bb.side() >= ba.side() / 2;
+        Piece ah[2] = {a, a}, bh[2] = {b, b};
+        int na = 1, nb = 1;
+        if (splitA && a.t1 - a.t0 > kDeepest) {
+            halve(a.p, ah[0].p, ah[1].p);
+            double m = (a.t0 + a.t1) / 2;
+            ah[0].t1 = ah[1].t0 = m;
+            Box h0(ah[0].p), h1(ah[1].p);
+            if (h0.side() < ba.side() || h1.side() < ba.side())
+                na = 2;
+            else
+                ah[0] = a;
+        }
+        if (splitB && b.t1 - b.t0 > kDeepest) {
+            halve(b.p, bh[0].p, bh[1].p);
+            double m = (b.t0 + b.t1) / 2;
+            bh[0].t1 = bh[1].t0 = m;
+            Box h0(bh[0].p), h1(bh[1].p);
+            if (h0.side() < bb.side() || h1.side() < bb.side())
+                nb = 2;
+            else
+                bh[0] = b;
+        }
+        if (na == 2 || nb == 2) {
+            for (int i = 0; i < na; ++i)
+                for (int j = 0; j < nb; ++j)
+                    _search(ah[i], bh[j]);
+            return;
+        }
+    }
+    // The chords of small pieces stand for the pieces; nearly parallel chords meet far from both,
+    // where the curves do not cross, so the crossing must lie along both chords.
+    double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
+    double dbx = b.p[3].x - b.p[0].x, dby = b.p[3].y - b.p[0].y;
+    double det = cross(dax, day, dbx, dby);
+    double fa = 0.5, fb = 0.5;
+    if (std::fabs(det) >= 1e-14) {
+        double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
+        fa = cross(wx, wy, dbx, dby) / det;
+        fb = cross(wx, wy, dax, day) / det;
+        if (fa < -0.5 || fa > 1.5 || fb < -0.5 || fb > 1.5)
+            return;
+    }
+    double s = a.t0 + std::max(0.0, std::min(fa, 1.0)) * (a.t1 - a.t0);
+    double t = b.t0 + std::max(0.0, std::min(fb, 1.0)) * (b.t1 - b.t0);
+    if (_refine(s, t))
+        _add(s, t);
+}
+
+bool CurveCrossings::_refine(double& s, double& u) const
+{
+    // Newton's method on a(s) - b(u) = 0; the curves cross where it ends with the two points one.
+    double bestS = s, bestU = u, best = HUGE_VAL;
+    for (int i = 0; i < 40; ++i) {
+        Point pa = eval(_a.p, s), pb = eval(_b.p, u);
+        double fx = pa.x - pb.x, fy = pa.y - pb.y;
+        double f = std::hypot(fx, fy);
+        if (f < best) {
+            best = f;
+            bestS = s;
+            bestU = u;
+        }
+        if (f <= _eps * 1e-3)
+            break;
+        Point da = derivative(_a.p, s), db = derivative(_b.p, u);
+        double det = cross(da.x, da.y, -db.x, -db.y);
+        if (!(std::fabs(det) > 0))
+            break;
+        double ds = -cross(fx, fy, -db.x, -db.y) / det;
+        double du = -cross(da.x, da.y, fx, fy) / det;
+        double ns = std::max(-0.01, std::min(s + ds, 1.01)), nu = std::max(-0.01, std::min(u + du, 1.01));
+        if (ns == s && nu == u)
+            break;
+        s = ns;
+        u = nu;
+    }
+    s = bestS;
+    u = bestU;
+    if (!(best <= _eps) || s < -1e-9 || s > 1 + 1e-9 || u < -1e-9 || u > 1 + 1e-9)
+        return false;
+    s = std::max(0.0, std::min(s, 1.0));
+    u = std::max(0.0, std::min(u, 1.0));
+    return true;
+}
+
+void CurveCrossings::_add(double s, double u)
+{
+    Point p = eval(_a.p, s);
+    for (Crossing const& c : _found)
+        if (std::fabs(c.at.x - p.x) <= _eps && std::fabs(c.at.y - p.y) <= _eps)
+            return;
+    _found.push_back(Crossing{s, u, p});
+}
+
+double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
+{
+    // The nearest of a few samples, then Newton's method on (c(t) - q) . c'(t) = 0.
+    double bestD = HUGE_VAL;
+    for (int i = 0; i <= 16; ++i) {
+        Point p = eval(c.p, i / 16.0);
+        double d = std::hypot(p.x - q.x, p.y - q.y);
+        if (d < bestD) {
+            bestD = d;
+            t = i / 16.0;
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        Point p = eval(c.p, t), d1 = derivative(c.p, t), d2 = secondDerivative(c.p, t);
+        double g = d1.x * (p.x - q.x) + d1.y * (p.y - q.y);
+        double h = d1.x * d1.x + d1.y * d1.y + d2.x * (p.x - q.x) + d2.y * (p.y - q.y);
+        if (!(std::fabs(h) > 0))
+            break;
+        double next = std::max(0.0, std::min(t - g / h, 1.0));
+        if (next == t)
+            break;
+        t = next;
+    }
+    Point p = eval(c.p, t);
+    return std::hypot(p.x - q.x, p.y - q.y);
+}
+
+bool CurveCrossings::_overlap()
+{
+    // The ends of either curve that lie on the other bound the stretch the two share, if any.
+    struct End {
+        double s, u;
+    };
+    std::vector<End> on;
+    Box ba(_a.p), bb(_b.p);
+    for (int k = 0; k < 2; ++k) {
+        Point e = _a.p[k * 3];
+        double u = 0;
+        if (bb.holds(e) && _nearest(_b, e, u) <= _eps)
+            on.push_back(End{(double)k, u});
+        Point f = _b.p[k * 3];
+        double s = 0;
+        if (ba.holds(f) && _nearest(_a, f, s) <= _eps)
+            on.push_back(End{s, (double)k});
+    }
+    for (size_t i = 0; i < on.size(); ++i) {
+        for (size_t j = i + 1; j < on.size(); ++j) {
+            End lo = on[i], hi = on[j];
+            Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
+            if (std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps)
+                continue;
+            bool shared = true;
+            for (int k = 1; k < 4 && shared; ++k) {
+                double s = lo.s + (hi.s - lo.s) * k / 4, u = 0;
+                shared = _nearest(_b, eval(_a.p, s), u) <= _eps;
+            }
+            if (!shared)
+                continue;
+            _add(lo.s, lo.u);
+            _add(hi.s, hi.u);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace plugin
+}  // namespace nuv

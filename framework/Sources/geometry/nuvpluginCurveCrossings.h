@@ -1,0 +1,64 @@
+#pragma once
+// Where two curves of paths cross, in double precision. A curve is a cubic; a straight piece is
+// given as the line between its ends, whose parameter runs with its length. Small pieces are found
+// by halving their boxes, and each found crossing is refined on both curves: exactly for two lines,
+// by Newton's method otherwise. Two curves that lie on each other along a stretch answer only the
+// stretch's ends. Every search ends: a piece that no longer shrinks, or is already small, is not
+// halved again.
+#include <vector>
+
+#include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
+
+namespace nuv {
+namespace plugin {
+
+class CurveCrossings {
+public:
+    struct Point {
+        double x, y;
+    };
+    // Four control points; a line has its handles at its ends' thirds.
+    struct Curve {
+        Point p[4];
+        bool line;
+    };
+    // s on the first curve, u on the second, and the point (on the first curve).
+    struct Crossing {
+        double s, u;
+        Point at;
+    };
+
+    static Curve cubic(ArtboardPoint const& p0, ArtboardPoint const& p1, ArtboardPoint const& p2,
+                       ArtboardPoint const& p3);
+    static Curve line(ArtboardPoint const& a, ArtboardPoint const& b);
+    // Whether every control point is finite: a curve that is not takes part in no search.
+    static bool finite(Curve const& c);
+    static Point at(Curve const& c, double t);
+    // The smallest box holding the control points: left, top, right, bottom.
+    static void box(Curve const& c, double out[4]);
+    // The parameter of a straight segment's cubic (handles on its ends) at a fraction of its length.
+    static double lineToCubic(double fraction);
+
+    // The crossings of a with b, in the order found. Two lines cross where their infinite lines
+    // meet, when that lies within both (beyond an end by at most the given slack in units).
+    static std::vector<Crossing> find(Curve const& a, Curve const& b);
+
+private:
+    struct Piece {
+        Point p[4];
+        double t0, t1;
+    };
+    explicit CurveCrossings(Curve const& a, Curve const& b);
+    void _search(Piece const& a, Piece const& b);
+    bool _overlap();
+    bool _refine(double& s, double& u) const;
+    void _add(double s, double u);
+    double _nearest(Curve const& c, Point const& q, double& t) const;
+
+    Curve _a, _b;
+    double _eps;  // how near two points must be to be one, by the curves' size
+    std::vector<Crossing> _found;
+};
+
+}  // namespace plugin
+}  // namespace nuv
