@@ -10,6 +10,10 @@
 //   1,000). Items are lines.
 // - getIntersections of a zigzag path of N straight segments with itself, against the same pairs
 //   intersected directly; Arg: N (10, 100, 400). Items are segments.
+// - getIntersections at three sizes, each a doubling of the last: an open zigzag of N curved
+//   segments crossed once a segment by a straight line (N 250, 500, 1,000); the same with straight
+//   segments (N 1,000, 2,000, 4,000); a smooth closed path of N curved segments that crosses
+//   nothing (N 3,200, 6,400, 12,800). Items are segments.
 // - A path's length (adaptive, flatness 0.01) and area (exact) as the host measures them, against
 //   the outline flattened into 32 chords a curved segment and measured as a polygon; Arg: N curved
 //   segments (4, 32, 256). Items are segments.
@@ -391,6 +395,76 @@ void BM_SelfPairsDirect(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SelfPairsDirect)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
+// An open zigzag of n segments between v = 0 and v = 10, curved (bowing sideways) or straight,
+// and a straight line along v = 5 across all of it: one crossing a segment.
+struct CrossedZigzag {
+    AIArtHandle path, line;
+    std::unique_ptr<Art> art;
+
+    CrossedZigzag(int n, bool curved)
+    {
+        AIArtHandle group = env().doc().layers.nth(0)->group;
+        std::vector<AIPathSegment> segs;
+        for (int i = 0; i <= n; ++i) {
+            AIRealPoint p{10.0f * (float)i, (i % 2) ? 10.0f : 0.0f};
+            // Handles three units to the side: each segment an S between its anchors.
+            float side = curved ? 3.0f : 0.0f;
+            segs.push_back(AIPathSegment{p, AIRealPoint{p.h - side, p.v}, AIRealPoint{p.h + side, p.v}, !curved});
+        }
+        path = Crossed::openPath(group, segs);
+        line = Crossed::openPath(group, {AIPathSegment{{-5, 5}, {-5, 5}, {-5, 5}, true},
+                                         AIPathSegment{{10.0f * n + 5, 5}, {10.0f * n + 5, 5}, {10.0f * n + 5, 5}, true}});
+        art.reset(new Art(path));
+    }
+    ~CrossedZigzag()
+    {
+        art.reset();
+        env().doc().tree.dispose(path);
+        env().doc().tree.dispose(line);
+    }
+};
+
+void crossingsOf(benchmark::State& state, Art& art, int expected)
+{
+    for (auto _ : state) {
+        std::vector<HitData*> hits = art.path()->getIntersections(false);
+        if ((int)hits.size() != expected)
+            state.SkipWithError("not the crossings expected");
+        for (HitData* h : hits)
+            delete h;
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_CurvedZigzagCrossed(benchmark::State& state)
+{
+    gPopulation.reset();
+    CrossedZigzag z((int)state.range(0), true);
+    crossingsOf(state, *z.art, (int)state.range(0));
+}
+BENCHMARK(BM_CurvedZigzagCrossed)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_StraightZigzagCrossed(benchmark::State& state)
+{
+    gPopulation.reset();
+    CrossedZigzag z((int)state.range(0), false);
+    crossingsOf(state, *z.art, (int)state.range(0));
+}
+BENCHMARK(BM_StraightZigzagCrossed)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// A smooth closed path of n curved segments (a circle whose radius grows with n, so that the
+// segments keep their size) that crosses nothing: every segment's only company is its neighbours.
+void BM_SmoothClosedUncrossed(benchmark::State& state)
+{
+    gPopulation.reset();
+    int n = (int)state.range(0);
+    AIArtHandle h = addPath(circle(0, 0, 2.0 * n, n));
+    Art art(h);
+    crossingsOf(state, art, 0);
+    env().doc().tree.dispose(h);
+}
+BENCHMARK(BM_SmoothClosedUncrossed)->Arg(3200)->Arg(6400)->Arg(12800)->Unit(benchmark::kMillisecond);
+
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)
 {

@@ -886,6 +886,7 @@ void readCurves(PathArt* path, std::vector<CurveCrossings::Curve>& curves)
         return;
     std::vector<PathSegPoint> all((size_t)n);
     path->segPoints(0, n, all.data());
+    curves.reserve((size_t)segments);
     for (short j = 0; j < segments; ++j) {
         Bezier c(all[(size_t)j], all[(size_t)((j + 1) % n)]);
         curves.push_back(c.curved() ? CurveCrossings::cubic(c.start, c.startOut, c.endIn, c.end)
@@ -920,18 +921,23 @@ PathArt::__SearchList searchList(Art* art, SearchSeen& seen)
 
 }  // namespace
 
-HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own,
+HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own, bool closed,
                                CurveCrossings::Curve const& curve, short seg, double s) const
 {
-    // A crossing at the end of a segment is on its anchor, told as the hit test tells anchors.
+    // A crossing at the end of a segment is on its anchor, told as the hit test tells anchors. One
+    // that the answer leaves out (at t = 0: an inner anchor, any anchor of a closed path) is not made.
     short n = (short)own.size();
     if (s <= kAtAnchor || s >= 1 - kAtAnchor) {
         short anchor = s <= kAtAnchor ? seg : (short)((seg + 1) % n);
+        if (closed || (anchor > 0 && anchor < n - 1))
+            return nullptr;
         return new HitData(true, HitData::AnchorPointHitType, own[(size_t)anchor].p, _art->clone(), anchor, anchor,
                            0.0, request);
     }
     CurveCrossings::Point p = CurveCrossings::at(curve, s);
     double t = curve.line ? CurveCrossings::lineToCubic(s) : s;
+    if (t < 1e-6)
+        return nullptr;
     return new HitData(true, HitData::SegmentHitType, ArtboardPoint(p.x, p.y), _art->clone(), seg, seg, t, request);
 }
 
@@ -953,8 +959,11 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         segPoints(0, n, own.data());
     // Crossings are told as hits on this path: a path that the hit test passes by has none.
     bool hittable = first && segments > 0 && !_art->locked() && !_art->hidden() && (guides || !isGuide());
+    bool isClosed = closed();
     std::vector<CurveCrossings::Curve> mine;
     std::vector<SegmentBox> myBoxes;
+    mine.reserve((size_t)std::max<short>(segments, 0));
+    myBoxes.reserve(mine.capacity());
     ArtboardRect reach;
     for (short i = 0; hittable && i < segments; ++i) {
         PathSegPoint const& a = own[(size_t)i];
@@ -982,6 +991,10 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     // the document's art would meet them.
     std::vector<std::tuple<short, int, short>> pairs;
     std::vector<SegmentBox> theirs;
+    size_t total = 0;
+    for (__SearchArt const* p : paths)
+        total += p->curves.size();
+    theirs.reserve(total);
     for (int k = 0; k < (int)paths.size(); ++k)
         for (short j = 0; j < (short)paths[(size_t)k]->curves.size(); ++j)
             if (CurveCrossings::finite(paths[(size_t)k]->curves[(size_t)j]))
@@ -1016,7 +1029,8 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
             continue;  // a curve meets itself everywhere
         }
         for (CurveCrossings::Crossing const& x : CurveCrossings::find(c1, c2))
-            raw.push_back(_crossingHit(request, own, c1, i, std::max(0.0, std::min(x.s, 1.0))));
+            if (HitData* h = _crossingHit(request, own, isClosed, c1, i, std::max(0.0, std::min(x.s, 1.0))))
+                raw.push_back(h);
     }
     // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
     // path, where the path only meets itself.

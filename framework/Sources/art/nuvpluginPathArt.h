@@ -152,8 +152,9 @@ private:
     // The host's path suite while the art is alive and valid, else null.
     AIPathSuite* _suite() const;
     AIArtHandle _handle() const;
-    // The hit of this path at parameter s of curve, its segment seg (own: its seg points).
-    HitData* _crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own,
+    // The hit of this path at parameter s of curve, its segment seg (own: its seg points), or null
+    // where the crossings leave it out.
+    HitData* _crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own, bool closed,
                           CurveCrossings::Curve const& curve, short seg, double s) const;
 
     Art* _art;

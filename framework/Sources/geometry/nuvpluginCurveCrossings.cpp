@@ -192,27 +192,8 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
         bool splitA = ba.area() >= 1 || ba.side() >= bb.side() / 2;
         bool splitB = bb.area() >= 1 || bb.side() >= ba.side() / 2;
         Piece ah[2] = {a, a}, bh[2] = {b, b};
-        int na = 1, nb = 1;
-        if (splitA && a.t1 - a.t0 > kDeepest) {
-            halve(a.p, ah[0].p, ah[1].p);
-            double m = (a.t0 + a.t1) / 2;
-            ah[0].t1 = ah[1].t0 = m;
-            Box h0(ah[0].p), h1(ah[1].p);
-            if (h0.side() < ba.side() || h1.side() < ba.side())
-                na = 2;
-            else
-                ah[0] = a;
-        }
-        if (splitB && b.t1 - b.t0 > kDeepest) {
-            halve(b.p, bh[0].p, bh[1].p);
-            double m = (b.t0 + b.t1) / 2;
-            bh[0].t1 = bh[1].t0 = m;
-            Box h0(bh[0].p), h1(bh[1].p);
-            if (h0.side() < bb.side() || h1.side() < bb.side())
-                nb = 2;
-            else
-                bh[0] = b;
-        }
+        int na = splitA ? _halves(a, ba.side(), ah) : 1;
+        int nb = splitB ? _halves(b, bb.side(), bh) : 1;
         if (na == 2 || nb == 2) {
             for (int i = 0; i < na; ++i)
                 for (int j = 0; j < nb; ++j)
@@ -237,6 +218,20 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     double t = b.t0 + std::max(0.0, std::min(fb, 1.0)) * (b.t1 - b.t0);
     if (_refine(s, t))
         _add(s, t);
+}
+
+int CurveCrossings::_halves(Piece const& p, double side, Piece* out)
+{
+    if (p.t1 - p.t0 <= kDeepest)
+        return 1;
+    halve(p.p, out[0].p, out[1].p);
+    out[0].t0 = p.t0;
+    out[1].t1 = p.t1;
+    out[0].t1 = out[1].t0 = (p.t0 + p.t1) / 2;
+    if (Box(out[0].p).side() < side || Box(out[1].p).side() < side)
+        return 2;
+    out[0] = p;
+    return 1;
 }
 
 bool CurveCrossings::_refine(double& s, double& u) const

@@ -50,6 +50,9 @@ private:
     };
     explicit CurveCrossings(Curve const& a, Curve const& b);
     void _search(Piece const& a, Piece const& b);
+    // Halves p into out when that shrinks its box (whose larger side is side); answers how many
+    // pieces out holds.
+    static int _halves(Piece const& p, double side, Piece* out);
     bool _overlap();
     bool _refine(double& s, double& u) const;
     void _add(double s, double u);
