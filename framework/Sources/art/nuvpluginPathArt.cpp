@@ -205,6 +205,16 @@ void PathArt::segPoints(short start, short count, PathSegPoint* out) const
         out[i] = records[(size_t)i];
 }
 
+std::vector<AIPathSegment> PathArt::_records() const
+{
+    AIPathSuite* s = _suite();
+    short n = segPointCount();
+    std::vector<AIPathSegment> records((size_t)std::max<short>(n, 0));
+    if (n > 0 && (!s->GetPathSegments || s->GetPathSegments(_handle(), 0, n, records.data())))
+        records.clear();
+    return records;
+}
+
 void PathArt::segs(short seg, short count, PathSegPoint* out) const
 {
     if (!_suite() || !out)
@@ -878,17 +888,16 @@ typedef std::map<AIArtHandle, std::shared_ptr<PathArt::__SearchArt>> SearchSeen;
 
 // The curves of a path's segments from one read of its seg points: a segment whose curve does not
 // bend is the line between its anchors.
-void readCurves(PathArt* path, std::vector<CurveCrossings::Curve>& curves)
+void readCurves(std::vector<AIPathSegment> const& records, bool closed, std::vector<CurveCrossings::Curve>& curves)
 {
-    short n = path->segPointCount();
-    short segments = path->segCount();
-    if (n <= 0 || segments <= 0)
-        return;
-    std::vector<PathSegPoint> all((size_t)n);
-    path->segPoints(0, n, all.data());
-    curves.reserve((size_t)segments);
-    for (short j = 0; j < segments; ++j) {
-        Bezier c(all[(size_t)j], all[(size_t)((j + 1) % n)]);
+    size_t n = records.size();
+    size_t segments = n == 0 ? 0 : closed ? n : n - 1;
+    curves.reserve(segments);
+    for (size_t j = 0; j < segments; ++j) {
+        PathSegPoint a, b;
+        a = records[j];
+        b = records[(j + 1) % n];
+        Bezier c(a, b);
         curves.push_back(c.curved() ? CurveCrossings::cubic(c.start, c.startOut, c.endIn, c.end)
                                     : CurveCrossings::line(c.start, c.end));
     }
@@ -921,7 +930,7 @@ PathArt::__SearchList searchList(Art* art, SearchSeen& seen)
 
 }  // namespace
 
-HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own, bool closed,
+HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<AIPathSegment> const& own, bool closed,
                                CurveCrossings::Curve const& curve, short seg, double s) const
 {
     // A crossing at the end of a segment is on its anchor, told as the hit test tells anchors. One
@@ -931,8 +940,9 @@ HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<PathSegP
         short anchor = s <= kAtAnchor ? seg : (short)((seg + 1) % n);
         if (closed || (anchor > 0 && anchor < n - 1))
             return nullptr;
-        return new HitData(true, HitData::AnchorPointHitType, own[(size_t)anchor].p, _art->clone(), anchor, anchor,
-                           0.0, request);
+        PathSegPoint at;
+        at = own[(size_t)anchor];
+        return new HitData(true, HitData::AnchorPointHitType, at.p, _art->clone(), anchor, anchor, 0.0, request);
     }
     CurveCrossings::Point p = CurveCrossings::at(curve, s);
     double t = curve.line ? CurveCrossings::lineToCubic(s) : s;
@@ -952,22 +962,21 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     if (guides)
         request |= HitData::GuidesRequest;
     HitDataList raw;
-    short n = segPointCount();
-    short segments = segCount();
-    std::vector<PathSegPoint> own((size_t)std::max<short>(n, 0));
-    if (n > 0)
-        segPoints(0, n, own.data());
+    std::vector<AIPathSegment> own = _records();
+    bool isClosed = closed();
+    short n = (short)own.size();
+    short segments = n == 0 ? (short)0 : isClosed ? n : (short)(n - 1);
     // Crossings are told as hits on this path: a path that the hit test passes by has none.
     bool hittable = first && segments > 0 && !_art->locked() && !_art->hidden() && (guides || !isGuide());
-    bool isClosed = closed();
     std::vector<CurveCrossings::Curve> mine;
     std::vector<SegmentBox> myBoxes;
     mine.reserve((size_t)std::max<short>(segments, 0));
     myBoxes.reserve(mine.capacity());
     ArtboardRect reach;
     for (short i = 0; hittable && i < segments; ++i) {
-        PathSegPoint const& a = own[(size_t)i];
-        PathSegPoint const& b = own[(size_t)((i + 1) % n)];
+        PathSegPoint a, b;
+        a = own[(size_t)i];
+        b = own[(size_t)((i + 1) % n)];
         mine.push_back(a.curved(b) ? CurveCrossings::cubic(a.p, a.out, b.in, b.p) : CurveCrossings::line(a.p, b.p));
         // A segment with a coordinate that is not finite takes part in nothing.
         if (!CurveCrossings::finite(mine.back()))
@@ -1005,6 +1014,7 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
             pairs.emplace_back(m.seg, o.owner, o.seg);
     });
     std::sort(pairs.begin(), pairs.end());
+    std::vector<CurveCrossings::Crossing> found;
     for (auto const& pair : pairs) {
         short i = std::get<0>(pair);
         __SearchArt* other = paths[(size_t)std::get<1>(pair)];
@@ -1028,7 +1038,8 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         } else if (sameCurve(c1, c2)) {
             continue;  // a curve meets itself everywhere
         }
-        for (CurveCrossings::Crossing const& x : CurveCrossings::find(c1, c2))
+        CurveCrossings::find(c1, c2, found);
+        for (CurveCrossings::Crossing const& x : found)
             if (HitData* h = _crossingHit(request, own, isClosed, c1, i, std::max(0.0, std::min(x.s, 1.0))))
                 raw.push_back(h);
     }
@@ -1089,8 +1100,8 @@ void PathArt::__collectPaths(__SearchList const& arts, ArtboardRect const& box, 
                 a->opened = true;
                 PathArt* path = a->art->path();
                 if (path && (guides || !path->isGuide())) {
-                    readCurves(path, a->curves);
                     a->closed = path->closed();
+                    readCurves(path->_records(), a->closed, a->curves);
                 }
             }
             // Art met again through another layer is searched once.

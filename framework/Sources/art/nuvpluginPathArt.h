@@ -149,12 +149,15 @@ public:
 private:
     PathArt& operator=(PathArt const&);
 
+    // Every seg point as the host holds it, in one read; none when the host fails.
+    std::vector<AIPathSegment> _records() const;
+
     // The host's path suite while the art is alive and valid, else null.
     AIPathSuite* _suite() const;
     AIArtHandle _handle() const;
     // The hit of this path at parameter s of curve, its segment seg (own: its seg points), or null
     // where the crossings leave it out.
-    HitData* _crossingHit(HitData::HitRequest request, std::vector<PathSegPoint> const& own, bool closed,
+    HitData* _crossingHit(HitData::HitRequest request, std::vector<AIPathSegment> const& own, bool closed,
                           CurveCrossings::Curve const& curve, short seg, double s) const;
 
     Art* _art;

@@ -137,7 +137,8 @@ double CurveCrossings::lineToCubic(double fraction)
     return (lo + hi) / 2;
 }
 
-CurveCrossings::CurveCrossings(Curve const& a, Curve const& b) : _a(a), _b(b)
+CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found)
+    : _a(a), _b(b), _found(found)
 {
     double size = 0;
     for (Curve const* c : {&a, &b})
@@ -147,27 +148,27 @@ CurveCrossings::CurveCrossings(Curve const& a, Curve const& b) : _a(a), _b(b)
     _eps = 1e-9 + size * 1e-6;
 }
 
-std::vector<CurveCrossings::Crossing> CurveCrossings::find(Curve const& a, Curve const& b)
+void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>& out)
 {
-    CurveCrossings search(a, b);
+    out.clear();
+    CurveCrossings search(a, b, out);
     if (!finite(a) || !finite(b))
-        return search._found;
+        return;
     if (a.line && b.line) {
         double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
         double dbx = b.p[3].x - b.p[0].x, dby = b.p[3].y - b.p[0].y;
         double det = cross(dax, day, dbx, dby);
         if (std::fabs(det) < 1e-14)
-            return search._found;
+            return;
         double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
         double s = cross(wx, wy, dbx, dby) / det;
         double u = cross(wx, wy, dax, day) / det;
-        search._found.push_back(Crossing{s, u, Point{a.p[0].x + s * dax, a.p[0].y + s * day}});
-        return search._found;
+        out.push_back(Crossing{s, u, Point{a.p[0].x + s * dax, a.p[0].y + s * day}});
+        return;
     }
     if (search._overlap())
-        return search._found;
+        return;
     search._search(Piece{{a.p[0], a.p[1], a.p[2], a.p[3]}, 0, 1}, Piece{{b.p[0], b.p[1], b.p[2], b.p[3]}, 0, 1});
-    return search._found;
 }
 
 void CurveCrossings::_search(Piece const& a, Piece const& b)
@@ -311,21 +312,21 @@ bool CurveCrossings::_overlap()
     // The ends of either curve that lie on the other bound the stretch the two share, if any.
     struct End {
         double s, u;
-    };
-    std::vector<End> on;
+    } on[4];
+    size_t count = 0;
     Box ba(_a.p), bb(_b.p);
     for (int k = 0; k < 2; ++k) {
         Point e = _a.p[k * 3];
         double u = 0;
         if (bb.holds(e) && _nearest(_b, e, u) <= _eps)
-            on.push_back(End{(double)k, u});
+            on[count++] = End{(double)k, u};
         Point f = _b.p[k * 3];
         double s = 0;
         if (ba.holds(f) && _nearest(_a, f, s) <= _eps)
-            on.push_back(End{s, (double)k});
+            on[count++] = End{s, (double)k};
     }
-    for (size_t i = 0; i < on.size(); ++i) {
-        for (size_t j = i + 1; j < on.size(); ++j) {
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = i + 1; j < count; ++j) {
             End lo = on[i], hi = on[j];
             Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
             if (std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps)

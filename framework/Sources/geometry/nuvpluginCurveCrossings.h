@@ -39,16 +39,16 @@ public:
     // The parameter of a straight segment's cubic (handles on its ends) at a fraction of its length.
     static double lineToCubic(double fraction);
 
-    // The crossings of a with b, in the order found. Two lines cross where their infinite lines
-    // meet, when that lies within both (beyond an end by at most the given slack in units).
-    static std::vector<Crossing> find(Curve const& a, Curve const& b);
+    // The crossings of a with b into out, in the order found. Two lines answer where their
+    // infinite lines meet (none when parallel), wherever that lies.
+    static void find(Curve const& a, Curve const& b, std::vector<Crossing>& out);
 
 private:
     struct Piece {
         Point p[4];
         double t0, t1;
     };
-    explicit CurveCrossings(Curve const& a, Curve const& b);
+    CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found);
     void _search(Piece const& a, Piece const& b);
     // Halves p into out when that shrinks its box (whose larger side is side); answers how many
     // pieces out holds.
@@ -60,7 +60,7 @@ private:
 
     Curve _a, _b;
     double _eps;  // how near two points must be to be one, by the curves' size
-    std::vector<Crossing> _found;
+    std::vector<Crossing>& _found;
 };
 
 }  // namespace plugin
