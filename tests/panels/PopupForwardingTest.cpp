@@ -124,6 +124,16 @@ protected:
         });
     }
 
+    // A label linked to the source panel, in the shown panel opener; the caller deletes it.
+    np::Label* linkedLabelIn(nuv::core::Panel& opener)
+    {
+        opener.show();
+        np::Label* label = new np::Label(Point(5, 5), 60, "More");
+        nuv::core::__accessImpl(opener)->addWidget(label);
+        label->setLinkedPanel(impl);
+        return label;
+    }
+
     void SetUp() override
     {
         PopupTest::SetUp();
@@ -524,11 +534,8 @@ TEST_F(Forwarding, ACallbackThatDeletesThePanelThePopupOrTheLabelStopsTheForward
             impl = nuv::core::__accessImpl(*panel);
         }
         nuv::core::Panel opener("Opener", nuv::core::Size(100, 40), false, false, nuv::core::ImageIDs());
-        opener.show();
         np::Panel* openerImpl = nuv::core::__accessImpl(opener);
-        np::Label* label = new np::Label(Point(5, 5), 60, "More");
-        openerImpl->addWidget(label);
-        label->setLinkedPanel(impl);
+        np::Label* label = linkedLabelIn(opener);
         np::Checkbox* box = add(new np::Checkbox(Point(10, 10), 80, "On", false));
         box->setClickCallback(counting([&] {
             if (what == ThePanel) {
@@ -576,11 +583,8 @@ TEST_F(Forwarding, ACallbackThatDeletesThePanelThePopupOrTheLabelStopsTheForward
 TEST_F(Forwarding, HidingAPopupWhoseForwardedCallbackDeletesItTouchesItNoMore)
 {
     nuv::core::Panel opener("Opener", nuv::core::Size(100, 40), false, false, nuv::core::ImageIDs());
-    opener.show();
     np::Panel* openerImpl = nuv::core::__accessImpl(opener);
-    np::Label* label = new np::Label(Point(5, 5), 60, "More");
-    openerImpl->addWidget(label);
-    label->setLinkedPanel(impl);
+    np::Label* label = linkedLabelIn(opener);
     np::TextField* field = add(new np::TextField(Point(10, 10), 100, ""));
     field->setValueChangedCallback(counting([&] { delete label->popup(); }));
     label->click();
