@@ -163,7 +163,7 @@ TEST_F(PathIntersections, EachPathIsReadOncePerSearch)
         AIArtHandle far = polyline({{0, 500}, {100, 500}});
         int before = calls("GetPathSegments");
         EXPECT_TRUE(positions(Art(zigzag).path()->getIntersections(false)).empty());
-        EXPECT_EQ(2, calls("GetPathSegments") - before);  // as this path, and as art of the document
+        EXPECT_EQ(1, calls("GetPathSegments") - before);  // as this path, which serves as art of the document too
         doc().disposeArt(zigzag);
         doc().disposeArt(far);
     }

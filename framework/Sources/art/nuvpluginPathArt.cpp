@@ -837,8 +837,8 @@ template <typename Pair>
 void meetingPairs(std::vector<SegmentBox>& mine, std::vector<SegmentBox>& theirs, Pair pair)
 {
     auto byLeft = [](SegmentBox const& a, SegmentBox const& b) { return a.l < b.l; };
-    std::sort(mine.begin(), mine.end(), byLeft);
-    std::sort(theirs.begin(), theirs.end(), byLeft);
+    std::stable_sort(mine.begin(), mine.end(), byLeft);
+    std::stable_sort(theirs.begin(), theirs.end(), byLeft);
     std::vector<SegmentBox const*> openMine, openTheirs;
     size_t i = 0, j = 0;
     auto meet = [](SegmentBox const& a, SegmentBox const& b) { return a.t <= b.b && b.t <= a.b; };
@@ -877,6 +877,7 @@ struct PathArt::__SearchArt {
     bool closed = false;
     bool collected = false;
     __SearchList children;
+    bool self = false;  // this path: its curves are the search's own
     std::vector<CurveCrossings::Curve> curves;
 
     ~__SearchArt() { delete art; }
@@ -1000,17 +1001,23 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     // the document's art would meet them.
     std::vector<std::tuple<short, int, short>> pairs;
     std::vector<SegmentBox> theirs;
+    // This path meets itself through the curves it already holds.
+    auto curvesOf = [&](__SearchArt const* p) -> std::vector<CurveCrossings::Curve> const& {
+        return p->self ? mine : p->curves;
+    };
     size_t total = 0;
     for (__SearchArt const* p : paths)
-        total += p->curves.size();
+        total += curvesOf(p).size();
     theirs.reserve(total);
-    for (int k = 0; k < (int)paths.size(); ++k)
-        for (short j = 0; j < (short)paths[(size_t)k]->curves.size(); ++j)
-            if (CurveCrossings::finite(paths[(size_t)k]->curves[(size_t)j]))
-                theirs.push_back(boxOf(paths[(size_t)k]->curves[(size_t)j], k, j));
+    for (int k = 0; k < (int)paths.size(); ++k) {
+        std::vector<CurveCrossings::Curve> const& curves = curvesOf(paths[(size_t)k]);
+        for (short j = 0; j < (short)curves.size(); ++j)
+            if (CurveCrossings::finite(curves[(size_t)j]))
+                theirs.push_back(boxOf(curves[(size_t)j], k, j));
+    }
     meetingPairs(myBoxes, theirs, [&](SegmentBox const& m, SegmentBox const& o) {
         // This path against itself: each pair of its segments once, the lower one first.
-        if (paths[(size_t)o.owner]->art->artHandle() != _art->artHandle() || o.seg > m.seg)
+        if (!paths[(size_t)o.owner]->self || o.seg > m.seg)
             pairs.emplace_back(m.seg, o.owner, o.seg);
     });
     std::sort(pairs.begin(), pairs.end());
@@ -1020,13 +1027,14 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         __SearchArt* other = paths[(size_t)std::get<1>(pair)];
         short j = std::get<2>(pair);
         CurveCrossings::Curve const& c1 = mine[(size_t)i];
-        CurveCrossings::Curve const& c2 = other->curves[(size_t)j];
-        bool self = other->art->artHandle() == _art->artHandle();
+        std::vector<CurveCrossings::Curve> const& curves = curvesOf(other);
+        CurveCrossings::Curve const& c2 = curves[(size_t)j];
+        bool self = other->self;
         if (c1.line && c2.line) {
             // Two straight neighbours on this path meet only at their joint, an anchor that is
             // never reported.
-            int count = (int)other->curves.size();
-            if (self && (j - i == 1 || (other->closed && count > 2 && j - i == count - 1)))
+            int count = (int)curves.size();
+            if (self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
                 continue;
             ArtboardPoint p;
             bool within = false;
@@ -1099,7 +1107,8 @@ void PathArt::__collectPaths(__SearchList const& arts, ArtboardRect const& box, 
             if (!a->opened) {
                 a->opened = true;
                 PathArt* path = a->art->path();
-                if (path && (guides || !path->isGuide())) {
+                a->self = a->art->artHandle() == _art->artHandle();
+                if (path && !a->self && (guides || !path->isGuide())) {
                     a->closed = path->closed();
                     readCurves(path->_records(), a->closed, a->curves);
                 }
