@@ -62,15 +62,27 @@ bool fillFile(int fd, std::string const& line, LockFile* mark, int* error)
     return true;
 }
 
-// A short hidden name beside the lock, so that a lock name that fits in the folder never fails
-// for the name of its helper.
-std::string helperTemplate(std::string const& path) { return LockFile::folderOf(path) + "/.ailk-XXXXXX"; }
+// Whether the marker is held; if not, error tells why.
+bool heldOrTold(LockMarker const& marker, int* error)
+{
+    if (!marker.held() && error)
+        *error = marker.error();
+    return marker.held();
+}
 
-// "" when it could not be written.
+// Written under the lock's marker, at the lock's own temporary name, so that one left by a host
+// that died is removed by the next; "" when it could not be written.
 std::string writeTemporary(std::string const& path, std::string const& line, LockFile* mark, int* error)
 {
-    std::string temp = helperTemplate(path);
-    int fd = ::mkstemp(&temp[0]);
+    std::string temp = LockMarker::temporaryFor(path);
+    int fd = -1;
+    if (::unlink(temp.c_str()) == 0 || errno == ENOENT) {
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockMode);
+    } else {
+        // Another account's, in a sticky folder: a unique name, which only a host that dies leaves.
+        temp = LockFile::folderOf(path) + "/.ailk-XXXXXX";
+        fd = ::mkostemp(&temp[0], O_CLOEXEC);
+    }
     if (fd < 0) {
         if (error)
             *error = errno;
@@ -109,6 +121,7 @@ std::string asideName(std::string const& path, int n, size_t max)
 }  // namespace
 
 const int LockFile::asideNames;
+const int LockFile::settleMilliseconds;
 
 std::string LockFile::folderOf(std::string const& path)
 {
@@ -116,19 +129,6 @@ std::string LockFile::folderOf(std::string const& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string LockFile::reserveName(std::string const& path, int* error)
-{
-    std::string name = helperTemplate(path);
-    int fd = ::mkstemp(&name[0]);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
-        return "";
-    }
-    ::close(fd);
-    return name;
 }
 
 LockFile::Result LockFile::moveNoReplace(std::string const& from, std::string const& to, int* error)
@@ -273,7 +273,7 @@ LockFile LockFile::inspectSettled(std::string const& path)
 {
     LockFile f = inspect(path);
     auto start = std::chrono::steady_clock::now();
-    const auto fresh = std::chrono::milliseconds(LockMarker::staleMilliseconds);
+    const auto fresh = std::chrono::milliseconds(settleMilliseconds);
     for (;;) {
         if (f.kind != Regular || f.size != 0)
             return f;
@@ -289,30 +289,15 @@ LockFile LockFile::inspectSettled(std::string const& path)
 
 LockFile::Result LockFile::create(std::string const& path, std::string const& line, LockFile* mark, int* error)
 {
+    LockMarker marker(path);
+    if (!heldOrTold(marker, error))
+        return NotWritten;
     LockFile written;
     std::string temp = writeTemporary(path, line, &written, error);
     if (temp.empty())
         return NotWritten;
-    // Linked in whole, line and all, and only where nothing is.
-    Result r;
-    if (::link(temp.c_str(), path.c_str()) == 0) {
-        r = Written;
-    } else if (errno == EEXIST) {
-        r = Exists;
-    } else if (!noHardLinks(errno)) {
-        if (error)
-            *error = errno;
-        r = NotWritten;
-    } else {
-        LockMarker marker(path);
-        if (marker.held()) {
-            r = moveNoReplace(temp, path, error);
-        } else {
-            if (error)
-                *error = marker.error();
-            r = NotWritten;
-        }
-    }
+    // Put in place whole, line and all, and only where nothing is.
+    Result r = moveNoReplace(temp, path, error);
     ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
@@ -322,37 +307,35 @@ LockFile::Result LockFile::create(std::string const& path, std::string const& li
 LockFile::Result LockFile::replace(std::string const& path, LockFile const& shown, std::string const& line, LockFile* mark,
                                    int* error, std::string* keptAs, LockFile* now)
 {
+    LockMarker marker(path);
+    if (!heldOrTold(marker, error))
+        return NotWritten;
+    LockFile current = inspect(path);
+    if (!current.sameEntryAs(shown)) {
+        if (now)
+            *now = current;
+        return Exists;
+    }
     LockFile written;
     std::string temp = writeTemporary(path, line, &written, error);
     if (temp.empty())
         return NotWritten;
     Result r = NotWritten;
-    {
-        LockMarker marker(path);
-        LockFile current = marker.held() ? inspect(path) : LockFile();
-        if (!marker.held()) {
-            if (error)
-                *error = marker.error();
-        } else if (!current.sameEntryAs(shown)) {
-            if (now)
-                *now = current;
-            r = Exists;
-        } else if (current.kind == Nothing) {
+    if (current.kind == Nothing) {
+        r = moveNoReplace(temp, path, error);
+    } else if (keptAs && !keepAside(path, keptAs, error)) {
+        r = NotWritten;
+    } else {
+        // One step from the old file to the new one: the path is never empty meanwhile, so no
+        // host that only creates where nothing is can slip in.
+        struct stat st;
+        bool stillThere = ::lstat(path.c_str(), &st) == 0;
+        if (!stillThere)
             r = moveNoReplace(temp, path, error);
-        } else if (keptAs && !keepAside(path, keptAs, error)) {
-            r = NotWritten;
-        } else {
-            // One step from the old file to the new one: the path is never empty meanwhile, so
-            // no host that only creates where nothing is can slip in.
-            struct stat st;
-            bool stillThere = ::lstat(path.c_str(), &st) == 0;
-            if (!stillThere)
-                r = moveNoReplace(temp, path, error);
-            else if (::rename(temp.c_str(), path.c_str()) == 0)
-                r = Written;
-            else if (error)
-                *error = errno;
-        }
+        else if (::rename(temp.c_str(), path.c_str()) == 0)
+            r = Written;
+        else if (error)
+            *error = errno;
     }
     ::unlink(temp.c_str());
     if (r == Written && mark)
@@ -363,11 +346,8 @@ LockFile::Result LockFile::replace(std::string const& path, LockFile const& show
 bool LockFile::removeIfSame(std::string const& path, LockFile const& mark, int* error)
 {
     LockMarker marker(path);
-    if (!marker.held()) {
-        if (error)
-            *error = marker.error();
+    if (!heldOrTold(marker, error))
         return false;
-    }
     LockFile current = inspect(path);
     if (current.link || !current.sameAs(mark))
         return false;

@@ -38,6 +38,9 @@ public:
     // a regular file is opened and read, never beyond maxBytes + 1.
     static LockFile inspect(std::string const& path);
 
+    // How long an empty file counts as a lock still being written by a host without hard links.
+    static const int settleMilliseconds = 3000;
+
     // As inspect, but an empty file younger than a few seconds is a lock being written by a host
     // without hard links: it is looked at again until it holds its line or is old enough to be
     // something else.
@@ -59,8 +62,6 @@ public:
 
     // The folder of a path ("." for a bare name).
     static std::string folderOf(std::string const& path);
-    // A new empty file under a unique short hidden name beside path; "" when none could be made.
-    static std::string reserveName(std::string const& path, int* error);
     // Moves from to to only where nothing is at to; without hard links or an exclusive rename, a
     // look and a rename (safe only while holding the marker).
     static Result moveNoReplace(std::string const& from, std::string const& to, int* error);

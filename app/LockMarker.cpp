@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -17,8 +18,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Long enough to outlast one stale marker and a few hosts' turns before this one.
-const std::chrono::milliseconds kWaitLimit(LockMarker::staleMilliseconds * 3);
+// Refused: an existing marker this account may not open.
+enum Try { Held, Busy, Again, Refused, Failed };
+
+// A marker just made by another account may not be open to all yet: its maker sets the mode
+// right after making it.
+const std::chrono::milliseconds kModeGrace(100);
 
 // FNV-1a: the same name on every host for the same lock, whatever the build.
 std::string nameHash(std::string const& name)
@@ -33,92 +38,128 @@ std::string nameHash(std::string const& name)
     return hex;
 }
 
-}  // namespace
-
-std::string LockMarker::pathFor(std::string const& lockPath)
+std::string helperPath(std::string const& lockPath, char const* suffix)
 {
     std::string::size_type slash = lockPath.rfind('/');
     std::string name = slash == std::string::npos ? lockPath : lockPath.substr(slash + 1);
-    return LockFile::folderOf(lockPath) + "/.ailk-" + nameHash(name) + ".busy";
+    return LockFile::folderOf(lockPath) + "/.ailk-" + nameHash(name) + suffix;
 }
 
-const int LockMarker::staleMilliseconds;
+std::chrono::milliseconds waitLimit()
+{
+#ifdef OSTRELLE_TESTS
+    return std::chrono::milliseconds(LockMarker::__testWaitMilliseconds);
+#else
+    return std::chrono::milliseconds(LockMarker::waitMilliseconds);
+#endif
+}
+
+}  // namespace
+
+#ifdef OSTRELLE_TESTS
+int LockMarker::__testWaitMilliseconds = LockMarker::waitMilliseconds;
+#endif
+
+const int LockMarker::busy;
+const int LockMarker::waitMilliseconds;
+
+std::string LockMarker::pathFor(std::string const& lockPath) { return helperPath(lockPath, ".busy"); }
+
+std::string LockMarker::temporaryFor(std::string const& lockPath) { return helperPath(lockPath, ".new"); }
 
 LockMarker::LockMarker(std::string const& lockPath) : _path(pathFor(lockPath))
 {
     Clock::time_point start = Clock::now();
-    Clock::time_point seenSince = start;
-    dev_t seenDevice = 0;
-    ino_t seenInode = 0;
     std::chrono::microseconds pause(500);
     for (;;) {
-        int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            struct stat st;
-            if (::fstat(fd, &st) == 0) {
-                _device = st.st_dev;
-                _inode = st.st_ino;
-            }
-            ::close(fd);
-            _held = true;
+        int tried = __tryOnce();
+        if (tried == Held)
+            return;
+        Clock::duration waited = Clock::now() - start;
+        if (tried == Failed || (tried == Refused && waited >= kModeGrace))
+            return;
+        if (waited >= waitLimit()) {
+            _error = busy;
             return;
         }
-        if (errno != EEXIST) {
-            _error = errno;
-            return;
-        }
-        Clock::time_point now = Clock::now();
-        struct stat st;
-        if (::lstat(_path.c_str(), &st) != 0)
+        // The marker was removed by its holder meanwhile: at once again.
+        if (tried == Again)
             continue;
-        if (st.st_dev != seenDevice || st.st_ino != seenInode) {
-            seenDevice = st.st_dev;
-            seenInode = st.st_ino;
-            seenSince = now;
-        } else if (now - seenSince >= std::chrono::milliseconds(staleMilliseconds)) {
-            __breakStale(seenDevice, seenInode);
-            seenInode = 0;
-            continue;
-        }
-        if (now - start >= kWaitLimit) {
-            _error = ETIMEDOUT;
-            return;
-        }
         std::this_thread::sleep_for(pause);
-        if (pause < std::chrono::milliseconds(10))
+        if (pause < std::chrono::milliseconds(20))
             pause *= 2;
     }
 }
 
 LockMarker::~LockMarker()
 {
-    if (!_held)
+    if (_fd < 0)
         return;
-    // Only this host's marker: one taken over meanwhile as stale is the other host's now.
-    struct stat st;
-    if (::lstat(_path.c_str(), &st) == 0 && st.st_dev == _device && st.st_ino == _inode)
-        ::unlink(_path.c_str());
+    // Removed before it is let go: whoever waits on this file finds it gone and starts over. A
+    // marker this account may not remove (another's, in a sticky folder) stays, and serves.
+    ::unlink(_path.c_str());
+    ::close(_fd);
 }
 
-bool LockMarker::__breakStale(dev_t device, ino_t inode)
+int LockMarker::__tryOnce()
 {
-    // Moved away first and checked: another host may have broken it and made its own meanwhile.
-    std::string away = LockFile::reserveName(_path, nullptr);
-    if (away.empty())
-        return false;
-    if (::rename(_path.c_str(), away.c_str()) != 0) {
-        ::unlink(away.c_str());
-        return false;
+    _error = 0;
+    bool made = false;
+    int fd = ::open(_path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            return Again;
+        made = fd >= 0;
+    } else if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        // Another account's marker that is not writable for this one: a lock needs reading only.
+        int refused = errno;
+        fd = ::open(_path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT)
+            return Again;
+        if (fd < 0) {
+            _error = refused;
+            return Refused;
+        }
     }
-    struct stat st;
-    if (::lstat(away.c_str(), &st) == 0 && st.st_dev == device && st.st_ino == inode) {
-        ::unlink(away.c_str());
-        return true;
+    if (fd < 0) {
+        _error = errno;
+        return Failed;
     }
-    // A live marker: back where it was, never over one made since.
-    LockFile::moveNoReplace(away, _path, nullptr);
-    ::unlink(away.c_str());
-    return false;
+    struct stat mine;
+    if (::fstat(fd, &mine) != 0 || !S_ISREG(mine.st_mode)) {
+        // Only a regular file serves as the marker: a pipe or device there is left alone.
+        _error = ::fstat(fd, &mine) != 0 ? errno : ENOTSUP;
+        ::close(fd);
+        return Failed;
+    }
+    // Any account may take it, whatever this one's umask.
+    if (made)
+        ::fchmod(fd, 0666);
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int refused = errno;
+        ::close(fd);
+        if (refused == EWOULDBLOCK)
+            return Busy;
+        if (refused == EINTR || refused == ESTALE)
+            return Again;
+        _error = refused;
+        return Failed;
+    }
+    // Locked; but if its holder removed it meanwhile, this file is no longer the marker.
+    struct stat now;
+    int e = ::lstat(_path.c_str(), &now) == 0 ? 0 : errno;
+    if (e != 0 && e != ENOENT && e != ESTALE) {
+        _error = e;
+        ::close(fd);
+        return Failed;
+    }
+    if (e != 0 || now.st_dev != mine.st_dev || now.st_ino != mine.st_ino) {
+        ::close(fd);
+        return Again;
+    }
+    _fd = fd;
+    return Held;
 }
 
 }  // namespace vesk

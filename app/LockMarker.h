@@ -1,43 +1,52 @@
 #pragma once
-// Serialises, among all hosts sharing a folder, every step that takes a file off a lock path (a
-// take-over, a set-aside, a removal, and a creation where the folder has no hard links): while one
-// host holds the marker it compares the entry at the lock path with the one it read and acts on
-// that entry alone. The marker is an empty file beside the lock, made with O_EXCL and removed
-// after; one left by a host that died is taken over once it has stood unchanged for a few seconds.
-#include <sys/types.h>
-
+// Serialises, among all hosts sharing a folder, every step that takes a file off a lock path or
+// puts one there (a creation, a take-over, a set-aside, a removal): while one host holds the
+// marker it compares the entry at the lock path with the one it read and acts on that entry alone.
+// The marker is an empty file beside the lock, held with an advisory lock (flock) that the system,
+// or the file server of a share, lets go when the holding process ends: there is no stale marker
+// to break, and a host that stalls under it keeps it. The holder removes the file before letting
+// go, and a taker that finds the name no longer naming the file it locked starts over, so no
+// marker is left behind; one that cannot be removed (another account's, in a sticky folder) stays
+// and serves as it is.
 #include <string>
 
 namespace vesk {
 
 class LockMarker {
 public:
-    // Waits (a few seconds at the most) for the marker of lockPath.
+    // Waits (waitMilliseconds at the most) for the marker of lockPath.
     explicit LockMarker(std::string const& lockPath);
     ~LockMarker();
     LockMarker(LockMarker const&) = delete;
     LockMarker& operator=(LockMarker const&) = delete;
 
-    bool held() const { return _held; }
-    // Why it is not held: the folder's refusal, or ETIMEDOUT.
+    bool held() const { return _fd >= 0; }
+    // Why it is not held: the folder's refusal (an errno value), or busy.
     int error() const { return _error; }
+
+    // Another host held the marker for all of waitMilliseconds.
+    static const int busy = -2;
+    // Long enough for a few hosts' turns over a slow share, or a short stall of the one holding it.
+    static const int waitMilliseconds = 10000;
+#ifdef OSTRELLE_TESTS
+    // Tests that wait it out shorten it.
+    static int __testWaitMilliseconds;
+#endif
 
     // The marker's name: short and hidden, so that it fits wherever the lock's name fits.
     static std::string pathFor(std::string const& lockPath);
-
-    // How long a marker must stand unchanged, as this host sees it, before it counts as left by a
-    // host that died. The host's own clock is used, not the file's time: clocks of the machines
-    // sharing a folder differ.
-    static const int staleMilliseconds = 3000;
+    // The name a holder writes a new lock under before putting it in place: one per lock, so that
+    // the next holder removes one left by a host that died.
+    static std::string temporaryFor(std::string const& lockPath);
 
 private:
-    bool __breakStale(dev_t device, ino_t inode);
+    // Opens and locks the marker without waiting: 1 held, 0 held by another host (or gone
+    // meanwhile), -1 failed (_error says why).
+    int __tryOnce();
 
     std::string _path;
-    bool _held = false;
+    int _fd = -1;
     int _error = 0;
-    dev_t _device = 0;
-    ino_t _inode = 0;
 };
 
 }  // namespace vesk

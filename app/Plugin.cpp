@@ -10,6 +10,7 @@
 
 #include "app/About.h"
 #include "app/LockLine.h"
+#include "app/LockMarker.h"
 #include "app/kvGlobals.h"
 #include "app/kvPrefs.h"
 #include "framework/core/art/CurrentDocument.h"
@@ -55,6 +56,14 @@ bool somethingAt(std::string const& path)
 {
     struct stat st;
     return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
+// Why a lock step failed, as the user reads it.
+std::string reasonOf(int error)
+{
+    if (error == LockMarker::busy)
+        return "another user's host is busy with it";
+    return error > 0 ? std::strerror(error) : "unknown error";
 }
 
 }  // namespace
@@ -325,11 +334,9 @@ void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, in
         return;
     std::string lockName = LockLine::readable(lastComponent(lockPath));
     std::string docName = LockLine::readable(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
-    std::string reason = error == EEXIST      ? std::string("every name up to \"") + lockName + ".unreadable-" +
-                                                    std::to_string(LockFile::asideNames) + "\" is taken"
-                         : error == ETIMEDOUT ? std::string("another host kept changing it")
-                         : error > 0          ? std::string(std::strerror(error))
-                                              : std::string("unknown error");
+    std::string reason = error == EEXIST ? std::string("every name up to \"") + lockName + ".unreadable-" +
+                                               std::to_string(LockFile::asideNames) + "\" is taken"
+                                         : reasonOf(error);
     std::string text;
     if (error == kKeptChanging)
         text = "\"" + lockName + "\" changed each time it was looked at. It is left as it is; the document is open but "
@@ -689,7 +696,7 @@ void Plugin::__docClosedCB()
     int error = 0;
     if (vLockExists(lockPath) && !deleteLockFile(lockPath, &error) && error)
         nuv::core::alerts::message("The lock file of \"" + LockLine::readable(doc ? doc->fileName() : std::string()) +
-                                   "\" could not be removed (" + std::strerror(error) +
+                                   "\" could not be removed (" + reasonOf(error) +
                                    "). Other users opening the document will be asked about it until it is removed.");
     std::cout << "--- " << "--- doc closed: " << (doc ? doc->fileName() : std::string()) << std::endl;
     std::cout << "--- " << "--- " << documentCount() << " docs are open" << std::endl;

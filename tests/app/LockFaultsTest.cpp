@@ -1,4 +1,6 @@
 // The faults a careless lock plug-in would have, each shown by the case that would expose it.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -306,6 +308,43 @@ TEST_F(AppTest, AMarkerLeftByAHostThatDiedIsTakenOver)
     open("plan.ai");
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_FALSE(exists(marker));
+}
+
+TEST_F(AppTest, AMarkerHeldPastTheWaitIsToldAsAnotherHostBusyWithTheLock)
+{
+    launch();
+    struct ShortWait {
+        ShortWait() { vesk::LockMarker::__testWaitMilliseconds = 300; }
+        ~ShortWait() { vesk::LockMarker::__testWaitMilliseconds = vesk::LockMarker::waitMilliseconds; }
+    } shortWait;
+    // Another host holds the marker of a lock and keeps it: for an opening, then for a closing.
+    auto holdMarker = [&](std::string const& lock) {
+        int fd = ::open(vesk::LockMarker::pathFor(lock).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        EXPECT_EQ(0, flock(fd, LOCK_EX));
+        return fd;
+    };
+    int held = holdMarker(shared("plan.ai.ailk"));
+    open("plan.ai");
+    ::close(held);
+    EXPECT_EQ(std::vector<std::string>{"The lock file of \"plan.ai\" could not be written (another user's host is busy "
+                                       "with it). The document is open but not locked."},
+              alertTexts("message"));
+    EXPECT_FALSE(exists(shared("plan.ai.ailk")));
+    // Open as when the lock cannot be written: the user may change it.
+    host->editDocument();
+    tick();
+    EXPECT_TRUE(host->currentDocument()->modified);
+
+    open("other.ai");
+    ASSERT_TRUE(isLockLine(read(shared("other.ai.ailk")), "alice", "other.ai"));
+    held = holdMarker(shared("other.ai.ailk"));
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    ::close(held);
+    EXPECT_EQ("The lock file of \"other.ai\" could not be removed (another user's host is busy with it). Other users "
+              "opening the document will be asked about it until it is removed.",
+              alertTexts("message").back());
+    EXPECT_TRUE(isLockLine(read(shared("other.ai.ailk")), "alice", "other.ai"));
 }
 
 TEST_F(AppTest, ALockTakenBehindTheUsersBackIsToldOnceAndTheDocumentIsViewOnly)

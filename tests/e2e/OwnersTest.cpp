@@ -19,7 +19,7 @@ namespace {
 
 enum Start { PlainLock, NoLockLine, LinkToNothing, Oversize, NothingThere };
 
-const char* const kUsers[] = {"alice", "bob", "carol", "dave"};
+const char* const kUsers[] = {"alice", "bob", "carol", "dave", "frank", "gina"};
 
 class Owners : public SharedFolderTest {
 protected:
@@ -57,11 +57,11 @@ protected:
         return found;
     }
 
-    // Four users' host programs, started side by side.
-    void startHosts(HostsimSession::Options const& options = {})
+    // The first users' host programs, started side by side.
+    void startHosts(HostsimSession::Options const& options = {}, size_t users = 4)
     {
-        for (const char* user : kUsers)
-            hosts.emplace_back(new HostsimSession(user, dir + "/" + user, options));
+        for (size_t u = 0; u < users; ++u)
+            hosts.emplace_back(new HostsimSession(kUsers[u], dir + "/" + kUsers[u], options));
         for (auto& h : hosts)
             ASSERT_TRUE(h->started());
         // A second document to switch to: switching is when a host looks at its locks again.
@@ -85,6 +85,8 @@ protected:
         for (int round = 0; round < rounds; ++round) {
             SCOPED_TRACE("round " + std::to_string(round) + " of " + std::to_string(users) + " users");
             place(start);
+            for (auto const& left : leftBehind)
+                std::ofstream(shared(left.first), std::ios::trunc) << left.second;
             // Each is asked once about the lock it finds and takes it over; what is no lock is
             // set aside without a question, and a question then is left unanswered (closing).
             if (start == PlainLock)
@@ -128,6 +130,8 @@ protected:
     }
 
     std::vector<std::unique_ptr<HostsimSession>> hosts;
+    // Files a host left when it died, put back before each round.
+    std::vector<std::pair<std::string, std::string>> leftBehind;
 };
 
 }  // namespace
@@ -152,4 +156,21 @@ TEST_F(Owners, ExactlyOneOwnerOnAShareWithoutHardLinks)
     startHosts(withoutHardLinks);
     race(NothingThere, 4, 8);
     race(NoLockLine, 4, 4);
+}
+
+TEST_F(Owners, SixUsersOverASlowShareWhereAHostDiedUnderTheMarker)
+{
+    if (!slowShareBuilt())
+        GTEST_SKIP() << "SlowShare.so is not built";
+    // A host that dies putting its lock in place leaves the marker and its own lock line beside it.
+    {
+        HostsimSession dying("hal", dir + "/hal", slowShare({"SLOW_SHARE_STALL=link:.ailk:kill"}));
+        dying.run("open " + shared("plan.ai"));
+    }
+    leftBehind = others();
+    ASSERT_FALSE(fs::exists(fs::symlink_status(lock())));
+    ASSERT_FALSE(leftBehind.empty());
+    startHosts(slowShare(), 6);
+    race(NothingThere, 6, rounds(2));
+    race(NoLockLine, 6, rounds(2));
 }

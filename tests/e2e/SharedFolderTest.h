@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/HostsimSession.h"
 
@@ -31,6 +33,13 @@ inline bool isLockLine(std::string const& text, std::string const& user, std::st
 }
 
 inline bool has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+
+// Rounds of a race: few in CI, more with OSTRELLE_E2E_ROUNDS set (a search for rare faults by hand).
+inline int rounds(int inCI)
+{
+    const char* more = std::getenv("OSTRELLE_E2E_ROUNDS");
+    return more && std::atoi(more) > 0 ? std::atoi(more) : inCI;
+}
 
 class SharedFolderTest : public ::testing::Test {
 protected:
@@ -56,6 +65,23 @@ protected:
     }
 
     std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
+
+    static bool slowShareBuilt()
+    {
+        struct stat st;
+        return stat((binaryDir() + "/SlowShare.so").c_str(), &st) == 0;
+    }
+
+    // The shared folder as a file server serves it: every file call on it takes a millisecond (a
+    // round trip), with further settings of the preloaded SlowShare (tests/e2e/share/SlowShare.c).
+    HostsimSession::Options slowShare(std::vector<std::string> const& settings = {}) const
+    {
+        HostsimSession::Options o;
+        o.environment = {"LD_PRELOAD=" + binaryDir() + "/SlowShare.so", "ASAN_OPTIONS=verify_asan_link_order=0",
+                         "SLOW_SHARE_DIR=" + shared(""), "SLOW_SHARE_DELAY_US=1000"};
+        o.environment.insert(o.environment.end(), settings.begin(), settings.end());
+        return o;
+    }
 
     std::string dir;
 };
