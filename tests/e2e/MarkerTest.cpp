@@ -22,8 +22,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 const char* const kTaken = "Another user has just taken ownership of \"plan.ai\". The document stays open View Only.";
-// Far below the marker's wait: a host that waits it out takes longer.
-const std::chrono::seconds kAtOnce(3);
+// Milliseconds far below the marker's wait: a host that waits it out takes longer.
+const long kAtOnce = 3000;
 
 class Marker : public SharedFolderTest {
 protected:
@@ -53,12 +53,12 @@ protected:
         dying.run("open " + shared("plan.ai"));
     }
 
-    // What a command said, and how long it took.
-    static std::string timed(HostsimSession& host, std::string const& command, Clock::duration* took)
+    // What a command said, and how many milliseconds it took.
+    static std::string timed(HostsimSession& host, std::string const& command, long* took)
     {
         Clock::time_point start = Clock::now();
         std::string said = host.run(command);
-        *took = Clock::now() - start;
+        *took = (long)std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
         return said;
     }
 };
@@ -109,7 +109,7 @@ TEST_F(Marker, AHostKilledUnderTheMarkerHoldsNobodyUpAndLeavesNothingForGood)
     ASSERT_FALSE(fs::exists(lock()));
     HostsimSession bob("bob", dir + "/bob", slowShare());
     ASSERT_TRUE(bob.started());
-    Clock::duration took;
+    long took = 0;
     std::string said = timed(bob, "open " + shared("plan.ai"), &took);
     EXPECT_LT(took, kAtOnce);
     EXPECT_TRUE(isLockLine(readFile(lock()), "bob", "plan.ai")) << readFile(lock());
@@ -145,7 +145,7 @@ TEST_F(Marker, AnotherAccountsMarkerInAStickyFolderServesEveryone)
     HostsimSession alice("alice", dir + "/alice", plain), bob("bob", dir + "/bob", plain);
     ASSERT_TRUE(alice.started() && bob.started());
     bob.run("answer \"Acquire Ownership\"");
-    Clock::duration took[4];
+    long took[4] = {};
     std::string said = timed(alice, "open " + shared("plan.ai"), &took[0]);
     EXPECT_TRUE(isLockLine(readFile(lock()), "alice", "plan.ai")) << readFile(lock());
     said += timed(bob, "open " + shared("plan.ai"), &took[1]);
@@ -154,7 +154,7 @@ TEST_F(Marker, AnotherAccountsMarkerInAStickyFolderServesEveryone)
     said += timed(bob, "close", &took[2]);
     EXPECT_FALSE(fs::exists(lock()));
     said += timed(alice, "close", &took[3]);
-    for (Clock::duration t : took)
+    for (long t : took)
         EXPECT_LT(t, kAtOnce);
     EXPECT_FALSE(has(said, "[message alert]")) << said;
     EXPECT_EQ(0, alice.quit());
