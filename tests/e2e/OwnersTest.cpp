@@ -171,6 +171,8 @@ TEST_F(Owners, SixUsersOverASlowShareWhereAHostDiedUnderTheMarker)
     ASSERT_FALSE(fs::exists(fs::symlink_status(lock())));
     ASSERT_FALSE(leftBehind.empty());
     startHosts(slowShare(), 6);
-    race(NothingThere, 6, rounds(2));
-    race(NoLockLine, 6, rounds(2));
+    for (Start start : {NothingThere, NoLockLine, PlainLock}) {
+        SCOPED_TRACE(start);
+        race(start, 6, rounds(2));
+    }
 }
