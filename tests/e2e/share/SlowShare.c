@@ -81,16 +81,6 @@ int open(const char* path, int flags, ...)
     return opened(NEXT(open)(path, flags, mode), path);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    va_list a;
-    va_start(a, flags);
-    mode_t mode = (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(a, mode_t) : 0;
-    va_end(a);
-    delay(shared(path));
-    return opened(NEXT(open64)(path, flags, mode), path);
-}
-
 int close(int fd)
 {
     delay(sharedFd(fd));
