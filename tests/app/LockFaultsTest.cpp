@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -308,6 +309,45 @@ TEST_F(AppTest, AMarkerLeftByAHostThatDiedIsTakenOver)
     open("plan.ai");
     EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_FALSE(exists(marker));
+}
+
+TEST_F(AppTest, TheMarkerHasOneHolderAtATimeAmongProcessesBehindADeadHostsMarker)
+{
+    std::string lock = shared("plan.ai.ailk"), inside = shared("inside");
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        write(vesk::LockMarker::pathFor(lock), "");
+        // Hosts taking the marker in turns: while one holds it, nobody else is inside.
+        std::vector<pid_t> hosts;
+        for (int h = 0; h < 6; ++h) {
+            pid_t pid = fork();
+            if (pid == 0) {
+                int overlaps = 0;
+                for (int i = 0; i < 40; ++i) {
+                    vesk::LockMarker marker(lock);
+                    if (!marker.held())
+                        _exit(2);
+                    int fd = ::open(inside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    if (fd < 0) {
+                        ++overlaps;
+                        continue;
+                    }
+                    ::close(fd);
+                    std::this_thread::yield();
+                    ::unlink(inside.c_str());
+                }
+                _exit(overlaps ? 1 : 0);
+            }
+            ASSERT_GT(pid, 0);
+            hosts.push_back(pid);
+        }
+        for (pid_t pid : hosts) {
+            int status = -1;
+            ASSERT_EQ(pid, waitpid(pid, &status, 0));
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        EXPECT_FALSE(exists(vesk::LockMarker::pathFor(lock)));
+    }
 }
 
 TEST_F(AppTest, AMarkerHeldPastTheWaitIsToldAsAnotherHostBusyWithTheLock)
