@@ -53,7 +53,7 @@ struct Case {
     std::string name;
     std::vector<std::vector<AIPathSegment>> paths;  // the first is asked for its crossings
     std::vector<bool> closed;
-    std::vector<Crossing> expected;                  // by x
+    std::vector<Crossing> expected;                  // by x, then segment; a path's own crossing on both segments
     double within;                                  // how near the points must be
 };
 
@@ -74,7 +74,11 @@ protected:
         AIPathSegment hook1 = smooth((float)kHook.h[3], (float)kHook.v[3], (float)kHook.h[2], (float)kHook.v[2],
                                      (float)kHook.h[3], (float)kHook.v[3]);
         return {
-            {"bow tie", {{corner(0, 0), corner(10, 10), corner(10, 0), corner(0, 10)}}, {true}, {{5, -5, 0, 0.5}}, 1e-3},
+            {"bow tie",
+             {{corner(0, 0), corner(10, 10), corner(10, 0), corner(0, 10)}},
+             {true},
+             {{5, -5, 0, 0.5}, {5, -5, 2, 0.5}},
+             1e-3},
             {"line through another path's anchor",
              {line({30, -50}, {30, 50}), {corner(0, 0), corner(30, 0), corner(60, 20)}},
              {false, false},
@@ -86,8 +90,8 @@ protected:
              {false},
              {},
              0},
-            {"fish", {fish(1)}, {true}, {{0, 0, 0, 0.5}}, 0.01},
-            {"fish a million units long", {fish(40000)}, {true}, {{0, 0, 0, 0.5}}, 1},
+            {"fish", {fish(1)}, {true}, {{0, 0, 0, 0.5}, {0, 0, 2, 0.5}}, 0.01},
+            {"fish a million units long", {fish(40000)}, {true}, {{0, 0, 0, 0.5}, {0, 0, 2, 0.5}}, 1},
             {"hook crossed near its start", {{hook0, hook1}, line(a, b)}, {false, false}, {{x.h, -x.v, 0, 1.0 / 16}}, 0.01},
         };
     }
@@ -104,7 +108,10 @@ TEST_F(PathCrossings, FoundOnceEachNeverInventedNeverLost)
         if (made.size() > 1)
             answers.push_back(self.path()->getIntersections(Art(made[1]), false));
         for (std::vector<HitData*>& hits : answers) {
-            std::sort(hits.begin(), hits.end(), [](HitData* l, HitData* r) { return l->point().x < r->point().x; });
+            std::sort(hits.begin(), hits.end(), [](HitData* l, HitData* r) {
+                return std::fabs(l->point().x - r->point().x) > 1e-3 ? l->point().x < r->point().x
+                                                                      : l->segIndex() < r->segIndex();
+            });
             EXPECT_EQ(c.expected.size(), hits.size()) << c.name;
             for (size_t i = 0; i < hits.size() && i < c.expected.size(); ++i) {
                 Crossing const& e = c.expected[i];
@@ -414,3 +421,305 @@ TEST_F(PathCrossings, ShortPiecesAndRepeatedAnchorsAtTheEnds)
 }
 
 }  // namespace
+
+namespace {
+
+typedef long double Real;
+
+struct RealPoint {
+    Real x, y;
+};
+
+// A segment's cubic in host points, in long double.
+struct RealCubic {
+    RealPoint p[4];
+
+    static RealCubic of(AIPathSegment const& a, AIPathSegment const& b)
+    {
+        return RealCubic{{{a.p.h, a.p.v}, {a.out.h, a.out.v}, {b.in.h, b.in.v}, {b.p.h, b.p.v}}};
+    }
+    RealPoint at(Real t) const
+    {
+        Real u = 1 - t;
+        Real w[4] = {u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t};
+        return RealPoint{w[0] * p[0].x + w[1] * p[1].x + w[2] * p[2].x + w[3] * p[3].x,
+                         w[0] * p[0].y + w[1] * p[1].y + w[2] * p[2].y + w[3] * p[3].y};
+    }
+    RealPoint derivative(Real t) const
+    {
+        Real u = 1 - t;
+        Real w[3] = {3 * u * u, 6 * u * t, 3 * t * t};
+        return RealPoint{w[0] * (p[1].x - p[0].x) + w[1] * (p[2].x - p[1].x) + w[2] * (p[3].x - p[2].x),
+                         w[0] * (p[1].y - p[0].y) + w[1] * (p[2].y - p[1].y) + w[2] * (p[3].y - p[2].y)};
+    }
+};
+
+// Where a cubic crosses itself: c(s) = c(u) with s < u, from its power form, or false.
+bool realLoop(RealCubic const& c, Real& s, Real& u)
+{
+    RealPoint const* p = c.p;
+    Real ax = p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, ay = p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y;
+    Real bx = 3 * (p[2].x - 2 * p[1].x + p[0].x), by = 3 * (p[2].y - 2 * p[1].y + p[0].y);
+    Real cx = 3 * (p[1].x - p[0].x), cy = 3 * (p[1].y - p[0].y);
+    Real det = ax * by - ay * bx;
+    if (det == 0)
+        return false;
+    Real sum = -(ax * cy - ay * cx) / det;
+    Real product = sum * sum + (ax * (bx * sum + cx) + ay * (by * sum + cy)) / (ax * ax + ay * ay);
+    Real disc = sum * sum - 4 * product;
+    if (!(disc > 0))
+        return false;
+    s = (sum - std::sqrt(disc)) / 2;
+    u = (sum + std::sqrt(disc)) / 2;
+    return s >= 0 && u <= 1;
+}
+
+// The crossings of a with b, which begins where a ends, other than that joint: polylines with
+// pieces ever finer towards the joint, each crossing of theirs refined by Newton's method.
+std::vector<std::pair<Real, Real>> realJointCrossings(RealCubic const& a, RealCubic const& b)
+{
+    const int n = 160;
+    std::vector<Real> ta, tb;
+    for (int i = 0; i <= n; ++i) {
+        Real f = (Real)i / n;
+        tb.push_back(f * f * f);
+        ta.push_back(1 - tb.back());
+    }
+    std::vector<std::pair<Real, Real>> out;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            if (i == 0 && j == 0)
+                continue;  // the joint
+            RealPoint a0 = a.at(ta[i]), a1 = a.at(ta[i + 1]), b0 = b.at(tb[j]), b1 = b.at(tb[j + 1]);
+            Real dx = a1.x - a0.x, dy = a1.y - a0.y, ex = b1.x - b0.x, ey = b1.y - b0.y;
+            Real det = dx * ey - dy * ex;
+            if (det == 0)
+                continue;
+            Real wx = b0.x - a0.x, wy = b0.y - a0.y;
+            Real f = (wx * ey - wy * ex) / det, g = (wx * dy - wy * dx) / det;
+            if (f < 0 || f >= 1 || g < 0 || g >= 1)
+                continue;
+            Real s = ta[i] + f * (ta[i + 1] - ta[i]), u = tb[j] + g * (tb[j + 1] - tb[j]);
+            for (int k = 0; k < 60; ++k) {
+                RealPoint pa = a.at(s), pb = b.at(u), da = a.derivative(s), db = b.derivative(u);
+                Real fx = pa.x - pb.x, fy = pa.y - pb.y, d = -da.x * db.y + da.y * db.x;
+                if (d == 0)
+                    break;
+                s -= (-fx * db.y + fy * db.x) / d;
+                u -= (da.x * fy - da.y * fx) / d;
+            }
+            bool known = false;
+            for (auto const& o : out)
+                known = known || (std::fabs((double)(o.first - s)) < 1e-9 && std::fabs((double)(o.second - u)) < 1e-9);
+            if (!known)
+                out.push_back({s, u});
+        }
+    }
+    return out;
+}
+
+struct Expected {
+    double x, y;  // host point
+    short seg;
+    double t;
+};
+
+// The hits by segment, then t, matched one by one against expected (sorted the same way).
+void expectHits(std::vector<HitData*> hits, std::vector<Expected> expected, double within, double tWithin)
+{
+    std::sort(hits.begin(), hits.end(), [](HitData* l, HitData* r) {
+        return l->segIndex() != r->segIndex() ? l->segIndex() < r->segIndex() : l->tValue() < r->tValue();
+    });
+    std::sort(expected.begin(), expected.end(),
+              [](Expected const& l, Expected const& r) { return l.seg != r.seg ? l.seg < r.seg : l.t < r.t; });
+    EXPECT_EQ(expected.size(), hits.size());
+    for (size_t i = 0; i < hits.size() && i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].seg, hits[i]->segIndex()) << i;
+        EXPECT_NEAR(expected[i].t, hits[i]->tValue(), tWithin) << i;
+        EXPECT_NEAR(expected[i].x, hits[i]->point().x, within) << i;
+        EXPECT_NEAR(expected[i].y, -hits[i]->point().y, within) << i;
+    }
+    for (HitData* h : hits)
+        delete h;
+}
+
+AIPathSegment knot(float h, float v, float inH, float inV, float outH, float outV)
+{
+    return AIPathSegment{{h, v}, {inH, inV}, {outH, outV}, false};
+}
+
+// The paths of the self-crossing table, in host points.
+const std::vector<AIPathSegment> kFolded = {knot(0, 0, 0, 0, 0, 0), knot(100, 0, 100, 0, 100, 0),
+                                            knot(50, -50, 50, -50, 50, -50), knot(50, 50, 50, 50, 50, 50)};
+// A joint with both handles on its anchor, the curve arriving with no speed.
+const std::vector<AIPathSegment> kStill = {knot(80, 50, 80, 50, 50, 80), knot(70, 50, 70, 50, 70, 50),
+                                           knot(45, 70, 45, 70, 45, 70)};
+// Two curved neighbours crossing each other twice, once 0.17 from their joint.
+const std::vector<AIPathSegment> kNearJoint = {knot(23.5f, 62.8f, 23.5f, 62.8f, 29.9f, 45),
+                                               knot(56.6f, 59, 70.8f, 60.4f, 57.3f, 60.6f),
+                                               knot(66.4f, 32.2f, 66.4f, 32.2f, 66.4f, 32.2f)};
+// One cubic with a loop.
+const std::vector<AIPathSegment> kLoop = {knot(16.14f, 14.01f, 16.14f, 14.01f, 111.35f, 117.01f),
+                                          knot(88.98f, -16.01f, -9.88f, 85.44f, 88.98f, -16.01f)};
+
+typedef PathCrossings PathSelfCrossings;
+
+}  // namespace
+
+// A path that crosses itself is answered on both segments that cross; a joint is none however the
+// curve arrives; a crossing beside a joint and a single curve's loop are found.
+TEST_F(PathSelfCrossings, AnsweredOnBothSegmentsNeverAtAJoint)
+{
+    struct Case {
+        const char* name;
+        std::vector<AIPathSegment> path;
+        std::vector<Expected> expected;
+    } cases[] = {
+        {"folded back across its first segment", kFolded, {{50, 0, 0, 0.5}, {50, 0, 2, 0.5}}},
+        {"joint reached with no speed", kStill, {}},
+        {"crossing 0.17 from a joint",
+         kNearJoint,
+         {{57.655485, 57.373747, 0, 0.724212}, {57.655485, 57.373747, 1, 0.176074}, {56.772630, 59.016444, 0, 0.995882},
+          {56.772630, 59.016444, 1, 0.051507}}},
+        {"one curve's loop", kLoop, {{47.666207, 54.487973, 0, 0.166070}, {47.666207, 54.487973, 0, 0.701194}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle p = hostPath(c.path);
+        Art art(p);
+        expectHits(art.path()->getIntersections(false), c.expected, 1e-4, 1e-5);
+        expectHits(art.path()->getIntersections(art, false), c.expected, 1e-4, 1e-5);
+        doc().tree.dispose(p);
+    }
+}
+
+// Trim uses a crossing of the path with itself from whichever side it is clicked.
+TEST_F(PathSelfCrossings, TrimFromEitherSegmentOfACrossing)
+{
+    RealCubic loop = RealCubic::of(kLoop[0], kLoop[1]);
+    RealPoint onLoop = loop.at(0.43L);
+    struct Case {
+        const char* name;
+        std::vector<AIPathSegment> path;
+        double x, y;  // the click, host point
+        std::vector<AIRealPoint> left, piece;
+    } cases[] = {
+        {"the tail beyond the fold", kFolded, 50, 30, {{0, 0}, {100, 0}, {50, -50}, {50, 0}}, {}},
+        {"the fold between two passes", kFolded, 50, -20, {{50, 0}, {50, 50}}, {{0, 0}, {50, 0}}},
+        {"the start before the fold", kFolded, 25, 0, {{50, 0}, {100, 0}, {50, -50}, {50, 50}}, {}},
+        {"past a joint reached with no speed", kStill, 57.5, 60, {{80, 50}, {70, 50}, {57.5f, 60}}, {}},
+        {"one curve's loop",
+         kLoop,
+         (double)onLoop.x,
+         (double)onLoop.y,
+         {{47.666207f, 54.487973f}, {88.98f, -16.01f}},
+         {{16.14f, 14.01f}, {47.666207f, 54.487973f}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle p = hostPath(c.path);
+        Art art(p), piece;
+        HitData hit = hitAt(p, c.x, -c.y);
+        ASSERT_TRUE(hit.hit());
+        EXPECT_EQ(0, art.path()->trim(hit, true, PathArt::BothTrimDirections, false, piece));
+        auto same = [](std::vector<AIRealPoint> const& got, std::vector<AIRealPoint> const& want) {
+            ASSERT_EQ(want.size(), got.size());
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_NEAR(want[i].h, got[i].h, 1e-3) << i;
+                EXPECT_NEAR(want[i].v, got[i].v, 1e-3) << i;
+            }
+        };
+        same(anchors(p), c.left);
+        EXPECT_EQ(c.piece.empty(), piece.isEmpty());
+        if (!piece.isEmpty())
+            same(anchors(piece.aiArtHandle()), c.piece);
+        piece.dispose();
+        doc().tree.dispose(p);
+    }
+}
+
+// Random single curves and random joints reached with a handle on the anchor, against crossings
+// worked out in long double: every loop and every crossing found, on both segments, none invented.
+TEST_F(PathSelfCrossings, RandomLoopsAndJointsAgainstALongDoubleReference)
+{
+    unsigned state = 2024;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return 100.0f * (float)((state >> 8) & 0xFFFF) / 65535.0f;
+    };
+    int loops = 0;
+    for (int k = 0; k < 300; ++k) {
+        AIRealPoint q[4];
+        for (AIRealPoint& p : q)
+            p = AIRealPoint{next(), next()};
+        std::vector<AIPathSegment> path = {knot(q[0].h, q[0].v, q[0].h, q[0].v, q[1].h, q[1].v),
+                                           knot(q[3].h, q[3].v, q[2].h, q[2].v, q[3].h, q[3].v)};
+        RealCubic c = RealCubic::of(path[0], path[1]);
+        Real s = 0, u = 0;
+        std::vector<Expected> expected;
+        if (realLoop(c, s, u)) {
+            // Loops that reach an end, or smaller than a unit (one crossing, as the hits count), are
+            // left out.
+            RealPoint at = c.at(s), middle = c.at((s + u) / 2);
+            if (s < 1e-3L || u > 1 - 1e-3L || (std::fabs((double)(middle.x - at.x)) < 1 && std::fabs((double)(middle.y - at.y)) < 1))
+                continue;
+            expected = {{(double)at.x, (double)at.y, 0, (double)s}, {(double)at.x, (double)at.y, 0, (double)u}};
+            ++loops;
+        }
+        SCOPED_TRACE(k);
+        AIArtHandle h = hostPath(path);
+        expectHits(Art(h).path()->getIntersections(false), expected, 1e-6, 1e-7);
+        doc().tree.dispose(h);
+    }
+    EXPECT_GT(loops, 20);
+
+    int crossings = 0;
+    for (int k = 0; k < 150; ++k) {
+        AIRealPoint a{next(), next()}, aOut{next(), next()}, j{next(), next()}, jIn{next(), next()};
+        AIRealPoint jOut{next(), next()}, b{next(), next()}, bIn{next(), next()};
+        // The joint's in handle, its out handle or both on its anchor; the end straight or curved.
+        if (k % 3 != 1)
+            jIn = j;
+        if (k % 3 != 2)
+            jOut = j;
+        if (k % 2)
+            bIn = b;
+        std::vector<AIPathSegment> path = {knot(a.h, a.v, a.h, a.v, aOut.h, aOut.v), knot(j.h, j.v, jIn.h, jIn.v, jOut.h, jOut.v),
+                                           knot(b.h, b.v, bIn.h, bIn.v, b.h, b.v)};
+        RealCubic first = RealCubic::of(path[0], path[1]), second = RealCubic::of(path[1], path[2]);
+        std::vector<Expected> expected;
+        bool plain = true;
+        for (auto const& x : realJointCrossings(first, second)) {
+            RealPoint at = first.at(x.first);
+            // Crossings at the path's ends are anchors; those within a unit of another on a segment
+            // count once; one as near the joint as single precision tells (curves that leave it side
+            // by side) is the joint.
+            plain = plain && x.first > 1e-3L && x.second < 1 - 1e-3L &&
+                    std::hypot((double)at.x - j.h, (double)at.y - j.v) > 1e-3;
+            for (Expected const& e : expected)
+                plain = plain && !(std::fabs(e.x - (double)at.x) < 1 && std::fabs(e.y - (double)at.y) < 1);
+            expected.push_back({(double)at.x, (double)at.y, 0, (double)x.first});
+            expected.push_back({(double)at.x, (double)at.y, 1, (double)x.second});
+        }
+        // Either curve's own loop.
+        for (short seg = 0; seg < 2; ++seg) {
+            RealCubic const& c = seg ? second : first;
+            Real s = 0, u = 0;
+            if (!realLoop(c, s, u))
+                continue;
+            RealPoint at = c.at(s), middle = c.at((s + u) / 2);
+            plain = plain && s > 1e-3L && u < 1 - 1e-3L &&
+                    !(std::fabs((double)(middle.x - at.x)) < 1 && std::fabs((double)(middle.y - at.y)) < 1);
+            expected.push_back({(double)at.x, (double)at.y, seg, (double)s});
+            expected.push_back({(double)at.x, (double)at.y, seg, (double)u});
+        }
+        if (!plain)
+            continue;
+        crossings += (int)expected.size() / 2;
+        SCOPED_TRACE(k);
+        AIArtHandle h = hostPath(path);
+        expectHits(Art(h).path()->getIntersections(false), expected, 1e-4, 1e-5);
+        doc().tree.dispose(h);
+    }
+    EXPECT_GT(crossings, 30);
+}

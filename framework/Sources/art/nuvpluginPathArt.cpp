@@ -765,32 +765,42 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
-// A parameter this near a segment's end puts a crossing on the anchor there.
-const double kAtAnchor = 1e-9;
-
 // The hits kept so far by kind and segment. Two hits of one kind on the same segment within a unit
 // of each other (each coordinate) are one crossing met twice: from both segments that meet at an
-// anchor, or from neighbouring pieces of the search.
+// anchor, or from neighbouring pieces of the search. A segment's own loop passes its crossing twice:
+// those two hits are apart along the curve, which leaves the unit between them.
 class KeptHits {
 public:
+    explicit KeptHits(std::vector<CurveCrossings::Curve> const& curves) : _curves(curves) {}
+
     bool repeats(HitData* h)
     {
         ArtboardPoint p = h->point();
         int type = (int)h->hitType();
         short seg = h->segIndex();
+        double t = h->tValue();
         // Ordered by kind, segment and x: only the hits less than a unit to either side are compared.
         for (auto it = _kept.upper_bound(Key(type, seg, p.x - 1.0));
              it != _kept.end() && it->first == Key(type, seg, std::get<2>(it->first)) && std::get<2>(it->first) < p.x + 1.0;
              ++it)
-            if (std::fabs(p.y - it->second) < 1.0)
+            if (std::fabs(p.y - it->second.first) < 1.0 && !_apart(type, seg, p, t, it->second.second))
                 return true;
-        _kept.emplace(Key(type, seg, p.x), p.y);
+        _kept.emplace(Key(type, seg, p.x), std::make_pair(p.y, t));
         return false;
     }
 
 private:
+    bool _apart(int type, short seg, ArtboardPoint const& p, double t, double other) const
+    {
+        if (type != (int)HitData::SegmentHitType || seg < 0 || (size_t)seg >= _curves.size() || _curves[(size_t)seg].line)
+            return false;
+        CurveCrossings::Point m = CurveCrossings::at(_curves[(size_t)seg], (t + other) / 2);
+        return !(std::fabs(m.x - p.x) < 1.0 && std::fabs(m.y - p.y) < 1.0);
+    }
+
     typedef std::tuple<int, short, double> Key;
-    std::multimap<Key, double> _kept;
+    std::vector<CurveCrossings::Curve> const& _curves;
+    std::multimap<Key, std::pair<double, double>> _kept;  // y and t by kind, segment and x
 };
 
 Art* editArtOf(Art* art)
@@ -831,35 +841,100 @@ bool sameCurve(CurveCrossings::Curve const& a, CurveCrossings::Curve const& b)
     return true;
 }
 
+// The open boxes of one side of a sweep along x, kept on y: the side's boxes sorted by top, under a
+// tree whose nodes hold the lowest bottom of the open boxes beneath them. A query descends only
+// where an open box reaches the range, so it costs what it finds (times the tree's depth), however
+// many boxes are open.
+class OpenBoxes {
+public:
+    explicit OpenBoxes(std::vector<SegmentBox> const& boxes) : _boxes(boxes), _rank(boxes.size())
+    {
+        _order.resize(boxes.size());
+        for (size_t i = 0; i < boxes.size(); ++i)
+            _order[i] = i;
+        std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) { return boxes[a].t < boxes[b].t; });
+        _tops.reserve(boxes.size());
+        for (size_t k = 0; k < _order.size(); ++k) {
+            _rank[_order[k]] = k;
+            _tops.push_back(boxes[_order[k]].t);
+        }
+        for (_size = 1; _size < boxes.size(); _size *= 2) {
+        }
+        _bottom.assign(2 * _size, -std::numeric_limits<double>::infinity());
+    }
+    void open(size_t i) { _set(_rank[i], _boxes[i].b); }
+    void close(size_t i) { _set(_rank[i], -std::numeric_limits<double>::infinity()); }
+    // Every open box whose y range meets [top, bottom] (touching counts).
+    template <typename Found>
+    void meeting(double top, double bottom, Found found) const
+    {
+        size_t end = (size_t)(std::upper_bound(_tops.begin(), _tops.end(), bottom) - _tops.begin());
+        _visit(1, 0, _size, end, top, found);
+    }
+
+private:
+    template <typename Found>
+    void _visit(size_t node, size_t lo, size_t hi, size_t end, double top, Found& found) const
+    {
+        if (lo >= end || _bottom[node] < top)
+            return;
+        if (hi - lo == 1) {
+            found(_boxes[_order[lo]]);
+            return;
+        }
+        size_t mid = (lo + hi) / 2;
+        _visit(2 * node, lo, mid, end, top, found);
+        _visit(2 * node + 1, mid, hi, end, top, found);
+    }
+    void _set(size_t k, double bottom)
+    {
+        k += _size;
+        _bottom[k] = bottom;
+        for (k /= 2; k > 0; k /= 2)
+            _bottom[k] = std::max(_bottom[2 * k], _bottom[2 * k + 1]);
+    }
+
+    std::vector<SegmentBox> const& _boxes;
+    std::vector<size_t> _order, _rank;
+    std::vector<double> _tops;
+    std::vector<double> _bottom;
+    size_t _size = 1;
+};
+
 // Every pair of a box of mine with a box of theirs that meet (touching counts), by a sweep along x:
-// each box is compared only with the boxes of the other side whose x range holds its left edge.
+// a box that begins is matched on y against the other side's boxes still open, those whose x range
+// holds its left edge.
 template <typename Pair>
 void meetingPairs(std::vector<SegmentBox>& mine, std::vector<SegmentBox>& theirs, Pair pair)
 {
     auto byLeft = [](SegmentBox const& a, SegmentBox const& b) { return a.l < b.l; };
     std::stable_sort(mine.begin(), mine.end(), byLeft);
     std::stable_sort(theirs.begin(), theirs.end(), byLeft);
-    std::vector<SegmentBox const*> openMine, openTheirs;
-    size_t i = 0, j = 0;
-    auto meet = [](SegmentBox const& a, SegmentBox const& b) { return a.t <= b.b && b.t <= a.b; };
-    auto enter = [&](SegmentBox const& box, std::vector<SegmentBox const*>& others, bool isMine) {
-        size_t kept = 0;
-        for (SegmentBox const* o : others) {
-            if (o->r < box.l)
-                continue;  // closed before this box begins
-            others[kept++] = o;
-            if (meet(box, *o))
-                isMine ? pair(box, *o) : pair(*o, box);
-        }
-        others.resize(kept);
+    OpenBoxes openMine(mine), openTheirs(theirs);
+    // Each side's boxes by right edge: those ending before a left edge close as the sweep reaches it.
+    auto byRight = [](std::vector<SegmentBox> const& boxes) {
+        std::vector<size_t> order(boxes.size());
+        for (size_t k = 0; k < order.size(); ++k)
+            order[k] = k;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].r < boxes[b].r; });
+        return order;
     };
+    std::vector<size_t> endMine = byRight(mine), endTheirs = byRight(theirs);
+    size_t i = 0, j = 0, ci = 0, cj = 0;
     while (i < mine.size() || j < theirs.size()) {
-        if (j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l)) {
-            enter(mine[i], openTheirs, true);
-            openMine.push_back(&mine[i++]);
+        bool isMine = j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l);
+        SegmentBox const& box = isMine ? mine[i] : theirs[j];
+        // Every box that ends before this one begins began earlier: it is open, and closes now.
+        for (; ci < endMine.size() && mine[endMine[ci]].r < box.l; ++ci)
+            openMine.close(endMine[ci]);
+        for (; cj < endTheirs.size() && theirs[endTheirs[cj]].r < box.l; ++cj)
+            openTheirs.close(endTheirs[cj]);
+        if (isMine) {
+            openTheirs.meeting(box.t, box.b, [&](SegmentBox const& o) { pair(box, o); });
+            openMine.open(i++);
         } else {
-            enter(theirs[j], openMine, false);
-            openTheirs.push_back(&theirs[j++]);
+            openMine.meeting(box.t, box.b, [&](SegmentBox const& o) { pair(o, box); });
+            openTheirs.open(j++);
         }
     }
 }
@@ -937,8 +1012,8 @@ HitData* PathArt::_crossingHit(HitData::HitRequest request, std::vector<AIPathSe
     // A crossing at the end of a segment is on its anchor, told as the hit test tells anchors. One
     // that the answer leaves out (at t = 0: an inner anchor, any anchor of a closed path) is not made.
     short n = (short)own.size();
-    if (s <= kAtAnchor || s >= 1 - kAtAnchor) {
-        short anchor = s <= kAtAnchor ? seg : (short)((seg + 1) % n);
+    if (s <= 0 || s >= 1) {
+        short anchor = s <= 0 ? seg : (short)((seg + 1) % n);
         if (closed || (anchor > 0 && anchor < n - 1))
             return nullptr;
         PathSegPoint at;
@@ -1016,8 +1091,9 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
                 theirs.push_back(boxOf(curves[(size_t)j], k, j));
     }
     meetingPairs(myBoxes, theirs, [&](SegmentBox const& m, SegmentBox const& o) {
-        // This path against itself: each pair of its segments once, the lower one first.
-        if (!paths[(size_t)o.owner]->self || o.seg > m.seg)
+        // This path against itself: each pair of its segments once, the lower one first; a curved
+        // segment with itself is its loop.
+        if (!paths[(size_t)o.owner]->self || o.seg > m.seg || (o.seg == m.seg && !mine[(size_t)m.seg].line))
             pairs.emplace_back(m.seg, o.owner, o.seg);
     });
     std::sort(pairs.begin(), pairs.end());
@@ -1030,31 +1106,41 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         std::vector<CurveCrossings::Curve> const& curves = curvesOf(other);
         CurveCrossings::Curve const& c2 = curves[(size_t)j];
         bool self = other->self;
-        if (c1.line && c2.line) {
-            // Two straight neighbours on this path meet only at their joint, an anchor that is
-            // never reported.
-            int count = (int)curves.size();
-            if (self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
-                continue;
-            ArtboardPoint p;
-            bool within = false;
-            if (!findIntersectionPointWithin(ArtboardPoint(c1.p[0].x, c1.p[0].y), ArtboardPoint(c1.p[3].x, c1.p[3].y),
-                                             ArtboardPoint(c2.p[0].x, c2.p[0].y), ArtboardPoint(c2.p[3].x, c2.p[3].y),
-                                             p, within) ||
-                !within)
-                continue;
-        } else if (sameCurve(c1, c2)) {
-            continue;  // a curve meets itself everywhere
+        if (self && i == j) {
+            CurveCrossings::loop(c1, found);
+        } else {
+            if (c1.line && c2.line) {
+                // Two straight neighbours on this path meet only at their joint, an anchor that is
+                // never reported.
+                int count = (int)curves.size();
+                if (self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
+                    continue;
+                ArtboardPoint p;
+                bool within = false;
+                if (!findIntersectionPointWithin(ArtboardPoint(c1.p[0].x, c1.p[0].y),
+                                                 ArtboardPoint(c1.p[3].x, c1.p[3].y),
+                                                 ArtboardPoint(c2.p[0].x, c2.p[0].y),
+                                                 ArtboardPoint(c2.p[3].x, c2.p[3].y), p, within) ||
+                    !within)
+                    continue;
+            } else if (sameCurve(c1, c2)) {
+                continue;  // a curve meets itself everywhere
+            }
+            CurveCrossings::find(c1, c2, found);
         }
-        CurveCrossings::find(c1, c2, found);
-        for (CurveCrossings::Crossing const& x : found)
+        // Where this path crosses itself, it does so on both of its segments.
+        for (CurveCrossings::Crossing const& x : found) {
             if (HitData* h = _crossingHit(request, own, isClosed, c1, i, std::max(0.0, std::min(x.s, 1.0))))
                 raw.push_back(h);
+            if (self)
+                if (HitData* h = _crossingHit(request, own, isClosed, c2, j, std::max(0.0, std::min(x.u, 1.0))))
+                    raw.push_back(h);
+        }
     }
     // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
     // path, where the path only meets itself.
     HitDataList* out = new HitDataList;
-    KeptHits kept;
+    KeptHits kept(mine);
     for (HitData* h : raw) {
         if ((h->art() && h->art()->sameAs(_art) && std::fabs(h->tValue()) < 1e-6) || kept.repeats(h))
             delete h;
@@ -1261,7 +1347,6 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
         from = new HitData(_art, hit->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
         data.hit = from;
     }
-    bool selfTarget = _art->sameAs(target->art());
     // Only the new stretch is searched: a crossing of the path's own body would cut it back. The
     // extension runs from the inner anchor of the end segment towards the edge; the old end lies
     // `reach` along it (nothing of it was there when a seg point was added).
@@ -1273,28 +1358,15 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
     double reach = curvedEnd || !(span > 0) ? 0.0 : along(atStart ? s[0].p : s[1].p);
     double nearest = std::numeric_limits<double>::infinity();
     if (reached && from->hit() && crossings && span > 0) {
+        // A crossing of the path with itself is told on both its segments: the extension's is used.
         for (HitData* x : *crossings) {
-            HitData* on = x;
-            std::unique_ptr<HitData> back;
-            if (selfTarget && !atStart) {
-                // A crossing with itself is told on the lower segment; found on the reversed path
-                // it is told on the end segment first.
-                reverseSegs();
-                HitData found(_art, x->point(), HitData::AnchorAndSegmentRequest, 2.0, true);
-                reverseSegs();
-                if (!found.hit())
-                    continue;
-                back.reset(new HitData(true, HitData::SegmentHitType, found.point(), found.art()->clone(), extSeg,
-                                       extSeg, 1 - found.tValue()));
-                on = back.get();
-            }
-            double d = along(on->point());
-            if (on->segIndex() != extSeg || !(d > reach + 1e-9 * (1 + std::fabs(reach))) || !(d < nearest))
+            double d = along(x->point());
+            if (x->segIndex() != extSeg || !(d > reach + 1e-9 * (1 + std::fabs(reach))) || !(d < nearest))
                 continue;
             nearest = d;
             HitData*& kept = atStart ? data.after : data.before;
             delete kept;
-            kept = new HitData(*on);
+            kept = new HitData(*x);
         }
     }
     int answer = 21;

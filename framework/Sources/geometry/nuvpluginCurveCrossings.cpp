@@ -56,7 +56,9 @@ void halve(Point const* p, Point* first, Point* second)
     second[3] = p[3];
 }
 
-struct Box {
+}  // namespace
+
+struct CurveCrossings::Box {
     double l, t, r, b;
 
     explicit Box(Point const* p)
@@ -82,8 +84,6 @@ struct Box {
     bool meets(Box const& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
     bool holds(Point const& q) const { return q.x >= l && q.x <= r && q.y >= t && q.y <= b; }
 };
-
-}  // namespace
 
 CurveCrossings::Curve CurveCrossings::cubic(ArtboardPoint const& p0, ArtboardPoint const& p1, ArtboardPoint const& p2,
                                             ArtboardPoint const& p3)
@@ -163,7 +163,10 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
         double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
         double s = cross(wx, wy, dbx, dby) / det;
         double u = cross(wx, wy, dax, day) / det;
-        out.push_back(Crossing{s, u, Point{a.p[0].x + s * dax, a.p[0].y + s * day}});
+        Point at{a.p[0].x + s * dax, a.p[0].y + s * day};
+        double s0 = s;
+        search._snap(s, u);
+        out.push_back(Crossing{s, u, s == s0 ? at : eval(a.p, s)});
         return;
     }
     if (search._overlap())
@@ -176,9 +179,10 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     Box ba(a.p), bb(b.p);
     if (!ba.meets(bb))
         return;
-    // A crossing already found in both small pieces is the one they hold: nothing more to learn.
-    if (!_found.empty() && ba.side() <= 1 && bb.side() <= 1 && ba.holds(_found.back().at) &&
-        bb.holds(_found.back().at))
+    // Pieces that hold a crossing already found and can meet only once hold nothing else; pieces
+    // that may meet again (beside a joint, at a tangency) are halved on until they are points.
+    int held = _held(a, b);
+    if (held < 0)
         return;
     Box u{a.p};
     u.l = std::min(ba.l, bb.l);
@@ -186,22 +190,10 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     u.r = std::max(ba.r, bb.r);
     u.b = std::max(ba.b, bb.b);
     bool small = ba.area() < 1 && bb.area() < 1 && u.area() < 0.1;
-    if (!small) {
-        // Only a piece that is still large is halved: a point against a long curve halves the
-        // curve alone. A half that is no smaller than its piece (the coordinates cannot tell
-        // its points apart any more) ends the halving.
-        bool splitA = ba.area() >= 1 || ba.side() >= bb.side() / 2;
-        bool splitB = bb.area() >= 1 || bb.side() >= ba.side() / 2;
-        Piece ah[2] = {a, a}, bh[2] = {b, b};
-        int na = splitA ? _halves(a, ba.side(), ah) : 1;
-        int nb = splitB ? _halves(b, bb.side(), bh) : 1;
-        if (na == 2 || nb == 2) {
-            for (int i = 0; i < na; ++i)
-                for (int j = 0; j < nb; ++j)
-                    _search(ah[i], bh[j]);
-            return;
-        }
-    }
+    double point = std::max(2 * kMinSide, 4 * _eps);
+    bool points = ba.side() <= point && bb.side() <= point;
+    if ((!small || (held && !points)) && _split(a, b, ba, bb))
+        return;
     // The chords of small pieces stand for the pieces; nearly parallel chords meet far from both,
     // where the curves do not cross, so the crossing must lie along both chords.
     double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
@@ -217,8 +209,44 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     }
     double s = a.t0 + std::max(0.0, std::min(fa, 1.0)) * (a.t1 - a.t0);
     double t = b.t0 + std::max(0.0, std::min(fb, 1.0)) * (b.t1 - b.t0);
-    if (_refine(s, t))
-        _add(s, t);
+    size_t before = _found.size();
+    if (!_refine(s, t))
+        return;
+    _add(s, t);
+    // A crossing just found here, in pieces that may meet again, leaves the rest to their halves.
+    if (_found.size() > before && !held && !points && _held(a, b) > 0)
+        _split(a, b, ba, bb);
+}
+
+bool CurveCrossings::_split(Piece const& a, Piece const& b, Box const& ba, Box const& bb)
+{
+    // Only a piece that is still large is halved: a point against a long curve halves the curve
+    // alone. A half that is no smaller than its piece (the coordinates cannot tell its points
+    // apart any more) ends the halving.
+    bool splitA = ba.area() >= 1 || ba.side() >= bb.side() / 2;
+    bool splitB = bb.area() >= 1 || bb.side() >= ba.side() / 2;
+    Piece ah[2] = {a, a}, bh[2] = {b, b};
+    int na = splitA ? _halves(a, ba.side(), ah) : 1;
+    int nb = splitB ? _halves(b, bb.side(), bh) : 1;
+    if (na < 2 && nb < 2)
+        return false;
+    for (int i = 0; i < na; ++i)
+        for (int j = 0; j < nb; ++j)
+            _search(ah[i], bh[j]);
+    return true;
+}
+
+int CurveCrossings::_held(Piece const& a, Piece const& b) const
+{
+    int held = 0;
+    for (Crossing const& c : _found) {
+        if (c.s < a.t0 || c.s > a.t1 || c.u < b.t0 || c.u > b.t1)
+            continue;
+        if (_atMostOnce(a, b, c))
+            return -1;
+        held = 1;
+    }
+    return held;
 }
 
 int CurveCrossings::_halves(Piece const& p, double side, Piece* out)
@@ -271,8 +299,109 @@ bool CurveCrossings::_refine(double& s, double& u) const
     return true;
 }
 
+void CurveCrossings::_snap(double& s, double& u) const
+{
+    // Where a curve's derivative vanishes at its end (a handle on its anchor) Newton's method
+    // creeps towards the end and stops short of it in t, but not in the plane.
+    for (int k = 0; k < 2; ++k) {
+        Curve const& c = k ? _b : _a;
+        double& t = k ? u : s;
+        Point q = eval(c.p, t);
+        if (std::hypot(q.x - c.p[0].x, q.y - c.p[0].y) <= _eps)
+            t = 0;
+        else if (std::hypot(q.x - c.p[3].x, q.y - c.p[3].y) <= _eps)
+            t = 1;
+    }
+}
+
+bool CurveCrossings::_cone(Point const* p, double& lo, double& hi)
+{
+    // The directions of the derivative's control points (a handle on its anchor gives none); their
+    // cone holds every tangent of the piece. Less than a half turn wide, or nothing is answered.
+    bool any = false;
+    double ref = 0;
+    for (int i = 0; i < 3; ++i) {
+        double dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
+        if (dx == 0 && dy == 0)
+            continue;
+        double angle = std::atan2(dy, dx);
+        if (!any) {
+            any = true;
+            ref = angle;
+            lo = hi = 0;
+            continue;
+        }
+        double rel = std::remainder(angle - ref, 2 * M_PI);
+        lo = std::min(lo, rel);
+        hi = std::max(hi, rel);
+    }
+    if (!any || !(hi - lo < M_PI))
+        return false;
+    lo += ref;
+    hi += ref;
+    return true;
+}
+
+bool CurveCrossings::_atMostOnce(Piece const& a, Piece const& b, Crossing const& c)
+{
+    // A second meeting beside c lies from c along a chord of each piece: within the piece's cone of
+    // tangents, reversed where it comes earlier on that piece (only earlier when c ends the piece,
+    // only later when c starts it). No direction common to both forbids it.
+    double lo[2], hi[2];
+    if (!_cone(a.p, lo[0], hi[0]) || !_cone(b.p, lo[1], hi[1]))
+        return false;
+    const double margin = 1e-9;
+    for (int wa = 0; wa < 2; ++wa) {
+        if (wa ? !(c.s > a.t0) : !(c.s < a.t1))
+            continue;
+        for (int wb = 0; wb < 2; ++wb) {
+            if (wb ? !(c.u > b.t0) : !(c.u < b.t1))
+                continue;
+            double shift = wa == wb ? 0 : M_PI;
+            for (int turn = -3; turn <= 3; ++turn) {
+                double o = shift + 2 * M_PI * turn;
+                if (lo[1] + o <= hi[0] + margin && lo[0] <= hi[1] + o + margin)
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+void CurveCrossings::loop(Curve const& c, std::vector<Crossing>& out)
+{
+    out.clear();
+    CurveCrossings search(c, c, out);
+    if (c.line || !finite(c))
+        return;
+    // With c(t) = A t^3 + B t^2 + C t + D, c(s) = c(u) for s != u is A (s^2 + su + u^2) + B (s + u)
+    // + C = 0: two equations in the sum and the product of s and u, linear in the product.
+    Point const* p = c.p;
+    double ax = p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, ay = p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y;
+    double bx = 3 * (p[2].x - 2 * p[1].x + p[0].x), by = 3 * (p[2].y - 2 * p[1].y + p[0].y);
+    double cx = 3 * (p[1].x - p[0].x), cy = 3 * (p[1].y - p[0].y);
+    double det = cross(ax, ay, bx, by);
+    if (!(std::fabs(det) > 0))
+        return;
+    double sum = -cross(ax, ay, cx, cy) / det;
+    double product = sum * sum + (ax * (bx * sum + cx) + ay * (by * sum + cy)) / (ax * ax + ay * ay);
+    double disc = sum * sum - 4 * product;
+    if (!(disc > 0))
+        return;
+    double root = std::sqrt(disc);
+    double s = (sum - root) / 2, u = (sum + root) / 2;
+    if (s < -0.01 || u > 1.01 || !search._refine(s, u) || !(u > s))
+        return;
+    // A loop no wider than the coordinates can tell is a cusp, not a crossing.
+    Point at = eval(p, s), middle = eval(p, (s + u) / 2);
+    if (!(std::hypot(middle.x - at.x, middle.y - at.y) > search._eps))
+        return;
+    search._add(s, u);
+}
+
 void CurveCrossings::_add(double s, double u)
 {
+    _snap(s, u);
     Point p = eval(_a.p, s);
     for (Crossing const& c : _found)
         if (std::fabs(c.at.x - p.x) <= _eps && std::fabs(c.at.y - p.y) <= _eps)

@@ -3,8 +3,9 @@
 // given as the line between its ends, whose parameter runs with its length. Small pieces are found
 // by halving their boxes, and each found crossing is refined on both curves: exactly for two lines,
 // by Newton's method otherwise. Two curves that lie on each other along a stretch answer only the
-// stretch's ends. Every search ends: a piece that no longer shrinks, or is already small, is not
-// halved again.
+// stretch's ends. A crossing whose point lies as near a curve's end as the coordinates can tell is
+// at that end (s or u exactly 0 or 1), however slowly the curve arrives there. Every search ends:
+// a piece that no longer shrinks, or is already small, is not halved again.
 #include <vector>
 
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
@@ -42,19 +43,33 @@ public:
     // The crossings of a with b into out, in the order found. Two lines answer where their
     // infinite lines meet (none when parallel), wherever that lies.
     static void find(Curve const& a, Curve const& b, std::vector<Crossing>& out);
+    // Where a single cubic crosses itself (its loop), s < u, into out: none or one.
+    static void loop(Curve const& c, std::vector<Crossing>& out);
 
 private:
     struct Piece {
         Point p[4];
         double t0, t1;
     };
+    struct Box;
     CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found);
     void _search(Piece const& a, Piece const& b);
+    // Searches the halves of a and b (boxes ba, bb); false when neither could be halved.
+    bool _split(Piece const& a, Piece const& b, Box const& ba, Box const& bb);
+    // -1 when a and b hold a crossing found and meet nowhere else, 1 when they hold one and may
+    // meet again, 0 when they hold none.
+    int _held(Piece const& a, Piece const& b) const;
     // Halves p into out when that shrinks its box (whose larger side is side); answers how many
     // pieces out holds.
     static int _halves(Piece const& p, double side, Piece* out);
     bool _overlap();
     bool _refine(double& s, double& u) const;
+    // s and u moved onto the ends that their points lie on.
+    void _snap(double& s, double& u) const;
+    // The angles between which every tangent of a piece lies; false when they span a half turn.
+    static bool _cone(Point const* p, double& lo, double& hi);
+    // Whether a and b, which hold c, can meet nowhere else.
+    static bool _atMostOnce(Piece const& a, Piece const& b, Crossing const& c);
     void _add(double s, double u);
     double _nearest(Curve const& c, Point const& q, double& t) const;
 
