@@ -13,7 +13,8 @@
 // - getIntersections at three sizes, each a doubling of the last: an open zigzag of N curved
 //   segments crossed once a segment by a straight line (N 250, 500, 1,000); the same with straight
 //   segments (N 1,000, 2,000, 4,000); a smooth closed path of N curved segments that crosses
-//   nothing (N 3,200, 6,400, 12,800). Items are segments.
+//   nothing (N 3,200, 6,400, 12,800); an open smooth spiral of N curved segments crossed along its
+//   axis by a straight line (N 2,000, 4,000, 8,000). Items are segments.
 // - A path's length (adaptive, flatness 0.01) and area (exact) as the host measures them, against
 //   the outline flattened into 32 chords a curved segment and measured as a polygon; Arg: N curved
 //   segments (4, 32, 256). Items are segments.
@@ -464,6 +465,61 @@ void BM_SmoothClosedUncrossed(benchmark::State& state)
     env().doc().tree.dispose(h);
 }
 BENCHMARK(BM_SmoothClosedUncrossed)->Arg(3200)->Arg(6400)->Arg(12800)->Unit(benchmark::kMillisecond);
+
+// An open smooth spiral of n curved segments, each about 10 long, its turns 20 apart, and a
+// straight line along its axis through all of them. Each segment's box meets only its neighbours'
+// and, near the axis, the line's, but a vertical line through the spiral meets a box on every turn:
+// a sweep along x alone keeps that many boxes open. Items are segments.
+struct Spiral {
+    static constexpr float kAxis = 0.5f;  // off the anchors on the axis
+    AIArtHandle path, line;
+    std::unique_ptr<Art> art;
+    int crossings = 0;
+
+    explicit Spiral(int n)
+    {
+        AIArtHandle group = env().doc().layers.nth(0)->group;
+        const double a = 20 / (2 * kPi);  // r = a * angle
+        std::vector<AIPathSegment> segs;
+        double angle = 2 * kPi, radius = 0;
+        for (int i = 0; i <= n; ++i) {
+            radius = a * angle;
+            double c = std::cos(angle), s = std::sin(angle);
+            // The tangent scaled to a third of the next step's angle: handles of a smooth cubic.
+            double step = 10 / radius, dx = a * c - radius * s, dy = a * s + radius * c;
+            double h = step / 3;
+            float x = (float)(radius * c), y = (float)(radius * s);
+            segs.push_back(AIPathSegment{{x, y},
+                                         {(float)(x - dx * h), (float)(y - dy * h)},
+                                         {(float)(x + dx * h), (float)(y + dy * h)},
+                                         false});
+            // Every half turn crosses the line once.
+            if (i > 0 && (segs[(size_t)i - 1].p.v > kAxis) != (y > kAxis))
+                ++crossings;
+            angle += step;
+        }
+        path = Crossed::openPath(group, segs);
+        float reach = (float)(radius + 20);
+        line = Crossed::openPath(group, {AIPathSegment{{-reach, kAxis}, {-reach, kAxis}, {-reach, kAxis}, true},
+                                         AIPathSegment{{reach, kAxis}, {reach, kAxis}, {reach, kAxis}, true}});
+        art.reset(new Art(path));
+    }
+    ~Spiral()
+    {
+        art.reset();
+        env().doc().tree.dispose(path);
+        env().doc().tree.dispose(line);
+    }
+};
+
+void BM_SpiralCrossed(benchmark::State& state)
+{
+    gPopulation.reset();
+    Spiral spiral((int)state.range(0));
+    crossingsOf(state, *spiral.art, spiral.crossings);
+    state.counters["crossings"] = spiral.crossings;
+}
+BENCHMARK(BM_SpiralCrossed)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)

@@ -1,6 +1,7 @@
 #include "framework/Sources/art/nuvpluginPathArt.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -844,47 +845,47 @@ bool sameCurve(CurveCrossings::Curve const& a, CurveCrossings::Curve const& b)
 // The open boxes of one side of a sweep along x, kept on y: the side's boxes sorted by top, under a
 // tree whose nodes hold the lowest bottom of the open boxes beneath them. A query descends only
 // where an open box reaches the range, so it costs what it finds (times the tree's depth), however
-// many boxes are open.
+// many boxes are open; a box the sweep has passed is closed when a query first meets it.
 class OpenBoxes {
 public:
-    explicit OpenBoxes(std::vector<SegmentBox> const& boxes) : _boxes(boxes), _rank(boxes.size())
+    explicit OpenBoxes(std::vector<SegmentBox> const& boxes) : _boxes(boxes), _order(boxes.size()), _rank(boxes.size())
     {
-        _order.resize(boxes.size());
         for (size_t i = 0; i < boxes.size(); ++i)
-            _order[i] = i;
-        std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) { return boxes[a].t < boxes[b].t; });
-        _tops.reserve(boxes.size());
-        for (size_t k = 0; k < _order.size(); ++k) {
-            _rank[_order[k]] = k;
-            _tops.push_back(boxes[_order[k]].t);
-        }
+            _order[i] = (uint32_t)i;
+        std::sort(_order.begin(), _order.end(), [&](uint32_t a, uint32_t b) { return boxes[a].t < boxes[b].t; });
+        for (size_t k = 0; k < _order.size(); ++k)
+            _rank[_order[k]] = (uint32_t)k;
         for (_size = 1; _size < boxes.size(); _size *= 2) {
         }
         _bottom.assign(2 * _size, -std::numeric_limits<double>::infinity());
     }
     void open(size_t i) { _set(_rank[i], _boxes[i].b); }
-    void close(size_t i) { _set(_rank[i], -std::numeric_limits<double>::infinity()); }
-    // Every open box whose y range meets [top, bottom] (touching counts).
+    // Every open box whose range meets box's on y and holds its left edge on x (touching counts).
     template <typename Found>
-    void meeting(double top, double bottom, Found found) const
+    void meeting(SegmentBox const& box, Found found)
     {
-        size_t end = (size_t)(std::upper_bound(_tops.begin(), _tops.end(), bottom) - _tops.begin());
-        _visit(1, 0, _size, end, top, found);
+        auto below = std::upper_bound(_order.begin(), _order.end(), box.b,
+                                      [&](double b, uint32_t k) { return b < _boxes[k].t; });
+        _visit(1, 0, _size, (size_t)(below - _order.begin()), box, found);
     }
 
 private:
     template <typename Found>
-    void _visit(size_t node, size_t lo, size_t hi, size_t end, double top, Found& found) const
+    void _visit(size_t node, size_t lo, size_t hi, size_t end, SegmentBox const& box, Found& found)
     {
-        if (lo >= end || _bottom[node] < top)
+        if (lo >= end || _bottom[node] < box.t)
             return;
         if (hi - lo == 1) {
-            found(_boxes[_order[lo]]);
+            SegmentBox const& o = _boxes[_order[lo]];
+            if (o.r < box.l)
+                _set(lo, -std::numeric_limits<double>::infinity());  // ended before the sweep got here
+            else
+                found(o);
             return;
         }
         size_t mid = (lo + hi) / 2;
-        _visit(2 * node, lo, mid, end, top, found);
-        _visit(2 * node + 1, mid, hi, end, top, found);
+        _visit(2 * node, lo, mid, end, box, found);
+        _visit(2 * node + 1, mid, hi, end, box, found);
     }
     void _set(size_t k, double bottom)
     {
@@ -895,8 +896,7 @@ private:
     }
 
     std::vector<SegmentBox> const& _boxes;
-    std::vector<size_t> _order, _rank;
-    std::vector<double> _tops;
+    std::vector<uint32_t> _order, _rank;
     std::vector<double> _bottom;
     size_t _size = 1;
 };
@@ -911,29 +911,15 @@ void meetingPairs(std::vector<SegmentBox>& mine, std::vector<SegmentBox>& theirs
     std::stable_sort(mine.begin(), mine.end(), byLeft);
     std::stable_sort(theirs.begin(), theirs.end(), byLeft);
     OpenBoxes openMine(mine), openTheirs(theirs);
-    // Each side's boxes by right edge: those ending before a left edge close as the sweep reaches it.
-    auto byRight = [](std::vector<SegmentBox> const& boxes) {
-        std::vector<size_t> order(boxes.size());
-        for (size_t k = 0; k < order.size(); ++k)
-            order[k] = k;
-        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return boxes[a].r < boxes[b].r; });
-        return order;
-    };
-    std::vector<size_t> endMine = byRight(mine), endTheirs = byRight(theirs);
-    size_t i = 0, j = 0, ci = 0, cj = 0;
+    size_t i = 0, j = 0;
     while (i < mine.size() || j < theirs.size()) {
-        bool isMine = j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l);
-        SegmentBox const& box = isMine ? mine[i] : theirs[j];
-        // Every box that ends before this one begins began earlier: it is open, and closes now.
-        for (; ci < endMine.size() && mine[endMine[ci]].r < box.l; ++ci)
-            openMine.close(endMine[ci]);
-        for (; cj < endTheirs.size() && theirs[endTheirs[cj]].r < box.l; ++cj)
-            openTheirs.close(endTheirs[cj]);
-        if (isMine) {
-            openTheirs.meeting(box.t, box.b, [&](SegmentBox const& o) { pair(box, o); });
+        if (j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l)) {
+            SegmentBox const& box = mine[i];
+            openTheirs.meeting(box, [&](SegmentBox const& o) { pair(box, o); });
             openMine.open(i++);
         } else {
-            openMine.meeting(box.t, box.b, [&](SegmentBox const& o) { pair(o, box); });
+            SegmentBox const& box = theirs[j];
+            openMine.meeting(box, [&](SegmentBox const& o) { pair(o, box); });
             openTheirs.open(j++);
         }
     }
@@ -1073,8 +1059,9 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         }
     }
     // The pairs of segments whose boxes meet, in the order a walk over this path's segments and then
-    // the document's art would meet them.
-    std::vector<std::tuple<short, int, short>> pairs;
+    // the document's art would meet them: each one number, segment, owner and their segment from the
+    // highest bits down, so that sorting orders them cheaply.
+    std::vector<uint64_t> pairs;
     std::vector<SegmentBox> theirs;
     // This path meets itself through the curves it already holds.
     auto curvesOf = [&](__SearchArt const* p) -> std::vector<CurveCrossings::Curve> const& {
@@ -1094,14 +1081,14 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         // This path against itself: each pair of its segments once, the lower one first; a curved
         // segment with itself is its loop.
         if (!paths[(size_t)o.owner]->self || o.seg > m.seg || (o.seg == m.seg && !mine[(size_t)m.seg].line))
-            pairs.emplace_back(m.seg, o.owner, o.seg);
+            pairs.push_back((uint64_t)(uint16_t)m.seg << 48 | (uint64_t)(uint32_t)o.owner << 16 | (uint16_t)o.seg);
     });
     std::sort(pairs.begin(), pairs.end());
     std::vector<CurveCrossings::Crossing> found;
-    for (auto const& pair : pairs) {
-        short i = std::get<0>(pair);
-        __SearchArt* other = paths[(size_t)std::get<1>(pair)];
-        short j = std::get<2>(pair);
+    for (uint64_t pair : pairs) {
+        short i = (short)(pair >> 48);
+        __SearchArt* other = paths[(size_t)(uint32_t)(pair >> 16)];
+        short j = (short)(pair & 0xFFFF);
         CurveCrossings::Curve const& c1 = mine[(size_t)i];
         std::vector<CurveCrossings::Curve> const& curves = curvesOf(other);
         CurveCrossings::Curve const& c2 = curves[(size_t)j];

@@ -119,7 +119,8 @@ public:
     ArtboardPoint midPoint() const;
     // The crossings of this path with the current document's art, as hits on this path (anchor or
     // segment) where the paths cross; where a segment lies along another over a stretch, only the
-    // stretch's ends. Null when the art is not a path.
+    // stretch's ends. Where this path crosses itself, a hit on each of the two segments (two on a
+    // curve at its own loop). Null when the art is not a path.
     HitDataList* getIntersections(bool guides) const;
     // Those of them that also lie on other (null: on any art of the document).
     HitDataList* getIntersections(Art* other, bool guides) const;

@@ -314,32 +314,31 @@ void CurveCrossings::_snap(double& s, double& u) const
     }
 }
 
-bool CurveCrossings::_cone(Point const* p, double& lo, double& hi)
+bool CurveCrossings::_cone(Point const* p, Point& lo, Point& hi)
 {
     // The directions of the derivative's control points (a handle on its anchor gives none); their
-    // cone holds every tangent of the piece. Less than a half turn wide, or nothing is answered.
+    // cone holds every tangent of the piece. Its two outermost directions, counter-clockwise, when
+    // it is less than a half turn wide; false otherwise.
     bool any = false;
-    double ref = 0;
     for (int i = 0; i < 3; ++i) {
-        double dx = p[i + 1].x - p[i].x, dy = p[i + 1].y - p[i].y;
-        if (dx == 0 && dy == 0)
+        Point d{p[i + 1].x - p[i].x, p[i + 1].y - p[i].y};
+        if (d.x == 0 && d.y == 0)
             continue;
-        double angle = std::atan2(dy, dx);
         if (!any) {
             any = true;
-            ref = angle;
-            lo = hi = 0;
+            lo = hi = d;
             continue;
         }
-        double rel = std::remainder(angle - ref, 2 * M_PI);
-        lo = std::min(lo, rel);
-        hi = std::max(hi, rel);
+        auto opposite = [](Point e, Point f) { return cross(e.x, e.y, f.x, f.y) == 0 && e.x * f.x + e.y * f.y < 0; };
+        bool beforeLo = cross(d.x, d.y, lo.x, lo.y) > 0, afterHi = cross(hi.x, hi.y, d.x, d.y) > 0;
+        if ((beforeLo && afterHi) || opposite(d, lo) || opposite(d, hi))
+            return false;  // a half turn or more
+        if (beforeLo)
+            lo = d;
+        else if (afterHi)
+            hi = d;
     }
-    if (!any || !(hi - lo < M_PI))
-        return false;
-    lo += ref;
-    hi += ref;
-    return true;
+    return any;
 }
 
 bool CurveCrossings::_atMostOnce(Piece const& a, Piece const& b, Crossing const& c)
@@ -347,22 +346,28 @@ bool CurveCrossings::_atMostOnce(Piece const& a, Piece const& b, Crossing const&
     // A second meeting beside c lies from c along a chord of each piece: within the piece's cone of
     // tangents, reversed where it comes earlier on that piece (only earlier when c ends the piece,
     // only later when c starts it). No direction common to both forbids it.
-    double lo[2], hi[2];
+    Point lo[2], hi[2];
     if (!_cone(a.p, lo[0], hi[0]) || !_cone(b.p, lo[1], hi[1]))
         return false;
-    const double margin = 1e-9;
+    // Whether r lies in the cone from l to h, a little beyond its edges included.
+    auto within = [](Point r, Point l, Point h) {
+        const double margin = 1e-9;
+        double nr = std::hypot(r.x, r.y);
+        return cross(l.x, l.y, r.x, r.y) >= -margin * nr * std::hypot(l.x, l.y) &&
+               cross(r.x, r.y, h.x, h.y) >= -margin * nr * std::hypot(h.x, h.y);
+    };
     for (int wa = 0; wa < 2; ++wa) {
         if (wa ? !(c.s > a.t0) : !(c.s < a.t1))
             continue;
         for (int wb = 0; wb < 2; ++wb) {
             if (wb ? !(c.u > b.t0) : !(c.u < b.t1))
                 continue;
-            double shift = wa == wb ? 0 : M_PI;
-            for (int turn = -3; turn <= 3; ++turn) {
-                double o = shift + 2 * M_PI * turn;
-                if (lo[1] + o <= hi[0] + margin && lo[0] <= hi[1] + o + margin)
-                    return false;
-            }
+            // The second piece's cone, turned half round where the two ways differ.
+            double k = wa == wb ? 1 : -1;
+            Point l{k * lo[1].x, k * lo[1].y}, h{k * hi[1].x, k * hi[1].y};
+            // Two cones narrower than a half turn share a direction when either holds the other's edge.
+            if (within(l, lo[0], hi[0]) || within(lo[0], l, h))
+                return false;
         }
     }
     return true;
@@ -371,7 +376,6 @@ bool CurveCrossings::_atMostOnce(Piece const& a, Piece const& b, Crossing const&
 void CurveCrossings::loop(Curve const& c, std::vector<Crossing>& out)
 {
     out.clear();
-    CurveCrossings search(c, c, out);
     if (c.line || !finite(c))
         return;
     // With c(t) = A t^3 + B t^2 + C t + D, c(s) = c(u) for s != u is A (s^2 + su + u^2) + B (s + u)
@@ -390,7 +394,10 @@ void CurveCrossings::loop(Curve const& c, std::vector<Crossing>& out)
         return;
     double root = std::sqrt(disc);
     double s = (sum - root) / 2, u = (sum + root) / 2;
-    if (s < -0.01 || u > 1.01 || !search._refine(s, u) || !(u > s))
+    if (s < -0.01 || u > 1.01)
+        return;
+    CurveCrossings search(c, c, out);
+    if (!search._refine(s, u) || !(u > s))
         return;
     // A loop no wider than the coordinates can tell is a cusp, not a crossing.
     Point at = eval(p, s), middle = eval(p, (s + u) / 2);

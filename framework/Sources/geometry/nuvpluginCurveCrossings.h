@@ -66,8 +66,9 @@ private:
     bool _refine(double& s, double& u) const;
     // s and u moved onto the ends that their points lie on.
     void _snap(double& s, double& u) const;
-    // The angles between which every tangent of a piece lies; false when they span a half turn.
-    static bool _cone(Point const* p, double& lo, double& hi);
+    // The directions between which every tangent of a piece lies, counter-clockwise from lo to hi;
+    // false when they span a half turn.
+    static bool _cone(Point const* p, Point& lo, Point& hi);
     // Whether a and b, which hold c, can meet nowhere else.
     static bool _atMostOnce(Piece const& a, Piece const& b, Crossing const& c);
     void _add(double s, double u);
