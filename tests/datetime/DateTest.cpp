@@ -53,6 +53,12 @@ TEST(Date, ConstructionFromText)
         {"", "1970-01-01"},
         {"   ", "1970-01-01"},
         {"-", "1970-01-01"},
+        // Fields of other bytes are refused before they are converted.
+        {"#12345-01-01", "1970-01-01"},
+        {"2024-01-!12345", "1970-01-01"},
+        {"2024-1#2345-01", "1970-01-01"},
+        {"2024-Sept3-01", "1970-01-01"},
+        {"2024-01-001", "1970-01-01"},
     };
     for (auto const& c : cases)
         EXPECT_EQ(c.expected, ymd(Date(std::string(c.text)))) << '"' << c.text << '"';

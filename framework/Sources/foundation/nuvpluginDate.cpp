@@ -5,6 +5,7 @@
 #include <boost/date_time/date_parsing.hpp>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
+#include "framework/Sources/foundation/nuvpluginDateText.h"
 #include "framework/utils/Numeric.h"
 
 namespace nuv {
@@ -65,8 +66,11 @@ Date::Date(short year, short month, short day) : _instant(new boost::posix_time:
 
 Date::Date(std::string const& text) : _instant(new boost::posix_time::ptime(__epoch()))
 {
+    std::string fields = trimmed(text);
+    if (!DateText::isDate(fields))
+        return;
     try {
-        __store(boost::date_time::parse_date<boost::gregorian::date>(trimmed(text), boost::date_time::ymd_order_iso));
+        __store(boost::date_time::parse_date<boost::gregorian::date>(fields, boost::date_time::ymd_order_iso));
     } catch (...) {
         // Unreadable text leaves 1970-01-01.
     }

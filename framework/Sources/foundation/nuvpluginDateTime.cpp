@@ -8,6 +8,7 @@
 #include <boost/date_time/posix_time/conversion.hpp>
 #include <boost/date_time/time_parsing.hpp>
 
+#include "framework/Sources/foundation/nuvpluginDateText.h"
 #include "framework/utils/Numeric.h"
 
 namespace nuv {
@@ -71,6 +72,8 @@ DateTime::DateTime(std::string const& text)
     std::string::size_type space = whole.find(' ');
     std::string dateText = space == std::string::npos ? whole : whole.substr(0, space);
     std::string timeText = space == std::string::npos ? std::string() : whole.substr(space + 1);
+    if (!DateText::isDate(dateText) || !DateText::isTime(timeText))
+        return;
     try {
         boost::gregorian::date date =
             boost::date_time::parse_date<boost::gregorian::date>(dateText, boost::date_time::ymd_order_iso);

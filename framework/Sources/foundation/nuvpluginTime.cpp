@@ -8,6 +8,7 @@
 #include <boost/date_time/time_parsing.hpp>
 
 #include "framework/Sources/foundation/nuvpluginDate.h"
+#include "framework/Sources/foundation/nuvpluginDateText.h"
 #include "framework/utils/Numeric.h"
 
 namespace nuv {
@@ -48,10 +49,12 @@ Time::Time(int secondsSinceMidnight) : _impl(new __TimeImpl())
 
 Time::Time(std::string const& text) : _impl(new __TimeImpl())
 {
+    std::string fields = trimmed(text);
+    if (!DateText::isTime(fields))
+        return;
     try {
         boost::posix_time::time_duration span =
-            boost::date_time::str_from_delimited_time_duration<boost::posix_time::time_duration, char>(
-                trimmed(text));
+            boost::date_time::str_from_delimited_time_duration<boost::posix_time::time_duration, char>(fields);
         _impl->instant = Date::__epoch() + span;
     } catch (...) {
         // Unreadable text (the empty text included) leaves midnight.
