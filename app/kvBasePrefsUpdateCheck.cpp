@@ -28,6 +28,7 @@ const double kCurrentVersion = 16.05;
 const int32_t kRecommendedDays = 7;
 const int32_t kMinDays = 1;
 const int32_t kMaxDays = 90;
+const std::size_t kMaxReplyBytes = 4096;
 
 std::string trimmed(std::string const& text)
 {
@@ -97,8 +98,11 @@ void kvBasePrefs::GETversion(bool asked)
     versionRequest = nuv::core::InternetGET::Async(address,
                                                    nuv::core::__Callback<kvBasePrefs>(this, &kvBasePrefs::verifyVersionOKCB),
                                                    nuv::core::__Callback<kvBasePrefs>(this, &kvBasePrefs::verifyVersionFailCB));
-    if (versionRequest)
+    if (versionRequest) {
+        // The answer is a version number: a longer one is no answer, and is not read on.
+        versionRequest->setContentLimit(kMaxReplyBytes);
         versionRequest->run();
+    }
 }
 
 void kvBasePrefs::__releaseRequests(bool inFlight)

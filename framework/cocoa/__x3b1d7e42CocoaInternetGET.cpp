@@ -61,6 +61,7 @@ void __x3b1d7e42CocoaInternetGET::run(NSObject*)
         record->__runEnded();
         return;
     }
+    request->__setMaximumBodyLength(record->__contentLimit());
     NSAutoreleasePool* pool = NSAutoreleasePool::push();
     NSURLResponse* response = nullptr;
     NSError* error = nullptr;

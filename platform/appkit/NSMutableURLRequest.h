@@ -16,4 +16,6 @@ public:
     void setHTTPBody(NSData* body);
     // Values that are not positive keep the time-out as it was.
     void setTimeoutInterval(NSTimeInterval seconds);
+    // The stand-in's own (see __maximumBodyLength); 0 for no bound.
+    void __setMaximumBodyLength(std::size_t bytes) { _maximumBodyLength = bytes; }
 };

@@ -1,7 +1,9 @@
 #pragma once
 // Loads URLs over HTTP and HTTPS with libcurl. Certificates and host names are always verified;
-// every transfer has a connect and a total time-out; redirects are followed between HTTP and
-// HTTPS URLs only. Failures come back as NSError in NSURLErrorDomain.
+// every transfer has a connect and a total time-out; a body is read up to the request's bound.
+// Redirects (at most 16) are followed between HTTP and HTTPS URLs only, never from HTTPS back to
+// HTTP, and each hop is checked as the first URL is (the loopback rule of URLLoading included).
+// Failures come back as NSError in NSURLErrorDomain.
 #include "platform/appkit/NSError.h"
 #include "platform/appkit/NSURLError.h"
 #include "platform/appkit/NSURLRequest.h"

@@ -33,6 +33,9 @@ const char* NSURLErrorDescription(NSInteger code)
         return "The server requires a user name and password.";
     case NSURLErrorCannotParseResponse:
         return "cannot parse response";
+    case NSURLErrorAppTransportSecurityRequiresSecureConnection:
+        return "The resource could not be loaded because the App Transport Security policy requires the use of a "
+               "secure connection.";
     case NSURLErrorDataLengthExceedsMaximum:
         return "The resource exceeds the maximum size.";
     case NSURLErrorSecureConnectionFailed:

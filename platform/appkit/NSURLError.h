@@ -20,6 +20,7 @@ enum : NSInteger {
     NSURLErrorBadServerResponse = -1011,
     NSURLErrorUserAuthenticationRequired = -1013,
     NSURLErrorCannotParseResponse = -1017,
+    NSURLErrorAppTransportSecurityRequiresSecureConnection = -1022,
     NSURLErrorFileDoesNotExist = -1100,
     NSURLErrorDataLengthExceedsMaximum = -1103,
     NSURLErrorSecureConnectionFailed = -1200,

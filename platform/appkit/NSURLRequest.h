@@ -1,6 +1,7 @@
 #pragma once
 // What to send: URL, method, headers, body, cache policy and time-out. The stand-in keeps no
 // cache, so every policy loads from the network.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Seconds for the whole transfer; the stand-in's default (60 s unless a test changed it).
     NSTimeInterval timeoutInterval() const;
 
+    // The stand-in's own: the most bytes of body the loading takes before it fails the request
+    // with NSURLErrorDataLengthExceedsMaximum; 0, the default, for no bound.
+    std::size_t __maximumBodyLength() const { return _maximumBodyLength; }
+
     // For the URL loading: the headers in the order set, as UTF-8.
     std::vector<std::pair<std::string, std::string>> const& __headers() const { return _headers; }
 
@@ -46,4 +51,5 @@ protected:
     std::vector<std::pair<std::string, std::string>> _headers;
     NSData* _body;
     NSTimeInterval _timeout;
+    std::size_t _maximumBodyLength;
 };

@@ -20,7 +20,7 @@ TEST_F(UpdateTest, EachReplyGivesItsBoxOrMessage)
     EXPECT_EQ("/check/currentversion.php?p=QTRN", server->received()[0].target);
 
     struct Case {
-        const char* reply;
+        std::string reply;
         bool asked;
         const char* box;      // "" when no box shows
         std::string message;  // "" when none
@@ -42,6 +42,9 @@ TEST_F(UpdateTest, EachReplyGivesItsBoxOrMessage)
         {"<html><body>Sign in to the network</body></html>", false, "", ""},
         {"17.0 <b>now</b>", true, "", kFailed},
         {"abc", false, "", ""},
+        // An answer past 4 KB is no answer, and is not read on: the check fails, as without a
+        // connection, silently.
+        {"16.1" + std::string(5000, ' '), false, "", ""},
     };
     for (Case const& c : cases) {
         host::clearUserAlerts();

@@ -17,12 +17,15 @@ typedef Recorder<InternetGET> GetRecorder;
 
 class HttpGet : public HttpFixture {
 protected:
-    // A synchronous GET of url run to its end; the outcome as the callback saw it.
-    Outcome getSync(std::string const& url)
+    // A synchronous GET of url run to its end (with its own bound on the body when limit is
+    // given); the outcome as the callback saw it.
+    Outcome getSync(std::string const& url, long long limit = -1)
     {
         GetRecorder rec;
         InternetGET get(url, rec.successCallback(), rec.failureCallback());
         rec.request = &get;
+        if (limit >= 0)
+            get.setContentLimit(static_cast<std::size_t>(limit));
         get.run();
         EXPECT_FALSE(get.running());
         EXPECT_EQ("", get.content());
@@ -99,6 +102,81 @@ TEST_F(HttpGet, ASilentServerTimesOut)
     EXPECT_EQ(-1001, o.platformErrorCode);
     EXPECT_EQ(nuv::core::TimedOutInternetError, o.errorCode);
     EXPECT_EQ("The request timed out.", o.error);
+}
+
+// An answer longer than the bound fails the request at the bound, however long the server would
+// go on; one that announces its length fails before its body is read.
+TEST_F(HttpGet, AnAnswerPastItsBoundFailsTheRequest)
+{
+    URLLoading::setTimeouts(5, 20);
+    httptest::TestServer endless;
+    endless.streamEndlessly();
+    for (long long limit : {1LL << 20, -1LL}) {
+        Outcome o = getSync(endless.url(), limit);
+        EXPECT_EQ(1, o.failures) << limit;
+        EXPECT_EQ(-1103, o.platformErrorCode) << limit;
+        EXPECT_EQ("The resource exceeds the maximum size.", o.error);
+    }
+    GetRecorder rec;
+    EXPECT_EQ(16u << 20, InternetGET(endless.url(), rec.successCallback(), rec.failureCallback()).contentLimit());
+
+    httptest::TestServer sized;
+    sized.respond(200, std::string(2000, 'x'));
+    EXPECT_EQ(-1103, getSync(sized.url(), 1999).platformErrorCode);
+    EXPECT_EQ(std::string(2000, 'x'), getSync(sized.url(), 2000).content);
+    EXPECT_EQ(std::string(2000, 'x'), getSync(sized.url(), 0).content);  // no bound
+}
+
+// Redirects are followed hop by hop, each checked before anything is sent to it: HTTP and HTTPS
+// only, never back to HTTP once a hop was HTTPS, and at most 16 of them.
+TEST_F(HttpGet, RedirectsAreFollowedAndCheckedAtEveryHop)
+{
+    httptest::TestServer first, second, end;
+    end.respond(200, "the end");
+    second.respond(307, {"Location: " + end.url("/end")}, "moved");
+    first.respond(302, {"Location: " + second.url("/two")}, "");
+    Outcome o = getSync(first.url("/one"));
+    EXPECT_EQ(1, o.successes);
+    EXPECT_EQ("the end", o.content);
+    ASSERT_EQ(1u, end.received().size());
+    EXPECT_EQ("/end", end.received()[0].target);
+
+    struct Case {
+        const char* what;
+        std::string location;
+        int platform;
+    } const cases[] = {
+        {"another scheme", "ftp://127.0.0.1/file", -1002},
+        {"to itself for ever", first.url("/one"), -1007},
+    };
+    for (Case const& c : cases) {
+        first.respond(301, {"Location: " + c.location}, "");
+        Outcome refused = getSync(first.url("/one"));
+        EXPECT_EQ(1, refused.failures) << c.what;
+        EXPECT_EQ(c.platform, refused.platformErrorCode) << c.what;
+    }
+    EXPECT_EQ(1u + 1u + 17u, first.received().size());
+}
+
+// Held to this machine (hostsim without --network), a redirect elsewhere is refused as the first
+// URL would be, before any look-up or connection; to another loopback address it is followed.
+TEST_F(HttpGet, HeldToTheLoopbackARedirectElsewhereIsRefused)
+{
+    URLLoading::setLoopbackOnly(true);
+    URLLoading::setTimeouts(2, 3);
+    httptest::TestServer server, other;
+    other.respond(200, "still here");
+    for (std::string to : {std::string("http://192.0.2.1:8080/x"), std::string("http://attacker.invalid:8080/x"),
+                           std::string("https://[2001:db8::1]/x")}) {
+        server.respond(302, {"Location: " + to}, "");
+        Outcome o = getSync(server.url("/"));
+        EXPECT_EQ(1, o.failures) << to;
+        EXPECT_EQ(-1009, o.platformErrorCode) << to;
+    }
+    server.respond(303, {"Location: http://localhost:" + std::to_string(other.port()) + "/y"}, "");
+    Outcome o = getSync(server.url("/"));
+    EXPECT_EQ(1, o.successes);
+    EXPECT_EQ("still here", o.content);
 }
 
 TEST_F(HttpGet, EveryRequestStartsWithFiniteTimeOuts)
@@ -202,6 +280,42 @@ TEST_F(HttpsGet, CertificateFailuresAreFailures)
         EXPECT_EQ(c.platform, o.platformErrorCode) << c.what;
         EXPECT_EQ(c.code, o.errorCode) << c.what;
         EXPECT_TRUE(server.received().empty()) << c.what;
+    }
+}
+
+// Once a hop was HTTPS, no later hop goes back to HTTP, and nothing is sent there.
+TEST_F(HttpsGet, ARedirectNeverLeavesHttpsForHttp)
+{
+    httptest::TestServer secure(trusted.issue("IP:127.0.0.1")), secureEnd(trusted.issue("IP:127.0.0.1"));
+    httptest::TestServer plain, plainEnd;
+    secureEnd.respond(200, "secure end");
+    plainEnd.respond(200, "plain end");
+    struct Case {
+        const char* what;
+        httptest::TestServer* start;
+        httptest::TestServer* hop;  // also redirects, to plainEnd, when not null
+        std::string location;
+        const char* content;  // null when refused
+    } const cases[] = {
+        {"https to https", &secure, nullptr, secureEnd.url("/end"), "secure end"},
+        {"http to https", &plain, nullptr, secureEnd.url("/end"), "secure end"},
+        {"https to http", &secure, nullptr, plainEnd.url("/x"), nullptr},
+        {"http to https to http", &plain, &secure, secure.url("/up"), nullptr},
+    };
+    for (Case const& c : cases) {
+        c.start->respond(302, {"Location: " + c.location}, "");
+        if (c.hop)
+            c.hop->respond(301, {"Location: " + plainEnd.url("/x")}, "");
+        size_t before = plainEnd.received().size();
+        Outcome o = getSync(c.start->url("/start"));
+        if (c.content) {
+            EXPECT_EQ(1, o.successes) << c.what;
+            EXPECT_EQ(c.content, o.content) << c.what;
+        } else {
+            EXPECT_EQ(1, o.failures) << c.what;
+            EXPECT_EQ(-1022, o.platformErrorCode) << c.what;
+            EXPECT_EQ(before, plainEnd.received().size()) << c.what;
+        }
     }
 }
 

@@ -42,12 +42,11 @@ struct Channel {
     int fd;
     SSL* ssl;
     int read(char* buf, int n) { return ssl ? SSL_read(ssl, buf, n) : static_cast<int>(::read(fd, buf, n)); }
-    void write(std::string const& s)
+    bool write(std::string const& s)
     {
         if (ssl)
-            SSL_write(ssl, s.data(), static_cast<int>(s.size()));
-        else
-            (void)!::write(fd, s.data(), s.size());
+            return SSL_write(ssl, s.data(), static_cast<int>(s.size())) == static_cast<int>(s.size());
+        return ::send(fd, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size());
     }
 };
 
@@ -138,12 +137,17 @@ std::string TestServer::url(std::string const& path) const
     return std::string(_tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(_port) + path;
 }
 
-void TestServer::respond(int status, std::string const& body)
+void TestServer::respond(int status, std::string const& body) { respond(status, {}, body); }
+
+void TestServer::respond(int status, std::vector<std::string> const& headers, std::string const& body)
 {
     std::lock_guard<std::mutex> l(_lock);
     _status = status;
+    _headers = headers;
     _body = body;
 }
+
+void TestServer::streamEndlessly() { _endless = true; }
 
 void TestServer::keepSilent() { _silent = true; }
 
@@ -208,15 +212,28 @@ void TestServer::handle(int fd)
     }
     if (readRequest(ch, r)) {
         int status;
-        std::string body;
+        std::string body, extra;
         {
             std::lock_guard<std::mutex> l(_lock);
             _received.push_back(r);
             status = _status;
             body = _body;
+            for (std::string const& h : _headers)
+                extra += h + "\r\n";
         }
-        ch.write("HTTP/1.1 " + std::to_string(status) + " Test\r\nContent-Length: " + std::to_string(body.size()) +
-                 "\r\nConnection: close\r\n\r\n" + body);
+        if (_endless) {
+            // No length: the body ends only with the connection.
+            std::string block(64 * 1024, 'x');
+            bool open = ch.write("HTTP/1.1 200 Test\r\nConnection: close\r\n\r\n");
+            while (open && !_stop && _sent.load() < (256LL << 20)) {
+                open = ch.write(block);
+                if (open)
+                    _sent += static_cast<long long>(block.size());
+            }
+        } else {
+            ch.write("HTTP/1.1 " + std::to_string(status) + " Test\r\n" + extra + "Content-Length: " +
+                     std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        }
     }
     if (ch.ssl) {
         SSL_shutdown(ch.ssl);

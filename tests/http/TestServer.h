@@ -35,6 +35,12 @@ public:
     std::string url(std::string const& path = "/") const;
 
     void respond(int status, std::string const& body);
+    // The same with header lines of its own ("Location: ..."), each without its line end.
+    void respond(int status, std::vector<std::string> const& headers, std::string const& body);
+    // Answers 200 with a body that never ends: it streams until the client goes, the server
+    // stops, or 256 MB have been sent. sent() tells how much went out.
+    void streamEndlessly();
+    long long sent() const { return _sent.load(); }
     // Accepts connections and reads requests but never answers.
     void keepSilent();
     // Closes each connection after the TLS handshake, reading nothing.
@@ -56,11 +62,14 @@ private:
     std::atomic<bool> _stop{false};
     std::atomic<bool> _silent{false};
     std::atomic<bool> _drop{false};
+    std::atomic<bool> _endless{false};
+    std::atomic<long long> _sent{0};
     std::atomic<int> _handshakesFailed{0};
     std::atomic<int> _accepted{0};
     mutable std::mutex _lock;
     int _status = 200;
     std::string _body = "hello";
+    std::vector<std::string> _headers;
     std::vector<Received> _received;
     std::thread _thread;
 };

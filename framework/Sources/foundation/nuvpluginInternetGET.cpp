@@ -29,5 +29,9 @@ int32_t InternetGET::platformErrorCode() const { return _impl->errorCode(); }
 
 std::string InternetGET::error() const { return _impl->error(); }
 
+void InternetGET::setContentLimit(std::size_t bytes) { _impl->__setContentLimit(bytes); }
+
+std::size_t InternetGET::contentLimit() const { return _impl->__contentLimit(); }
+
 }  // namespace plugin
 }  // namespace nuv

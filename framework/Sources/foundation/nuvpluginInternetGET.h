@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,11 @@ public:
     virtual int32_t errorCode() const;
     virtual int32_t platformErrorCode() const;
     virtual std::string error() const;
+
+    // The most bytes of body the request takes (16 MB unless set; 0 for no bound); a longer
+    // answer fails it. Takes effect at the next run.
+    void setContentLimit(std::size_t bytes);
+    std::size_t contentLimit() const;
 
 private:
     InternetGET(InternetGET const&);

@@ -2,6 +2,7 @@
 // What the GET and POST records share: the callbacks, the results and the lifetime rules between
 // the owner (main thread) and the thread that runs the request.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -31,6 +32,12 @@ public:
     void executeFailureCb();
     // Clears the results, then marks the request idle.
     void stop();
+
+    // The most bytes of an answer's body taken in; a longer one fails the request (platform code
+    // -1103, the data length exceeds the maximum). Set before run; 0 for no bound.
+    static const std::size_t __kDefaultContentLimit = 16u << 20;
+    void __setContentLimit(std::size_t bytes) { _contentLimit.store(bytes); }
+    std::size_t __contentLimit() const { return _contentLimit.load(); }
 
     // The framework's error value for a platform code (a POST makes -1 unknown, 10).
     static int32_t __translateError(int32_t platformCode, bool post);
@@ -64,6 +71,7 @@ protected:
 
     bool const _asynchronous;
     std::atomic<bool> _running;
+    std::atomic<std::size_t> _contentLimit{__kDefaultContentLimit};
     nuv::utils::Callback* successCallback;
     nuv::utils::Callback* failureCallback;
     std::string const _url;

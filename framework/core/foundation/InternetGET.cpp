@@ -41,5 +41,9 @@ int32_t InternetGET::platformErrorCode() const { return _impl->platformErrorCode
 
 std::string InternetGET::error() const { return _impl->error(); }
 
+void InternetGET::setContentLimit(std::size_t bytes) { _impl->setContentLimit(bytes); }
+
+std::size_t InternetGET::contentLimit() const { return _impl->contentLimit(); }
+
 }  // namespace core
 }  // namespace nuv

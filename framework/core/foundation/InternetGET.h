@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -33,6 +34,11 @@ public:
     virtual InternetError errorCode() const;
     virtual int32_t platformErrorCode() const;
     virtual std::string error() const;
+
+    // The most bytes of an answer's body the request takes: 16 MB unless set, 0 for no bound. A
+    // longer answer fails the request (the failure callback runs). Takes effect at the next run.
+    void setContentLimit(std::size_t bytes);
+    std::size_t contentLimit() const;
 
 private:
     InternetGET(InternetGET const&);
