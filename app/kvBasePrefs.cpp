@@ -88,7 +88,26 @@ bool kvBasePrefs::setPrefs()
     vCheckDuePref.setStringValue(vCheckDue);
     vCheckFreqPref.setIntValue(vCheckFreq);
     autoVCheckPref.setBoolValue(autoVCheck);
-    return preferences.save(prefsPath);
+    bool saved = preferences.save(prefsPath);
+    __tellSaveOutcome(saved);
+    return saved;
+}
+
+// The user hears of a file kept aside each time, and of failing saves once until one succeeds,
+// so that settings lost at quit are never lost without a word.
+void kvBasePrefs::__tellSaveOutcome(bool saved)
+{
+    std::string kept = preferences.keptAs();
+    if (!kept.empty())
+        nuv::core::alerts::message("The preferences file \"" + prefsPath + "\" could not be read. It has been " +
+                                   "kept as \"" + kept + "\", and Ostrelle uses its default settings.");
+    if (saved || __saveFailureTold) {
+        __saveFailureTold = !saved;
+        return;
+    }
+    __saveFailureTold = true;
+    nuv::core::alerts::message("Ostrelle could not save its preferences to \"" + prefsPath + "\": " +
+                               preferences.saveError() + ". Changes to its settings will not be kept.");
 }
 
 bool kvBasePrefs::readPrefs()

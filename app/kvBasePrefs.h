@@ -91,6 +91,10 @@ public:
     static std::string __testUpdateServer;
 #endif
 
+    // Tells the user of a file kept aside or of a save that failed (once until a save succeeds).
+    void __tellSaveOutcome(bool saved);
+    bool __saveFailureTold = false;
+
     nuv::core::InternetGET* versionRequest = nullptr;
     // Answered requests, deleted later: never inside their own callbacks.
     std::vector<nuv::core::InternetGET*> __answeredRequests;

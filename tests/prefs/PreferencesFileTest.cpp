@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
 
 #include <climits>
 #include <memory>
@@ -208,33 +213,96 @@ TEST(PreferencesFile, AFailedSaveLeavesTheOldFileAndAnswersFalse)
     EXPECT_EQ(4, prefs.saveCount());
 }
 
-// The file that could not be read is kept beside the new one, the newest only.
-TEST(PreferencesFile, AnUnreadableFileIsKeptBeforeItIsReplaced)
+// The file that could not be read is kept beside the new one under a free name, never over
+// another; a blank file holds nothing to keep.
+TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
 {
     TempFolder dir;
     std::string path = dir.file("p.json");
-    std::string kept = path + ".unreadable";
-    for (std::string const& garbage : {std::string("{\"Prefs\": oops"), std::string("[1,2,3]")}) {
-        writeText(path, garbage);
+    struct Case {
+        std::string garbage;
+        std::string kept;
+    } const cases[] = {
+        {"{\"Prefs\": oops", path + ".unreadable"},
+        {"[1,2,3]", path + ".unreadable-2"},
+        {"\xff", path + ".unreadable-3"},
+    };
+    for (Case const& c : cases) {
+        writeText(path, c.garbage);
         Preferences prefs;
         ASSERT_TRUE(Preferences::load(path, prefs));
         EXPECT_EQ(0, prefs.saveCount());
         testing::internal::CaptureStderr();
         ASSERT_TRUE(prefs.save(path));
-        std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(std::string::npos, said.find(kept)) << said;
-        EXPECT_EQ(garbage, readText(kept));
+        EXPECT_EQ("", testing::internal::GetCapturedStderr());
+        EXPECT_EQ(c.kept, prefs.keptAs());
+        EXPECT_EQ(c.garbage, readText(c.kept));
         EXPECT_EQ(kFreshFile, readText(path));
         ASSERT_TRUE(prefs.save(path));  // the second save has nothing more to keep
-        EXPECT_EQ(garbage, readText(kept));
+        EXPECT_EQ("", prefs.keptAs());
     }
-    // A blank file holds nothing to keep.
-    ::unlink(kept.c_str());
+    EXPECT_EQ("{\"Prefs\": oops", readText(path + ".unreadable"));
     writeText(path, " \n");
     Preferences prefs;
     Preferences::load(path, prefs);
     ASSERT_TRUE(prefs.save(path));
-    EXPECT_NE(0, ::access(kept.c_str(), F_OK));
+    EXPECT_EQ("", prefs.keptAs());
+    EXPECT_NE(0, ::access((path + ".unreadable-4").c_str(), F_OK));
+}
+
+// A save's new file is named after its host and process: those of a host on this machine that
+// has died (a kill during a save) are removed by the next save, others are left alone.
+TEST(PreferencesFile, TheNextSaveRemovesWhatADeadHostsSaveLeft)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    char name[256] = {0};
+    ASSERT_EQ(0, ::gethostname(name, sizeof name - 1));
+    std::string host;
+    for (const char* c = name; *c; ++c)
+        host += std::isalnum((unsigned char)*c) || *c == '.' || *c == '_' ? *c : '_';
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    std::string dead = std::to_string(child), alive = std::to_string(::getpid());
+    std::vector<std::string> gone = {"p.json.saving-" + host + "-" + dead + "-1", "p.json.saving-" + dead + "-2"};
+    std::vector<std::string> kept = {"p.json.saving-" + host + "-" + alive + "-99",
+                                     "p.json.saving-other_host-" + dead + "-1", "p.json.saving-notes",
+                                     "q.json.saving-" + host + "-" + dead + "-1"};
+    for (auto const* names : {&gone, &kept})
+        for (std::string const& n : *names)
+            writeText(dir.file(n), "{}");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    ASSERT_TRUE(prefs.save(path));
+    for (std::string const& n : gone)
+        EXPECT_NE(0, ::access(dir.file(n).c_str(), F_OK)) << n;
+    for (std::string const& n : kept)
+        EXPECT_EQ(0, ::access(dir.file(n).c_str(), F_OK)) << n;
+}
+
+// A link is kept and the file it leads to is saved; a link to nothing leads to the file made.
+TEST(PreferencesFile, ASaveGoesWhereALinkLeads)
+{
+    TempFolder dir;
+    ASSERT_EQ(0, ::mkdir(dir.file("elsewhere").c_str(), 0700));
+    std::string path = dir.file("p.json");
+    for (std::string const& target : {std::string("elsewhere/real.json"), dir.file("elsewhere/abs.json")}) {
+        ::unlink(path.c_str());
+        ASSERT_EQ(0, ::symlink(target.c_str(), path.c_str()));
+        for (int round = 0; round < 2; ++round) {
+            Preferences prefs;
+            ASSERT_TRUE(Preferences::load(path, prefs));
+            ASSERT_TRUE(prefs.save(path));
+            EXPECT_EQ(round + 1, prefs.saveCount());
+        }
+        struct stat st;
+        ASSERT_EQ(0, ::lstat(path.c_str(), &st));
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << target;
+        EXPECT_NE(std::string::npos, readText(path).find("\"SaveCount\":2")) << target;
+    }
 }
 
 TEST(PreferencesFile, AnObjectWithoutPrefsKeepsItsMembers)

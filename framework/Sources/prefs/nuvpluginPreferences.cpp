@@ -1,14 +1,17 @@
 #include "framework/Sources/prefs/nuvpluginPreferences.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
@@ -35,29 +38,18 @@ namespace {
 const char* const kPrefsKey = "Prefs";
 const char* const kSaveCountKey = "SaveCount";
 const char* const kUnreadableSuffix = ".unreadable";
+const char* const kSavingSuffix = ".saving-";
+// Preferences are a few kilobytes; more is no file of ours, and is not read into memory.
+const std::size_t kMaxPrefsBytes = 4u << 20;
+const char* const kMaxPrefsText = "4 MB";
+// Free names tried for a file that could not be read: ".unreadable", ".unreadable-2", ...
+const int kAsideNames = 100;
+// Links followed from the preferences path to the file, as the system follows them.
+const int kMaxLinks = 40;
 
 bool isBlank(std::string const& text)
 {
     return text.find_first_not_of(" \t\n\r\f\v") == std::string::npos;
-}
-
-// The whole file without carriage returns; false when it exists but cannot be read.
-bool readFile(std::string const& path, std::string& text, bool& exists)
-{
-    struct stat st;
-    exists = ::stat(path.c_str(), &st) == 0;
-    std::ifstream in(path, std::ios::in | std::ios::binary);
-    if (!in)
-        return !exists;
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return false;
-    std::string::size_type out = 0;
-    for (std::string::size_type i = 0; i < text.size(); ++i)
-        if (text[i] != '\r')
-            text[out++] = text[i];
-    text.resize(out);
-    return true;
 }
 
 std::string folderOf(std::string const& path)
@@ -66,6 +58,101 @@ std::string folderOf(std::string const& path)
     if (slash == std::string::npos)
         return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string nameOf(std::string const& path)
+{
+    std::string::size_type slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string prefsErrorText(int error) { return std::strerror(error); }
+
+// What is at a path that is not a regular file, for the user.
+std::string prefsKindText(mode_t mode)
+{
+    return S_ISDIR(mode) ? "a folder" : S_ISFIFO(mode) ? "a pipe" : S_ISLNK(mode) ? "a link that leads nowhere usable"
+                                                                                   : "not a regular file";
+}
+
+enum PrefsRead { PrefsMissing, PrefsText, PrefsUnreadable };
+
+// The whole file without carriage returns. Only a regular file is read, without blocking and to
+// at most kMaxPrefsBytes; anything else is unreadable, and why says so.
+PrefsRead readPrefsFile(std::string const& path, std::string& text, std::string& why)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        // Nothing there, or a link to nothing: a save makes the file.
+        if (errno == ENOENT || errno == ENOTDIR)
+            return PrefsMissing;
+        why = prefsErrorText(errno);
+        return PrefsUnreadable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = "it is " + prefsKindText(st.st_mode);
+        return PrefsUnreadable;
+    }
+    // Never blocks, even if a pipe has taken the file's place since it was looked at.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return PrefsMissing;
+        why = prefsErrorText(errno);
+        return PrefsUnreadable;
+    }
+    PrefsRead result = PrefsText;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "it is not a regular file";
+        result = PrefsUnreadable;
+    }
+    // One byte more than the bound tells a file that is too large, or grows while it is read.
+    std::string bytes(result == PrefsText ? kMaxPrefsBytes + 1 : 0, '\0');
+    std::size_t got = 0;
+    while (result == PrefsText && got < bytes.size()) {
+        ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            why = prefsErrorText(errno);
+            result = PrefsUnreadable;
+        }
+        if (n <= 0)
+            break;
+        got += (std::size_t)n;
+    }
+    ::close(fd);
+    if (result == PrefsText && got > kMaxPrefsBytes) {
+        why = std::string("it is larger than ") + kMaxPrefsText;
+        result = PrefsUnreadable;
+    }
+    if (result != PrefsText)
+        return result;
+    text.clear();
+    text.reserve(got);
+    for (std::size_t i = 0; i < got; ++i)
+        if (bytes[i] != '\r')
+            text += bytes[i];
+    return PrefsText;
+}
+
+// The entry that the links at path lead to (path itself when it is none): a save replaces that
+// file and keeps the links. A link to nothing leads to the file a save makes.
+std::string prefsTarget(std::string const& path)
+{
+    std::string at = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return at;
+        std::string target(PATH_MAX, '\0');
+        ssize_t n = ::readlink(at.c_str(), &target[0], target.size());
+        if (n <= 0 || (std::size_t)n >= target.size())
+            return at;
+        target.resize((std::size_t)n);
+        at = target[0] == '/' ? target : folderOf(at) + "/" + target;
+    }
+    return at;
 }
 
 bool writeAll(int fd, std::string const& text)
@@ -85,14 +172,61 @@ bool writeAll(int fd, std::string const& text)
     return true;
 }
 
+// This machine's name as it may stand in a file name.
+std::string prefsHostName()
+{
+    char name[256] = {0};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return "host";
+    std::string out;
+    for (const char* c = name; *c; ++c)
+        out += std::isalnum((unsigned char)*c) || *c == '.' || *c == '_' ? *c : '_';
+    return out.empty() ? "host" : out;
+}
+
+bool allDigits(std::string const& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// A save's new file is named path.saving-HOST-PID-N, so that one whose host on this machine has
+// died can be told (older saves named it path.saving-PID-N). Those are removed; others are left.
+void removeDeadSaves(std::string const& path, std::string const& host)
+{
+    std::string folder = folderOf(path);
+    std::string prefix = nameOf(path) + kSavingSuffix;
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (struct dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::string tail = name.substr(prefix.size());
+        std::string::size_type last = tail.rfind('-');
+        if (last == std::string::npos || !allDigits(tail.substr(last + 1)))
+            continue;
+        std::string head = tail.substr(0, last);
+        std::string::size_type dash = head.rfind('-');
+        std::string pid = dash == std::string::npos ? head : head.substr(dash + 1);
+        std::string owner = dash == std::string::npos ? host : head.substr(0, dash);
+        if (owner != host || !allDigits(pid) || pid.size() > 9)
+            continue;
+        if (::kill((pid_t)std::stol(pid), 0) != 0 && errno == ESRCH)
+            ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
+}
+
 // A new file beside path that no one else uses, with the mode the file has or would get.
-int createSibling(std::string const& path, std::string& sibling)
+int createSibling(std::string const& path, std::string const& host, std::string& sibling)
 {
     struct stat st;
     mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0666;
-    static unsigned int counter = 0;
+    static std::atomic<unsigned int> counter(0);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        sibling = path + ".saving-" + std::to_string((long)::getpid()) + "-" + std::to_string(++counter);
+        sibling = path + kSavingSuffix + host + "-" + std::to_string((long)::getpid()) + "-" +
+                  std::to_string(++counter);
         int fd = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // The umask applies to a new file only; an existing file's mode is kept as it was.
@@ -106,21 +240,47 @@ int createSibling(std::string const& path, std::string& sibling)
     return -1;
 }
 
+bool noHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == EXDEV || e == ENOSYS || e == EMLINK; }
+
+// Gives the file at path a free name beside it as well: path.unreadable, then -2, -3 ..., never
+// over anything. Where the folder has hard links the file stays at path too (linked true), so
+// that the path is never empty. False with error when no name could be given.
+bool keepAside(std::string const& path, std::string& kept, bool& linked, int& error)
+{
+    for (int n = 1; n <= kAsideNames; ++n) {
+        kept = path + kUnreadableSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+        linked = ::link(path.c_str(), kept.c_str()) == 0;
+        if (linked)
+            return true;
+        error = errno;
+        if (error == EEXIST)
+            continue;
+        if (!noHardLinks(error))
+            return false;
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        error = errno;
+        if (error != EEXIST)
+            return false;
+    }
+    error = EEXIST;
+    return false;
+}
+
 }  // namespace
 
 Preferences* Preferences::load(std::string const& path)
 {
-    std::string text;
-    bool exists = false;
-    bool readable = readFile(path, text, exists);
-    nuv::json::Node* root = readable ? nuv::json::parse(text) : nullptr;
+    std::string text, why;
+    PrefsRead read = readPrefsFile(path, text, why);
+    nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
     if (root && root->nodeType() != nuv::json::Node::ObjectType) {
         root->release();
         root = nullptr;
     }
     // What was there would be lost at the next save: a file that cannot be read, or that holds
     // text which is not an object. An empty or blank file holds nothing to lose.
-    bool unreadable = exists && (!readable || (!root && !isBlank(text)));
+    bool unreadable = read == PrefsUnreadable || (!root && !isBlank(text));
     if (!root)
         root = nuv::json::Node::create(nuv::json::Node::ObjectType, std::string());
     nuv::json::Node* prefs = root->member(kPrefsKey);
@@ -173,38 +333,81 @@ bool Preferences::save(std::string const& path) const
     return __write(path);
 }
 
-// The text goes to a new file in the same folder, which is flushed to the disk and then renamed
-// over the old file: a failed or interrupted save leaves the old file as it was.
+// The text goes to a new file in the same folder as the file (where links lead), which is flushed
+// to the disk and then renamed over the old file: a failed or interrupted save leaves the old
+// file as it was. A file that could not be read is first kept under a free name; one that cannot
+// be kept is never replaced, and no save of this document goes there.
 bool Preferences::__write(std::string const& path) const
 {
+    _keptAs.clear();
+    _saveError.clear();
+    bool keep = !_unreadablePath.empty() && _unreadablePath == path;
+    if (keep && !_refusedWhy.empty()) {
+        _saveError = _refusedWhy;
+        return false;
+    }
+    std::string target = prefsTarget(path);
+    std::string there = target == path ? "it" : "it leads to \"" + target + "\", which";
+    auto refuse = [this](std::string const& why) {
+        _refusedWhy = why + ", so it is left as it is and the default settings are used";
+        _saveError = _refusedWhy;
+        return false;
+    };
+    struct stat st;
+    keep = keep && ::lstat(target.c_str(), &st) == 0;
+    if (keep && !S_ISREG(st.st_mode))
+        return refuse(there + " is " + prefsKindText(st.st_mode));
+
+    std::string host = prefsHostName();
+    removeDeadSaves(target, host);
     std::string text = nuv::json::serialize(_root, true, 0);
     std::string sibling;
-    int fd = createSibling(path, sibling);
-    if (fd < 0)
+    int fd = createSibling(target, host, sibling);
+    if (fd < 0) {
+        _saveError = prefsErrorText(errno);
         return false;
+    }
     bool written = writeAll(fd, text) && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
+    int error = errno;
+    if (::close(fd) != 0 && written) {
+        error = errno;
+        written = false;
+    }
     if (!written) {
         ::unlink(sibling.c_str());
+        _saveError = prefsErrorText(error);
         return false;
     }
-    if (!_unreadablePath.empty() && _unreadablePath == path) {
-        std::string kept = path + kUnreadableSuffix;
-        if (::rename(path.c_str(), kept.c_str()) == 0)
-            std::cerr << "Preferences: could not read " << path << "; kept it as " << kept << std::endl;
-    }
-    if (::rename(sibling.c_str(), path.c_str()) != 0) {
+    bool linked = false;
+    if (keep && !keepAside(target, _keptAs, linked, error)) {
+        _keptAs.clear();
         ::unlink(sibling.c_str());
+        return refuse(there + " could not be read and could not be kept aside (" + prefsErrorText(error) + ")");
+    }
+    if (::rename(sibling.c_str(), target.c_str()) != 0) {
+        _saveError = prefsErrorText(errno);
+        ::unlink(sibling.c_str());
+        // The file goes back to its place, or stays there without the name it was also given;
+        // where it cannot go back, the user is told where it is.
+        bool back = _keptAs.empty() ||
+                    (linked ? ::unlink(_keptAs.c_str()) == 0
+                            : ::renameat2(AT_FDCWD, _keptAs.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0);
+        if (back)
+            _keptAs.clear();
         return false;
     }
     _unreadablePath.clear();
-    int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
 }
+
+std::string Preferences::__keptAs() const { return _keptAs; }
+
+std::string Preferences::__saveError() const { return _saveError; }
 
 long long Preferences::saveCount() const
 {

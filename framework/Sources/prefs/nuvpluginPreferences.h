@@ -27,7 +27,9 @@ class PersistentNumber;
 class PersistentString;
 
 // The preferences document: the "Prefs" object of a JSON file read whole, changed in memory
-// through the views it hands out, and written whole by save.
+// through the views it hands out, and written whole by save. A file that is no regular file, is
+// too large or does not parse is never lost: a save keeps it aside, or, when it cannot, does not
+// replace it.
 class Preferences : public PersistentVersionedData {
 public:
     static Preferences* load(std::string const& path);
@@ -75,6 +77,10 @@ public:
 
     // True when value's node is filed in "Prefs" under its name, so that it is saved.
     bool __holds(PersistentData const* value) const;
+    // After a save: the name the file that could not be read was kept under ("" when none).
+    std::string __keptAs() const;
+    // Why the last save failed, in words for the user ("" after one that succeeded).
+    std::string __saveError() const;
 
 private:
     Preferences(Preferences const&);
@@ -86,6 +92,10 @@ private:
     PersistentDictionary* _prefs;  // a view on the same node, for the lookups by key
     // Set when load found a file that it could not read: kept aside at the first save over it.
     mutable std::string _unreadablePath;
+    // Why that file could not be kept aside; saves over it are refused from then on.
+    mutable std::string _refusedWhy;
+    mutable std::string _keptAs;
+    mutable std::string _saveError;
 };
 
 }  // namespace plugin

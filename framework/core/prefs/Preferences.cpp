@@ -114,6 +114,18 @@ bool Preferences::save(std::string const& path) const
     return document ? document->save(path) : false;
 }
 
+std::string Preferences::keptAs() const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? document->__keptAs() : std::string();
+}
+
+std::string Preferences::saveError() const
+{
+    nuv::plugin::Preferences* document = __document();
+    return document ? document->__saveError() : std::string();
+}
+
 long long Preferences::saveCount() const
 {
     nuv::plugin::Preferences* document = __document();

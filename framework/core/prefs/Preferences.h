@@ -127,6 +127,12 @@ public:
     virtual std::string versionString() const;
     virtual bool setVersionString(std::string const& value);
 
+    // After a save: the name the file that could not be read was kept under beside it ("" when
+    // nothing was kept). A file that cannot be kept is never replaced: the save fails instead.
+    std::string keptAs() const;
+    // Why the last save failed, in words for the user ("" after one that succeeded).
+    std::string saveError() const;
+
 private:
     nuv::plugin::Preferences* __document() const;
     template <typename P, typename V>

@@ -1,0 +1,220 @@
+// The preferences file as a hostile or broken system leaves it: what is on the disk after a
+// session, and what the user is told (each thing once).
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "tests/app/AppFixture.h"
+
+namespace {
+
+const char* const kWelcome = "Welcome to Ostrelle! \nPlugin successfully installed.";
+
+std::string kindOf(std::string const& path)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0)
+        return "missing";
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        return "link to " + std::string(target, n > 0 ? (size_t)n : 0);
+    }
+    return S_ISREG(st.st_mode) ? "file" : S_ISDIR(st.st_mode) ? "folder" : S_ISFIFO(st.st_mode) ? "pipe" : "other";
+}
+
+std::vector<std::string> namesIn(std::string const& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (dirent* e = ::readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+class PrefsFileCases : public AppTest {
+protected:
+    std::string folder() const { return prefsFolder() + "/Kelvara/Ostrelle 16"; }
+    std::string file() const { return folder() + "/Preferences"; }
+
+    // A launch and a quit; what the user was told meanwhile, the welcome of a first launch aside.
+    std::vector<std::string> session()
+    {
+        std::vector<std::string> told;
+        launch();
+        for (auto const& a : launchAlerts)
+            told.push_back(a.text);
+        quit();
+        for (auto const& a : host::userAlerts())
+            told.push_back(a.text);
+        host::clearUserAlerts();
+        told.erase(std::remove(told.begin(), told.end(), kWelcome), told.end());
+        return told;
+    }
+
+    std::string kept(std::string const& name) const
+    {
+        return "The preferences file \"" + file() + "\" could not be read. It has been kept as \"" + folder() + "/" +
+               name + "\", and Ostrelle uses its default settings.";
+    }
+    std::string failed(std::string const& why) const
+    {
+        return "Ostrelle could not save its preferences to \"" + file() + "\": " + why +
+               ". Changes to its settings will not be kept.";
+    }
+    bool holdsPreferences(std::string const& path) const
+    {
+        nlohmann::json j = nlohmann::json::parse(read(path), nullptr, false);
+        return j.is_object() && j["Prefs"].is_object() && j["Prefs"].contains("vCheckDue");
+    }
+};
+
+TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
+{
+    const std::string leftAlone = ", so it is left as it is and the default settings are used";
+    // Good preferences, but more than a preferences file ever holds.
+    const std::string oversize = [] {
+        std::string s = "{\"Prefs\": {\"pad\": [";
+        while (s.size() < (5u << 20))
+            s += "[],";
+        return s + "[]]}}";
+    }();
+    struct Case {
+        const char* what;
+        int sessions;
+        std::function<void(int session)> setup;
+        std::vector<std::string> names;  // in the folder afterwards
+        std::function<void()> check;
+        std::vector<std::string> told;
+    } const cases[] = {
+        {"unreadable, its aside name taken by a folder", 1,
+         [&](int) {
+             write(file(), "{\"Prefs\": oops");
+             std::filesystem::create_directory(file() + ".unreadable");
+         },
+         {"Preferences", "Preferences.unreadable", "Preferences.unreadable-2"},
+         [&] {
+             EXPECT_EQ("folder", kindOf(file() + ".unreadable"));
+             EXPECT_EQ("{\"Prefs\": oops", read(file() + ".unreadable-2"));
+             EXPECT_TRUE(holdsPreferences(file()));
+         },
+         {kept("Preferences.unreadable-2")}},
+        {"unreadable twice in a row", 2, [&](int n) { write(file(), "not json " + std::to_string(n)); },
+         {"Preferences", "Preferences.unreadable", "Preferences.unreadable-2"},
+         [&] {
+             EXPECT_EQ("not json 1", read(file() + ".unreadable"));
+             EXPECT_EQ("not json 2", read(file() + ".unreadable-2"));
+         },
+         {kept("Preferences.unreadable"), kept("Preferences.unreadable-2")}},
+        {"a pipe", 1, [&](int) { ASSERT_EQ(0, ::mkfifo(file().c_str(), 0600)); }, {"Preferences"},
+         [&] { EXPECT_EQ("pipe", kindOf(file())); }, {failed("it is a pipe" + leftAlone)}},
+        {"a link to /dev/zero", 1, [&](int) { ASSERT_EQ(0, ::symlink("/dev/zero", file().c_str())); }, {"Preferences"},
+         [&] { EXPECT_EQ("link to /dev/zero", kindOf(file())); },
+         {failed("it leads to \"/dev/zero\", which is not a regular file" + leftAlone)}},
+        {"larger than 4 MB", 1, [&](int) { write(file(), oversize); }, {"Preferences", "Preferences.unreadable"},
+         [&] {
+             EXPECT_TRUE(read(file() + ".unreadable") == oversize);
+             EXPECT_TRUE(holdsPreferences(file()));
+         },
+         {kept("Preferences.unreadable")}},
+        {"a link to the file", 1,
+         [&](int) {
+             write(folder() + "/real.json", R"({"Prefs": {"userName": "linked", "SaveCount": 7}})");
+             ASSERT_EQ(0, ::symlink("real.json", file().c_str()));
+         },
+         {"Preferences", "real.json"},
+         [&] {
+             EXPECT_EQ("link to real.json", kindOf(file()));
+             nlohmann::json p = nlohmann::json::parse(read(folder() + "/real.json"))["Prefs"];
+             EXPECT_EQ("linked", p["userName"]);
+             EXPECT_GT(p["SaveCount"], 7);  // saved through the link
+         },
+         {}},
+        {"a link to nothing", 1, [&](int) { ASSERT_EQ(0, ::symlink("made.json", file().c_str())); },
+         {"Preferences", "made.json"},
+         [&] {
+             EXPECT_EQ("link to made.json", kindOf(file()));
+             EXPECT_TRUE(holdsPreferences(folder() + "/made.json"));
+         },
+         {}},
+        {"a folder", 1, [&](int) { std::filesystem::create_directory(file()); }, {"Preferences"},
+         [&] {
+             EXPECT_EQ("folder", kindOf(file()));
+             EXPECT_TRUE(namesIn(file()).empty());
+         },
+         {failed("it is a folder" + leftAlone)}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(prefsFolder());
+        std::filesystem::create_directories(folder());
+        std::vector<std::string> told;
+        for (int n = 1; n <= c.sessions; ++n) {
+            c.setup(n);
+            for (std::string const& t : session())
+                told.push_back(t);
+        }
+        EXPECT_EQ(c.names, namesIn(folder()));
+        c.check();
+        EXPECT_EQ(c.told, told);
+    }
+}
+
+namespace {
+
+// A tiny file system of its own at a folder, unmounted when done; only the superuser may mount.
+struct TinyDisk {
+    explicit TinyDisk(std::string const& at) : path(at)
+    {
+        mounted = ::geteuid() == 0 && ::mount("tmpfs", at.c_str(), "tmpfs", 0, "size=64k,mode=0700") == 0;
+    }
+    ~TinyDisk()
+    {
+        if (mounted)
+            ::umount2(path.c_str(), MNT_DETACH);
+    }
+    // Takes what space is left.
+    void fill() const
+    {
+        int fd = ::open((path + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        char block[4096] = {0};
+        while (::write(fd, block, sizeof block) > 0) {
+        }
+        ::close(fd);
+    }
+    std::string path;
+    bool mounted = false;
+};
+
+}  // namespace
+
+// A full disk: the save fails, the file stays as it was, and the user is told once.
+TEST_F(PrefsFileCases, AFullDiskKeepsTheFileAndIsToldOnce)
+{
+    std::filesystem::create_directories(folder());
+    TinyDisk disk(folder());
+    if (!disk.mounted)
+        GTEST_SKIP() << "a full disk is imitated by a tiny tmpfs, which only the superuser may mount";
+    for (std::string const& before : {std::string(R"({"Prefs": {"userName": "kept"}})"), std::string("{oops")}) {
+        SCOPED_TRACE(before);
+        ::unlink((folder() + "/filler").c_str());
+        write(file(), before);
+        disk.fill();
+        EXPECT_EQ((std::vector<std::string>{failed("No space left on device")}), session());
+        EXPECT_EQ(before, read(file()));
+        EXPECT_EQ((std::vector<std::string>{"Preferences", "filler"}), namesIn(folder()));
+    }
+}
