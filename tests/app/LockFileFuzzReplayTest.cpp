@@ -7,9 +7,5 @@
 
 TEST(LockFileFuzzCorpus, EverySeedRunsThroughTheFuzzTarget)
 {
-    auto seeds = fuzzCorpus("lockfile");
-    ASSERT_GE(seeds.size(), 10u);
-    for (auto const& seed : seeds)
-        EXPECT_EQ(0, LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(seed.second.data()), seed.second.size()))
-            << seed.first;
+    replayFuzzCorpus("lockfile", 10, LLVMFuzzerTestOneInput);
 }

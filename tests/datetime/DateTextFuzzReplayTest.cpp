@@ -7,9 +7,5 @@
 
 TEST(DateTextFuzzCorpus, EverySeedRunsThroughTheFuzzTarget)
 {
-    auto seeds = fuzzCorpus("datetime");
-    ASSERT_GE(seeds.size(), 10u);
-    for (auto const& seed : seeds)
-        EXPECT_EQ(0, LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(seed.second.data()), seed.second.size()))
-            << seed.first;
+    replayFuzzCorpus("datetime", 10, LLVMFuzzerTestOneInput);
 }

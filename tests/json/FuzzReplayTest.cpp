@@ -7,9 +7,5 @@
 
 TEST(JsonFuzzCorpus, EverySeedRunsThroughTheFuzzTarget)
 {
-    auto seeds = fuzzCorpus("json");
-    ASSERT_GE(seeds.size(), 12u);
-    for (auto const& seed : seeds)
-        EXPECT_EQ(0, LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(seed.second.data()), seed.second.size()))
-            << seed.first;
+    replayFuzzCorpus("json", 12, LLVMFuzzerTestOneInput);
 }

@@ -2,6 +2,10 @@
 // The seeds of a fuzz target's corpus (tests/fuzz/corpus/NAME), for replaying them through the
 // target in the ordinary test run.
 #include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
 
 #include <algorithm>
 #include <fstream>
@@ -30,4 +34,13 @@ inline std::vector<std::pair<std::string, std::string>> fuzzCorpus(std::string c
         seeds.emplace_back(path, bytes.str());
     }
     return seeds;
+}
+
+// Runs every seed of the corpus (at least least of them) through the target, which answers 0.
+inline void replayFuzzCorpus(std::string const& name, std::size_t least, int (*target)(const uint8_t*, size_t))
+{
+    auto seeds = fuzzCorpus(name);
+    ASSERT_GE(seeds.size(), least) << name;
+    for (auto const& seed : seeds)
+        EXPECT_EQ(0, target(reinterpret_cast<const uint8_t*>(seed.second.data()), seed.second.size())) << seed.first;
 }
