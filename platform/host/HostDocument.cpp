@@ -214,17 +214,27 @@ bool HostDocument::disposeArt(AIArtHandle handle)
     ArtNode* n = tree.node(handle);
     if (!n || n->layer)
         return false;
-    std::vector<AIArtHandle> gone = tree.descendants(handle);
-    gone.push_back(handle);
+    disposeSubtree(handle);
+    return true;
+}
+
+void HostDocument::disposeSubtree(AIArtHandle root)
+{
+    // Everything the host keeps under an art value goes with the art: the value may be handed
+    // out again, and the new art starts with none of it.
+    std::vector<AIArtHandle> gone = tree.freedWith(root);
+    Host* host = Host::current();
     for (AIArtHandle a : gone) {
         uids.artDisposed(a);
         text.frameDisposed(a);
         masks.artDisposed(a);
+        pinnedArt.erase(a);
+        if (host)
+            host->data().artDisposed(a);
         if (isolatedArt == a)
             isolatedArt = nullptr;
     }
-    tree.dispose(handle);
-    return true;
+    tree.dispose(root);
 }
 
 std::vector<AIArtHandle> HostDocument::instancesOf(AIPatternHandle symbol)
@@ -269,15 +279,7 @@ bool HostDocument::deleteLayer(AILayerHandle layer)
         return false;
     AIArtHandle group = layer->group;
     layers.remove(layer);
-    std::vector<AIArtHandle> gone = tree.descendants(group);
-    gone.push_back(group);
-    for (AIArtHandle a : gone) {
-        uids.artDisposed(a);
-        masks.artDisposed(a);
-        if (isolatedArt == a)
-            isolatedArt = nullptr;
-    }
-    tree.dispose(group);
+    disposeSubtree(group);
     return true;
 }
 

@@ -174,6 +174,8 @@ public:
 
 private:
     static std::uintptr_t nextHandle();
+    // Disposes root and everything below it, with every record the host keeps under their values.
+    void disposeSubtree(AIArtHandle root);
 
     std::map<std::uintptr_t, Resource> _resources;
     std::map<std::uintptr_t, NamedColor> _colors;

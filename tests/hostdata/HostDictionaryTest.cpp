@@ -671,3 +671,129 @@ TEST_F(HostDictionaryTest, AWrappersDocumentIsTheOneThatOwnsItsObject)
         data().release(mine);
     }
 }
+
+// Mended: a dictionary made under one document and stored in another's lives while that one holds
+// it. The first document's close used to free it under the second's count and hand its value to
+// the second document's next dictionary, whose data the second's entry then read, wrote and freed.
+TEST_F(HostDictionaryTest, AnEntryStoredInAnotherDocumentOutlivesTheDocumentItWasMadeIn)
+{
+    struct Case {
+        const char* name;
+        // Stores a dictionary made under a (with "x" = 1) as holder's "sub"; only it of a's is left.
+        std::function<void(AIDocumentHandle a, Dictionary& holder)> store;
+    } cases[] = {
+        {"setDictEntry",
+         [&](AIDocumentHandle a, Dictionary& holder) {
+             host.setCurrentDocument(a);
+             Dictionary sub;
+             sub.setIntEntry("x", 1);
+             host.setCurrentDocument(document);
+             ASSERT_TRUE(holder.setDictEntry("sub", sub));
+         }},
+        {"setEntry of the first document's entry",
+         [&](AIDocumentHandle a, Dictionary& holder) {
+             host.setCurrentDocument(a);
+             Dictionary sub;
+             sub.setIntEntry("x", 1);
+             {
+                 Entry e = Entry::FromDict(sub);
+                 host.setCurrentDocument(document);
+                 ASSERT_TRUE(holder.setEntry("sub", e));
+             }
+         }},
+        {"an entry copied over",
+         [&](AIDocumentHandle a, Dictionary& holder) {
+             host.setCurrentDocument(a);
+             Dictionary theirs;
+             {
+                 Dictionary sub;
+                 sub.setIntEntry("x", 1);
+                 ASSERT_TRUE(theirs.setDictEntry("sub", sub));
+             }
+             Entry e;
+             ASSERT_TRUE(theirs.getEntry("sub", e));
+             host.setCurrentDocument(document);
+             ASSERT_TRUE(holder.setEntry("sub", e));
+             host.setCurrentDocument(a);
+             ASSERT_TRUE(theirs.deleteEntry("sub"));
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary holder;
+        AIDocumentHandle a = host.newDocument("A");
+        c.store(a, holder);
+        const void* sub = stored(holder.aiDictionaryRef(), "sub")->object;
+        ASSERT_TRUE(host.closeDocument(a));
+        host.setCurrentDocument(document);
+        EXPECT_EQ(1, count(sub));
+        // The second document's new dictionary takes the value freed last, never the held one.
+        data().reuseFreedHandles(true);
+        Dictionary mine;
+        data().reuseFreedHandles(false);
+        ASSERT_TRUE(mine.setIntEntry("mine", 5));
+        EXPECT_NE(sub, (const void*)mine.aiDictionaryRef());
+        {
+            Dictionary got(nullptr);
+            ASSERT_TRUE(holder.getDictEntry("sub", got));
+            long long x = 0;
+            EXPECT_TRUE(got.getIntEntry("x", x));
+            EXPECT_EQ(1, x);
+            EXPECT_FALSE(got.hasKey("mine"));
+            EXPECT_TRUE(got.setIntEntry("y", 2));
+            EXPECT_TRUE(holder.deleteEntry("sub"));
+        }
+        EXPECT_EQ(std::vector<std::string>{"mine"}, data().keys(mine.aiDictionaryRef()));
+        EXPECT_EQ(1, count(mine.aiDictionaryRef()));
+        EXPECT_EQ(0, count(sub));
+    }
+}
+
+// Mended: new art given the value of disposed art starts without a dictionary; the host kept the
+// old art's under the value, so that a write through the old art's dictionary showed in the new's.
+TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
+{
+    host::ArtTree::reuseFreedHandles(true);
+    AIArtHandle layer = doc().layers.nth(0)->group;
+    auto place = [&] {
+        AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        doc().tree.place(h, kPaintOrderInsideOnTop, layer);
+        return h;
+    };
+    struct Case {
+        const char* name;
+        bool inGroup;  // disposed with the group it is in
+    } cases[] = {{"disposed itself", false}, {"disposed with its group", true}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle group = nullptr;
+        AIArtHandle h = place();
+        if (c.inGroup) {
+            group = doc().newArt(kArtTypeGroup, AIRealRect{0, 0, 0, 0});
+            doc().tree.place(group, kPaintOrderInsideOnTop, layer);
+            doc().tree.place(h, kPaintOrderInsideOnTop, group);
+        }
+        nuv::core::Art old(h);
+        std::unique_ptr<Dictionary> oldDict(old.dictionary());
+        ASSERT_TRUE(oldDict);
+        ASSERT_TRUE(oldDict->setIntEntry("old", 1));
+        ASSERT_TRUE(c.inGroup ? nuv::core::Art(group).dispose() : old.dispose());
+        // The group's value was freed last.
+        AIArtHandle filler = c.inGroup ? place() : nullptr;
+        AIArtHandle again = place();
+        ASSERT_EQ(h, again);
+        nuv::core::Art fresh(again);
+        std::unique_ptr<Dictionary> freshDict(fresh.dictionary());
+        ASSERT_TRUE(freshDict);
+        EXPECT_NE(oldDict->aiDictionaryRef(), freshDict->aiDictionaryRef());
+        EXPECT_FALSE(freshDict->hasKey("old"));
+        oldDict->setIntEntry("later", 2);
+        EXPECT_FALSE(freshDict->hasKey("later"));
+        oldDict.reset();
+        freshDict.reset();
+        EXPECT_TRUE(fresh.dispose());
+        if (filler)
+            doc().disposeArt(filler);
+    }
+    host::ArtTree::reuseFreedHandles(false);
+}

@@ -288,6 +288,26 @@ std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)
     return out;
 }
 
+std::vector<AIArtHandle> ArtTree::freedWith(AIArtHandle art)
+{
+    std::vector<AIArtHandle> out;
+    std::vector<AIArtHandle> todo{art};
+    while (!todo.empty()) {
+        AIArtHandle a = todo.back();
+        todo.pop_back();
+        ArtNode* n = node(a);
+        if (!n)
+            continue;
+        out.push_back(a);
+        todo.insert(todo.end(), n->children.begin(), n->children.end());
+        if (n->editArt)
+            todo.push_back(n->editArt);
+        if (n->resultArt)
+            todo.push_back(n->resultArt);
+    }
+    return out;
+}
+
 void ArtTree::grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m)
 {
     p = apply(m, p);

@@ -108,6 +108,8 @@ public:
     bool isWithin(AIArtHandle art, AIArtHandle ancestor);
     // Every node below art (not art itself), in paint order, depth first.
     std::vector<AIArtHandle> descendants(AIArtHandle art);
+    // Art and every node dispose(art) frees with it (a plug-in group's edit and result art too).
+    std::vector<AIArtHandle> freedWith(AIArtHandle art);
 
     // Bounds by the host's bounds option bits (y up); any is false when nothing contributed.
     AIRealRect bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 options, bool& any);

@@ -401,7 +401,7 @@ AIDictionaryRef DataTable::artDictionary(AIDocumentHandle document, AIArtHandle 
 {
     if (!_host.isOpenDocument(document))
         return nullptr;
-    void*& d = _artDictionaries[std::make_pair(document, art)];
+    void*& d = _artDictionaries[std::make_pair(art, document)];
     if (!d || !is(d, DictionaryKind)) {
         d = create(DictionaryKind);
         object(d, DictionaryKind)->owner = document;
@@ -409,22 +409,96 @@ AIDictionaryRef DataTable::artDictionary(AIDocumentHandle document, AIArtHandle 
     return static_cast<AIDictionaryRef>(d);
 }
 
+void DataTable::artDisposed(AIArtHandle art)
+{
+    auto it = _artDictionaries.lower_bound(std::make_pair(art, AIDocumentHandle(nullptr)));
+    while (it != _artDictionaries.end() && it->first.first == art) {
+        release(it->second);
+        it = _artDictionaries.erase(it);
+    }
+}
+
+void DataTable::heldBy(Object const& o, std::vector<const void*>& out)
+{
+    auto carried = [&out](DataValue const& v) {
+        if (v.type == kDictionaryEntryType || v.type == kArrayEntryType)
+            out.push_back(v.object);
+    };
+    switch (o.kind) {
+    case DictionaryKind:
+        for (auto const& kv : o.dict.byKey)
+            carried(kv.second.second);
+        break;
+    case ArrayKind:
+        for (auto const& v : o.values)
+            carried(v);
+        break;
+    case EntryKind:
+        carried(o.value);
+        break;
+    case IteratorKind:
+        out.push_back(o.iterDict);
+        break;
+    }
+}
+
 void DataTable::documentClosed(AIDocumentHandle document)
 {
     auto own = _documentDictionaries.find(document);
     if (own != _documentDictionaries.end())
         _dictionaryCountsAtClose[document] = count(own->second);
-    for (auto it = _objects.begin(); it != _objects.end();) {
-        if (it->second.owner == document) {
-            _freed.push_back(it->first);
-            it = _objects.erase(it);
-        } else {
-            ++it;
+    // What the document owns stays when an object that stays holds it, and so does what that
+    // holds in turn: it takes its holder's owner.
+    std::map<std::uintptr_t, bool> closing;  // owned by the document: key -> stays
+    for (auto const& kv : _objects)
+        if (kv.second.owner == document)
+            closing[kv.first] = false;
+    std::vector<std::pair<std::uintptr_t, AIDocumentHandle>> reached;
+    std::vector<const void*> held;
+    for (auto const& kv : _objects) {
+        if (closing.count(kv.first))
+            continue;
+        held.clear();
+        heldBy(kv.second, held);
+        for (const void* h : held)
+            reached.emplace_back(keyOf(h), kv.second.owner);
+    }
+    while (!reached.empty()) {
+        std::pair<std::uintptr_t, AIDocumentHandle> r = reached.back();
+        reached.pop_back();
+        auto c = closing.find(r.first);
+        if (c == closing.end() || c->second)
+            continue;
+        c->second = true;
+        Object& o = _objects[r.first];
+        o.owner = r.second;
+        held.clear();
+        heldBy(o, held);
+        for (const void* h : held)
+            reached.emplace_back(keyOf(h), r.second);
+    }
+    // The rest goes whatever its counts; the counts it held of what stays are given back.
+    std::vector<Object> gone;
+    for (auto const& c : closing) {
+        if (c.second)
+            continue;
+        auto it = _objects.find(c.first);
+        gone.push_back(std::move(it->second));
+        _objects.erase(it);
+        _freed.push_back(c.first);
+    }
+    for (Object const& o : gone) {
+        held.clear();
+        heldBy(o, held);
+        for (const void* h : held) {
+            auto c = closing.find(keyOf(h));
+            if (c == closing.end() || c->second)
+                release(h);
         }
     }
     _documentDictionaries.erase(document);
     for (auto it = _artDictionaries.begin(); it != _artDictionaries.end();)
-        it = it->first.first == document ? _artDictionaries.erase(it) : std::next(it);
+        it = it->first.second == document ? _artDictionaries.erase(it) : std::next(it);
 }
 
 int DataTable::dictionaryCountAtClose(AIDocumentHandle document) const

@@ -2,7 +2,9 @@
 // The host's counted data objects: dictionaries, arrays, entries and dictionary iterators, in one
 // table for the whole host. Each object has a reference count (gone at 0) and an owner: the
 // document that was current when it was made, or none. A closing document frees what it owns,
-// its own dictionary and its art's dictionaries included, whatever their counts.
+// its own dictionary and its art's dictionaries included, whatever their counts, except what an
+// object that stays (another document's container, say) still holds: that lives by its count and
+// becomes its holder's owner's. Disposed art lets go of its dictionary.
 //
 // Values are stored by value (DataValue). A value that carries a dictionary, an array or an
 // identifier reference holds one count of it, taken when the value is stored and given back when
@@ -103,6 +105,9 @@ public:
     // Made on first request and held by the document (or its art); null without a document.
     AIDictionaryRef documentDictionary(AIDocumentHandle document);
     AIDictionaryRef artDictionary(AIDocumentHandle document, AIArtHandle art);
+    // The art is gone: its dictionary loses the art's count, and a new art of that value gets a
+    // new one.
+    void artDisposed(AIArtHandle art);
     void documentClosed(AIDocumentHandle document);
     // The host references a closed document's own dictionary still had when it went (0: none made).
     int dictionaryCountAtClose(AIDocumentHandle document) const;
@@ -148,11 +153,14 @@ private:
     const Object* object(const void* handle) const;
     std::uintptr_t newHandle();
     void destroy(std::uintptr_t key);
+    // The counted objects the object holds a count of (values it carries, an iterator's dictionary).
+    static void heldBy(Object const& o, std::vector<const void*>& out);
 
     Host& _host;
     std::map<std::uintptr_t, Object> _objects;
     std::map<AIDocumentHandle, void*> _documentDictionaries;
-    std::map<std::pair<AIDocumentHandle, AIArtHandle>, void*> _artDictionaries;
+    // By art first: disposed art finds its entries without a search of every document's.
+    std::map<std::pair<AIArtHandle, AIDocumentHandle>, void*> _artDictionaries;
     std::map<AIDocumentHandle, int> _dictionaryCountsAtClose;
     std::vector<std::uintptr_t> _freed;
     bool _reuse = false;

@@ -43,6 +43,8 @@ TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this))
 TextDocument::~TextDocument()
 {
     TextEngine& e = TextEngine::instance();
+    for (auto const& f : _frames)
+        e.frameGone(f.first);
     for (auto const& s : _owned)
         e.removeStory(s.first);
     e.removeDocument(_id);
@@ -101,10 +103,13 @@ FrameModel* TextDocument::frame(AIArtHandle art)
 std::vector<AIArtHandle> TextDocument::framesOf(int story)
 {
     std::vector<AIArtHandle> out;
+    // A frame record answers only for the story that holds it.
     if (StoryModel* s = this->story(story))
-        for (AIArtHandle a : s->frames)
-            if (frame(a))
+        for (AIArtHandle a : s->frames) {
+            FrameModel* f = frame(a);
+            if (f && f->story == story)
                 out.push_back(a);
+        }
     return out;
 }
 
@@ -139,6 +144,7 @@ void TextDocument::frameDisposed(AIArtHandle art)
         return;
     int id = it->second.story;
     _frames.erase(it);
+    TextEngine::instance().frameGone(art);
     StoryModel* s = story(id);
     if (!s)
         return;

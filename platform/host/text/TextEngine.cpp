@@ -300,6 +300,19 @@ void* TextEngine::frameRef(int document, AIArtHandle frame)
     return stableRef(Kind::TextFrame, key(frame), o);
 }
 
+void TextEngine::frameGone(AIArtHandle frame)
+{
+    auto it = _stable.find(std::make_pair((int)Kind::TextFrame, key(frame)));
+    if (it == _stable.end())
+        return;
+    if (TextObject* o = entry(it->second)) {
+        o->stable = false;
+        o->entity = 0;
+        o->more().frame = nullptr;
+    }
+    _stable.erase(it);
+}
+
 void* TextEngine::resourcesRef(int document)
 {
     TextObject o;

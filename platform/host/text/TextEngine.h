@@ -168,6 +168,9 @@ public:
     void* storyRef(int story);
     void* storiesRef(int document);
     void* frameRef(int document, AIArtHandle frame);
+    // The frame's art is gone: its entry stands for no frame any more (every call through it
+    // answers an error) and a frame that takes the art value gets an entry of its own.
+    void frameGone(AIArtHandle frame);
     void* resourcesRef(int document);
     // The one entry of another kind standing for an entity (a style, a style collection).
     void* stableRef(Kind kind, std::uintptr_t entity, TextObject const& init);
