@@ -12,6 +12,7 @@
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIMdMemorySuite.h"
 
@@ -121,8 +122,13 @@ bool Art::dispose()
         return false;
     // Gone for the framework whatever the host answers: the handle is not to be used again.
     _valid = false;
+    nuv::core::__IntArtBeneath beneath;
+    beneath.gather(_handle, false);
     AIArtSuite* s = acquireSuite<AIArtSuite>();
-    return s && s->DisposeArt(_handle) == kNoErr;
+    if (!s || s->DisposeArt(_handle) != kNoErr)
+        return false;
+    beneath.retire();
+    return true;
 }
 
 Art* Art::duplicate(AIPaintOrder order, Art* prep) const
@@ -565,8 +571,13 @@ bool Art::expand(AIExpandFlagValue flags, unsigned int steps)
     if (!_valid)
         return false;
     UID* id = uid();
+    // The art below goes with the art expanded; the result is new art.
+    nuv::core::__IntArtBeneath beneath;
+    beneath.gather(_handle, false);
     AIExpandSuite* s = acquireSuite<AIExpandSuite>();
     bool expanded = s && s->Expand && !s->Expand(_handle, flags, (ASInt32)steps);
+    if (expanded)
+        beneath.retire();
     ArtObject* result = expanded && id ? id->artHandle() : nullptr;
     if (result && result != _handle && _dict) {
         // The dictionary was the replaced art's.

@@ -129,6 +129,8 @@ public:
     double __area();
     // The valid flag as it stands, without asking the host.
     bool __validFlag() const { return _valid; }
+    // The host freed the art with something above it: nothing more goes to the host.
+    void __invalidate() { _valid = false; }
     // Matrix transform with the host's own flags and line scale.
     void __transformArt(TransformMatrix const& matrix, double lineScale, int32_t flags);
 

@@ -5,6 +5,7 @@
 #include "framework/Sources/art/nuvpluginLayerIterator.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -63,8 +64,15 @@ bool Layer::dispose()
     if (!_valid)
         return false;
     AILayerSuite* s = layers();
-    AIErr e = s && s->DeleteLayer ? s->DeleteLayer(layerHandle()) : kSPBadParameterError;
+    AILayerHandle layer = layerHandle();
+    // The layer's group art, its art and its sublayers go with it.
+    nuv::core::__IntArtBeneath beneath;
+    if (layer)
+        beneath.gather(_group->artHandle(), true);
+    AIErr e = s && s->DeleteLayer ? s->DeleteLayer(layer) : kSPBadParameterError;
     __invalidate();
+    if (e == kNoErr)
+        beneath.retire();
     return e == kNoErr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -93,9 +94,15 @@ Pattern* Pattern::clone() const { return new Pattern(*this); }
 bool Pattern::dispose()
 {
     AIPatternSuite* s = suite();
-    if (!_valid || !s || s->DeletePattern(__h()) != kNoErr)
+    if (!_valid || !s)
+        return false;
+    // A symbol deleted as a pattern takes its definition and instances along all the same.
+    nuv::core::__IntArtBeneath beneath;
+    beneath.gatherSymbol(__h());
+    if (s->DeletePattern(__h()) != kNoErr)
         return false;
     _valid = false;
+    beneath.retire();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 
 #include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -46,9 +47,15 @@ Pattern* Symbol::clone() const { return new Symbol(*this); }
 bool Symbol::dispose()
 {
     AISymbolSuite* s = suite();
-    if (!_valid || !s || s->DeleteSymbolPattern(__h()) != kNoErr)
+    if (!_valid || !s)
+        return false;
+    // The definition and every instance go with the symbol.
+    nuv::core::__IntArtBeneath beneath;
+    beneath.gatherSymbol(__h());
+    if (s->DeleteSymbolPattern(__h()) != kNoErr)
         return false;
     _valid = false;
+    beneath.retire();
     return true;
 }
 

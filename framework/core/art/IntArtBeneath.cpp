@@ -1,0 +1,104 @@
+#include "framework/core/art/IntArtBeneath.h"
+
+#include "framework/Sources/art/nuvpluginArt.h"
+#include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
+#include "framework/core/foundation/RefCountWrapper.h"
+#include "framework/suites/SuiteAccess.h"
+
+namespace nuv {
+namespace core {
+
+namespace {
+
+// The registries of public Art and Layer objects (__IntArtData, __IntLayerData).
+typedef nuv::plugin::RefCountMap<ArtObject*, __RefCountWrapper<ArtObject*, nuv::plugin::Art>*> ArtRegistry;
+typedef nuv::plugin::RefCountMap<_t_AILayerOpaque*, __RefCountWrapper<_t_AILayerOpaque*, nuv::plugin::Layer>*>
+    LayerRegistry;
+
+}  // namespace
+
+void __IntArtBeneath::__note(ArtObject* art)
+{
+    ArtRegistry::Entry* e = ArtRegistry::entry(art);
+    if (e && e->first && e->first->impl)
+        _art.push_back(art);
+    AIArtSuite* s = LayerRegistry::__map ? nuv::plugin::acquireSuite<AIArtSuite>() : nullptr;
+    ASBoolean layerGroup = false;
+    AILayerHandle layer = nullptr;
+    if (s && s->IsArtLayerGroup && s->GetLayerOfArt && !s->IsArtLayerGroup(art, &layerGroup) && layerGroup &&
+        !s->GetLayerOfArt(art, &layer) && LayerRegistry::entry(layer))
+        _layers.push_back(layer);
+}
+
+void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
+{
+    if (!root || (!ArtRegistry::__map && !LayerRegistry::__map))
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    if (!s || !s->GetArtFirstChild || !s->GetArtSibling)
+        return;
+    if (withRoot)
+        __note(root);
+    std::vector<ArtObject*> todo{root};
+    while (!todo.empty()) {
+        ArtObject* parent = todo.back();
+        todo.pop_back();
+        AIArtHandle child = nullptr;
+        if (s->GetArtFirstChild(parent, &child))
+            continue;
+        for (; child; ) {
+            __note(child);
+            todo.push_back(child);
+            AIArtHandle next = nullptr;
+            if (s->GetArtSibling(child, &next))
+                break;
+            child = next;
+        }
+    }
+}
+
+void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
+{
+    if (!symbol || !ArtRegistry::__map)
+        return;
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    if (!s)
+        return;
+    AIArtHandle definition = nullptr;
+    if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(symbol, &definition))
+        gather(definition, true);
+    if (!s->GetSymbolPatternOfSymbolArt || !ArtRegistry::__map)
+        return;
+    for (auto const& e : *ArtRegistry::__map) {
+        AIPatternHandle of = nullptr;
+        nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
+        if (impl && impl->__validFlag() && !s->GetSymbolPatternOfSymbolArt(e.first, &of) && of == symbol)
+            _art.push_back(e.first);
+    }
+}
+
+void __IntArtBeneath::retire()
+{
+    for (ArtObject* art : _art) {
+        ArtRegistry::Entry* e = ArtRegistry::entry(art);
+        if (!e)
+            continue;
+        if (e->first && e->first->impl)
+            e->first->impl->__invalidate();
+        ArtRegistry::retire(art);
+    }
+    for (_t_AILayerOpaque* layer : _layers) {
+        LayerRegistry::Entry* e = LayerRegistry::entry(layer);
+        if (!e)
+            continue;
+        if (e->first && e->first->impl)
+            e->first->impl->__invalidate();
+        LayerRegistry::retire(layer);
+    }
+    _art.clear();
+    _layers.clear();
+}
+
+}  // namespace core
+}  // namespace nuv

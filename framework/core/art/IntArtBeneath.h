@@ -1,0 +1,38 @@
+#pragma once
+// What the host frees with an object, as far as the framework has registered it: a group's art
+// below it, a layer's art and sublayers, a symbol's definition and instances. Gathered while the
+// host still has it and retired once the host has freed it: every object of it answers as
+// disposed and its entry is off its key, so that new art or a new layer given a freed value starts
+// its own. The walk follows the subtree, and nothing is asked while nothing is registered.
+#include <vector>
+
+#include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIPluginMessages.h"
+
+namespace nuv {
+namespace core {
+
+class __IntArtBeneath {
+public:
+    __IntArtBeneath() {}
+
+    // The registered art and layers below root, and root's own when withRoot.
+    void gather(ArtObject* root, bool withRoot);
+    // What goes with a symbol: its definition with the art below it, and its registered
+    // instances. Nothing for a pattern that is no symbol.
+    void gatherSymbol(AIPatternHandle symbol);
+    // Each gathered object answers as disposed from now on, and its key is free.
+    void retire();
+
+private:
+    __IntArtBeneath(__IntArtBeneath const&);
+    __IntArtBeneath& operator=(__IntArtBeneath const&);
+
+    void __note(ArtObject* art);
+
+    std::vector<ArtObject*> _art;
+    std::vector<_t_AILayerOpaque*> _layers;
+};
+
+}  // namespace core
+}  // namespace nuv

@@ -1,0 +1,163 @@
+// Art and layers the host frees with something above them (a group, a layer, a symbol): objects
+// kept of them answer as disposed, and never for the art or layer that takes their value next.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/core/art/Layer.h"
+#include "framework/core/paint/Symbol.h"
+#include "tests/art/ArtFixture.h"
+
+using namespace nuv::core;
+
+namespace {
+
+class ArtBeneath : public ArtFixture {
+protected:
+    void SetUp() override
+    {
+        ArtFixture::SetUp();
+        host::ArtTree::reuseFreedHandles(true);
+    }
+    // New paths on the first layer until one takes the value gone (values freed after it come
+    // back first); the others in made.
+    AIArtHandle pathAt(AIArtHandle gone, std::vector<AIArtHandle>& made)
+    {
+        for (int i = 0; i < 4; ++i) {
+            AIArtHandle a = add(kArtTypePath, layerGroup());
+            made.push_back(a);
+            if (a == gone)
+                return a;
+        }
+        return nullptr;
+    }
+};
+
+}  // namespace
+
+// Mended: only the disposed object's own entry was marked, while the host freed everything below
+// it; art kept below answered valid, equalled the art that took its value, and hid or deleted it.
+TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
+{
+    struct Case {
+        const char* name;
+        // Makes the container with `kept` inside it (a symbol's instance for the symbol) and ends it.
+        std::function<AIArtHandle(std::function<void()>&)> make;
+    } cases[] = {
+        {"a group disposed",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             end = [g] { EXPECT_TRUE(Art(g).dispose()); };
+             return add(kArtTypePath, g);
+         }},
+        {"a group in a group disposed",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             AIArtHandle inner = add(kArtTypeGroup, g);
+             end = [g] { EXPECT_TRUE(Art(g).dispose()); };
+             return add(kArtTypePath, inner);
+         }},
+        {"its children disposed (the control)",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             end = [g] { EXPECT_TRUE(Art(g).disposeChildren()); };
+             return add(kArtTypePath, g);
+         }},
+        {"a group expanded",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             end = [g] {
+                 Art group(g);
+                 group.expand(Art::StrokeExpandOption, 0);
+                 EXPECT_NE(g, group.aiArtHandle());
+             };
+             return add(kArtTypePath, g);
+         }},
+        {"a layer disposed",
+         [&](std::function<void()>& end) {
+             AILayerHandle l = doc().layers.insert("Going", nullptr, kPaintOrderBelowAll);
+             end = [l] { EXPECT_TRUE(Layer(l).dispose()); };
+             return add(kArtTypePath, l->group);
+         }},
+        {"a symbol disposed",
+         [&](std::function<void()>& end) {
+             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
+             EXPECT_FALSE(sym.isEmpty());
+             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
+             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
+             end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
+             return instance;
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<void()> end;
+        AIArtHandle h = c.make(end);
+        Art kept(h);
+        Art::Iterator it = kept.begin();
+        ASSERT_TRUE(kept.valid());
+        end();
+        std::vector<AIArtHandle> made;
+        AIArtHandle fresh = pathAt(h, made);
+        ASSERT_EQ(h, fresh);
+        Art other(fresh);
+        EXPECT_FALSE(kept.valid());
+        EXPECT_NE(kept, other);
+        kept.setHidden(true);
+        EXPECT_FALSE(other.hidden());
+        EXPECT_FALSE(kept.dispose());
+        EXPECT_NE(nullptr, doc().art(fresh));
+        std::unique_ptr<Art> at(it.art());
+        ASSERT_TRUE(at);
+        EXPECT_FALSE(at->valid());
+        EXPECT_NE(*at, other);
+        at->setHidden(true);
+        EXPECT_FALSE(other.hidden());
+        for (AIArtHandle a : made)
+            doc().disposeArt(a);
+    }
+}
+
+// Mended: a layer finds its layer again by its group art's value, so a sublayer kept past its
+// parent layer's dispose answered for the layer whose group took that value, and renamed, hid or
+// deleted it.
+TEST_F(ArtBeneath, ASublayerKeptPastItsParentLayerAnswersAsDisposed)
+{
+    struct Case {
+        const char* name;
+        bool parentGoes;  // else the sublayer itself (the control)
+    } cases[] = {{"its parent layer disposed", true}, {"itself disposed", false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AILayerHandle parent = doc().layers.insert("Parent", nullptr, kPaintOrderBelowAll);
+        AILayerHandle sub = doc().layers.insert("Sub", parent, kPaintOrderInsideOnTop);
+        ASSERT_NE(nullptr, sub);
+        AIArtHandle subGroup = sub->group;
+        Layer kept(sub);
+        ASSERT_TRUE(kept.valid());
+        EXPECT_TRUE(c.parentGoes ? Layer(parent).dispose() : Layer(sub).dispose());
+        // New layers until one's group takes the sublayer's value.
+        std::vector<AILayerHandle> made;
+        AILayerHandle fresh = nullptr;
+        for (int i = 0; i < 3 && !fresh; ++i) {
+            made.push_back(doc().layers.insert("New", nullptr, kPaintOrderBelowAll));
+            if (made.back()->group == subGroup)
+                fresh = made.back();
+        }
+        ASSERT_NE(nullptr, fresh);
+        EXPECT_FALSE(kept.valid());
+        EXPECT_NE(fresh, kept.aiLayerHandle());
+        EXPECT_EQ("", kept.name());
+        kept.setName("Renamed");
+        kept.hide();
+        EXPECT_EQ("New", Layer(fresh).name());
+        EXPECT_TRUE(Layer(fresh).visible());
+        EXPECT_FALSE(kept.dispose());
+        EXPECT_TRUE(doc().layers.contains(fresh));
+        if (doc().layers.contains(parent))
+            doc().deleteLayer(parent);
+        for (AILayerHandle l : made)
+            doc().deleteLayer(l);
+    }
+}
