@@ -797,3 +797,66 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
     }
     host::ArtTree::reuseFreedHandles(false);
 }
+
+// Mended: the iterator begin() returns borrowed its dictionary (only copies held it), so using or
+// only destroying it after its Dictionary object went read freed memory. Every iterator holds its
+// dictionary now, and one whose document closed answers as a dead wrapper does.
+TEST_F(HostDictionaryTest, AnIteratorHoldsItsDictionaryInEveryCopy)
+{
+    struct Case {
+        const char* name;
+        bool closeDocument;
+        std::function<void(std::unique_ptr<Dictionary::Iterator>&)> use;
+    } cases[] = {
+        {"used", false,
+         [](std::unique_ptr<Dictionary::Iterator>& it) {
+             EXPECT_EQ("a", it->key());
+             ++*it;
+             EXPECT_EQ("b", it->key());
+             std::unique_ptr<Entry> v = it->value();
+             long long x = 0;
+             ASSERT_TRUE(v);
+             EXPECT_TRUE(v->asInt(x));
+             EXPECT_EQ(2, x);
+             ++*it;
+             EXPECT_TRUE(it->atEnd());
+         }},
+        {"only destroyed", false, [](std::unique_ptr<Dictionary::Iterator>& it) { it.reset(); }},
+        {"copied", false,
+         [](std::unique_ptr<Dictionary::Iterator>& it) {
+             Dictionary::Iterator copy(*it);
+             it.reset();
+             EXPECT_EQ("a", copy.key());
+             Dictionary::Iterator assigned = copy;
+             ++copy;
+             EXPECT_EQ("b", copy.key());
+             EXPECT_EQ("a", assigned.key());
+         }},
+        {"its document closed", true,
+         [](std::unique_ptr<Dictionary::Iterator>& it) {
+             EXPECT_TRUE(it->atEnd());
+             EXPECT_EQ("", it->key());
+             EXPECT_FALSE(it->value());
+             ++*it;
+             --*it;
+             Dictionary::Iterator copy(*it);
+             EXPECT_TRUE(copy.atEnd());
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIDocumentHandle own = c.closeDocument ? host.newDocument("Own") : document;
+        host.setCurrentDocument(own);
+        std::unique_ptr<Dictionary> dict(new Dictionary);
+        dict->setIntEntry("a", 1);
+        dict->setIntEntry("b", 2);
+        std::unique_ptr<Dictionary::Iterator> it(new Dictionary::Iterator(dict->begin()));
+        dict.reset();
+        if (c.closeDocument) {
+            ASSERT_TRUE(host.closeDocument(own));
+            host.setCurrentDocument(document);
+        }
+        c.use(it);
+        it.reset();
+    }
+}

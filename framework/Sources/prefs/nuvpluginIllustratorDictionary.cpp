@@ -450,7 +450,7 @@ AIDictionaryIteratorSuite* iterSuite() { return acquireSuite<AIDictionaryIterato
 }  // namespace
 
 IllustratorDictionary::Iterator::Iterator(IllustratorDictionary* dict)
-    : _ownsDict(false), _dict(dict), _iter(nullptr), _document(__currentDocument())
+    : _dict(IllustratorDictionary::acquire(dict)), _iter(nullptr), _document(__currentDocument())
 {
     iterSuite();
     AIDictionarySuite* s = dict ? dict->__suite() : nullptr;
@@ -460,7 +460,7 @@ IllustratorDictionary::Iterator::Iterator(IllustratorDictionary* dict)
 }
 
 IllustratorDictionary::Iterator::Iterator(Iterator const& other)
-    : _ownsDict(true), _dict(nullptr), _iter(nullptr), _document(nullptr)
+    : _dict(nullptr), _iter(nullptr), _document(nullptr)
 {
     __copyFrom(other);
 }
@@ -474,7 +474,6 @@ AIDictionaryIteratorSuite* IllustratorDictionary::Iterator::__suite() const
 
 void IllustratorDictionary::Iterator::__copyFrom(Iterator const& other)
 {
-    _ownsDict = true;
     _dict = IllustratorDictionary::acquire(other._dict);
     _document = __currentDocument();
     AIDictionaryIteratorSuite* i = other.__suite();
@@ -495,7 +494,7 @@ IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator=(Iter
     if (this == &other)
         return *this;
     __releaseIterator();
-    if (_ownsDict && _dict)
+    if (_dict)
         _dict->release();
     _dict = nullptr;
     __copyFrom(other);
@@ -505,7 +504,7 @@ IllustratorDictionary::Iterator& IllustratorDictionary::Iterator::operator=(Iter
 IllustratorDictionary::Iterator::~Iterator()
 {
     __releaseIterator();
-    if (_ownsDict && _dict)
+    if (_dict)
         _dict->release();
 }
 

@@ -26,9 +26,9 @@ public:
     // Walks the keys in the host's order, skipping hidden ones ("-...") on the way forwards.
     class Iterator {
     public:
-        // Borrows dict: the wrapper must outlive the iterator.
+        // Every iterator, copies included, holds a registry reference to dict and owns its host
+        // iterator (a clone in a copy): it may outlive every other holder of dict.
         explicit Iterator(IllustratorDictionary* dict);
-        // Copies own a registry reference to the wrapper and a clone of the host iterator.
         Iterator(Iterator const& other);
         Iterator& operator=(Iterator const& other);
         ~Iterator();
@@ -54,7 +54,6 @@ public:
         // every host call of the iterator goes through it.
         AIDictionaryIteratorSuite* __suite() const;
 
-        bool _ownsDict;
         IllustratorDictionary* _dict;
         _AIDictionaryIterator* _iter;
         // The document that owns the host iterator: the one current when the host made it.
