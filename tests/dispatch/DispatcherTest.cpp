@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -206,13 +207,74 @@ TEST_F(Launched, ANotifierUnregisteredDuringItsOwnDeliveryIsSafe)
         dispatcher()->unregisterNotifier(notifiers[0]);
         notifiers[0] = Notifier();
     });
-    Hook second([&] { ++runs; });
+    int secondRuns = 0;
+    Hook second([&] { ++secondRuns; });
     addNotifier(DocumentOpenedNotifierType, self);
+    addNotifier(DocumentOpenedNotifierType, second);
     host.notify("AI Document Opened Notifier");
     EXPECT_EQ(1, runs);
+    EXPECT_EQ(1, secondRuns);
     host.notify("AI Document Opened Notifier");
     EXPECT_EQ(1, runs);
+    EXPECT_EQ(2, secondRuns);
+    dispatcher()->unregisterNotifier(notifiers[1]);
     EXPECT_EQ(0, host.activeNotifiersOfType("AI Document Opened Notifier"));
+}
+
+// Mended: unregistering a notifier during a delivery erased it from the list the delivery walked
+// by index, so the next one missed the notification. A delivery reaches every notifier registered
+// when it began that is still registered at its turn; one registered meanwhile waits for the next.
+TEST_F(Launched, ADeliveryReachesEveryNotifierStillRegisteredAtItsTurn)
+{
+    struct Case {
+        const char* name;
+        int actor;                  // whose handler acts (0 to 2: A, B, C)
+        std::vector<int> unregister;
+        bool registerD;
+        std::vector<int> runs;      // A, B, C, D in the delivery
+    } cases[] = {
+        {"A unregisters itself", 0, {0}, false, {1, 1, 1, 0}},
+        {"B unregisters itself", 1, {1}, false, {1, 1, 1, 0}},
+        {"C unregisters itself", 2, {2}, false, {1, 1, 1, 0}},
+        {"B unregisters A, earlier", 1, {0}, false, {1, 1, 1, 0}},
+        {"A unregisters C, later", 0, {2}, false, {1, 1, 0, 0}},
+        {"A unregisters B and C", 0, {1, 2}, false, {1, 0, 0, 0}},
+        {"B unregisters all", 1, {0, 1, 2}, false, {1, 1, 0, 0}},
+        {"A registers D", 0, {}, true, {1, 1, 1, 0}},
+        {"A unregisters itself and registers D", 0, {0}, true, {1, 1, 1, 0}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> runs(4, 0);
+        bool acted = false;
+        std::vector<std::unique_ptr<Hook>> hooks;
+        for (int k = 0; k < 4; ++k)
+            hooks.emplace_back(new Hook([&, k] {
+                ++runs[k];
+                if (k != c.actor || acted)
+                    return;
+                acted = true;
+                for (int u : c.unregister)
+                    dispatcher()->unregisterNotifier(notifiers[u]);
+                if (c.registerD)
+                    addNotifier(DocumentOpenedNotifierType, *hooks[3]);
+            }));
+        for (int k = 0; k < 3; ++k)
+            addNotifier(DocumentOpenedNotifierType, *hooks[k]);
+        host.notify("AI Document Opened Notifier");
+        EXPECT_EQ(c.runs, runs);
+        // The next delivery reaches exactly those still registered, D included.
+        std::vector<int> before = runs;
+        host.notify("AI Document Opened Notifier");
+        for (int k = 0; k < 4; ++k) {
+            bool gone = std::find(c.unregister.begin(), c.unregister.end(), k) != c.unregister.end();
+            bool registered = k < 3 ? !gone : c.registerD;
+            EXPECT_EQ(before[k] + (registered ? 1 : 0), runs[k]) << k;
+        }
+        for (auto& n : notifiers)
+            dispatcher()->unregisterNotifier(n);
+        notifiers.clear();
+    }
 }
 
 TEST_F(Launched, ATimerDestroyedDuringItsCallbackOrWhileRegisteredIsNeverUsedAgain)

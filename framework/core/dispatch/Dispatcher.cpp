@@ -384,7 +384,12 @@ bool Dispatcher::unregisterNotifier(const Notifier& n)
         Notifier* element = list->at(i);
         if (element && !(*element != n)) {
             list->erase(i);
-            delete element;
+            // A delivery may be walking the list: the notifier stays until the outermost message
+            // ends, so that no new one takes its address meanwhile.
+            if (!__messageMethodTypesExecing.empty())
+                _data->retiredNotifiers.push_back(element);
+            else
+                delete element;
             break;
         }
     }

@@ -35,6 +35,10 @@ void __IntDispatcherData::__freeRetired()
             delete n;
         delete l;
     }
+    std::vector<Notifier*> notifiersGone;
+    notifiersGone.swap(retiredNotifiers);
+    for (auto* n : notifiersGone)
+        delete n;
     std::vector<ToolMessage*> toolMsgsGone;
     toolMsgsGone.swap(retiredToolMsgs);
     for (auto* m : toolMsgsGone)

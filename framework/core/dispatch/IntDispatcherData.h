@@ -61,6 +61,7 @@ public:
     ToolMessage* lastToolMsg;
     std::vector<__NotifierMonolith*> retiredMonoliths;
     std::vector<nuv::utils::Vector<Notifier*>*> retiredLists;
+    std::vector<Notifier*> retiredNotifiers;
     std::vector<ToolMessage*> retiredToolMsgs;
 
 private:

@@ -1,5 +1,6 @@
 #include "framework/core/dispatch/NotifierMonolith.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
@@ -43,14 +44,18 @@ void __IntDispatcherData::__NotifierMonolith::executeAll()
     __Delivery* delivery = deliveries.empty() ? nullptr : deliveries.back();
     if (delivery && delivery->monolith != this)
         delivery = nullptr;
-    for (std::size_t i = 0; i < list->size() && !retired; ++i) {
-        Notifier* n = list->at(i);
-        if (!n || !n->active() || !n->callback())
+    // Those registered when the delivery begins, each while it is still registered when its turn
+    // comes: handlers may register and unregister notifiers on the way.
+    std::vector<Notifier*> turns(list->begin(), list->end());
+    for (std::size_t i = 0; i < turns.size() && !retired; ++i) {
+        Notifier* n = turns[i];
+        if (!n || std::find(list->begin(), list->end(), n) == list->end())
+            continue;
+        if (!n->active() || !n->callback())
             continue;
         NotifyMessage* msg = nullptr;
         if (delivery) {
-            // Registrations during the delivery shift indices; a message is found by its notifier,
-            // and a notifier registered meanwhile has none and waits for the next notification.
+            // A message is found by its notifier; one registered meanwhile has none.
             auto& prepared = delivery->messages;
             if (i < prepared.size() && prepared[i] && *prepared[i]->notifier() == *n)
                 msg = prepared[i];
