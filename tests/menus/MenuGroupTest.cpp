@@ -115,3 +115,34 @@ TEST_F(MenusTest, ChildrenAreItemsAndSubmenusButNeverTheGroupItself)
     sub.destroy();
     top.destroy();
 }
+
+// Mended: a group kept past the plug-in's shut-down stayed as it was (items are emptied), and its
+// destroy() afterwards acquired two suites it never gave back. Groups are emptied too now, and a
+// heading item the group added leaves the host's menus with it.
+TEST_F(MenusTest, AGroupKeptPastShutDownIsEmptied)
+{
+    static MenuGroup merged;
+    static MenuGroup submenu;
+    MenusApp::startup = [](nuv::core::Plugin*) {
+        merged = MenuGroup(kDocumentUtilities, "Kept Extras", false, true, false, false);
+        submenu = MenuGroup(kDocumentUtilities, "Kept Submenu", false, false, false, false);
+    };
+    launch();
+    ASSERT_FALSE(merged.isEmpty());
+    ASSERT_FALSE(submenu.isEmpty());
+    AIMenuItemHandle heading = submenu.aiMenuItemHandle();
+    ASSERT_NE(nullptr, heading);
+    host.quit();
+    EXPECT_EQ(0, host.outstandingTotal());
+    for (MenuGroup* g : {&merged, &submenu}) {
+        EXPECT_TRUE(g->isEmpty());
+        EXPECT_EQ(nullptr, g->aiMenuGroup());
+        g->destroy();
+        g->setText("x");
+        EXPECT_EQ("", g->text());
+    }
+    EXPECT_TRUE(heading->removed);
+    EXPECT_EQ(0, host.outstandingTotal());
+    merged = MenuGroup();
+    submenu = MenuGroup();
+}

@@ -350,3 +350,61 @@ TEST_F(MenusTest, UpdateMessagesReachTheMenuUpdateCallback)
     EXPECT_EQ(1, updates);
     item.destroy();
 }
+
+namespace {
+
+// A callback that replaces the item's callback, then reads what it holds (as a toggle does).
+class Replacing : public nuv::core::Callback {
+public:
+    Replacing(MenuItem* item, std::vector<std::string>* log, std::string label, int mode)
+        : _item(item), _log(log), _label(std::move(label)), _mode(mode)
+    {
+    }
+    void execute() const override
+    {
+        if (_mode == 0)
+            _item->setCallback(Replacing(_item, _log, _label + "+", _mode));
+        else if (_mode == 1)
+            _item->setCallback(*this);
+        else
+            _item->destroy();
+        _log->push_back(_label);
+    }
+    Replacing* clone() const override { return new Replacing(*this); }
+
+private:
+    MenuItem* _item;
+    std::vector<std::string>* _log;
+    std::string _label;
+    int _mode;
+};
+
+}  // namespace
+
+// Mended: an item ran its own callback in place, and setCallback deleted it, so a callback that
+// replaced itself read freed memory afterwards. A copy runs, as for tools.
+TEST_F(MenusTest, ACallbackThatReplacesItselfRunsToItsEnd)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<std::string> log;  // after two choices
+    } cases[] = {
+        {"another callback", 0, {"on", "on+"}},
+        {"a copy of itself", 1, {"on", "on"}},
+        {"the item destroyed", 2, {"on"}},
+    };
+    launch();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> log;
+        MenuItem item;
+        item = MenuItem(kDocumentUtilities, "Toggle", Replacing(&item, &log, std::string("on"), c.mode));
+        AIMenuItemHandle handle = item.aiMenuItemHandle();
+        ASSERT_NE(nullptr, handle);
+        host::selectMenuItem(host, handle);
+        host::selectMenuItem(host, handle);
+        EXPECT_EQ(c.log, log);
+        item.destroy();
+    }
+}

@@ -1,5 +1,7 @@
 #include "framework/Sources/dispatch/nuvpluginMenuItem.h"
 
+#include <memory>
+
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/suites/SuiteAccess.h"
@@ -114,8 +116,11 @@ AIMenuGroup MenuItem::group() const { return _removed ? nullptr : _group; }
 
 void MenuItem::go() const
 {
-    if (!_removed && _callback)
-        _callback->execute();
+    // A copy runs: the callback may replace the item's own or delete the item.
+    if (!_removed && _callback) {
+        std::unique_ptr<nuv::utils::Callback> copy(_callback->clone());
+        copy->execute();
+    }
 }
 
 nuv::utils::Callback* MenuItem::callback() const { return _removed ? nullptr : _callback; }

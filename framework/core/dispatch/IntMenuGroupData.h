@@ -6,14 +6,15 @@ namespace nuv {
 namespace core {
 
 // The record shared by every object of one host menu group: the group and the item that heads
-// it (null for a partial group).
+// it (null for a partial group), and whether the record added that item.
 class __IntMenuGroupData {
 public:
-    __IntMenuGroupData(AIMenuGroup g, AIMenuItemHandle i) : group(g), item(i) {}
+    __IntMenuGroupData(AIMenuGroup g, AIMenuItemHandle i) : group(g), item(i), owner(false) {}
     virtual ~__IntMenuGroupData() {}
 
     AIMenuGroup group;
     AIMenuItemHandle item;
+    bool owner;
 };
 
 // One per MenuGroup object: its hold on the registry entry of the group.

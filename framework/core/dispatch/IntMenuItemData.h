@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "framework/core/foundation/Callback.h"
 #include "platform/sdk/AIMenuSuite.h"
 
@@ -17,14 +19,15 @@ public:
         callback = nullptr;
     }
 
-    // Runs the callback. A record detached by destroy() while its own callback runs is freed
-    // once the callback has returned, not under it.
+    // Runs a copy of the callback, which may replace the item's own. A record detached by
+    // destroy() while its callback runs is freed once the callback has returned, not under it.
     static void run(__IntMenuItemData* record)
     {
         if (!record || !record->callback)
             return;
         ++record->running;
-        record->callback->execute();
+        std::unique_ptr<Callback> copy(record->callback->clone());
+        copy->execute();
         if (--record->running == 0 && record->detached)
             delete record;
     }

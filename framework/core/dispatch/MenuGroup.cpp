@@ -1,6 +1,7 @@
 #include "framework/core/dispatch/MenuGroup.h"
 
 #include <map>
+#include <vector>
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
@@ -35,6 +36,24 @@ std::string itemName(AIMenuSuite* menus, AIMenuItemHandle item)
 }  // namespace
 
 MenuGroup __accessCtor(AIMenuGroup group, AIMenuItemHandle item) { return MenuGroup(group, item); }
+
+void __destroyAllMenuGroups()
+{
+    if (!Registry::__map)
+        return;
+    std::vector<Wrapper*> live;
+    for (auto const& e : *Registry::__map)
+        if (e.second && e.second->first && e.second->first->impl)
+            live.push_back(e.second->first);
+    AIMenuSuite* menus = __nuvplugin_sAIMenu;
+    for (Wrapper* w : live) {
+        __IntMenuGroupData* record = w->impl;
+        w->impl = nullptr;
+        if (record->owner && record->item && menus && menus->RemoveMenuItem)
+            menus->RemoveMenuItem(record->item);
+        delete record;
+    }
+}
 
 // Child -----------------------------------------------------------------------------------------
 
@@ -184,6 +203,8 @@ void MenuGroup::__create(std::string const& parentName, std::string const& text,
     if (menus->AddMenuGroupAsSubMenu(name.c_str(), sorted ? 0x1 : 0, item, &group) || !group)
         return;
     __register(group, item);
+    if (__IntMenuGroupData* record = _container->impl())
+        record->owner = record->item == item;
 }
 
 void MenuGroup::__register(AIMenuGroup group, AIMenuItemHandle item)
@@ -201,11 +222,10 @@ void MenuGroup::destroy()
     if (!w || !w->impl)
         return;
     __IntMenuGroupData* record = w->impl;
-    if (record->item) {
-        AIMenuSuite* menus = menuSuite();
-        if (menus && menus->RemoveMenuItem)
-            menus->RemoveMenuItem(record->item);
-    }
+    // Only through the suite still held: after the framework's shut-down nothing is left here.
+    AIMenuSuite* menus = __nuvplugin_sAIMenu;
+    if (record->item && menus && menus->RemoveMenuItem)
+        menus->RemoveMenuItem(record->item);
     w->impl = nullptr;
     delete record;
 }

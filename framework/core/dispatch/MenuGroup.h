@@ -17,6 +17,9 @@ class MenuItem;
 
 // Implementation code wraps a group the host reports, with the item that opens it (or null).
 MenuGroup __accessCtor(AIMenuGroup group, AIMenuItemHandle item);
+// Empties every group still registered (the framework's shut-down); a heading item a group added
+// leaves the host's menus with it.
+void __destroyAllMenuGroups();
 
 class MenuGroup {
 public:

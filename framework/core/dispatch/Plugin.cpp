@@ -3,6 +3,7 @@
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
 #include "framework/Sources/foundation/nuvplugin__InternetRequestImpl.h"
 #include "framework/core/dispatch/IntPluginData.h"
+#include "framework/core/dispatch/MenuGroup.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -258,8 +259,9 @@ int32_t Plugin::__shutdown()
         _data->aboutItem->destroy();
     if (_data->prefsItem)
         _data->prefsItem->destroy();
-    // Items the application kept past its shut-down leave the host's menus too.
+    // Items and groups the application kept past its shut-down leave the host's menus too.
     __destroyAllMenuItems();
+    __destroyAllMenuGroups();
     delete _data->dispatcher;
     _data->dispatcher = nullptr;
     int32_t result = impl->shutdown();
