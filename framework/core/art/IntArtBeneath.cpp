@@ -16,6 +16,21 @@ typedef nuv::plugin::RefCountMap<ArtObject*, __RefCountWrapper<ArtObject*, nuv::
 typedef nuv::plugin::RefCountMap<_t_AILayerOpaque*, __RefCountWrapper<_t_AILayerOpaque*, nuv::plugin::Layer>*>
     LayerRegistry;
 
+// Each key's object answers as disposed, and the key is free; the keys are used up.
+template <typename Registry, typename K>
+void retireAll(std::vector<K>& keys)
+{
+    for (K const& key : keys) {
+        typename Registry::Entry* e = Registry::entry(key);
+        if (!e)
+            continue;
+        if (e->first && e->first->impl)
+            e->first->impl->__invalidate();
+        Registry::retire(key);
+    }
+    keys.clear();
+}
+
 }  // namespace
 
 void __IntArtBeneath::__note(ArtObject* art)
@@ -80,24 +95,8 @@ void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
 
 void __IntArtBeneath::retire()
 {
-    for (ArtObject* art : _art) {
-        ArtRegistry::Entry* e = ArtRegistry::entry(art);
-        if (!e)
-            continue;
-        if (e->first && e->first->impl)
-            e->first->impl->__invalidate();
-        ArtRegistry::retire(art);
-    }
-    for (_t_AILayerOpaque* layer : _layers) {
-        LayerRegistry::Entry* e = LayerRegistry::entry(layer);
-        if (!e)
-            continue;
-        if (e->first && e->first->impl)
-            e->first->impl->__invalidate();
-        LayerRegistry::retire(layer);
-    }
-    _art.clear();
-    _layers.clear();
+    retireAll<ArtRegistry>(_art);
+    retireAll<LayerRegistry>(_layers);
 }
 
 }  // namespace core

@@ -39,14 +39,8 @@ MenuGroup __accessCtor(AIMenuGroup group, AIMenuItemHandle item) { return MenuGr
 
 void __destroyAllMenuGroups()
 {
-    if (!Registry::__map)
-        return;
-    std::vector<Wrapper*> live;
-    for (auto const& e : *Registry::__map)
-        if (e.second && e.second->first && e.second->first->impl)
-            live.push_back(e.second->first);
     AIMenuSuite* menus = __nuvplugin_sAIMenu;
-    for (Wrapper* w : live) {
+    for (Wrapper* w : __IntMenuGroupContainer::liveWrappers()) {
         __IntMenuGroupData* record = w->impl;
         w->impl = nullptr;
         if (record->owner && record->item && menus && menus->RemoveMenuItem)

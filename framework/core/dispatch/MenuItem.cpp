@@ -71,13 +71,7 @@ void __runMenuItem(MenuItem const& item)
 
 void __destroyAllMenuItems()
 {
-    if (!Registry::__map)
-        return;
-    std::vector<Wrapper*> live;
-    for (auto const& e : *Registry::__map)
-        if (e.second && e.second->first && e.second->first->impl)
-            live.push_back(e.second->first);
-    for (Wrapper* w : live) {
+    for (Wrapper* w : __IntMenuItemContainer::liveWrappers()) {
         __IntMenuItemData* record = w->impl;
         w->impl = nullptr;
         if (record->owner)

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "framework/Sources/foundation/nuvpluginRecordPool.h"
 #include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include "framework/core/foundation/RefCountWrapper.h"
@@ -142,6 +144,18 @@ public:
         if (!ha || !hb)
             return !ha && !hb;
         return ha == hb;
+    }
+
+    // The wrappers of every registered entry that still has an implementation (for a shut-down
+    // that empties them all).
+    static std::vector<Wrapper*> liveWrappers()
+    {
+        std::vector<Wrapper*> live;
+        if (Registry::__map)
+            for (auto const& e : *Registry::__map)
+                if (e.second && e.second->first && e.second->first->impl)
+                    live.push_back(e.second->first);
+        return live;
     }
 
     // Holders of the entry this record counts in (copies, and any hold of the registry's own);
