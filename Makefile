@@ -8,7 +8,7 @@
 #            stay under build/fuzz, the seeds in tests/fuzz/corpus are only read
 
 PACKAGES := cmake make g++ clang pkg-config libboost-dev libboost-date-time-dev libboost-iostreams-dev \
-            zlib1g-dev libssl-dev libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
+            zlib1g-dev libssl-dev libcurl4-openssl-dev libicu-dev libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60

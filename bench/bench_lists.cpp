@@ -3,7 +3,8 @@
 // item cache, against building and probing a map of the id paths; (2) setCurrentID of the last
 // entry against std::find_if over the records; (3) autosizeAllColumns of a three-column view
 // against measuring the same strings with the stand-in's font metric; (4) the public
-// ListView::update() against copying N pointers.
+// ListView::update() against copying N pointers; (5) the public list view changed one entry at a
+// time (bench/support/EntryChanges.h): removals and insertions.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/support/BenchHost.h"
+#include "bench/support/EntryChanges.h"
 #include "framework/Sources/lists/nuvpluginColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginColumnView.h"
 #include "framework/Sources/lists/nuvpluginEntryData.h"
@@ -258,6 +260,33 @@ void BM_CopyPointers(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CopyPointers)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+nuv::core::ListView* newList(std::vector<nuv::core::ListEntry> const& entries)
+{
+    return new nuv::core::ListView(nuv::core::Rect(0, 0, 200, 300), entries, 0);
+}
+
+void BM_ListRemoveEntries(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    removeEvery<nuv::core::ListView>(state, newList);
+}
+BENCHMARK(BM_ListRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_ListInsertEntries(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    insertEvery<nuv::core::ListView>(state, newList);
+}
+BENCHMARK(BM_ListInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_VectorRemovals(benchmark::State& state) { vectorRemovals(state); }
+BENCHMARK(BM_VectorRemovals)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_VectorInsertions(benchmark::State& state) { vectorInsertions(state); }
+BENCHMARK(BM_VectorInsertions)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
 }  // namespace
 

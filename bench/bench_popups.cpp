@@ -5,13 +5,15 @@
 // widget (its callback, then a full synchronisation with the picture), against one
 // synchronisation of the same shown pop-up and against running the panel widget's callback
 // directly, with 10 and 100 controls; and deleting n controls while a pop-up mirrors a panel of n
-// controls, against deleting them while no pop-up does.
+// controls, against deleting them while no pop-up does. Also pop-up menus and combo boxes
+// changed one entry at a time (bench/support/EntryChanges.h): pushes, removals and insertions.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/EntryChanges.h"
 #include "bench/support/WindowStage.h"
 #include "framework/Sources/controls/nuvpluginButton.h"
 #include "framework/Sources/controls/nuvpluginCheckbox.h"
@@ -24,6 +26,8 @@
 #include "framework/Sources/lists/nuvpluginTreeEntryData.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginPanel.h"
+#include "framework/core/controls/ComboBox.h"
+#include "framework/core/controls/PopupMenu.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "platform/appkit/NSAutoreleasePool.h"
 #include "tests/support/EmptyApplication.h"
@@ -249,6 +253,64 @@ void BM_DeleteControls(benchmark::State& state)
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_DeleteControls)->Args({100, 0})->Args({100, 1})->Args({1600, 0})->Args({1600, 1});
+
+nuv::core::PopupMenu* newPopup(std::vector<nuv::core::ListEntry> const& entries)
+{
+    return new nuv::core::PopupMenu(nuv::core::Point(0, 0), 120, entries, 0);
+}
+
+nuv::core::ComboBox* newCombo(std::vector<nuv::core::ListEntry> const& entries)
+{
+    return new nuv::core::ComboBox(nuv::core::Point(0, 0), 120, entries, 0);
+}
+
+void BM_PopupPushEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    pushEvery<nuv::core::PopupMenu>(state, newPopup);
+}
+BENCHMARK(BM_PopupPushEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_ComboPushEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    pushEvery<nuv::core::ComboBox>(state, newCombo);
+}
+BENCHMARK(BM_ComboPushEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_PopupRemoveEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    removeEvery<nuv::core::PopupMenu>(state, newPopup);
+}
+BENCHMARK(BM_PopupRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_ComboRemoveEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    removeEvery<nuv::core::ComboBox>(state, newCombo);
+}
+BENCHMARK(BM_ComboRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_PopupInsertEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    insertEvery<nuv::core::PopupMenu>(state, newPopup);
+}
+BENCHMARK(BM_PopupInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_ComboInsertEntries(benchmark::State& state)
+{
+    WindowStage stage;
+    insertEvery<nuv::core::ComboBox>(state, newCombo);
+}
+BENCHMARK(BM_ComboInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_VectorRemovals(benchmark::State& state) { vectorRemovals(state); }
+BENCHMARK(BM_VectorRemovals)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+
+void BM_VectorInsertions(benchmark::State& state) { vectorInsertions(state); }
+BENCHMARK(BM_VectorInsertions)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
 
 }  // namespace
 

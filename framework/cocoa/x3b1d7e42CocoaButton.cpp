@@ -1,6 +1,7 @@
 #include "framework/cocoa/x3b1d7e42CocoaButton.h"
 
 #include "framework/Sources/controls/nuvpluginButton.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaButtonCell.h"
 #include "platform/appkit/NSString.h"
@@ -30,7 +31,7 @@ bool x3b1d7e42CocoaButton::performKeyEquivalent(NSEvent* event)
     if (__button && __button->style() == nuv::plugin::Button::CancelStyle && __button->window()) {
         int type = __button->window()->windowType();
         NSString* chars = event->characters();
-        bool escape = chars && std::string(chars->UTF8String()).find('\x1b') != std::string::npos;
+        bool escape = nuv::plugin::nsStringToStdString(chars).find('\x1b') != std::string::npos;
         if ((type == 2 || type == 4) && escape && target() && !action().isNull())
             return sendAction_to(action(), target());
     }

@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginComboBox.h"
 #include "framework/Sources/controls/nuvpluginTabOrder.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaComboBoxCell.h"
 #include "platform/appkit/NSBezierPath.h"
@@ -29,8 +30,7 @@ NSEvent* comboBoxKeypressMonitor(NSEvent* event)
     nuv::plugin::TabOrder* order = box ? box->tabOrder() : nullptr;
     if (!order || !event)
         return event;
-    NSString* chars = event->characters();
-    std::string text = chars && chars->UTF8String() ? chars->UTF8String() : "";
+    std::string text = nuv::plugin::nsStringToStdString(event->characters());
     if (text == "\x19") {
         order->focusPrevious(box);
         return nullptr;

@@ -3,6 +3,7 @@
 #include "framework/Sources/controls/nuvpluginImageWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/controls/nuvpluginWidget.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManagerData.h"
 #include "platform/appkit/NSImage.h"
@@ -50,7 +51,7 @@ NSObject* x3b1d7e42CocoaImageButton::helpData() const
 {
     auto* data = static_cast<x3b1d7e42CocoaHelpManagerData*>(alloc<x3b1d7e42CocoaHelpManagerData>()->init()->autorelease());
     data->setWidget(const_cast<x3b1d7e42CocoaImageButton*>(this));
-    data->setStr(NSString::stringWithUTF8String(__widget ? __widget->tooltip().c_str() : ""));
+    data->setStr(nuv::plugin::stdStringToNSString(__widget ? __widget->tooltip() : ""));
     return data;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/Sources/controls/nuvpluginTabOrder.h"
 #include "framework/Sources/controls/nuvpluginTextField.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaTextFieldCell.h"
 #include "platform/appkit/NSArray.h"
@@ -19,8 +20,6 @@ const bool kKnown = nuv::plugin::__recognizeWidgetViewClass(classOf<x3b1d7e42Coc
 
 NSObject* __tfKeypressMonitor = nullptr;
 
-std::string utf8(NSString* s) { return s && s->UTF8String() ? s->UTF8String() : ""; }
-
 // Records each key-down into the current field before AppKit dispatches it, and moves the focus
 // on Tab and back-tab when the field is in a tab order. Keys that do not go to the field (it has
 // lost the focus, as after Return and a click elsewhere) are left alone.
@@ -29,7 +28,7 @@ NSEvent* __keypressMonitorHandler(NSEvent* event)
     nuv::plugin::TextField* field = nuv::plugin::__tfForKeyEvent;
     if (!field || !event || !field->hasFocus())
         return event;
-    std::string text = utf8(event->characters());
+    std::string text = nuv::plugin::nsStringToStdString(event->characters());
     field->__setLastCharTyped(text == "\r" || text == "\x03" ? std::string("\n") : text);
     NSEventModifierFlags flags = event->modifierFlags();
     int keys = 0;
@@ -127,7 +126,7 @@ void x3b1d7e42CocoaTextField::removeFromSuperview()
 
 bool x3b1d7e42CocoaTextField::performKeyEquivalent(NSEvent* event)
 {
-    std::string chars = utf8(event ? event->characters() : nullptr);
+    std::string chars = nuv::plugin::nsStringToStdString(event ? event->characters() : nullptr);
     bool (x3b1d7e42CocoaTextField::*handler)(NSEvent*) = nullptr;
     if (chars.find('a') != std::string::npos)
         handler = &x3b1d7e42CocoaTextField::__selectAllKeyEquivalent;

@@ -303,10 +303,12 @@ void typeKey(std::string const& characters, NSEventModifierFlags flags)
 void typeText(std::string const& text)
 {
     NSString* s = NSString::stringWithUTF8String(text.c_str());
-    for (NSUInteger i = 0; s && i < s->length(); ++i) {
-        unichar c = s->characterAtIndex(i);
-        NSString* one = NSString::stringWithCharacters_length(&c, 1);
-        typeKey(utf8(one), 0);
+    for (NSUInteger i = 0; s && i < s->length();) {
+        NSRange c = s->rangeOfComposedCharacterSequenceAtIndex(i);
+        std::basic_string<unichar> units(c.length, 0);
+        s->getCharacters_range(&units[0], c);
+        typeKey(utf8(NSString::stringWithCharacters_length(units.data(), units.size())), 0);
+        i = NSMaxRange(c);
     }
 }
 

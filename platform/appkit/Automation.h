@@ -60,7 +60,7 @@ NSPoint centreInWindow(NSView* view);
 // One key down to the key window: characters as UTF-8 ("\r", "\x1b", "\t", "\x19", "\x7f",
 // "\xef\x9c\x80" for U+F700...) with modifiers (NSEventModifierFlagCommand with "." and so on).
 void typeKey(std::string const& characters, NSEventModifierFlags flags = 0);
-// One key down per character.
+// One key down per character (a whole one: a surrogate pair, a letter with its marks, a flag).
 void typeText(std::string const& text);
 // Makes the control first responder in its window (which must be key), then types the text.
 bool typeInto(NSControl* control, std::string const& text);

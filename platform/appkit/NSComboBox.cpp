@@ -24,6 +24,28 @@ void NSComboBox::addItemWithObjectValue(NSObject* value)
         _items.push_back(value->retain());
 }
 
+void NSComboBox::insertItemWithObjectValue_atIndex(NSObject* value, NSInteger index)
+{
+    if (!value || index < 0 || index > numberOfItems())
+        return;
+    _items.insert(_items.begin() + index, value->retain());
+    if (_selected >= index)
+        ++_selected;
+}
+
+void NSComboBox::removeItemAtIndex(NSInteger index)
+{
+    if (index < 0 || index >= numberOfItems())
+        return;
+    NSObject* gone = _items[(size_t)index];
+    _items.erase(_items.begin() + index);
+    gone->release();
+    if (_selected == index)
+        _selected = -1;
+    else if (_selected > index)
+        --_selected;
+}
+
 void NSComboBox::removeAllItems()
 {
     for (NSObject* o : _items)

@@ -1,7 +1,9 @@
 #pragma once
 // A text field with a list of items. Choosing an item from the list (pickItemAtIndex, as the
 // user does) selects it, puts its text in the field, tells the delegate
-// comboBoxSelectionDidChange: and sends the action. Selecting from code tells no one.
+// comboBoxSelectionDidChange: and sends the action. Selecting from code tells no one. The
+// selection is the selected item's: items inserted or removed before it move it with its item,
+// and removing the selected item leaves nothing selected (the text stays).
 #include <vector>
 
 #include "platform/appkit/NSComboBoxCell.h"
@@ -14,6 +16,9 @@ public:
     Class instanceCellClass() const override { return cellClass(); }
 
     void addItemWithObjectValue(NSObject* value);
+    // Nothing for an index outside 0 ... numberOfItems.
+    void insertItemWithObjectValue_atIndex(NSObject* value, NSInteger index);
+    void removeItemAtIndex(NSInteger index);
     void removeAllItems();
     NSInteger numberOfItems() const { return (NSInteger)_items.size(); }
     NSObject* itemObjectValueAtIndex(NSInteger index) const;

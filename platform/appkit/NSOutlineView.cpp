@@ -190,26 +190,34 @@ void NSOutlineView::__insertRows(size_t at, std::vector<Row> rows)
     tile();
 }
 
-void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
-                                                                NSTableViewAnimationOptions)
+bool NSOutlineView::__childRowsChange(NSIndexSet* indexes, NSObject* parent, NSInteger& parentRow)
 {
     if (!indexes || indexes->count() == 0 || _building || !_dataSource)
-        return;
+        return false;
     if (!_rowsBuilt) {
-        // The rows built now hold the new children already.
+        // The rows built now show the children as they are.
         __ensureRows();
         __rowsChanged();
-        return;
+        return false;
     }
-    NSInteger parentRow = parent ? rowForItem(parent) : -1;
+    parentRow = parent ? rowForItem(parent) : -1;
     if (parent && parentRow < 0)
-        return;
+        return false;
     if (parent && !_expanded.count(parent)) {
         Row& row = _rows[size_t(parentRow)];
         row.expandable = isExpandable(parent);
         setNeedsDisplayInRect(rectOfRow(parentRow));
-        return;
+        return false;
     }
+    return true;
+}
+
+void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
+                                                                NSTableViewAnimationOptions)
+{
+    NSInteger parentRow = -1;
+    if (!__childRowsChange(indexes, parent, parentRow))
+        return;
     if (!__dataSourceResponds("outlineView:numberOfChildrenOfItem:"))
         return;
     NSInteger level = parent ? _rows[size_t(parentRow)].level + 1 : 0;
@@ -238,6 +246,56 @@ void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* inde
         _building = false;
         __insertRows(at, std::move(rows));
         ++present;
+    }
+    endUpdates();
+}
+
+void NSOutlineView::__removeRows(size_t from, size_t to)
+{
+    if (from >= to)
+        return;
+    NSInteger count = NSInteger(to - from);
+    std::set<NSInteger> selection;
+    bool dropped = false;
+    for (NSInteger r : __selection()) {
+        if (size_t(r) < from)
+            selection.insert(r);
+        else if (size_t(r) >= to)
+            selection.insert(r - count);
+        else
+            dropped = true;
+    }
+    for (size_t r = from; r < to; ++r)
+        _expanded.erase(_rows[r].item);
+    _rows.erase(_rows.begin() + long(from), _rows.begin() + long(to));
+    _indexedRows = std::min(_indexedRows, from);
+    __setSelection(selection);
+    __rowsRemoved(NSInteger(from), count);
+    tile();
+    if (dropped)
+        __selectionDidChange();
+}
+
+void NSOutlineView::removeItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
+                                                                NSTableViewAnimationOptions)
+{
+    NSInteger parentRow = -1;
+    if (!__childRowsChange(indexes, parent, parentRow))
+        return;
+    NSInteger level = parent ? _rows[size_t(parentRow)].level + 1 : 0;
+    size_t first = parent ? size_t(parentRow) + 1 : 0;
+    // From the last index down, so that the earlier indexes still count the children before it.
+    std::vector<NSUInteger> gone(indexes->indexes().begin(), indexes->indexes().end());
+    beginUpdates();
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        size_t end = parent ? size_t(__endOfSubtree(parentRow)) : _rows.size();
+        NSInteger seenChildren = -1;
+        for (size_t r = first; r < end; ++r) {
+            if (_rows[r].level != level || ++seenChildren != NSInteger(*it))
+                continue;
+            __removeRows(r, size_t(__endOfSubtree(NSInteger(r))));
+            break;
+        }
     }
     endUpdates();
 }

@@ -49,6 +49,14 @@ public:
     void insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
                                                      NSTableViewAnimationOptions options);
 
+    // The data source no longer has these children of parent (nil: the root), indexes counted
+    // before the removal. Their rows go, with those of their expanded descendants; the other rows
+    // keep their items and selected rows move up with their items. A selected row that goes
+    // leaves the selection, which tells the delegate. Under a parent that is not shown or not
+    // expanded no row changes, only its triangle.
+    void removeItemsAtIndexes_inParent_withAnimation(NSIndexSet* indexes, NSObject* parent,
+                                                     NSTableViewAnimationOptions options);
+
     NSInteger numberOfRows() const override;
     // Nil outside the rows.
     NSObject* itemAtRow(NSInteger row) const;
@@ -100,6 +108,12 @@ private:
                        std::set<NSObject*>& seen);
     // Puts rows in at row, the selected rows from there on moving down with their items.
     void __insertRows(size_t at, std::vector<Row> rows);
+    // Whether the rows of parent's children change with an insertion or removal at indexes: not
+    // when there is nothing to do, the rows are built now, or parent is not shown or not
+    // expanded (then only its triangle is asked again). parentRow: parent's row, -1 for the root.
+    bool __childRowsChange(NSIndexSet* indexes, NSObject* parent, NSInteger& parentRow);
+    // Takes the rows [from, to) out, the selected rows after them moving up with their items.
+    void __removeRows(size_t from, size_t to);
     // Replaces the rows and keeps the selected items that are still shown selected.
     void __replaceRows(std::vector<Row> rows);
     // The same for the rows from..to only, the rest left in place.

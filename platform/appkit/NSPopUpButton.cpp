@@ -45,6 +45,13 @@ void NSPopUpButton::addItemWithTitle(NSString* title)
     setNeedsDisplay(true);
 }
 
+void NSPopUpButton::removeItemAtIndex(NSInteger index)
+{
+    if (NSMenu* m = menu())
+        m->removeItemAtIndex(index);
+    setNeedsDisplay(true);
+}
+
 NSInteger NSPopUpButton::numberOfItems() const { return menu() ? menu()->numberOfItems() : 0; }
 
 NSInteger NSPopUpButton::indexOfItemWithTitle(NSString* title) const { return menu() ? menu()->indexOfItemWithTitle(title) : -1; }

@@ -21,6 +21,8 @@ public:
     void removeAllItems();
     // An item with the same title is removed first, as Cocoa does; the first item added is selected.
     void addItemWithTitle(NSString* title);
+    // The other items keep their selection; with the selected item gone nothing is selected.
+    void removeItemAtIndex(NSInteger index);
     NSInteger numberOfItems() const;
     NSInteger indexOfItemWithTitle(NSString* title) const;
     NSMenuItem* itemAtIndex(NSInteger index) const;

@@ -7,3 +7,4 @@ struct NSRange {
 };
 
 inline NSRange NSMakeRange(NSUInteger location, NSUInteger length) { return NSRange{location, length}; }
+inline NSUInteger NSMaxRange(NSRange range) { return range.location + range.length; }

@@ -3,9 +3,44 @@
 #include <algorithm>
 #include <cstring>
 
+#include <unicode/ubrk.h>
+
 #include "platform/system/UnicodeCodec.h"
 
 namespace unicode = nuvsys::unicode;
+
+namespace {
+
+bool isHighSurrogate(unichar u) { return u >= 0xD800 && u <= 0xDBFF; }
+bool isLowSurrogate(unichar u) { return u >= 0xDC00 && u <= 0xDFFF; }
+
+// Widens [from, to) to the boundaries of the extended grapheme clusters it touches (to > from,
+// both within units). Without a break iterator a surrogate pair is still kept whole.
+void widenToCharacters(std::basic_string<unichar> const& units, NSUInteger& from, NSUInteger& to)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(units.data()),
+                                   int32_t(units.size()), &status);
+    if (U_SUCCESS(status) && it) {
+        // The boundary at or before from is the one before the next after it (preceding would
+        // first move an offset inside a pair back to the pair's start).
+        int32_t start = ubrk_following(it, int32_t(from)) != UBRK_DONE ? ubrk_previous(it) : UBRK_DONE;
+        int32_t end = ubrk_following(it, int32_t(to) - 1);
+        if (start != UBRK_DONE)
+            from = NSUInteger(start);
+        if (end != UBRK_DONE)
+            to = NSUInteger(end);
+    } else {
+        if (from > 0 && isLowSurrogate(units[from]) && isHighSurrogate(units[from - 1]))
+            --from;
+        if (to < units.size() && isLowSurrogate(units[to]) && isHighSurrogate(units[to - 1]))
+            ++to;
+    }
+    if (it)
+        ubrk_close(it);
+}
+
+}  // namespace
 
 NSString* NSString::string() { return static_cast<NSString*>(alloc<NSString>()->init()->autorelease()); }
 
@@ -111,6 +146,25 @@ void NSString::getCharacters_range(unichar* buffer, NSRange range) const
         return;
     NSUInteger n = std::min<NSUInteger>(range.length, _units.size() - range.location);
     std::memcpy(buffer, _units.data() + range.location, n * sizeof(unichar));
+}
+
+NSRange NSString::rangeOfComposedCharacterSequenceAtIndex(NSUInteger index) const
+{
+    return rangeOfComposedCharacterSequencesForRange(NSMakeRange(index, 1));
+}
+
+NSRange NSString::rangeOfComposedCharacterSequencesForRange(NSRange range) const
+{
+    NSUInteger n = _units.size();
+    NSUInteger from = std::min(range.location, n);
+    NSUInteger to = from + std::min(range.length, n - from);
+    if (from == n)
+        return NSMakeRange(n, 0);
+    bool caret = to == from;
+    if (caret)
+        to = from + 1;
+    widenToCharacters(_units, from, to);
+    return NSMakeRange(from, caret ? 0 : to - from);
 }
 
 const char* NSString::UTF8String() const { return cStringUsingEncoding(NSUTF8StringEncoding); }

@@ -39,6 +39,12 @@ public:
     unichar characterAtIndex(NSUInteger index) const;
     // Copies the units of range, clipped to the string.
     void getCharacters_range(unichar* buffer, NSRange range) const;
+    // The whole user-perceived character (a surrogate pair, a letter with its combining marks, a
+    // flag, an emoji sequence) that holds the unit at index; index clipped to the string.
+    NSRange rangeOfComposedCharacterSequenceAtIndex(NSUInteger index) const;
+    // The range widened to whole characters at both ends; an empty range moves to the start of
+    // the character it falls in. Clipped to the string.
+    NSRange rangeOfComposedCharacterSequencesForRange(NSRange range) const;
     // NUL-terminated UTF-8 owned by the string, or null when the string holds a lone surrogate.
     const char* UTF8String() const;
     // NUL-terminated bytes owned by the string, or null when a character has no form in encoding.

@@ -178,6 +178,22 @@ void NSTableView::__rowsInserted(NSInteger row, NSInteger count)
     setNeedsDisplayInRect(NSMakeRect(0, top, frame().size.width, std::max<CGFloat>(0, _rowTops.back() - top)));
 }
 
+void NSTableView::__rowsRemoved(NSInteger row, NSInteger count)
+{
+    if (count <= 0)
+        return;
+    if (!_rowGeometryValid || row < 0 || size_t(row + count) >= _rowTops.size()) {
+        __invalidateRowGeometry();
+        return;
+    }
+    CGFloat top = _rowTops[size_t(row)];
+    CGFloat gone = _rowTops[size_t(row + count)] - top;
+    _rowTops.erase(_rowTops.begin() + long(row), _rowTops.begin() + long(row + count));
+    for (size_t r = size_t(row); r < _rowTops.size(); ++r)
+        _rowTops[r] -= gone;
+    setNeedsDisplayInRect(NSMakeRect(0, top, frame().size.width, std::max<CGFloat>(0, _rowTops.back() + gone - top)));
+}
+
 void NSTableView::__ensureRowGeometry() const
 {
     if (_rowGeometryValid)

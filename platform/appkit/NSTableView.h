@@ -143,6 +143,9 @@ protected:
     // Count rows were inserted at row (already in the row model): only their heights are asked,
     // the rows below move down, and only the rows from there on are marked for redrawing.
     void __rowsInserted(NSInteger row, NSInteger count);
+    // Count rows were taken out at row (already gone from the row model): the rows below move up
+    // and only the rows from there on are marked for redrawing.
+    void __rowsRemoved(NSInteger row, NSInteger count);
     // Sets the selection without a notice; answers whether it changed.
     bool __setSelection(std::set<NSInteger> const& rows);
     std::set<NSInteger> const& __selection() const { return _selected; }

@@ -73,9 +73,17 @@ void NSTextView::setSelectedRange(NSRange range)
 {
     if (range.location > _units.size() || range.length > _units.size() - range.location)
         ++gOutOfRange;
-    NSUInteger location = std::min<NSUInteger>(range.location, _units.size());
-    NSUInteger length = std::min<NSUInteger>(range.length, _units.size() - location);
-    _selection = NSMakeRange(location, length);
+    _selection = __characters(range);
+}
+
+NSRange NSTextView::__characters(NSRange range) const
+{
+    NSString* text = alloc<NSString>()->initWithCharacters_length(_units.data(), _units.size());
+    if (!text)
+        return NSMakeRange(_units.size(), 0);
+    NSRange whole = text->rangeOfComposedCharacterSequencesForRange(range);
+    text->release();
+    return whole;
 }
 
 void NSTextView::replaceCharactersInRange_withString(NSRange range, NSString* string)
@@ -213,6 +221,18 @@ void NSTextView::endFieldEditing(NSTextMovement movement)
     release();
 }
 
+NSRange NSTextView::__characterBefore(NSUInteger caret) const
+{
+    NSRange c = __characters(NSMakeRange(caret - 1, 1));
+    return NSMakeRange(c.location, caret - c.location);
+}
+
+NSRange NSTextView::__characterAfter(NSUInteger caret) const
+{
+    NSRange c = __characters(NSMakeRange(caret, 1));
+    return NSMakeRange(caret, NSMaxRange(c) - caret);
+}
+
 void NSTextView::doCommandBySelector(SEL command)
 {
     if (_delegate && _delegate->textView_doCommandBySelector(this, command))
@@ -231,20 +251,26 @@ void NSTextView::doCommandBySelector(SEL command)
         if (_fieldEditor)
             endFieldEditing(NSTextMovementBacktab);
     } else if (command == SEL("deleteBackward:")) {
+        // A whole character goes: both halves of a pair, a letter with its marks, a flag.
         if (_selection.length)
             changeText(_selection, {});
         else if (_selection.location > 0)
-            changeText(NSMakeRange(_selection.location - 1, 1), {});
+            changeText(__characterBefore(_selection.location), {});
     } else if (command == SEL("deleteForward:")) {
         if (_selection.length)
             changeText(_selection, {});
         else if (_selection.location < _units.size())
-            changeText(NSMakeRange(_selection.location, 1), {});
+            changeText(__characterAfter(_selection.location), {});
     } else if (command == SEL("moveLeft:")) {
-        _selection = NSMakeRange(_selection.length ? _selection.location : (_selection.location ? _selection.location - 1 : 0), 0);
+        NSUInteger at = _selection.location;
+        if (!_selection.length && at > 0)
+            at = __characterBefore(at).location;
+        _selection = NSMakeRange(at, 0);
     } else if (command == SEL("moveRight:")) {
         NSUInteger end = _selection.location + _selection.length;
-        _selection = NSMakeRange(_selection.length ? end : std::min<NSUInteger>(end + 1, _units.size()), 0);
+        if (!_selection.length && end < _units.size())
+            end = NSMaxRange(__characterAfter(end));
+        _selection = NSMakeRange(end, 0);
     } else if (command == SEL("moveToBeginningOfDocument:") || command == SEL("moveUp:")) {
         _selection = NSMakeRange(0, 0);
     } else if (command == SEL("moveToEndOfDocument:") || command == SEL("moveDown:")) {
@@ -262,12 +288,18 @@ void NSTextView::keyDown(NSEvent* event)
         return;
     }
     retain();
+    // Each whole character is its own change, as each key press would be.
     std::basic_string<unichar> text;
     auto flush = [&]() {
-        if (!text.empty()) {
-            changeText(_selection, text);
-            text.clear();
+        NSString* typed = alloc<NSString>()->initWithCharacters_length(text.data(), text.size());
+        for (NSUInteger at = 0; typed && at < text.size();) {
+            NSRange c = typed->rangeOfComposedCharacterSequenceAtIndex(at);
+            changeText(_selection, text.substr(c.location, c.length));
+            at = NSMaxRange(c);
         }
+        if (typed)
+            typed->release();
+        text.clear();
     };
     for (NSUInteger i = 0; i < chars->length(); ++i) {
         unichar c = chars->characterAtIndex(i);
@@ -309,14 +341,13 @@ void NSTextView::keyDown(NSEvent* event)
         default:
             if (c >= 0xF700 && c <= 0xF8FF)
                 continue;  // other function keys type nothing
-            // Each character is its own change, as each key press would be.
             text.push_back(c);
-            flush();
             continue;
         }
         flush();
         doCommandBySelector(command);
     }
+    flush();
     release();
 }
 

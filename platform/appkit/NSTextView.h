@@ -3,7 +3,9 @@
 //
 // Typing: each character asks the delegate textView:shouldChangeTextInRange:replacementString:,
 // then replaces the selection, then tells the delegate textDidBeginEditing: (first change only)
-// and textDidChange:. Return, Enter, Tab, back-tab, Escape, Delete and the arrow keys become
+// and textDidChange:. A character is what the user sees as one (NSString's composed character
+// sequence: a surrogate pair, a letter with its combining marks, a flag, an emoji sequence):
+// typing, deleting, moving the caret and selecting never split one. Return, Enter, Tab, back-tab, Escape, Delete and the arrow keys become
 // commands (insertNewline:, insertTab:, insertBacktab:, cancelOperation:, deleteBackward:,
 // moveLeft: ...) that the delegate may consume through textView:doCommandBySelector:.
 // In the field editor, unconsumed Return, Tab and back-tab end editing: the editor resigns first
@@ -47,8 +49,9 @@ public:
     NSRange selectedRange() const { return _selection; }
     // Autoreleased array of one NSValue holding the selected range.
     NSArray* selectedRanges() const;
-    // Clamped to the text: the location to its length, the length to what follows. A range past
-    // the end is counted.
+    // Clamped to the text: the location to its length, the length to what follows; then widened
+    // to whole characters (a caret inside one moves to its start), as the user's selections are.
+    // A range past the end is counted.
     void setSelectedRange(NSRange range);
     static NSUInteger outOfRangeSelections();
     static void resetOutOfRangeSelections();
@@ -112,6 +115,12 @@ protected:
 
 private:
     void endFieldEditing(NSTextMovement movement);
+    // The range widened to whole characters of the text.
+    NSRange __characters(NSRange range) const;
+    // The character before or after the caret (the caret is on a boundary, or inside the
+    // character, whose part on that side is answered).
+    NSRange __characterBefore(NSUInteger caret) const;
+    NSRange __characterAfter(NSUInteger caret) const;
     void changeText(NSRange range, std::basic_string<unichar> const& replacement);
 
     std::basic_string<unichar> _units;

@@ -229,10 +229,11 @@ TEST_F(HierarchicalViewTest, SelectionByPathsExpandsParentsOfRowsAlreadyShown)
     EXPECT_EQ((std::vector<std::string>{"Va", "Vc", "501"}), v.currentValuePath());
     host::setUIThemeDark(true);
     EXPECT_EQ("502", v.text());
+    // A refused path, and a text (which a tree does not take), change nothing.
     EXPECT_FALSE(v.setCurrentIDPath({"a", "x"}));
-    EXPECT_TRUE(v.currentIndexPath().empty());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), v.currentIndexPath());
     v.setText("Vz");
-    EXPECT_TRUE(v.currentIndexPath().empty());
+    EXPECT_EQ((std::vector<int>{0, 1, 0}), v.currentIndexPath());
     EXPECT_TRUE(v.setCurrentValuePath({"Vz"}));
     EXPECT_EQ((std::vector<int>{1}), v.currentIndexPath());
 

@@ -75,9 +75,12 @@ TEST_F(ListViewTest, RowsShowOneItemPerEntryByIdPath)
         EXPECT_EQ(nuv::core::__accessImpl(list[size_t(r.row)]), item->entry());
         EXPECT_EQ(r.value, utf8(olv->preparedCellAtColumn_row(0, r.row)->stringValue()));
     }
-    // The same item on every request; an insert moves it and refreshes its index path.
+    // The same item on every request; an insert moves it (only the new row is asked for), and
+    // the next request of the row refreshes its index path.
     NSObject* b = olv->itemAtRow(1);
     EXPECT_TRUE(v.insertEntry("a", ListEntry("x", "Vx", nullptr, true)));
+    EXPECT_EQ(b, olv->itemAtRow(2));
+    olv->reloadData();
     EXPECT_EQ(b, olv->itemAtRow(2));
     EXPECT_EQ(2u, static_cast<x3b1d7e42CocoaEntryData*>(b)->indexPath()->indexAtPosition(0));
 
@@ -251,16 +254,18 @@ TEST_F(ListViewTest, SelectionByIndexIDValueAndText)
     EXPECT_EQ(2, v.currentIndex());
     EXPECT_EQ(2, outlineOf(v)->selectedRow());
     EXPECT_EQ("c", v.currentID());
+    // A refused call changes nothing.
     EXPECT_FALSE(v.setCurrentIndex(-1));
-    EXPECT_EQ(-1, v.currentIndex());
+    EXPECT_EQ(2, v.currentIndex());
     EXPECT_TRUE(v.setCurrentValue("B"));
     EXPECT_EQ(1, v.currentIndex());
     EXPECT_FALSE(v.setCurrentValue("Z"));
-    EXPECT_EQ(-1, v.currentIndex());
+    EXPECT_EQ(1, v.currentIndex());
     EXPECT_TRUE(v.setCurrentID("c"));
     EXPECT_EQ("B", v.text());
     EXPECT_FALSE(v.setCurrentID("z"));
-    EXPECT_EQ("", v.currentValue());
+    EXPECT_EQ(2, v.currentIndex());
+    EXPECT_EQ("B", v.currentValue());
     v.setText("A");
     EXPECT_EQ(0, v.currentIndex());
     v.deselectAll();

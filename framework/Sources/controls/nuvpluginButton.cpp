@@ -2,6 +2,7 @@
 
 #include "framework/Sources/controls/nuvpluginFonts.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaButton.h"
 #include "framework/cocoa/x3b1d7e42CocoaButtonCell.h"
 #include "framework/suites/SuiteAccess.h"
@@ -27,7 +28,7 @@ NSSize cellSize(std::string const& text, NSRect frame, NSRect bounds, double fon
 {
     NSButton* b = static_cast<NSButton*>(alloc<NSButton>()->initWithFrame(frame));
     b->setFont(basePlainFontMac(fontSize));
-    b->setTitle(NSString::stringWithUTF8String(text.c_str()));
+    b->setTitle(stdStringToNSString(text));
     NSSize size = b->cell()->cellSizeForBounds(bounds);
     b->release();
     return size;
@@ -150,7 +151,7 @@ std::string Button::text() const
     if (hasAnyImage() || !_view)
         return "";
     NSString* title = cocoa(_view)->title();
-    return title ? title->UTF8String() : "";
+    return nsStringToStdString(title);
 }
 
 void Button::setText(std::string const& text)
@@ -159,7 +160,7 @@ void Button::setText(std::string const& text)
         return;
     Widget::setText(text);
     if (_view)
-        cocoa(_view)->setTitle(NSString::stringWithUTF8String(text.c_str()));
+        cocoa(_view)->setTitle(stdStringToNSString(text));
 }
 
 bool Button::hasFocus() const { return _view && cocoa(_view)->hasFocus(); }

@@ -1,6 +1,7 @@
 #include "framework/Sources/controls/nuvpluginCheckbox.h"
 
 #include "framework/Sources/controls/nuvpluginFonts.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaCheckbox.h"
 #include "framework/cocoa/x3b1d7e42CocoaCheckboxCell.h"
 #include "platform/appkit/NSString.h"
@@ -85,14 +86,14 @@ std::string Checkbox::text() const
     if (!_view)
         return "";
     NSString* title = cocoa(_view)->title();
-    return title ? title->UTF8String() : "";
+    return nsStringToStdString(title);
 }
 
 void Checkbox::setText(std::string const& text)
 {
     Widget::setText(text);
     if (_view)
-        cocoa(_view)->setTitle(NSString::stringWithUTF8String(text.c_str()));
+        cocoa(_view)->setTitle(stdStringToNSString(text));
 }
 
 bool Checkbox::hasFocus() const { return _view && cocoa(_view)->hasFocus(); }

@@ -140,9 +140,30 @@ void ComboBox::_setEntries()
     if (!control)
         return;
     control->removeAllItems();
-    for (BaseEntryData* e : *entries())
+    for (BaseEntryData* e : static_cast<EntryList const&>(*entries()))
         if (e)
             control->addItemWithObjectValue(stdStringToNSString(e->value()));
+}
+
+void ComboBox::_showInserted(std::size_t index)
+{
+    x3b1d7e42CocoaComboBox* control = cocoa(_view);
+    BaseEntryData* entry = static_cast<EntryList const&>(*entries())[index];
+    if (!control || !entry || std::size_t(control->numberOfItems()) + 1 != entries()->size()) {
+        _setEntries();
+        return;
+    }
+    control->insertItemWithObjectValue_atIndex(stdStringToNSString(entry->value()), NSInteger(index));
+}
+
+void ComboBox::_showRemoved(std::size_t index, BaseEntryData* record)
+{
+    x3b1d7e42CocoaComboBox* control = cocoa(_view);
+    if (!control || !record || std::size_t(control->numberOfItems()) != entries()->size() + 1) {
+        _setEntries();
+        return;
+    }
+    control->removeItemAtIndex(NSInteger(index));
 }
 
 void ComboBox::_cleanupAndCopyEntries(EntryList const& list, bool cleanup)

@@ -7,6 +7,7 @@
 #include "framework/Sources/controls/nuvpluginTextView.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginPlatform.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginBorderlessPanel.h"
 #include "framework/Sources/windows/nuvpluginPanel.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
@@ -241,7 +242,7 @@ std::string Label::text() const
     if (_imageLabel || !view)
         return "";
     NSString* s = view->stringValue();
-    return s ? s->UTF8String() : "";
+    return nsStringToStdString(s);
 }
 
 void Label::setText(std::string const& text)
@@ -250,7 +251,7 @@ void Label::setText(std::string const& text)
         return;
     Widget::setText(text);
     if (auto* view = dynamic_cast<x3b1d7e42CocoaTextLabel*>(_view))
-        view->setStringValue(NSString::stringWithUTF8String(text.c_str()));
+        view->setStringValue(stdStringToNSString(text));
 }
 
 bool Label::__showThemePicture()

@@ -1,6 +1,7 @@
 #include "framework/Sources/controls/nuvpluginLabelTooltip.h"
 
 #include "framework/Sources/controls/nuvpluginLabel.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManager.h"
 #include "framework/cocoa/x3b1d7e42CocoaHelpManagerData.h"
 #include "platform/appkit/NSString.h"
@@ -16,7 +17,7 @@ NSObject* request(NSView* view, std::string const& tip)
 {
     auto* data = static_cast<x3b1d7e42CocoaHelpManagerData*>(alloc<x3b1d7e42CocoaHelpManagerData>()->init()->autorelease());
     data->setWidget(view);
-    data->setStr(NSString::stringWithUTF8String(tip.c_str()));
+    data->setStr(stdStringToNSString(tip));
     return data;
 }
 }  // namespace

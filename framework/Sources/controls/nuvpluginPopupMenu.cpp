@@ -137,40 +137,58 @@ void PopupMenu::_setEntries()
     NSMenu* menu = control->menu();
     if (!menu)
         return;
-    for (BaseEntryData* e : *entries())
-        __addItem(menu, e);
-    if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
-        control->selectItemAtIndex(0);
+    for (BaseEntryData* e : static_cast<EntryList const&>(*entries()))
+        __insertItem(menu, e, std::size_t(menu->numberOfItems()));
+    __selectSomeItem();
 }
 
-void PopupMenu::__addItem(NSMenu* menu, BaseEntryData* entry)
+void PopupMenu::__insertItem(NSMenu* menu, BaseEntryData* entry, std::size_t index)
 {
     if (!entry)
         return;
     std::string value = entry->value();
     if (value == kSeparator) {
-        menu->addItem(NSMenuItem::separatorItem());
+        menu->insertItem_atIndex(NSMenuItem::separatorItem(), NSInteger(index));
         return;
     }
-    NSMenuItem* item = menu->addItemWithTitle_action_keyEquivalent(stdStringToNSString(value), SEL(), NSString::string());
+    NSMenuItem* item = alloc<NSMenuItem>()->initWithTitle_action_keyEquivalent(stdStringToNSString(value), SEL(),
+                                                                              NSString::string());
     item->setEnabled(entry->enabled());
+    menu->insertItem_atIndex(item, NSInteger(index));
+    item->release();
 }
 
-void PopupMenu::pushEntry(BaseEntryData* entry)
+void PopupMenu::__selectSomeItem()
+{
+    x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
+    if (control && control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
+        control->selectItemAtIndex(0);
+}
+
+// Item i is entry i while the menu has one item per entry: then only the one item changes.
+void PopupMenu::_showInserted(std::size_t index)
 {
     x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
     NSMenu* menu = control ? control->menu() : nullptr;
-    // The items stand for the entries one to one: the new entry's item goes at the end, the menu
-    // is not built again.
-    if (!menu || control->numberOfItems() != NSInteger(entries()->size())) {
-        EntriesWidget::pushEntry(entry);
+    BaseEntryData* entry = static_cast<EntryList const&>(*entries())[index];
+    if (!menu || !entry || std::size_t(control->numberOfItems()) + 1 != entries()->size()) {
+        _setEntries();
         return;
     }
-    if (!__appendEntry(entry))
+    __insertItem(menu, entry, index);
+    control->setNeedsDisplay(true);
+    __selectSomeItem();
+}
+
+void PopupMenu::_showRemoved(std::size_t index, BaseEntryData* record)
+{
+    x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
+    if (!control || !record || std::size_t(control->numberOfItems()) != entries()->size() + 1) {
+        _setEntries();
         return;
-    __addItem(menu, entry);
-    if (control->indexOfSelectedItem() < 0 && control->numberOfItems() > 0)
-        control->selectItemAtIndex(0);
+    }
+    control->removeItemAtIndex(NSInteger(index));
+    __selectSomeItem();
 }
 
 void PopupMenu::_cleanupAndCopyEntries(EntryList const& list, bool cleanup)

@@ -42,8 +42,10 @@ public:
     virtual bool setCurrentValue(std::string const& value);
     virtual void _setEntries();
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
-    // Adds the entry's item alone, without building the menu again.
-    virtual void pushEntry(BaseEntryData* entry);
+    // Only the entry's item is put in or taken out while the items stand for the entries one to
+    // one; the selected item stays selected (the first is selected when none is).
+    virtual void _showInserted(std::size_t index);
+    virtual void _showRemoved(std::size_t index, BaseEntryData* record);
     virtual PopupMenu* clone() const;
     virtual std::string text() const;
     virtual void setText(std::string const& text);
@@ -65,7 +67,9 @@ public:
 private:
     PopupMenu& operator=(PopupMenu const&);
     void __takeEntries(EntryList const& entries);
-    void __addItem(NSMenu* menu, BaseEntryData* entry);
+    // The entry's item (a separator for "-") put in at index; nothing for a null entry.
+    void __insertItem(NSMenu* menu, BaseEntryData* entry, std::size_t index);
+    void __selectSomeItem();
 
     // The blank entry while this menu holds it. It is the menu's own even when the entries are
     // the public side's, so it goes when the list is replaced without it and with the menu.

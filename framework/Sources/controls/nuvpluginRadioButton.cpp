@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginFonts.h"
 #include "framework/Sources/controls/nuvpluginRadioButtonGroup.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaRadioButton.h"
 #include "framework/cocoa/x3b1d7e42CocoaRadioButtonCell.h"
 #include "platform/appkit/NSImage.h"
@@ -166,7 +167,7 @@ std::string RadioButton::text() const
     if (hasAnyImage() || !_view)
         return "";
     NSString* title = cocoa(_view)->title();
-    return title ? title->UTF8String() : "";
+    return nsStringToStdString(title);
 }
 
 void RadioButton::setText(std::string const& text)
@@ -175,7 +176,7 @@ void RadioButton::setText(std::string const& text)
         return;
     Widget::setText(text);
     if (_view)
-        cocoa(_view)->setTitle(NSString::stringWithUTF8String(text.c_str()));
+        cocoa(_view)->setTitle(stdStringToNSString(text));
 }
 
 bool RadioButton::hasFocus() const { return _view && cocoa(_view)->hasFocus(); }

@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginFonts.h"
 #include "framework/Sources/controls/nuvpluginLabel.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/cocoa/x3b1d7e42CocoaFieldDelegate.h"
 #include "framework/cocoa/x3b1d7e42CocoaTextField.h"
 #include "framework/cocoa/x3b1d7e42CocoaTextFieldCell.h"
@@ -135,14 +136,14 @@ std::string TextField::text() const
     if (!_view)
         return "";
     NSString* s = cocoa(_view)->stringValue();
-    return s ? s->UTF8String() : "";
+    return nsStringToStdString(s);
 }
 
 void TextField::setText(std::string const& text)
 {
     Widget::setText(text);
     if (_view)
-        cocoa(_view)->setStringValue(NSString::stringWithUTF8String(text.c_str()));
+        cocoa(_view)->setStringValue(stdStringToNSString(text));
 }
 
 std::string TextField::lastCharTyped() const { return _lastCharTyped; }

@@ -1,6 +1,7 @@
 #include "framework/Sources/lists/nuvpluginColumnEntriesWidget.h"
 
 #include "framework/Sources/lists/nuvpluginBaseColumnEntryData.h"
+#include "framework/Sources/lists/nuvpluginStoredIndex.h"
 
 namespace nuv {
 namespace plugin {
@@ -165,6 +166,7 @@ BaseColumnEntryData* ColumnEntriesWidget::popEntry()
         return nullptr;
     BaseColumnEntryData* e = __entries->back();
     __entries->pop_back();
+    __currentIndex = storedindex::afterRemove(__currentIndex, __entries->size());
     update();
     return e;
 }
@@ -179,6 +181,7 @@ bool ColumnEntriesWidget::insertEntry(BaseColumnEntryData* entry, std::string co
     }
     int index = __indexOf(afterID);
     __entries->insert(__entries->begin() + index + 1, entry);
+    __currentIndex = storedindex::afterInsert(__currentIndex, size_t(index) + 1);
     update();
     return true;
 }
@@ -190,6 +193,7 @@ BaseColumnEntryData* ColumnEntriesWidget::removeEntry(std::string const& entryID
         return nullptr;
     BaseColumnEntryData* e = (*__entries)[size_t(index)];
     __entries->erase(size_t(index));
+    __currentIndex = storedindex::afterRemove(__currentIndex, size_t(index));
     update();
     return e;
 }

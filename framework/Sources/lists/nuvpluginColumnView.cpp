@@ -173,6 +173,9 @@ int ColumnView::currentIndex() const
 
 bool ColumnView::setCurrentIndex(int index)
 {
+    // A refused index changes nothing.
+    if (index < 0 || size_t(index) >= entries()->size())
+        return false;
     deselectAll();
     if (!ColumnEntriesWidget::setCurrentIndex(index))
         return false;
@@ -194,6 +197,8 @@ bool ColumnView::setCurrentIndex(int index)
 
 bool ColumnView::setCurrentID(std::string const& entryID)
 {
+    if (!hasEntry(entryID))
+        return false;
     deselectAll();
     return ColumnEntriesWidget::setCurrentID(entryID);
 }

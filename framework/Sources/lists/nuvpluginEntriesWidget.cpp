@@ -1,6 +1,9 @@
 #include "framework/Sources/lists/nuvpluginEntriesWidget.h"
 
+#include <algorithm>
+
 #include "framework/Sources/lists/nuvpluginBaseEntryData.h"
+#include "framework/Sources/lists/nuvpluginStoredIndex.h"
 
 namespace nuv {
 namespace plugin {
@@ -43,22 +46,32 @@ bool EntriesWidget::__idIndexHolds() const
            __indexedIDChanges == BaseEntryData::__idChanges();
 }
 
+void EntriesWidget::__buildIDIndex() const
+{
+    EntryList const& list = *__entries;
+    __idIndex.clear();
+    __idIndexRepeats = false;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (BaseEntryData* e = list[i])
+            if (!__idIndex.emplace(e->entryID(), e).second)
+                __idIndexRepeats = true;
+    __indexedList = __entries;
+    __indexedGeneration = __entries->generation();
+    __indexedIDChanges = BaseEntryData::__idChanges();
+}
+
 int EntriesWidget::__indexOf(std::string const& entryID) const
 {
     if (!__entries)
         return -1;
-    if (!__idIndexHolds()) {
-        EntryList const& list = *__entries;
-        __idIndex.clear();
-        for (std::size_t i = 0; i < list.size(); ++i)
-            if (BaseEntryData* e = list[i])
-                __idIndex.emplace(e->entryID(), i);
-        __indexedList = __entries;
-        __indexedGeneration = __entries->generation();
-        __indexedIDChanges = BaseEntryData::__idChanges();
-    }
+    if (!__idIndexHolds())
+        __buildIDIndex();
     auto found = __idIndex.find(entryID);
-    return found == __idIndex.end() ? -1 : (int)found->second;
+    if (found == __idIndex.end())
+        return -1;
+    EntryList const& list = *__entries;
+    auto at = std::find(list.begin(), list.end(), found->second);
+    return at == list.end() ? -1 : int(at - list.begin());
 }
 
 void EntriesWidget::__pushRecord(BaseEntryData* entry)
@@ -68,8 +81,55 @@ void EntriesWidget::__pushRecord(BaseEntryData* entry)
     if (!held)
         return;
     __indexedGeneration = __entries->generation();
-    if (entry)
-        __idIndex.emplace(entry->entryID(), __entries->size() - 1);
+    if (entry && !__idIndex.emplace(entry->entryID(), entry).second)
+        __idIndexRepeats = true;
+}
+
+void EntriesWidget::__insertRecord(std::size_t index, BaseEntryData* entry)
+{
+    bool held = __idIndexHolds();
+    __entries->insert(__entries->begin() + long(index), entry);
+    __currentIndex = storedindex::afterInsert(__currentIndex, index);
+    if (!held)
+        return;
+    __indexedGeneration = __entries->generation();
+    // Whether an entry of the same ID comes before it is not known here: the index is built again.
+    if (entry && !__idIndex.emplace(entry->entryID(), entry).second)
+        __indexedList = nullptr;
+}
+
+BaseEntryData* EntriesWidget::__eraseRecord(std::size_t index)
+{
+    bool held = __idIndexHolds();
+    BaseEntryData* e = static_cast<EntryList const&>(*__entries)[index];
+    __entries->erase(__entries->begin() + long(index));
+    __currentIndex = storedindex::afterRemove(__currentIndex, index);
+    if (!held)
+        return e;
+    __indexedGeneration = __entries->generation();
+    auto found = e ? __idIndex.find(e->entryID()) : __idIndex.end();
+    if (found != __idIndex.end() && found->second == e) {
+        // Another entry of the ID may now be the first: only a new index can tell.
+        if (__idIndexRepeats)
+            __indexedList = nullptr;
+        else
+            __idIndex.erase(found);
+    }
+    return e;
+}
+
+template <typename Change>
+void EntriesWidget::__keepingCurrent(Change change)
+{
+    EntryList const& list = *__entries;
+    int before = currentIndex();
+    BaseEntryData* current = before >= 0 && std::size_t(before) < list.size() ? list[std::size_t(before)] : nullptr;
+    change();
+    if (!current)
+        return;
+    auto at = std::find(list.begin(), list.end(), current);
+    if (at != list.end() && int(at - list.begin()) != currentIndex())
+        setCurrentIndex(int(at - list.begin()));
 }
 
 void EntriesWidget::update() const { const_cast<EntriesWidget*>(this)->_setEntries(); }
@@ -98,7 +158,7 @@ std::string EntriesWidget::currentID() const
     int index = currentIndex();
     if (index < 0 || (std::size_t)index >= __entries->size())
         return "";
-    BaseEntryData* e = (*__entries)[(std::size_t)index];
+    BaseEntryData* e = static_cast<EntryList const&>(*__entries)[(std::size_t)index];
     return e ? e->entryID() : "";
 }
 
@@ -128,7 +188,7 @@ std::string EntriesWidget::currentValue() const { return text(); }
 bool EntriesWidget::__setCurrentValueCommon(std::string const& value)
 {
     for (std::size_t i = 0; i < __entries->size(); ++i) {
-        BaseEntryData* e = (*__entries)[i];
+        BaseEntryData* e = static_cast<EntryList const&>(*__entries)[i];
         if (e && e->value() == value) {
             __currentValue = value;
             return true;
@@ -191,16 +251,19 @@ bool EntriesWidget::__appendEntry(BaseEntryData* entry)
 void EntriesWidget::pushEntry(BaseEntryData* entry)
 {
     if (__appendEntry(entry))
-        update();
+        _showInserted(__entries->size() - 1);
 }
 
 BaseEntryData* EntriesWidget::popEntry()
 {
     if (__entries->empty())
         return nullptr;
-    BaseEntryData* e = __entries->back();
-    __entries->pop_back();
-    update();
+    std::size_t last = __entries->size() - 1;
+    BaseEntryData* e = nullptr;
+    __keepingCurrent([&] {
+        e = __eraseRecord(last);
+        _showRemoved(last, e);
+    });
     return e;
 }
 
@@ -212,22 +275,49 @@ bool EntriesWidget::insertEntry(BaseEntryData* entry, std::string const& afterID
         delete entry;
         return false;
     }
-    int index = __indexOf(afterID);
-    __entries->insert(__entries->begin() + index + 1, entry);
-    update();
+    std::size_t index = std::size_t(__indexOf(afterID)) + 1;
+    __keepingCurrent([&] {
+        __insertRecord(index, entry);
+        _showInserted(index);
+    });
     return true;
 }
 
 BaseEntryData* EntriesWidget::removeEntry(std::string const& entryID)
 {
-    if (__entries->empty() || !hasEntry(entryID))
-        return nullptr;
     int index = __indexOf(entryID);
-    BaseEntryData* e = (*__entries)[(std::size_t)index];
-    __entries->erase((std::size_t)index);
-    update();
+    if (index < 0)
+        return nullptr;
+    BaseEntryData* e = nullptr;
+    __keepingCurrent([&] {
+        e = __eraseRecord(std::size_t(index));
+        _showRemoved(std::size_t(index), e);
+    });
     return e;
 }
+
+bool EntriesWidget::__removeRecord(BaseEntryData* record, bool fromEnd)
+{
+    EntryList const& list = *__entries;
+    if (!record)
+        return false;
+    std::size_t n = list.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        std::size_t i = fromEnd ? n - 1 - k : k;
+        if (list[i] != record)
+            continue;
+        __keepingCurrent([&] {
+            __eraseRecord(i);
+            _showRemoved(i, record);
+        });
+        return true;
+    }
+    return false;
+}
+
+void EntriesWidget::_showInserted(std::size_t) { update(); }
+
+void EntriesWidget::_showRemoved(std::size_t, BaseEntryData*) { update(); }
 
 void EntriesWidget::_setEntries() {}
 

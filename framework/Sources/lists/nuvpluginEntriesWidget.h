@@ -7,6 +7,9 @@
 // The records are held as plain pointers. They are deleted here only at destruction while
 // __cleanupEntriesWidgetEntries is on, by setEntries/clearEntries with cleanup, and when
 // pushEntry/insertEntry refuse one; popEntry and removeEntry hand theirs to the caller.
+//
+// Adding, inserting or removing one entry changes only that entry's row or item
+// (_showInserted/_showRemoved), and the entry that was current stays current wherever it moved.
 #include <string>
 #include <unordered_map>
 
@@ -53,6 +56,18 @@ public:
     virtual void clearEntries(bool cleanup);
     virtual void _setEntries();
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
+    // The control shows the record now at index, just put in the list; by default the whole list
+    // is shown again.
+    virtual void _showInserted(std::size_t index);
+    // The control stops showing the record that was at index, just taken out of the list; by
+    // default the whole list is shown again.
+    virtual void _showRemoved(std::size_t index, BaseEntryData* record);
+
+    // Takes the record out of the list (its occurrence nearest the end with fromEnd) and shows
+    // the change; false when the list does not hold it. The record is the caller's.
+    bool __removeRecord(BaseEntryData* record, bool fromEnd);
+    // Position of the first non-null entry with the ID, or -1.
+    int __indexOf(std::string const& entryID) const;
 
     // The selection last asked for (tests and the subclasses read it).
     int __storedIndex() const { return __currentIndex; }
@@ -74,13 +89,20 @@ private:
 
     void __constructCommon();
     void __destructCommon();
-    // Position of the first non-null entry with the ID, or -1: from an index by ID, built again
-    // when the list (or any entry's ID) may have changed since.
-    int __indexOf(std::string const& entryID) const;
+    // The index by ID, built again when the list (or any entry's ID) may have changed otherwise
+    // than through the steps below, which keep it.
     bool __idIndexHolds() const;
+    void __buildIDIndex() const;
+    void __insertRecord(std::size_t index, BaseEntryData* entry);
+    BaseEntryData* __eraseRecord(std::size_t index);
+    // Runs change (one entry in or out) and makes the entry that was current current again.
+    template <typename Change>
+    void __keepingCurrent(Change change);
 
     EntryList* __entries;
-    mutable std::unordered_map<std::string, std::size_t> __idIndex;
+    // The first non-null record of each ID; positions are found by the record.
+    mutable std::unordered_map<std::string, BaseEntryData*> __idIndex;
+    mutable bool __idIndexRepeats = false;
     mutable EntryList const* __indexedList = nullptr;
     mutable std::size_t __indexedGeneration = 0;
     mutable std::size_t __indexedIDChanges = 0;

@@ -207,6 +207,9 @@ std::vector<int> HierColumnView::currentIndexPath() const
 
 bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
 {
+    // A refused path changes nothing.
+    if (!__verifyIndexPath(path))
+        return false;
     deselectAll();
     if (!HierColumnEntriesWidget::setCurrentIndexPath(path))
         return false;
@@ -226,6 +229,8 @@ bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
 
 bool HierColumnView::setCurrentIDPath(std::vector<std::string> const& path)
 {
+    if (!__verifyIDPath(path))
+        return false;
     deselectAll();
     return HierColumnEntriesWidget::setCurrentIDPath(path);
 }

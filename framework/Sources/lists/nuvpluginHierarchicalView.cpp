@@ -179,6 +179,9 @@ std::vector<int> HierarchicalView::currentIndexPath() const
 
 bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
 {
+    // A refused path changes nothing.
+    if (!__verifyIndexPath(path))
+        return false;
     deselectAll();
     if (!HierarchicalEntriesWidget::setCurrentIndexPath(path))
         return false;
@@ -198,12 +201,16 @@ bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
 
 bool HierarchicalView::setCurrentIDPath(std::vector<std::string> const& path)
 {
+    if (!__verifyIDPath(path))
+        return false;
     deselectAll();
     return HierarchicalEntriesWidget::setCurrentIDPath(path);
 }
 
 bool HierarchicalView::setCurrentValuePath(std::vector<std::string> const& path)
 {
+    if (!__verifyValuePath(path))
+        return false;
     deselectAll();
     return HierarchicalEntriesWidget::setCurrentValuePath(path);
 }

@@ -34,8 +34,8 @@ public:
     virtual void update() const;
     // The selected row's path; empty with no row selected.
     virtual std::vector<int> currentIndexPath() const;
-    // False for a path the base refuses and for a row the outline view has never asked for; the
-    // selection is cleared first in every case.
+    // False for a path the base refuses, which changes nothing, and for a row the outline view has
+    // never asked for, after the selection was cleared.
     virtual bool setCurrentIndexPath(std::vector<int> const& path);
     virtual std::vector<std::string> currentIDPath() const;
     virtual bool setCurrentIDPath(std::vector<std::string> const& path);

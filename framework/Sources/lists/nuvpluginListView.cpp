@@ -125,13 +125,15 @@ int ListView::currentIndex() const
 
 bool ListView::setCurrentIndex(int index)
 {
+    if (index < 0 || size_t(index) >= entries()->size())
+        return false;
     deselectAll();
     if (!EntriesWidget::setCurrentIndex(index))
         return false;
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
     if (!olv)
         return true;
-    EntryList* list = entries();
+    EntryList const* list = entries();
     BaseEntryData* entry = (*list)[size_t(index)];
     if (!entry)
         return false;
@@ -146,16 +148,20 @@ bool ListView::setCurrentIndex(int index)
 
 bool ListView::setCurrentID(std::string const& entryID)
 {
+    if (!hasEntry(entryID))
+        return false;
     deselectAll();
     return EntriesWidget::setCurrentID(entryID);
 }
 
 bool ListView::setCurrentValue(std::string const& value)
 {
+    if (!EntriesWidget::__setCurrentValueCommon(value))
+        return false;
     deselectAll();
     if (!EntriesWidget::setCurrentValue(value))
         return false;
-    EntryList* list = entries();
+    EntryList const* list = entries();
     for (size_t i = 0; i < list->size(); ++i) {
         BaseEntryData* e = (*list)[i];
         if (e && e->value() == value) {
@@ -175,19 +181,33 @@ void ListView::setEntries(EntryList const& entries, bool cleanup)
 
 void ListView::clearEntries(bool cleanup) { EntriesWidget::clearEntries(cleanup); }
 
-void ListView::pushEntry(BaseEntryData* entry)
+// A null slot has no row: then the rows no longer stand for the entries one to one, and the
+// outline view is reloaded.
+void ListView::_showInserted(std::size_t index)
 {
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
-    // A null slot has no row: then the rows no longer stand for the entries one to one.
-    if (!olv || olv->numberOfRows() != NSInteger(entries()->size())) {
-        EntriesWidget::pushEntry(entry);
+    if (!olv || !static_cast<EntryList const&>(*entries())[index] ||
+        size_t(olv->numberOfRows()) + 1 != entries()->size()) {
+        update();
         return;
     }
-    if (!__appendEntry(entry))
-        return;
-    olv->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(entries()->size() - 1)),
-                                                     nullptr, NSTableViewAnimationEffectNone);
+    olv->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)), nullptr,
+                                                     NSTableViewAnimationEffectNone);
     // An item retired on the way may still be a row's until the next reload: it goes then.
+}
+
+void ListView::_showRemoved(std::size_t index, BaseEntryData* record)
+{
+    x3b1d7e42CocoaListOutlineView* olv = __outlineView();
+    if (!olv || !record || size_t(olv->numberOfRows()) != entries()->size() + 1) {
+        update();
+        return;
+    }
+    // The record is the caller's now: its item must not stay in the cache to name it.
+    __itemCache.retireItemOf(__itemCache.idPath(record->entryID()), record);
+    olv->removeItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)), nullptr,
+                                                     NSTableViewAnimationEffectNone);
+    __itemCache.releaseRetired();
 }
 
 std::string ListView::text() const

@@ -30,17 +30,20 @@ public:
     virtual void update() const;
     // The selected row, -1 for none.
     virtual int currentIndex() const;
-    // False for an index outside, a null slot or a row the outline view has not asked for yet;
-    // the selection is cleared first in every case.
+    // False for an index outside, a null slot or a row the outline view has not asked for yet.
+    // An index outside changes nothing; otherwise the selection is cleared first.
     virtual bool setCurrentIndex(int index);
+    // An ID or a value no entry has changes nothing.
     virtual bool setCurrentID(std::string const& entryID);
     virtual bool setCurrentValue(std::string const& value);
     // The cached items go once the outline view has reloaded from the new entries.
     virtual void setEntries(EntryList const& entries, bool cleanup);
     virtual void clearEntries(bool cleanup);
-    // While every entry has its row, the new one gets a row of its own at the end: the outline
-    // view is not reloaded and the selection, the scroll position and the other items stay.
-    virtual void pushEntry(BaseEntryData* entry);
+    // While every entry has its row, an entry put in or taken out gets or loses its row alone:
+    // the outline view is not reloaded and the selection, the scroll position and the other items
+    // stay.
+    virtual void _showInserted(std::size_t index);
+    virtual void _showRemoved(std::size_t index, BaseEntryData* record);
     virtual ListView* clone() const;
     // The value of the selected entry.
     virtual std::string text() const;

@@ -133,6 +133,15 @@ public:
         return out;
     }
 
+    // The item kept under key for record, if any, leaves the cache and lives on until
+    // releaseRetired.
+    void retireItemOf(std::string const& key, Record* record)
+    {
+        Item* item = nullptr;
+        if (Base::find(key, item) && item && item->entry() == record)
+            __retire(key, item);
+    }
+
     // Empties the cache; the items live on until releaseRetired, with the keys of their time.
     void retire()
     {

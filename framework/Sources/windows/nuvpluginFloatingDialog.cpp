@@ -5,6 +5,7 @@
 #include "framework/Sources/controls/nuvpluginWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginScheduleCallback.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaFloatingDialogDelegate.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
@@ -85,7 +86,7 @@ void FloatingDialog::show()
     w->setReleasedWhenClosed(true);
     w->setHidesOnDeactivate(true);
     w->setDelegate(_delegate);
-    w->setTitle(NSString::stringWithUTF8String(_title.c_str()));
+    w->setTitle(stdStringToNSString(_title));
     w->setBackgroundColor(themeBackground());
     _window = w;
     x3b1d7e42CocoaView* view =
@@ -170,7 +171,7 @@ void FloatingDialog::update() const
 std::string FloatingDialog::title() const
 {
     if (_window && _window->title())
-        return _window->title()->UTF8String();
+        return nsStringToStdString(_window->title());
     return _title;
 }
 
@@ -178,7 +179,7 @@ void FloatingDialog::setTitle(std::string const& title)
 {
     _title = title;
     if (_window)
-        _window->setTitle(NSString::stringWithUTF8String(title.c_str()));
+        _window->setTitle(stdStringToNSString(title));
 }
 
 Size FloatingDialog::size() const

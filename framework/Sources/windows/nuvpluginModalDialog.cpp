@@ -4,6 +4,7 @@
 #include "framework/Sources/controls/nuvpluginWidget.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/foundation/nuvpluginLocalizer.h"
+#include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/windows/nuvpluginWindow.h"
 #include "framework/cocoa/x3b1d7e42CocoaView.h"
 #include "platform/appkit/NSApplication.h"
@@ -120,7 +121,7 @@ void ModalDialog::show()
     NSWindow* w = alloc<NSWindow>()->initWithContentRect_styleMask_backing_defer(
         NSMakeRect(0, 0, _size.width, _size.height), NSWindowStyleMaskTitled, NSBackingStoreBuffered, false);
     _cocoaWindow = w;
-    w->setTitle(NSString::stringWithUTF8String(_title.c_str()));
+    w->setTitle(stdStringToNSString(_title));
     w->setReleasedWhenClosed(false);
     if (Illustrator* illustrator = Illustrator::instance())
         w->setBackgroundColor(illustrator->uiThemeColor(Illustrator::DialogThemeWindow, Illustrator::BackgroundThemeComponent).toNSColor());
@@ -203,7 +204,7 @@ void ModalDialog::removeWidget(Widget* widget)
 std::string ModalDialog::title() const
 {
     if (_cocoaWindow && _cocoaWindow->title())
-        return _cocoaWindow->title()->UTF8String();
+        return nsStringToStdString(_cocoaWindow->title());
     return _title;
 }
 
@@ -211,7 +212,7 @@ void ModalDialog::setTitle(std::string const& title)
 {
     _title = title;
     if (_cocoaWindow)
-        _cocoaWindow->setTitle(NSString::stringWithUTF8String(title.c_str()));
+        _cocoaWindow->setTitle(stdStringToNSString(title));
 }
 
 Size ModalDialog::size() const

@@ -74,48 +74,47 @@ bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, List
     return true;
 }
 
+namespace {
+
+// The public copy of the implementation's entry with the ID, or end. A public position is the
+// implementation's, or one before it past the implementation's own blank entry: those are looked
+// at first, so that a long list is not walked.
+__PublicEntryList::iterator publicEntryOf(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl,
+                                          std::string const& entryID)
+{
+    int at = impl->__indexOf(entryID);
+    if (at < 0)
+        return list.end();
+    auto const& records = static_cast<nuv::plugin::EntriesWidget::EntryList const&>(*impl->entries());
+    nuv::plugin::BaseEntryData* record = records[size_t(at)];
+    for (int i : {at, at - 1})
+        if (i >= 0 && size_t(i) < list.size() && __accessImpl(*list[size_t(i)]) == record)
+            return list.begin() + i;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (__accessImpl(**it) == record)
+            return it;
+    return list.end();
+}
+
+}  // namespace
+
 bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& afterID,
                    ListEntry const& entry)
 {
     nuv::plugin::BaseEntryData* record = __accessImpl(entry);
     if (!record || !impl->hasEntry(afterID) || impl->hasEntry(entry.entryID()))
         return false;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->entryID() == afterID) {
-            list.insert(it + 1, new ListEntry(entry));
-            return impl->insertEntry(record, afterID);
-        }
-    }
-    return false;
-}
-
-namespace {
-
-// Takes the record out of the implementation's list (the occurrence nearest the end with
-// fromEnd) and shows the list again; false when the implementation does not hold it.
-bool takeRecord(nuv::plugin::EntriesWidget* impl, nuv::plugin::BaseEntryData* record, bool fromEnd)
-{
-    nuv::plugin::EntriesWidget::EntryList* records = impl->entries();
-    if (!record || !records)
+    auto after = publicEntryOf(list, impl, afterID);
+    if (after == list.end())
         return false;
-    size_t n = records->size();
-    for (size_t k = 0; k < n; ++k) {
-        size_t i = fromEnd ? n - 1 - k : k;
-        if ((*records)[i] == record) {
-            records->erase(i);
-            impl->update();
-            return true;
-        }
-    }
-    return false;
+    list.insert(after + 1, new ListEntry(entry));
+    return impl->insertEntry(record, afterID);
 }
-
-}  // namespace
 
 bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry& out)
 {
     // By record, not by ID: IDs may repeat, and the implementation's own blank entry may follow.
-    if (list.empty() || !takeRecord(impl, __accessImpl(*list.back()), true))
+    if (list.empty() || !impl->__removeRecord(__accessImpl(*list.back()), true))
         return false;
     std::unique_ptr<ListEntry> last(list.back());
     list.pop_back();
@@ -126,19 +125,13 @@ bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListE
 bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& entryID,
                    ListEntry& out)
 {
-    if (list.empty() || !impl->hasEntry(entryID))
+    auto it = publicEntryOf(list, impl, entryID);
+    if (it == list.end() || !impl->__removeRecord(__accessImpl(**it), false))
         return false;
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->entryID() != entryID)
-            continue;
-        if (!takeRecord(impl, __accessImpl(**it), false))
-            return false;
-        std::unique_ptr<ListEntry> found(*it);
-        list.erase(it);
-        out = *found;
-        return true;
-    }
-    return false;
+    std::unique_ptr<ListEntry> found(*it);
+    list.erase(it);
+    out = *found;
+    return true;
 }
 
 void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, bool ownsFonts)
