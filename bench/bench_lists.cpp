@@ -272,7 +272,7 @@ void BM_ListRemoveEntries(benchmark::State& state)
     Launched app;
     removeEvery<nuv::core::ListView>(state, newList);
 }
-BENCHMARK(BM_ListRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_ListRemoveEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_ListInsertEntries(benchmark::State& state)
 {
@@ -280,13 +280,13 @@ void BM_ListInsertEntries(benchmark::State& state)
     Launched app;
     insertEvery<nuv::core::ListView>(state, newList);
 }
-BENCHMARK(BM_ListInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_ListInsertEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_VectorRemovals(benchmark::State& state) { vectorRemovals(state); }
-BENCHMARK(BM_VectorRemovals)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_VectorRemovals)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_VectorInsertions(benchmark::State& state) { vectorInsertions(state); }
-BENCHMARK(BM_VectorInsertions)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_VectorInsertions)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 }  // namespace
 

@@ -269,48 +269,48 @@ void BM_PopupPushEntries(benchmark::State& state)
     WindowStage stage;
     pushEvery<nuv::core::PopupMenu>(state, newPopup);
 }
-BENCHMARK(BM_PopupPushEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_PopupPushEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_ComboPushEntries(benchmark::State& state)
 {
     WindowStage stage;
     pushEvery<nuv::core::ComboBox>(state, newCombo);
 }
-BENCHMARK(BM_ComboPushEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_ComboPushEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_PopupRemoveEntries(benchmark::State& state)
 {
     WindowStage stage;
     removeEvery<nuv::core::PopupMenu>(state, newPopup);
 }
-BENCHMARK(BM_PopupRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_PopupRemoveEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_ComboRemoveEntries(benchmark::State& state)
 {
     WindowStage stage;
     removeEvery<nuv::core::ComboBox>(state, newCombo);
 }
-BENCHMARK(BM_ComboRemoveEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_ComboRemoveEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_PopupInsertEntries(benchmark::State& state)
 {
     WindowStage stage;
     insertEvery<nuv::core::PopupMenu>(state, newPopup);
 }
-BENCHMARK(BM_PopupInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_PopupInsertEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_ComboInsertEntries(benchmark::State& state)
 {
     WindowStage stage;
     insertEvery<nuv::core::ComboBox>(state, newCombo);
 }
-BENCHMARK(BM_ComboInsertEntries)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_ComboInsertEntries)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_VectorRemovals(benchmark::State& state) { vectorRemovals(state); }
-BENCHMARK(BM_VectorRemovals)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_VectorRemovals)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 void BM_VectorInsertions(benchmark::State& state) { vectorInsertions(state); }
-BENCHMARK(BM_VectorInsertions)->Arg(2000)->Arg(4000)->Arg(8000)->Complexity();
+BENCHMARK(BM_VectorInsertions)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 }  // namespace
 

@@ -230,15 +230,7 @@ void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* inde
         if (NSInteger(index) >= total)
             break;
         size_t end = parent ? size_t(__endOfSubtree(parentRow)) : _rows.size();
-        size_t at = end;
-        if (NSInteger(index) < present) {
-            NSInteger seenChildren = -1;
-            for (size_t r = first; r < end; ++r)
-                if (_rows[r].level == level && ++seenChildren == NSInteger(index)) {
-                    at = r;
-                    break;
-                }
-        }
+        size_t at = NSInteger(index) < present ? __rowOfChild(first, end, level, NSInteger(index)) : end;
         std::vector<Row> rows;
         std::set<NSObject*> seen;
         _building = true;
@@ -248,6 +240,18 @@ void NSOutlineView::insertItemsAtIndexes_inParent_withAnimation(NSIndexSet* inde
         ++present;
     }
     endUpdates();
+}
+
+size_t NSOutlineView::__rowOfChild(size_t first, size_t end, NSInteger level, NSInteger index) const
+{
+    // With nothing expanded every row is a child of the root, in order.
+    if (_expanded.empty() && first == 0)
+        return size_t(index) < end ? size_t(index) : end;
+    NSInteger seenChildren = -1;
+    for (size_t r = first; r < end; ++r)
+        if (_rows[r].level == level && ++seenChildren == index)
+            return r;
+    return end;
 }
 
 void NSOutlineView::__removeRows(size_t from, size_t to)
@@ -289,13 +293,9 @@ void NSOutlineView::removeItemsAtIndexes_inParent_withAnimation(NSIndexSet* inde
     beginUpdates();
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
         size_t end = parent ? size_t(__endOfSubtree(parentRow)) : _rows.size();
-        NSInteger seenChildren = -1;
-        for (size_t r = first; r < end; ++r) {
-            if (_rows[r].level != level || ++seenChildren != NSInteger(*it))
-                continue;
+        size_t r = __rowOfChild(first, end, level, NSInteger(*it));
+        if (r < end)
             __removeRows(r, size_t(__endOfSubtree(NSInteger(r))));
-            break;
-        }
     }
     endUpdates();
 }

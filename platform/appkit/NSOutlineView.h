@@ -112,6 +112,9 @@ private:
     // when there is nothing to do, the rows are built now, or parent is not shown or not
     // expanded (then only its triangle is asked again). parentRow: parent's row, -1 for the root.
     bool __childRowsChange(NSIndexSet* indexes, NSObject* parent, NSInteger& parentRow);
+    // The row of the child at index among the rows [first, end) of one parent's subtree, whose
+    // children are at level; end when there is none.
+    size_t __rowOfChild(size_t first, size_t end, NSInteger level, NSInteger index) const;
     // Takes the rows [from, to) out, the selected rows after them moving up with their items.
     void __removeRows(size_t from, size_t to);
     // Replaces the rows and keeps the selected items that are still shown selected.

@@ -14,14 +14,33 @@ namespace {
 bool isHighSurrogate(unichar u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool isLowSurrogate(unichar u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
+// One character break iterator per thread, opened on first use: opening one costs far more than
+// pointing it at a text.
+struct CharacterBreaks {
+    UBreakIterator* it = nullptr;
+    ~CharacterBreaks()
+    {
+        if (it)
+            ubrk_close(it);
+    }
+    UBreakIterator* on(std::basic_string<unichar> const& units)
+    {
+        UErrorCode status = U_ZERO_ERROR;
+        if (!it)
+            it = ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status);
+        if (U_FAILURE(status) || !it)
+            return nullptr;
+        ubrk_setText(it, reinterpret_cast<const UChar*>(units.data()), int32_t(units.size()), &status);
+        return U_SUCCESS(status) ? it : nullptr;
+    }
+};
+
 // Widens [from, to) to the boundaries of the extended grapheme clusters it touches (to > from,
 // both within units). Without a break iterator a surrogate pair is still kept whole.
 void widenToCharacters(std::basic_string<unichar> const& units, NSUInteger& from, NSUInteger& to)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    UBreakIterator* it = ubrk_open(UBRK_CHARACTER, "", reinterpret_cast<const UChar*>(units.data()),
-                                   int32_t(units.size()), &status);
-    if (U_SUCCESS(status) && it) {
+    static thread_local CharacterBreaks breaks;
+    if (UBreakIterator* it = breaks.on(units)) {
         // The boundary at or before from is the one before the next after it (preceding would
         // first move an offset inside a pair back to the pair's start).
         int32_t start = ubrk_following(it, int32_t(from)) != UBRK_DONE ? ubrk_previous(it) : UBRK_DONE;
@@ -30,14 +49,12 @@ void widenToCharacters(std::basic_string<unichar> const& units, NSUInteger& from
             from = NSUInteger(start);
         if (end != UBRK_DONE)
             to = NSUInteger(end);
-    } else {
-        if (from > 0 && isLowSurrogate(units[from]) && isHighSurrogate(units[from - 1]))
-            --from;
-        if (to < units.size() && isLowSurrogate(units[to]) && isHighSurrogate(units[to - 1]))
-            ++to;
+        return;
     }
-    if (it)
-        ubrk_close(it);
+    if (from > 0 && isLowSurrogate(units[from]) && isHighSurrogate(units[from - 1]))
+        --from;
+    if (to < units.size() && isLowSurrogate(units[to]) && isHighSurrogate(units[to - 1]))
+        ++to;
 }
 
 }  // namespace

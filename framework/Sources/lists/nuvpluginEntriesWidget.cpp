@@ -60,17 +60,23 @@ void EntriesWidget::__buildIDIndex() const
     __indexedIDChanges = BaseEntryData::__idChanges();
 }
 
-int EntriesWidget::__indexOf(std::string const& entryID) const
+BaseEntryData* EntriesWidget::__recordOf(std::string const& entryID) const
 {
     if (!__entries)
-        return -1;
+        return nullptr;
     if (!__idIndexHolds())
         __buildIDIndex();
     auto found = __idIndex.find(entryID);
-    if (found == __idIndex.end())
+    return found == __idIndex.end() ? nullptr : found->second;
+}
+
+int EntriesWidget::__indexOf(std::string const& entryID) const
+{
+    BaseEntryData* record = __recordOf(entryID);
+    if (!record)
         return -1;
     EntryList const& list = *__entries;
-    auto at = std::find(list.begin(), list.end(), found->second);
+    auto at = std::find(list.begin(), list.end(), record);
     return at == list.end() ? -1 : int(at - list.begin());
 }
 
@@ -164,7 +170,7 @@ std::string EntriesWidget::currentID() const
 
 bool EntriesWidget::__setCurrentIDCommon(std::string const& entryID)
 {
-    if (__indexOf(entryID) < 0)
+    if (!hasEntry(entryID))
         return false;
     __currentID = entryID;
     return true;
@@ -208,7 +214,7 @@ bool EntriesWidget::setCurrentValue(std::string const& value)
 
 EntriesWidget::EntryList* EntriesWidget::entries() const { return __entries; }
 
-bool EntriesWidget::hasEntry(std::string const& entryID) const { return __indexOf(entryID) >= 0; }
+bool EntriesWidget::hasEntry(std::string const& entryID) const { return __recordOf(entryID) != nullptr; }
 
 void EntriesWidget::setEntries(EntryList const& entries, bool cleanup)
 {
@@ -296,23 +302,27 @@ BaseEntryData* EntriesWidget::removeEntry(std::string const& entryID)
     return e;
 }
 
-bool EntriesWidget::__removeRecord(BaseEntryData* record, bool fromEnd)
+bool EntriesWidget::__removeRecord(BaseEntryData* record, bool fromEnd, int hint)
 {
     EntryList const& list = *__entries;
     if (!record)
         return false;
     std::size_t n = list.size();
-    for (std::size_t k = 0; k < n; ++k) {
+    std::size_t at = n;
+    if (hint >= 0 && std::size_t(hint) < n && list[std::size_t(hint)] == record)
+        at = std::size_t(hint);
+    for (std::size_t k = 0; k < n && at == n; ++k) {
         std::size_t i = fromEnd ? n - 1 - k : k;
-        if (list[i] != record)
-            continue;
-        __keepingCurrent([&] {
-            __eraseRecord(i);
-            _showRemoved(i, record);
-        });
-        return true;
+        if (list[i] == record)
+            at = i;
     }
-    return false;
+    if (at == n)
+        return false;
+    __keepingCurrent([&] {
+        __eraseRecord(at);
+        _showRemoved(at, record);
+    });
+    return true;
 }
 
 void EntriesWidget::_showInserted(std::size_t) { update(); }

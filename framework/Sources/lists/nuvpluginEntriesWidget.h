@@ -63,9 +63,10 @@ public:
     // default the whole list is shown again.
     virtual void _showRemoved(std::size_t index, BaseEntryData* record);
 
-    // Takes the record out of the list (its occurrence nearest the end with fromEnd) and shows
-    // the change; false when the list does not hold it. The record is the caller's.
-    bool __removeRecord(BaseEntryData* record, bool fromEnd);
+    // Takes the record out of the list (its occurrence nearest the end with fromEnd; the one at
+    // hint when it is there) and shows the change; false when the list does not hold it. The
+    // record is the caller's.
+    bool __removeRecord(BaseEntryData* record, bool fromEnd, int hint = -1);
     // Position of the first non-null entry with the ID, or -1.
     int __indexOf(std::string const& entryID) const;
 
@@ -93,6 +94,8 @@ private:
     // than through the steps below, which keep it.
     bool __idIndexHolds() const;
     void __buildIDIndex() const;
+    // The first non-null record with the ID, or null.
+    BaseEntryData* __recordOf(std::string const& entryID) const;
     void __insertRecord(std::size_t index, BaseEntryData* entry);
     BaseEntryData* __eraseRecord(std::size_t index);
     // Runs change (one entry in or out) and makes the entry that was current current again.

@@ -76,13 +76,13 @@ bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, List
 
 namespace {
 
-// The public copy of the implementation's entry with the ID, or end. A public position is the
-// implementation's, or one before it past the implementation's own blank entry: those are looked
-// at first, so that a long list is not walked.
+// The public copy of the implementation's entry with the ID, or end; at: the implementation's
+// position of it. A public position is the implementation's, or one before it past the
+// implementation's own blank entry: those are looked at first, so that a long list is not walked.
 __PublicEntryList::iterator publicEntryOf(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl,
-                                          std::string const& entryID)
+                                          std::string const& entryID, int& at)
 {
-    int at = impl->__indexOf(entryID);
+    at = impl->__indexOf(entryID);
     if (at < 0)
         return list.end();
     auto const& records = static_cast<nuv::plugin::EntriesWidget::EntryList const&>(*impl->entries());
@@ -104,7 +104,8 @@ bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
     nuv::plugin::BaseEntryData* record = __accessImpl(entry);
     if (!record || !impl->hasEntry(afterID) || impl->hasEntry(entry.entryID()))
         return false;
-    auto after = publicEntryOf(list, impl, afterID);
+    int at = -1;
+    auto after = publicEntryOf(list, impl, afterID, at);
     if (after == list.end())
         return false;
     list.insert(after + 1, new ListEntry(entry));
@@ -125,8 +126,9 @@ bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListE
 bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& entryID,
                    ListEntry& out)
 {
-    auto it = publicEntryOf(list, impl, entryID);
-    if (it == list.end() || !impl->__removeRecord(__accessImpl(**it), false))
+    int at = -1;
+    auto it = publicEntryOf(list, impl, entryID, at);
+    if (it == list.end() || !impl->__removeRecord(__accessImpl(**it), false, at))
         return false;
     std::unique_ptr<ListEntry> found(*it);
     list.erase(it);
