@@ -288,7 +288,7 @@ NSModalResponse NSApplication::runModalForWindow(NSWindow* window)
         window->retain();
         window->makeKeyAndOrderFront(nullptr);
     }
-    _modal.push_back(ModalFrame{window, false, NSModalResponseContinue});
+    _modal.push_back(ModalFrame{window, false, NSModalResponseContinue, ++_modalSessions});
     std::size_t depth = _modal.size();
     int idle = 0;
     for (;;) {
@@ -333,6 +333,8 @@ void NSApplication::stopModalWithCode(NSModalResponse code)
 void NSApplication::abortModal() { stopModalWithCode(NSModalResponseAbort); }
 
 NSWindow* NSApplication::modalWindow() const { return _modal.empty() ? nullptr : _modal.back().window; }
+
+NSUInteger NSApplication::modalSession() const { return _modal.empty() ? 0 : _modal.back().session; }
 
 void NSApplication::setModalDriver(ModalDriver d) { driver() = std::move(d); }
 

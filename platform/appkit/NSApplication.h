@@ -89,6 +89,10 @@ public:
     void stopModalWithCode(NSModalResponse code);
     void abortModal();
     NSWindow* modalWindow() const;
+    // The innermost modal session's number, 0 outside one. Each session gets a number of its
+    // own, so a driver tells a new dialog from one it answered even when the new one's window
+    // has the old one's address.
+    NSUInteger modalSession() const;
     static void setModalDriver(ModalDriver driver);
 
     // Back to a fresh application: no queued, posted or current event, active, no key window,
@@ -106,6 +110,7 @@ private:
         NSWindow* window;
         bool stopped;
         NSModalResponse response;
+        NSUInteger session;
     };
 
     NSEvent* _currentEvent;
@@ -113,6 +118,7 @@ private:
     std::vector<NSEvent*> _posted;
     std::atomic<bool> _inactive;
     std::vector<ModalFrame> _modal;
+    NSUInteger _modalSessions = 0;
     NSWindow* _keyWindow;                  // not retained: windows tell when they go
     NSWindow* _keyBeforeDeactivation;
     std::vector<NSWindow*> _hiddenOnDeactivation;

@@ -145,7 +145,7 @@ public:
         }
         if (words.empty() || words[0][0] == '#')
             return true;
-        _pressed = nullptr;
+        _pressed = 0;
         const std::string& command = words[0];
         std::string arg = argument(words);
         std::string error;
@@ -230,11 +230,12 @@ public:
             app->abortModal();
             return;
         }
-        if (window == _pressed) {
+        // Told apart by session, not by window: a new dialog may come at an answered one's address.
+        if (app->modalSession() == _pressed) {
             // The button pressed has not acted yet: give it time (two seconds at most).
             if (++_modalTries > 400) {
                 _modalTries = 0;
-                _pressed = nullptr;
+                _pressed = 0;
                 app->abortModal();
                 return;
             }
@@ -288,7 +289,7 @@ public:
             return;
         }
         // Inside a modal session the click is only queued: the loop delivers it.
-        _pressed = window;
+        _pressed = app->modalSession();
         _modalTries = 0;
     }
 
@@ -395,7 +396,8 @@ private:
     std::istream& _in;
     bool _interactive;
     int _modalTries = 0;
-    NSWindow* _pressed = nullptr;
+    // The modal session whose button was pressed.
+    NSUInteger _pressed = 0;
 };
 
 }  // namespace
