@@ -160,6 +160,19 @@ bool Host::saveDocumentAs(const std::string& path, std::string* error)
         return false;
     }
     std::string target = absolute(path);
+    // Two windows never show one file: a file open in another window is not written over, nor
+    // made again under the name of one since removed.
+    std::string::size_type slash = target.rfind('/');
+    std::string where = resolved(target);
+    std::string folder = where.empty() && slash != std::string::npos ? resolved(target.substr(0, slash + 1)) : "";
+    if (!folder.empty())
+        where = (folder == "/" ? "" : folder) + target.substr(slash);
+    for (auto const& d : _documents) {
+        if (d.get() != document && !d->path.empty() && d->path == where) {
+            fail(error, "\"" + d->name + "\" is open in another window: close it first");
+            return false;
+        }
+    }
     if (path.empty() || baseName(target).empty() || !writeFile(target, document->content)) {
         fail(error, "cannot write " + path);
         return false;
