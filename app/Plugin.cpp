@@ -66,6 +66,22 @@ std::string reasonOf(int error)
     return error > 0 ? std::strerror(error) : "unknown error";
 }
 
+// A lock's time as its line gives it.
+std::string lockTimeText(nuv::core::DateTime const& when)
+{
+    nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
+    return kv::kvBasePrefs::__localTime(when, offset, "g:i a, ") + kv::kvBasePrefs::__localDate(when, offset, "D M j, Y");
+}
+
+// A lock this user may not read is someone's all the same: an unknown user's, from when it was
+// written.
+const char* const kUnknownOwner = "another user";
+
+std::string unreadableSince(LockFile const& found)
+{
+    return lockTimeText(nuv::core::DateTime((long long)found.modified.tv_sec));
+}
+
 }  // namespace
 
 Plugin* Plugin::__instance = nullptr;
@@ -214,7 +230,10 @@ bool Plugin::__enabled() const { return myPrefs && myPrefs->enabled; }
 std::string Plugin::__currentPath() const
 {
     nuv::core::CurrentDocument* doc = currentDocument();
-    return doc ? doc->filePath() : std::string();
+    std::string path = doc ? doc->filePath() : std::string();
+    // A document never saved has only its name, no folder: it has no file, whatever lies under
+    // that name in the working folder.
+    return path.find('/') == std::string::npos ? std::string() : path;
 }
 
 bool Plugin::__currentReadOnly() const
@@ -241,10 +260,7 @@ std::string Plugin::lockFilePath(std::string path) { return path + kLockExtensio
 
 std::string Plugin::__lockLine(std::string const& lockPath) const
 {
-    nuv::core::DateTime now = nuv::core::DateTime::Current(false);
-    nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
-    std::string when = kv::kvBasePrefs::__localTime(now, offset, "g:i a, ") +
-                       kv::kvBasePrefs::__localDate(now, offset, "D M j, Y");
+    std::string when = lockTimeText(nuv::core::DateTime::Current(false));
     std::string fileName = LockLine::oneField(lastComponent(lockPath.substr(0, lockPath.size() - 5)));
     // Bounded so that every host reads the whole line back.
     size_t fixed = fileName.size() + when.size() + 2;
@@ -499,7 +515,9 @@ bool Plugin::readLockFile()
     if (!__enabled() || documentCount() == 0)
         return false;
     nuv::core::CurrentDocument* doc = currentDocument();
-    std::string docPath = doc ? doc->filePath() : std::string();
+    std::string docPath = __currentPath();
+    if (docPath.empty())
+        return false;
     std::string lockPath = docPath + kLockExtension;
     for (int attempt = 0;; ++attempt) {
         // Looked at without blocking or reading without bound; only a regular file holds a lock,
@@ -531,13 +549,9 @@ bool Plugin::readLockFile()
             fileName = lockFileName;
             when = lockTime;
         } else {
-            // Someone's lock all the same: asked about as a lock of an unknown user, from when it was written.
-            nuv::core::DateTime written((long long)found.modified.tv_sec);
-            nuv::core::Duration offset = nuv::core::Duration::TimeZoneOffset();
-            owner = "another user";
+            owner = kUnknownOwner;
             fileName = doc ? doc->fileName() : std::string();
-            when = kv::kvBasePrefs::__localTime(written, offset, "g:i a, ") +
-                   kv::kvBasePrefs::__localDate(written, offset, "D M j, Y");
+            when = unreadableSince(found);
         }
         std::string msg = "The file \"" + LockLine::readable(fileName) + "\" was opened by " +
                           LockLine::readable(owner) + " \n" + LockLine::readable(when) +
@@ -675,32 +689,54 @@ void Plugin::__docCloseCmdCB() { std::cout << "docCloseCmdCB" << std::endl; }
 void Plugin::__docClosedCB()
 {
     std::cout << "docClosedCB\n";
-    if (!__enabled())
-        return;
-    readOnlyMode = __currentReadOnly();
     nuv::core::CurrentDocument* doc = currentDocument();
-    if (readOnlyMode) {
-        if (doc)
-            doc->setModified(false);
-        nuv::core::alerts::message(
-            "This document is being edited by another user. Any changes you may have made will not be saved.");
+    std::string path = __currentPath();
+    bool wasSavedOver = savedOver.erase(path) != 0;
+    if (__enabled()) {
+        readOnlyMode = __currentReadOnly();
+        if (readOnlyMode) {
+            if (doc)
+                doc->setModified(false);
+            nuv::core::alerts::message(
+                wasSavedOver ? "This document is being edited by another user. Your changes up to your last Save As "
+                               "are in the file; any made since will not be saved."
+                             : "This document is being edited by another user. Any changes you may have made will "
+                               "not be saved.");
+        }
+        if (autoClosed) {
+            autoClosed = false;
+            std::cout << "--- auto-closed" << std::endl;
+            return;
+        }
+        if (readOnlyMode)
+            return;
     }
-    if (autoClosed) {
-        autoClosed = false;
-        std::cout << "--- auto-closed" << std::endl;
-        return;
-    }
-    if (readOnlyMode)
-        return;
-    std::string lockPath = (doc ? doc->filePath() : std::string()) + kLockExtension;
-    int error = 0;
-    if (vLockExists(lockPath) && !deleteLockFile(lockPath, &error) && error)
-        nuv::core::alerts::message("The lock file of \"" + LockLine::readable(doc ? doc->fileName() : std::string()) +
-                                   "\" could not be removed (" + reasonOf(error) +
-                                   "). Other users opening the document will be asked about it until it is removed.");
+    // This host's lock goes with its document, whether locking is on or off, unless another of
+    // its windows still has the file.
+    std::string lockPath = path + kLockExtension;
+    if (!path.empty() && vLockExists(lockPath) && __windowsWith(path) < 2)
+        __removeLock(lockPath);
     std::cout << "--- " << "--- doc closed: " << (doc ? doc->fileName() : std::string()) << std::endl;
     std::cout << "--- " << "--- " << documentCount() << " docs are open" << std::endl;
     std::cout << "-----------------" << std::endl;
+}
+
+void Plugin::__removeLock(std::string const& lockPath)
+{
+    int error = 0;
+    if (!deleteLockFile(lockPath, &error) && error)
+        nuv::core::alerts::message("The lock file of \"" +
+                                   LockLine::readable(lastComponent(lockPath.substr(0, lockPath.size() - 5))) +
+                                   "\" could not be removed (" + reasonOf(error) +
+                                   "). Other users opening the document will be asked about it until it is removed.");
+}
+
+size_t Plugin::__windowsWith(std::string const& path) const
+{
+    size_t n = 0;
+    for (OpenDocument const& d : __documents())
+        n += d.display != "/" && d.stored == path;
+    return n;
 }
 
 void Plugin::__docChangedCB()
@@ -715,17 +751,44 @@ void Plugin::__docWrittenCB()
     std::cout << "docWrittenCB\n";
     if (!__enabled())
         return;
+    std::string path = __currentPath();
+    bool held = !path.empty() && vLockExists(path + kLockExtension);
     // Saved over another user's work if the lock was taken meanwhile: the user is told now.
     std::unordered_set<std::string> open;
     for (OpenDocument const& d : __documents())
         open.insert(d.stored);
     __checkOwnLocks(open);
+    if (!held && !path.empty())
+        __savedOverLock(path);
     readOnlyMode = __currentReadOnly();
     artNotifier.setActive(readOnlyMode);
     std::cout << "--- doc written" << std::endl;
     std::cout << "--- " << __currentPath() << std::endl;
     std::cout << "--- " << documentCount() << " docs open" << std::endl;
     std::cout << "--- " << "-----------------" << std::endl;
+}
+
+void Plugin::__savedOverLock(std::string const& path)
+{
+    // Nothing the host sends before a Save As names the file chosen or lets the command be
+    // stopped, so the write cannot be asked about first: the user is told at once that it went
+    // over another user's document, which stays that user's.
+    std::string lockPath = path + kLockExtension;
+    LockFile found = LockFile::inspectSettled(lockPath);
+    if (!__someonesLock(lockPath, found))
+        return;
+    std::string owner = kUnknownOwner, fileName, when;
+    if (found.kind == LockFile::Unreadable)
+        when = unreadableSince(found);
+    else if (!LockLine::parse(found.lockText(), owner, fileName, when))
+        return;
+    if (!vROFileExists(path))
+        vROFile.push_back(path);
+    savedOver.insert(path);
+    nuv::core::alerts::message("\"" + LockLine::readable(lastComponent(path)) + "\" was saved over the file that " +
+                               LockLine::readable(owner) + " has had open since " + LockLine::readable(when) +
+                               ": the file now holds your version. The lock stays " + LockLine::readable(owner) +
+                               "'s, so the document stays open View Only.");
 }
 
 void Plugin::__delayedCloseCB()
@@ -786,6 +849,10 @@ void Plugin::__MnuCB()
     if (!myPrefs->enabled) {
         fileCloseDelayer.deactivate();
         closeTargets.clear();
+        // Locking off holds nothing: other users open the documents unasked, and nothing of this
+        // host is left behind at closing. Switched on again, each open document is locked anew.
+        for (std::string const& lockPath : std::vector<std::string>(vLock))
+            __removeLock(lockPath);
     }
     resolveFileVectors();
 }

@@ -121,6 +121,8 @@ public:
     // Lock paths whose trouble (not a lock, cannot be written) the user has been told of while
     // their documents are open.
     std::set<std::string> lockReported;
+    // Open documents this user saved over the file of another user's lock.
+    std::set<std::string> savedOver;
 
 private:
     explicit Plugin(nuv::core::Plugin* plugin);
@@ -139,7 +141,7 @@ private:
     static const int kKeptChanging = -1;
 
     bool __enabled() const;
-    // The current document's path, "" with none open.
+    // The current document's file, "" with none open or for a document never saved.
     std::string __currentPath() const;
     // The current document is one this user opened View Only.
     bool __currentReadOnly() const;
@@ -170,6 +172,13 @@ private:
     void __lockCurrent(std::string const& lockPath);
     // The same for the open document at path, made current for the while.
     void __askAbout(std::string const& path, std::string const& lockPath);
+    // The current document was just written at path: over another user's lock, the user is
+    // told and the document stays View Only.
+    void __savedOverLock(std::string const& path);
+    // Removes this host's lock, telling the user when the folder refuses.
+    void __removeLock(std::string const& lockPath);
+    // How many of this host's windows have the file at path.
+    size_t __windowsWith(std::string const& path) const;
     // A document open in this host, which is never taken for a lock; the host's list is asked
     // when the last pass did not see it.
     bool __isOpenDocument(std::string const& path) const;

@@ -431,3 +431,25 @@ TEST_F(AppTest, SwitchingLockingOnAsksAboutADocumentThatIsNotTheCurrentOne)
     EXPECT_EQ(shared("mine.ai"), host->currentDocument()->path);
     EXPECT_FALSE(app()->readOnlyMode);
 }
+
+TEST_F(AppTest, ALockStaysWhileAnotherWindowOfTheHostHasTheFile)
+{
+    launch();
+    AIDocumentHandle first = open("plan.ai");
+    AIDocumentHandle second = open("copy.ai");
+    // A host that lets two windows show one file (this one refuses a Save As onto an open file).
+    second->path = shared("plan.ai");
+    second->name = "plan.ai";
+    tick();
+    std::string lock = read(shared("plan.ai.ailk"));
+    ASSERT_TRUE(host->closeDocument(first));
+    EXPECT_EQ(lock, read(shared("plan.ai.ailk")));
+    tick();
+    EXPECT_EQ(lock, read(shared("plan.ai.ailk")));
+    EXPECT_TRUE(app()->vLockExists(shared("plan.ai.ailk")));
+    EXPECT_TRUE(alertTexts("message").empty());
+    ASSERT_TRUE(host->closeDocument(second));
+    tick();
+    EXPECT_FALSE(exists(shared("plan.ai.ailk")));
+    EXPECT_FALSE(app()->vLockExists(shared("plan.ai.ailk")));
+}

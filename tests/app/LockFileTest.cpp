@@ -243,10 +243,13 @@ TEST_F(AppTest, LockingSwitchedOffAndOnFromTheMenu)
     EXPECT_TRUE(isLockLine(read(shared("a.ai.ailk")), "alice", "a.ai"));
     EXPECT_TRUE(isLockLine(read(shared("b.ai.ailk")), "alice", "b.ai"));
 
-    // Off again: nothing is written or deleted.
+    // Off again: this host's locks go, and nothing is written.
     ASSERT_TRUE(host::selectMenuItem(*host, item("Disable Ostrelle")));
+    EXPECT_FALSE(exists(shared("a.ai.ailk")));
+    EXPECT_FALSE(exists(shared("b.ai.ailk")));
+    EXPECT_TRUE(app()->vLock.empty());
     ASSERT_TRUE(host->closeDocument(host->currentDocument()));
     tick();
-    EXPECT_TRUE(exists(shared("a.ai.ailk")));
-    EXPECT_TRUE(exists(shared("b.ai.ailk")));
+    EXPECT_FALSE(exists(shared("a.ai.ailk")));
+    EXPECT_FALSE(exists(shared("b.ai.ailk")));
 }

@@ -83,6 +83,8 @@ HostsimSession::HostsimSession(std::string const& user, std::string const& prefs
                 value = std::string(before) + ":" + value;
             setenv(name.c_str(), value.c_str(), 1);
         }
+        if (!options.folder.empty() && chdir(options.folder.c_str()) != 0)
+            _exit(125);
         if (options.plainUser && geteuid() == 0 && (setgid(kPlainUserId) != 0 || setuid(kPlainUserId) != 0))
             _exit(126);
         execv(program.c_str(), argv.data());

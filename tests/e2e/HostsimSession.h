@@ -17,6 +17,8 @@ public:
         // Run as a user without the superuser's rights ("nobody") when the tests run as root, so
         // that a folder's permissions hold for it.
         bool plainUser = false;
+        // The program's working folder; the test's own when empty.
+        std::string folder;
     };
 
     // user and prefs folder of the user; the module and program come from the build folder. The
