@@ -15,14 +15,6 @@ namespace {
 
 const char* const kAlert = "alert]";
 
-size_t count(std::string const& text, std::string const& part)
-{
-    size_t n = 0;
-    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 class EverydayFlows : public SharedFolderTest {
 protected:
     std::string lock(std::string const& name) const { return shared(name + ".ailk"); }

@@ -20,14 +20,6 @@ namespace {
 const char* const kViewOnly = "[error alert] This document is being edited by another user and should not be modified.";
 const char* const kNotLocked = "It is left as it is; the document is open but not locked.";
 
-size_t count(std::string const& text, std::string const& part)
-{
-    size_t n = 0;
-    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
-
 class LockCases : public SharedFolderTest {
 protected:
     std::string lock() const { return shared("plan.ai.ailk"); }

@@ -41,6 +41,15 @@ inline int rounds(int inCI)
     return more && std::atoi(more) > 0 ? std::atoi(more) : inCI;
 }
 
+// How many times part stands in text.
+inline size_t count(std::string const& text, std::string const& part)
+{
+    size_t n = 0;
+    for (std::string::size_type at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
 class SharedFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
