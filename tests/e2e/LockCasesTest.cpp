@@ -169,17 +169,18 @@ TEST_F(LockCases, ADrawingNamedLikeALockThatIsInUseStays)
     EXPECT_EQ("alice's drawing\nedit\n", readFile(lock()));
 }
 
-TEST_F(LockCases, SaveAsAndLockingSwitchedOnAskAsAnOpeningDoes)
+TEST_F(LockCases, SaveAsOverALockTellsAndLockingSwitchedOnAsksAsAnOpeningDoes)
 {
     std::ofstream(shared("b.ai")) << "bob's\n";
     HostsimSession alice("alice", user("alice")), bob("bob", user("bob"));
     bob.run("open " + shared("b.ai"));
     std::string bobsLock = readFile(shared("b.ai.ailk"));
     alice.run("open " + shared("plan.ai"));
-    alice.run("answer \"View Only\"");
-    std::string saved = alice.run("save-as " + shared("b.ai")) + alice.run("wait 50");
-    EXPECT_TRUE(has(saved, "The file \"b.ai\" was opened by bob \n")) << saved;
-    EXPECT_TRUE(has(saved, kViewOnly)) << saved;
+    // Written before anything can ask: told at once, and View Only.
+    std::string saved = alice.run("save-as " + shared("b.ai"));
+    saved += alice.run("wait 50");
+    EXPECT_TRUE(has(saved, "[message alert] \"b.ai\" was saved over the file that bob has had open since ")) << saved;
+    EXPECT_FALSE(has(saved, "[dialog]")) << saved;
     EXPECT_FALSE(edits(alice));
     EXPECT_EQ(bobsLock, readFile(shared("b.ai.ailk")));
     EXPECT_FALSE(fs::exists(lock()));
