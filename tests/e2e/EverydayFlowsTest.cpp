@@ -78,11 +78,9 @@ TEST_F(EverydayFlows, SwitchingLockingOnAsksAboutEachDocumentAnotherUserHolds)
     document("a.ai");
     document("b.ai");
     HostsimSession bob("bob", user("bob"));
-    // Freed memory is handed out again at once, as without the sanitizer: a new dialog's window
-    // may come at the address of the one just answered.
-    HostsimSession::Options reusing;
-    reusing.environment = {"ASAN_OPTIONS=quarantine_size_mb=0"};
-    HostsimSession alice("alice", user("alice"), reusing);
+    // Without the sanitizer, which keeps freed memory aside, each question's window comes at the
+    // address of the one just answered.
+    HostsimSession alice("alice", user("alice"));
     alice.run("menu \"Disable Ostrelle\"");
     for (std::string const& name : names) {
         alice.run("open " + shared(name));
