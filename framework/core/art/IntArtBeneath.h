@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
+#include "platform/sdk/AIColor.h"
 #include "platform/sdk/AIPluginMessages.h"
 
 namespace nuv {
