@@ -10,7 +10,7 @@
 #include "platform/appkit/NSString.h"
 
 namespace {
-const SEL kShow("show:");
+const SEL kShowHelp("show:");
 
 bool dark()
 {
@@ -88,7 +88,7 @@ void x3b1d7e42CocoaImageButton::mouseExited(NSEvent* event)
     x3b1d7e42CocoaHelpManager* help = x3b1d7e42CocoaHelpManager::shared();
     if (help->visible())
         help->hide();
-    NSObject::cancelPreviousPerformRequestsWithTarget_selector_object(help, kShow, helpData());
+    NSObject::cancelPreviousPerformRequestsWithTarget_selector_object(help, kShowHelp, helpData());
 }
 
 void x3b1d7e42CocoaImageButton::mouseMoved(NSEvent* event)
@@ -100,6 +100,6 @@ void x3b1d7e42CocoaImageButton::mouseMoved(NSEvent* event)
     if (help->visible())
         return;
     NSObject* data = helpData();
-    NSObject::cancelPreviousPerformRequestsWithTarget_selector_object(help, kShow, data);
-    help->performSelector_withObject_afterDelay(kShow, data, 1.0);
+    NSObject::cancelPreviousPerformRequestsWithTarget_selector_object(help, kShowHelp, data);
+    help->performSelector_withObject_afterDelay(kShowHelp, data, 1.0);
 }

@@ -21,7 +21,7 @@ ArtObject* CustomArt::_handle() const
 
 namespace {
 
-AIPluginGroupSuite* suite() { return nuv::plugin::acquireSuite<AIPluginGroupSuite>(); }
+AIPluginGroupSuite* groupSuite() { return nuv::plugin::acquireSuite<AIPluginGroupSuite>(); }
 
 std::unique_ptr<Art> wrap(AIErr err, AIArtHandle art)
 {
@@ -35,7 +35,7 @@ std::unique_ptr<Art> wrap(AIErr err, AIArtHandle art)
 void CustomArt::markDirty()
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (s && s->MarkPluginArtDirty)
         s->MarkPluginArtDirty(h);
 }
@@ -43,7 +43,7 @@ void CustomArt::markDirty()
 void CustomArt::markClean()
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (s && s->MarkPluginArtClean)
         s->MarkPluginArtClean(h);
 }
@@ -51,7 +51,7 @@ void CustomArt::markClean()
 void CustomArt::silenceNextUpdate()
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (s && s->SilencePluginArtNextUpdate)
         s->SilencePluginArtNextUpdate(h);
 }
@@ -59,7 +59,7 @@ void CustomArt::silenceNextUpdate()
 bool CustomArt::canBeClipMask() const
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     ASBoolean canBe = false;
     if (!s || !s->GetPluginArtClipMaskAllowed || s->GetPluginArtClipMaskAllowed(h, &canBe))
         return false;
@@ -69,7 +69,7 @@ bool CustomArt::canBeClipMask() const
 void CustomArt::setCanBeClipMask(bool canBe)
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (s && s->SetPluginArtClipMaskAllowed)
         s->SetPluginArtClipMaskAllowed(h, canBe);
 }
@@ -77,7 +77,7 @@ void CustomArt::setCanBeClipMask(bool canBe)
 std::unique_ptr<Art> CustomArt::editableArt() const
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (!s || !s->GetPluginArtEditArt)
         return std::unique_ptr<Art>();
     AIArtHandle edit = nullptr;
@@ -88,7 +88,7 @@ std::unique_ptr<Art> CustomArt::editableArt() const
 std::unique_ptr<Art> CustomArt::viewableArt() const
 {
     AIArtHandle h = _handle();
-    AIPluginGroupSuite* s = h ? suite() : nullptr;
+    AIPluginGroupSuite* s = h ? groupSuite() : nullptr;
     if (!s || !s->GetPluginArtResultArt)
         return std::unique_ptr<Art>();
     AIArtHandle result = nullptr;

@@ -18,12 +18,12 @@ ArtObject* liveHandle(Art const* art)
     return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
 }
 
-AIMaskSuite* suite() { return nuv::plugin::acquireSuite<AIMaskSuite>(); }
+AIMaskSuite* maskSuite() { return nuv::plugin::acquireSuite<AIMaskSuite>(); }
 
 // The art's mask reference for the length of one operation; given back on every path.
 class MaskRef {
 public:
-    explicit MaskRef(Art const* art) : ref(nullptr), s(suite())
+    explicit MaskRef(Art const* art) : ref(nullptr), s(maskSuite())
     {
         ArtObject* h = liveHandle(art);
         if (!h || !s || !s->GetMask || s->GetMask(h, &ref))
@@ -57,7 +57,7 @@ void set(Art const* art, AIErr (*AIMaskSuite::*f)(AIMaskRef, ASBoolean), bool on
 
 }  // namespace
 
-MaskArt::MaskArt(Art* art) : _art(art) { suite(); }
+MaskArt::MaskArt(Art* art) : _art(art) { maskSuite(); }
 
 MaskArt::~MaskArt() {}
 
@@ -70,7 +70,7 @@ bool MaskArt::create()
         return false;
     if (exists())
         return true;
-    AIMaskSuite* s = suite();
+    AIMaskSuite* s = maskSuite();
     return s && s->CreateMask && !s->CreateMask(h);
 }
 
@@ -81,7 +81,7 @@ bool MaskArt::dispose()
         return false;
     if (!exists())
         return true;
-    AIMaskSuite* s = suite();
+    AIMaskSuite* s = maskSuite();
     return s && s->DeleteMask && !s->DeleteMask(h);
 }
 
@@ -109,7 +109,7 @@ bool MaskArt::copy(Art const& target) const
 {
     ArtObject* h = liveHandle(_art);
     ArtObject* to = target.isEmpty() ? nullptr : liveHandle(&target);
-    AIMaskSuite* s = suite();
+    AIMaskSuite* s = maskSuite();
     return h && to && s && s->Copy && !s->Copy(h, to);
 }
 

@@ -240,3 +240,7 @@ void installTabStopSuites()
 
 }  // namespace text
 }  // namespace host
+
+// File-local helpers: gone before the next file of a unity batch.
+#undef SET_OR_FAIL
+#undef STOP_OR_FAIL

@@ -245,3 +245,9 @@ void installTextRangesSuite()
 
 }  // namespace text
 }  // namespace host
+
+// File-local helpers: gone before the next file of a unity batch.
+#undef SET_OR_FAIL
+#undef SET_ACTION
+#undef SET_HANDS_OUT
+#undef SET_SETS_LOCAL
