@@ -145,26 +145,19 @@ void ComboBox::_setEntries()
             control->addItemWithObjectValue(stdStringToNSString(e->value()));
 }
 
-void ComboBox::_showInserted(std::size_t index)
+long ComboBox::_shownCount() const
 {
     x3b1d7e42CocoaComboBox* control = cocoa(_view);
-    BaseEntryData* entry = static_cast<EntryList const&>(*entries())[index];
-    if (!control || !entry || std::size_t(control->numberOfItems()) + 1 != entries()->size()) {
-        _setEntries();
-        return;
-    }
-    control->insertItemWithObjectValue_atIndex(stdStringToNSString(entry->value()), NSInteger(index));
+    return control ? long(control->numberOfItems()) : -1;
 }
 
-void ComboBox::_showRemoved(std::size_t index, BaseEntryData* record)
+void ComboBox::_showInserted(std::size_t index)
 {
-    x3b1d7e42CocoaComboBox* control = cocoa(_view);
-    if (!control || !record || std::size_t(control->numberOfItems()) != entries()->size() + 1) {
-        _setEntries();
-        return;
-    }
-    control->removeItemAtIndex(NSInteger(index));
+    BaseEntryData* entry = static_cast<EntryList const&>(*entries())[index];
+    cocoa(_view)->insertItemWithObjectValue_atIndex(stdStringToNSString(entry->value()), NSInteger(index));
 }
+
+void ComboBox::_showRemoved(std::size_t index, BaseEntryData*) { cocoa(_view)->removeItemAtIndex(NSInteger(index)); }
 
 void ComboBox::_cleanupAndCopyEntries(EntryList const& list, bool cleanup)
 {

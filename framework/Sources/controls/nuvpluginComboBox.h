@@ -42,6 +42,7 @@ public:
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
     // Only the entry's list item is put in or taken out while the items stand for the entries one
     // to one; the selected item stays selected and the text stays.
+    virtual long _shownCount() const;
     virtual void _showInserted(std::size_t index);
     virtual void _showRemoved(std::size_t index, BaseEntryData* record);
     virtual ComboBox* clone() const;

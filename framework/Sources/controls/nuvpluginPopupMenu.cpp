@@ -166,28 +166,23 @@ void PopupMenu::__selectSomeItem()
 }
 
 // Item i is entry i while the menu has one item per entry: then only the one item changes.
+long PopupMenu::_shownCount() const
+{
+    x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
+    return control && control->menu() ? long(control->numberOfItems()) : -1;
+}
+
 void PopupMenu::_showInserted(std::size_t index)
 {
     x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
-    NSMenu* menu = control ? control->menu() : nullptr;
-    BaseEntryData* entry = static_cast<EntryList const&>(*entries())[index];
-    if (!menu || !entry || std::size_t(control->numberOfItems()) + 1 != entries()->size()) {
-        _setEntries();
-        return;
-    }
-    __insertItem(menu, entry, index);
+    __insertItem(control->menu(), static_cast<EntryList const&>(*entries())[index], index);
     control->setNeedsDisplay(true);
     __selectSomeItem();
 }
 
-void PopupMenu::_showRemoved(std::size_t index, BaseEntryData* record)
+void PopupMenu::_showRemoved(std::size_t index, BaseEntryData*)
 {
-    x3b1d7e42CocoaPopupMenu* control = cocoa(_view);
-    if (!control || !record || std::size_t(control->numberOfItems()) != entries()->size() + 1) {
-        _setEntries();
-        return;
-    }
-    control->removeItemAtIndex(NSInteger(index));
+    cocoa(_view)->removeItemAtIndex(NSInteger(index));
     __selectSomeItem();
 }
 

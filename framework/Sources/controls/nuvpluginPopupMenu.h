@@ -44,6 +44,7 @@ public:
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
     // Only the entry's item is put in or taken out while the items stand for the entries one to
     // one; the selected item stays selected (the first is selected when none is).
+    virtual long _shownCount() const;
     virtual void _showInserted(std::size_t index);
     virtual void _showRemoved(std::size_t index, BaseEntryData* record);
     virtual PopupMenu* clone() const;

@@ -124,18 +124,46 @@ BaseEntryData* EntriesWidget::__eraseRecord(std::size_t index)
     return e;
 }
 
-template <typename Change>
-void EntriesWidget::__keepingCurrent(Change change)
+void EntriesWidget::__showInserted(std::size_t index)
+{
+    long shown = _shownCount();
+    if (static_cast<EntryList const&>(*__entries)[index] && shown >= 0 && std::size_t(shown) + 1 == __entries->size())
+        _showInserted(index);
+    else
+        update();
+}
+
+void EntriesWidget::__showRemoved(std::size_t index, BaseEntryData* record)
+{
+    long shown = _shownCount();
+    if (record && shown >= 0 && std::size_t(shown) == __entries->size() + 1)
+        _showRemoved(index, record);
+    else
+        update();
+}
+
+void EntriesWidget::__insertShown(std::size_t index, BaseEntryData* entry)
+{
+    int current = storedindex::afterInsert(currentIndex(), index);
+    __insertRecord(index, entry);
+    __showInserted(index);
+    __restoreCurrent(current);
+}
+
+BaseEntryData* EntriesWidget::__removeShown(std::size_t index)
+{
+    int current = storedindex::afterRemove(currentIndex(), index);
+    BaseEntryData* e = __eraseRecord(index);
+    __showRemoved(index, e);
+    __restoreCurrent(current);
+    return e;
+}
+
+void EntriesWidget::__restoreCurrent(int index)
 {
     EntryList const& list = *__entries;
-    int before = currentIndex();
-    BaseEntryData* current = before >= 0 && std::size_t(before) < list.size() ? list[std::size_t(before)] : nullptr;
-    change();
-    if (!current)
-        return;
-    auto at = std::find(list.begin(), list.end(), current);
-    if (at != list.end() && int(at - list.begin()) != currentIndex())
-        setCurrentIndex(int(at - list.begin()));
+    if (index >= 0 && std::size_t(index) < list.size() && list[std::size_t(index)] && index != currentIndex())
+        setCurrentIndex(index);
 }
 
 void EntriesWidget::update() const { const_cast<EntriesWidget*>(this)->_setEntries(); }
@@ -257,20 +285,14 @@ bool EntriesWidget::__appendEntry(BaseEntryData* entry)
 void EntriesWidget::pushEntry(BaseEntryData* entry)
 {
     if (__appendEntry(entry))
-        _showInserted(__entries->size() - 1);
+        __showInserted(__entries->size() - 1);
 }
 
 BaseEntryData* EntriesWidget::popEntry()
 {
     if (__entries->empty())
         return nullptr;
-    std::size_t last = __entries->size() - 1;
-    BaseEntryData* e = nullptr;
-    __keepingCurrent([&] {
-        e = __eraseRecord(last);
-        _showRemoved(last, e);
-    });
-    return e;
+    return __removeShown(__entries->size() - 1);
 }
 
 bool EntriesWidget::insertEntry(BaseEntryData* entry, std::string const& afterID)
@@ -281,25 +303,14 @@ bool EntriesWidget::insertEntry(BaseEntryData* entry, std::string const& afterID
         delete entry;
         return false;
     }
-    std::size_t index = std::size_t(__indexOf(afterID)) + 1;
-    __keepingCurrent([&] {
-        __insertRecord(index, entry);
-        _showInserted(index);
-    });
+    __insertShown(std::size_t(__indexOf(afterID)) + 1, entry);
     return true;
 }
 
 BaseEntryData* EntriesWidget::removeEntry(std::string const& entryID)
 {
     int index = __indexOf(entryID);
-    if (index < 0)
-        return nullptr;
-    BaseEntryData* e = nullptr;
-    __keepingCurrent([&] {
-        e = __eraseRecord(std::size_t(index));
-        _showRemoved(std::size_t(index), e);
-    });
-    return e;
+    return index < 0 ? nullptr : __removeShown(std::size_t(index));
 }
 
 bool EntriesWidget::__removeRecord(BaseEntryData* record, bool fromEnd, int hint)
@@ -318,12 +329,11 @@ bool EntriesWidget::__removeRecord(BaseEntryData* record, bool fromEnd, int hint
     }
     if (at == n)
         return false;
-    __keepingCurrent([&] {
-        __eraseRecord(at);
-        _showRemoved(at, record);
-    });
+    __removeShown(at);
     return true;
 }
+
+long EntriesWidget::_shownCount() const { return -1; }
 
 void EntriesWidget::_showInserted(std::size_t) { update(); }
 

@@ -56,11 +56,14 @@ public:
     virtual void clearEntries(bool cleanup);
     virtual void _setEntries();
     virtual void _cleanupAndCopyEntries(EntryList const& entries, bool cleanup);
-    // The control shows the record now at index, just put in the list; by default the whole list
-    // is shown again.
+    // How many items or rows the control shows, one for each non-null entry while they stand for
+    // the entries one to one; -1 without its view (the default). Only while they stand one to one
+    // does a change show its own item or row alone (_showInserted, _showRemoved); otherwise the
+    // whole list is shown again.
+    virtual long _shownCount() const;
+    // The control shows the non-null record now at index, just put in the list.
     virtual void _showInserted(std::size_t index);
-    // The control stops showing the record that was at index, just taken out of the list; by
-    // default the whole list is shown again.
+    // The control stops showing the record that was at index, just taken out of the list.
     virtual void _showRemoved(std::size_t index, BaseEntryData* record);
 
     // Takes the record out of the list (its occurrence nearest the end with fromEnd; the one at
@@ -98,9 +101,15 @@ private:
     BaseEntryData* __recordOf(std::string const& entryID) const;
     void __insertRecord(std::size_t index, BaseEntryData* entry);
     BaseEntryData* __eraseRecord(std::size_t index);
-    // Runs change (one entry in or out) and makes the entry that was current current again.
-    template <typename Change>
-    void __keepingCurrent(Change change);
+    // Shows the one change through _showInserted/_showRemoved, or the whole list again.
+    void __showInserted(std::size_t index);
+    void __showRemoved(std::size_t index, BaseEntryData* record);
+    // Puts entry in at index or takes the record at index out, shows it, and makes the entry that
+    // was current current again where it now stands.
+    void __insertShown(std::size_t index, BaseEntryData* entry);
+    BaseEntryData* __removeShown(std::size_t index);
+    // Makes the entry at index current unless it already is; nothing for -1 or a null slot.
+    void __restoreCurrent(int index);
 
     EntryList* __entries;
     // The first non-null record of each ID; positions are found by the record.

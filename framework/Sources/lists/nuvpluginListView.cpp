@@ -156,20 +156,17 @@ bool ListView::setCurrentID(std::string const& entryID)
 
 bool ListView::setCurrentValue(std::string const& value)
 {
-    if (!EntriesWidget::__setCurrentValueCommon(value))
-        return false;
-    deselectAll();
-    if (!EntriesWidget::setCurrentValue(value))
-        return false;
-    EntryList const* list = entries();
-    for (size_t i = 0; i < list->size(); ++i) {
-        BaseEntryData* e = (*list)[i];
+    EntryList const& list = *entries();
+    for (size_t i = 0; i < list.size(); ++i) {
+        BaseEntryData* e = list[i];
         if (e && e->value() == value) {
+            deselectAll();
+            EntriesWidget::setCurrentValue(value);
             setCurrentIndex(int(i));
             return true;
         }
     }
-    return true;
+    return false;
 }
 
 void ListView::setEntries(EntryList const& entries, bool cleanup)
@@ -183,30 +180,25 @@ void ListView::clearEntries(bool cleanup) { EntriesWidget::clearEntries(cleanup)
 
 // A null slot has no row: then the rows no longer stand for the entries one to one, and the
 // outline view is reloaded.
-void ListView::_showInserted(std::size_t index)
+long ListView::_shownCount() const
 {
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
-    if (!olv || !static_cast<EntryList const&>(*entries())[index] ||
-        size_t(olv->numberOfRows()) + 1 != entries()->size()) {
-        update();
-        return;
-    }
-    olv->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)), nullptr,
-                                                     NSTableViewAnimationEffectNone);
+    return olv ? long(olv->numberOfRows()) : -1;
+}
+
+void ListView::_showInserted(std::size_t index)
+{
+    __outlineView()->insertItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)),
+                                                                 nullptr, NSTableViewAnimationEffectNone);
     // An item retired on the way may still be a row's until the next reload: it goes then.
 }
 
 void ListView::_showRemoved(std::size_t index, BaseEntryData* record)
 {
-    x3b1d7e42CocoaListOutlineView* olv = __outlineView();
-    if (!olv || !record || size_t(olv->numberOfRows()) != entries()->size() + 1) {
-        update();
-        return;
-    }
     // The record is the caller's now: its item must not stay in the cache to name it.
     __itemCache.retireItemOf(__itemCache.idPath(record->entryID()), record);
-    olv->removeItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)), nullptr,
-                                                     NSTableViewAnimationEffectNone);
+    __outlineView()->removeItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)),
+                                                                 nullptr, NSTableViewAnimationEffectNone);
     __itemCache.releaseRetired();
 }
 

@@ -42,6 +42,7 @@ public:
     // While every entry has its row, an entry put in or taken out gets or loses its row alone:
     // the outline view is not reloaded and the selection, the scroll position and the other items
     // stay.
+    virtual long _shownCount() const;
     virtual void _showInserted(std::size_t index);
     virtual void _showRemoved(std::size_t index, BaseEntryData* record);
     virtual ListView* clone() const;
