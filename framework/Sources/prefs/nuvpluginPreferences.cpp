@@ -41,7 +41,6 @@ const char* const kUnreadableSuffix = ".unreadable";
 const char* const kSavingSuffix = ".saving-";
 // Preferences are a few kilobytes; more is no file of ours, and is not read into memory.
 const std::size_t kMaxPrefsBytes = 4u << 20;
-const char* const kMaxPrefsText = "4 MB";
 // Free names tried for a file that could not be read: ".unreadable", ".unreadable-2", ...
 const int kAsideNames = 100;
 // Links followed from the preferences path to the file, as the system follows them.
@@ -78,34 +77,28 @@ std::string prefsKindText(mode_t mode)
 enum PrefsRead { PrefsMissing, PrefsText, PrefsUnreadable };
 
 // The whole file without carriage returns. Only a regular file is read, without blocking and to
-// at most kMaxPrefsBytes; anything else is unreadable, and why says so.
-PrefsRead readPrefsFile(std::string const& path, std::string& text, std::string& why)
+// at most kMaxPrefsBytes; anything else is unreadable.
+PrefsRead readPrefsFile(std::string const& path, std::string& text)
 {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
         // Nothing there, or a link to nothing: a save makes the file.
         if (errno == ENOENT || errno == ENOTDIR)
             return PrefsMissing;
-        why = prefsErrorText(errno);
         return PrefsUnreadable;
     }
-    if (!S_ISREG(st.st_mode)) {
-        why = "it is " + prefsKindText(st.st_mode);
+    if (!S_ISREG(st.st_mode))
         return PrefsUnreadable;
-    }
     // Never blocks, even if a pipe has taken the file's place since it was looked at.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return PrefsMissing;
-        why = prefsErrorText(errno);
         return PrefsUnreadable;
     }
     PrefsRead result = PrefsText;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        why = "it is not a regular file";
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         result = PrefsUnreadable;
-    }
     // One byte more than the bound tells a file that is too large, or grows while it is read.
     std::string bytes(result == PrefsText ? kMaxPrefsBytes + 1 : 0, '\0');
     std::size_t got = 0;
@@ -113,19 +106,15 @@ PrefsRead readPrefsFile(std::string const& path, std::string& text, std::string&
         ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            why = prefsErrorText(errno);
+        if (n < 0)
             result = PrefsUnreadable;
-        }
         if (n <= 0)
             break;
         got += (std::size_t)n;
     }
     ::close(fd);
-    if (result == PrefsText && got > kMaxPrefsBytes) {
-        why = std::string("it is larger than ") + kMaxPrefsText;
+    if (result == PrefsText && got > kMaxPrefsBytes)
         result = PrefsUnreadable;
-    }
     if (result != PrefsText)
         return result;
     text.clear();
@@ -271,8 +260,8 @@ bool keepAside(std::string const& path, std::string& kept, bool& linked, int& er
 
 Preferences* Preferences::load(std::string const& path)
 {
-    std::string text, why;
-    PrefsRead read = readPrefsFile(path, text, why);
+    std::string text;
+    PrefsRead read = readPrefsFile(path, text);
     nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
     if (root && root->nodeType() != nuv::json::Node::ObjectType) {
         root->release();
