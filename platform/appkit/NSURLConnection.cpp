@@ -289,13 +289,6 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
         fail(error, NSURLErrorUnsupportedURL);
         return nullptr;
     }
-    if (nuvappkit::URLLoading::loopbackOnly()) {
-        NSString* host = request->URL()->host();
-        if (!host || !host->UTF8String() || !nuvappkit::URLLoading::isLoopbackHost(host->UTF8String())) {
-            fail(error, NSURLErrorNotConnectedToInternet);
-            return nullptr;
-        }
-    }
     nuvappkit::URLLoading::globalInit();
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -337,13 +330,14 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
         std::lock_guard<std::mutex> l(gTransfersLock);
         gTransfers.push_back(&transfer);
     }
-    Hop origin = hopOf(url);
+    // The first hop is refused, as every later one, before anything is sent.
+    Hop const origin = hopOf(url);
+    Hop next = origin;
     bool secure = false;
     curl_slist* headers = nullptr;
     NSInteger failure = 0;
     long status = 0;
     for (int hop = 0;; ++hop) {
-        Hop next = hopOf(url);
         failure = refusal(next, secure);
         if (failure)
             break;
@@ -378,6 +372,7 @@ NSData* NSURLConnection::sendSynchronousRequest_returningResponse_error(NSURLReq
             break;
         }
         url = location;
+        next = hopOf(url);
         // As browsers do: a 303 asks for a GET, and a POST moved by 301 or 302 becomes one.
         if (method != "HEAD" && (status == 303 || ((status == 301 || status == 302) && method == "POST"))) {
             method = "GET";
