@@ -112,10 +112,15 @@ TEST_F(HttpGet, AnAnswerPastItsBoundFailsTheRequest)
     httptest::TestServer endless;
     endless.streamEndlessly();
     for (long long limit : {1LL << 20, -1LL}) {
+        long long before = endless.sent();
         Outcome o = getSync(endless.url(), limit);
         EXPECT_EQ(1, o.failures) << limit;
         EXPECT_EQ(-1103, o.platformErrorCode) << limit;
         EXPECT_EQ("The resource exceeds the maximum size.", o.error);
+        // Read to the bound and no further: what the server sent past it is only what the
+        // sockets' buffers held, far below the 256 MB it would have sent to a reader to the end.
+        long long bound = limit > 0 ? limit : 16LL << 20;
+        EXPECT_LT(endless.sent() - before, bound + (40LL << 20)) << limit;
     }
     GetRecorder rec;
     EXPECT_EQ(16u << 20, InternetGET(endless.url(), rec.successCallback(), rec.failureCallback()).contentLimit());
@@ -156,6 +161,34 @@ TEST_F(HttpGet, RedirectsAreFollowedAndCheckedAtEveryHop)
         EXPECT_EQ(c.platform, refused.platformErrorCode) << c.what;
     }
     EXPECT_EQ(1u + 1u + 17u, first.received().size());
+}
+
+// Credentials and cookies go to the request's own origin only (another port is another origin);
+// the other headers follow the redirect.
+TEST_F(HttpGet, CredentialsAndCookiesStayWithTheFirstOrigin)
+{
+    httptest::TestServer first, second;
+    second.respond(200, "elsewhere");
+    first.respond(302, {"Location: " + second.url("/two")}, "");
+    auto ns = [](std::string const& s) { return NSString::stringWithUTF8String(s.c_str()); };
+    NSMutableURLRequest* request = alloc<NSMutableURLRequest>()->initWithURL(NSURL::URLWithString(ns(first.url("/one"))));
+    request->setValue_forHTTPHeaderField(ns("Basic YWxpY2U6c2VjcmV0"), ns("Authorization"));
+    request->setValue_forHTTPHeaderField(ns("session=secret"), ns("Cookie"));
+    request->setValue_forHTTPHeaderField(ns("yes"), ns("X-Test"));
+    NSURLResponse* response = nullptr;
+    NSError* error = nullptr;
+    NSData* data = NSURLConnection::sendSynchronousRequest_returningResponse_error(request, &response, &error);
+    request->release();
+    ASSERT_NE(nullptr, data);
+    EXPECT_EQ("elsewhere", std::string(static_cast<const char*>(data->bytes()), data->length()));
+    ASSERT_EQ(1u, first.received().size());
+    ASSERT_EQ(1u, second.received().size());
+    std::map<std::string, std::string> one = first.received()[0].headers, two = second.received()[0].headers;
+    EXPECT_EQ("Basic YWxpY2U6c2VjcmV0", one["authorization"]);
+    EXPECT_EQ("session=secret", one["cookie"]);
+    EXPECT_EQ(0u, two.count("authorization"));
+    EXPECT_EQ(0u, two.count("cookie"));
+    EXPECT_EQ("yes", two["x-test"]);
 }
 
 // Held to this machine (hostsim without --network), a redirect elsewhere is refused as the first
