@@ -217,4 +217,21 @@ TEST_F(PrefsFileCases, AFullDiskKeepsTheFileAndIsToldOnce)
         EXPECT_EQ(before, read(file()));
         EXPECT_EQ((std::vector<std::string>{"Preferences", "filler"}), namesIn(folder()));
     }
+    // Told again once a save has succeeded in between, and only then.
+    ::unlink((folder() + "/filler").c_str());
+    write(file(), R"({"Prefs": {"userName": "kept"}})");
+    launch();
+    disk.fill();
+    EXPECT_FALSE(myPrefs->setPrefs());
+    EXPECT_FALSE(myPrefs->setPrefs());
+    ::unlink((folder() + "/filler").c_str());
+    EXPECT_TRUE(myPrefs->setPrefs());
+    disk.fill();
+    EXPECT_FALSE(myPrefs->setPrefs());
+    quit();
+    std::vector<std::string> told;
+    for (auto const& a : host::userAlerts())
+        told.push_back(a.text);
+    host::clearUserAlerts();
+    EXPECT_EQ((std::vector<std::string>{failed("No space left on device"), failed("No space left on device")}), told);
 }
