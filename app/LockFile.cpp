@@ -10,6 +10,7 @@
 
 #include "app/LockLine.h"
 #include "app/LockMarker.h"
+#include "framework/utils/Files.h"
 
 namespace vesk {
 
@@ -169,30 +170,15 @@ namespace {
 bool keepAside(std::string const& path, std::string* kept, int* error)
 {
     size_t max = nameMax(LockFile::folderOf(path));
-    for (int n = 1; n <= LockFile::asideNames; ++n) {
-        std::string name = asideName(path, n, max);
-        int e = 0;
-        if (::link(path.c_str(), name.c_str()) == 0) {
-            *kept = name;
-            return true;
-        }
-        e = errno;
-        if (e == EEXIST)
-            continue;
-        if (noHardLinks(e)) {
-            LockFile::Result r = LockFile::moveNoReplace(path, name, &e);
-            if (r == LockFile::Written) {
-                *kept = name;
-                return true;
-            }
-            if (r == LockFile::Exists)
-                continue;
-        }
-        *error = e;
-        return false;
-    }
-    *error = EEXIST;
-    return false;
+    bool linked = false;
+    return nuv::utils::keepAside(
+        path, [&](int n) { return asideName(path, n, max); }, LockFile::asideNames, *kept, linked, *error,
+        [](std::string const& from, std::string const& to, int& e) {
+            LockFile::Result r = LockFile::moveNoReplace(from, to, &e);
+            return r == LockFile::Written  ? nuv::utils::Placed::Done
+                   : r == LockFile::Exists ? nuv::utils::Placed::Taken
+                                           : nuv::utils::Placed::Failed;
+        });
 }
 
 }  // namespace
@@ -226,46 +212,24 @@ LockFile LockFile::inspect(std::string const& path)
         f.kind = Special;
         return f;
     }
-    // Never blocks, even if a pipe has taken the file's place since it was looked at.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        f.error = errno;
-        f.kind = (errno == EACCES || errno == EPERM) ? Unreadable : errno == ENOENT ? Nothing : Failed;
-        return f;
-    }
-    struct stat os;
-    if (::fstat(fd, &os) != 0) {
-        f.error = errno;
-        f.kind = Failed;
-        ::close(fd);
-        return f;
-    }
+    // What the open file is, where it was opened; what was looked at otherwise.
+    struct stat os = st;
+    nuv::utils::FileRead read = nuv::utils::readRegularFile(path, maxBytes, f.bytes, os, f.error);
     describe(f, os);
-    if (!S_ISREG(os.st_mode)) {
+    switch (read) {
+    case nuv::utils::FileRead::NotOpened:
+        f.kind = (f.error == EACCES || f.error == EPERM) ? Unreadable : f.error == ENOENT ? Nothing : Failed;
+        break;
+    case nuv::utils::FileRead::NotRegular:
         f.kind = S_ISDIR(os.st_mode) ? Folder : Special;
-        ::close(fd);
-        return f;
+        break;
+    case nuv::utils::FileRead::Failed:
+        f.kind = Failed;
+        break;
+    case nuv::utils::FileRead::Read:
+        f.kind = f.bytes.size() > maxBytes || (size_t)os.st_size > maxBytes ? TooLarge : Regular;
+        break;
     }
-    // One byte more than a lock may have tells a file that is too large, or grows while read.
-    char buffer[maxBytes + 1];
-    size_t got = 0;
-    while (got < sizeof buffer) {
-        ssize_t n = ::read(fd, buffer + got, sizeof buffer - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            f.error = errno;
-            f.kind = Failed;
-            ::close(fd);
-            return f;
-        }
-        if (n == 0)
-            break;
-        got += (size_t)n;
-    }
-    ::close(fd);
-    f.bytes.assign(buffer, got);
-    f.kind = got > maxBytes || (size_t)os.st_size > maxBytes ? TooLarge : Regular;
     return f;
 }
 

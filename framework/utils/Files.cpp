@@ -1,6 +1,8 @@
 #include "framework/utils/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -182,6 +184,99 @@ bool copyFileToPath(std::string const& source, std::string const& destination)
     ::close(in);
     bool closed = closeChecked(out);
     return ok && closed;
+}
+
+FileRead readRegularFile(std::string const& path, std::size_t bound, std::string& bytes, struct stat& st, int& error)
+{
+    bytes.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = errno;
+        return FileRead::NotOpened;
+    }
+    struct stat os;
+    if (::fstat(fd, &os) != 0) {
+        error = errno;
+        ::close(fd);
+        return FileRead::Failed;
+    }
+    st = os;
+    if (!S_ISREG(os.st_mode)) {
+        ::close(fd);
+        return FileRead::NotRegular;
+    }
+    // Room for the size the file has and one byte more; grown, to bound + 1 at most, only if the
+    // file grows meanwhile.
+    std::size_t got = 0;
+    bytes.resize(std::min(static_cast<std::size_t>(std::max<off_t>(os.st_size, 0)), bound) + 1);
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > bound)
+                break;
+            bytes.resize(std::min(bound + 1, got * 2));
+        }
+        ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            error = errno;
+            ::close(fd);
+            bytes.clear();
+            return FileRead::Failed;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return FileRead::Read;
+}
+
+namespace {
+
+bool folderHasNoHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == EXDEV || e == ENOSYS || e == EMLINK; }
+
+Placed renameNoReplace(std::string const& from, std::string const& to, int& error)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return Placed::Done;
+    error = errno;
+    return error == EEXIST ? Placed::Taken : Placed::Failed;
+}
+
+}  // namespace
+
+bool keepAside(std::string const& path, std::function<std::string(int)> const& nameFor, int count, std::string& kept,
+               bool& linked, int& error,
+               std::function<Placed(std::string const& from, std::string const& to, int& error)> const& move)
+{
+    for (int n = 1; n <= count; ++n) {
+        std::string name = nameFor(n);
+        linked = ::link(path.c_str(), name.c_str()) == 0;
+        if (linked) {
+            kept = name;
+            return true;
+        }
+        int e = errno;
+        if (e == EEXIST)
+            continue;
+        if (!folderHasNoHardLinks(e)) {
+            error = e;
+            return false;
+        }
+        Placed placed = move ? move(path, name, e) : renameNoReplace(path, name, e);
+        if (placed == Placed::Done) {
+            kept = name;
+            return true;
+        }
+        if (placed == Placed::Failed) {
+            error = e;
+            return false;
+        }
+    }
+    error = EEXIST;
+    return false;
 }
 
 }  // namespace utils

@@ -1,7 +1,11 @@
 #pragma once
 // The working file helpers over POSIX calls and file streams. A path is a UTF-8 POSIX path used as
 // given; failures are answered by the result (false, "" or -1).
+#include <sys/stat.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,32 @@ bool setPlainFileContents(std::string const& path, std::string const& text);
 // Copies the bytes of source into destination (created or emptied). False when the source cannot be
 // read whole or the destination cannot be written whole.
 bool copyFileToPath(std::string const& source, std::string const& destination);
+
+// What readRegularFile found.
+enum class FileRead {
+    Read,        // bytes holds the file, at most bound + 1 bytes of it
+    NotOpened,   // open failed; error tells why
+    NotRegular,  // a folder, pipe or device stands there now; st tells which
+    Failed,      // the open file could not be looked at or read; error tells why
+};
+// Reads a file of at most bound bytes: opened without blocking, even if a pipe has taken the
+// place of the regular file the caller looked at (look first, so that no device is opened), and
+// only while it is a regular file, to at most bound + 1 bytes, which tells a file too large or
+// growing while read. st is the open file's status once known, left as given before; bytes is
+// empty unless Read.
+FileRead readRegularFile(std::string const& path, std::size_t bound, std::string& bytes, struct stat& st,
+                         int& error);
+
+// How a move that never replaces anything ended.
+enum class Placed { Done, Taken, Failed };
+// Gives the entry at path (a link as the link itself) the first free name of nameFor(1) ...
+// nameFor(count) as well, never over anything: a hard link, so that the entry stays at path too
+// (linked); where the folder has none, the entry moves there by move (by default an exclusive
+// rename), which must never replace anything either. False with error when no name could be
+// given, EEXIST when all were taken; kept is set only on success.
+bool keepAside(std::string const& path, std::function<std::string(int)> const& nameFor, int count, std::string& kept,
+               bool& linked, int& error,
+               std::function<Placed(std::string const& from, std::string const& to, int& error)> const& move = nullptr);
 
 }  // namespace utils
 }  // namespace nuv

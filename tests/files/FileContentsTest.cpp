@@ -118,3 +118,43 @@ TEST_F(FilesTest, ListingNamesEveryEntryButDots)
     EXPECT_FALSE(files::filesInDirectory(path("missing"), names));
     EXPECT_TRUE(names.empty());
 }
+
+// A bounded read answers the file to one byte past the bound, whatever size the file claims, and
+// never blocks on or reads what is not a regular file.
+TEST_F(FilesTest, ABoundedReadStopsOneBytePastTheBound)
+{
+    using nuv::utils::FileRead;
+    write(path("ten"), "0123456789");
+    ASSERT_EQ(0, ::mkfifo(path("pipe").c_str(), 0600));
+    struct Case {
+        std::string path;
+        std::size_t bound;
+        FileRead read;
+        std::string bytes;
+    } const cases[] = {
+        {path("ten"), 10, FileRead::Read, "0123456789"},
+        {path("ten"), 100, FileRead::Read, "0123456789"},
+        {path("ten"), 4, FileRead::Read, "01234"},
+        {path("ten"), 0, FileRead::Read, "0"},
+        {path("pipe"), 10, FileRead::NotRegular, ""},
+        {path("missing"), 10, FileRead::NotOpened, ""},
+    };
+    for (Case const& c : cases) {
+        std::string bytes = "old";
+        struct stat st = {};
+        int error = 0;
+        EXPECT_EQ(c.read, nuv::utils::readRegularFile(c.path, c.bound, bytes, st, error)) << c.path << " " << c.bound;
+        EXPECT_EQ(c.bytes, bytes) << c.path << " " << c.bound;
+        EXPECT_EQ(c.read == FileRead::NotOpened ? ENOENT : 0, error) << c.path;
+        EXPECT_EQ(c.read == FileRead::NotOpened ? 0 : c.read == FileRead::Read ? 10 : 0, st.st_size) << c.path;
+    }
+    // A file that says it is empty and is not: read to its end all the same.
+    std::string status;
+    struct stat st = {};
+    int error = 0;
+    ASSERT_EQ(FileRead::Read, nuv::utils::readRegularFile("/proc/self/status", 1 << 20, status, st, error));
+    EXPECT_EQ(0, st.st_size);
+    EXPECT_EQ(0u, status.find("Name:"));
+    EXPECT_NE(std::string::npos, status.find("\nPid:"));
+    EXPECT_EQ('\n', status.back());
+}

@@ -29,6 +29,7 @@
 #include "framework/Sources/prefs/nuvpluginPersistentString.h"
 #include "framework/json/JsonText.h"
 #include "framework/json/Node.h"
+#include "framework/utils/Files.h"
 
 namespace nuv {
 namespace plugin {
@@ -89,39 +90,18 @@ PrefsRead readPrefsFile(std::string const& path, std::string& text)
     }
     if (!S_ISREG(st.st_mode))
         return PrefsUnreadable;
-    // Never blocks, even if a pipe has taken the file's place since it was looked at.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return PrefsMissing;
+    std::string bytes;
+    int error = 0;
+    nuv::utils::FileRead read = nuv::utils::readRegularFile(path, kMaxPrefsBytes, bytes, st, error);
+    if (read == nuv::utils::FileRead::NotOpened && error == ENOENT)
+        return PrefsMissing;
+    if (read != nuv::utils::FileRead::Read || bytes.size() > kMaxPrefsBytes)
         return PrefsUnreadable;
-    }
-    PrefsRead result = PrefsText;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        result = PrefsUnreadable;
-    // One byte more than the bound tells a file that is too large, or grows while it is read.
-    std::string bytes(result == PrefsText ? kMaxPrefsBytes + 1 : 0, '\0');
-    std::size_t got = 0;
-    while (result == PrefsText && got < bytes.size()) {
-        ssize_t n = ::read(fd, &bytes[got], bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            result = PrefsUnreadable;
-        if (n <= 0)
-            break;
-        got += (std::size_t)n;
-    }
-    ::close(fd);
-    if (result == PrefsText && got > kMaxPrefsBytes)
-        result = PrefsUnreadable;
-    if (result != PrefsText)
-        return result;
     text.clear();
-    text.reserve(got);
-    for (std::size_t i = 0; i < got; ++i)
-        if (bytes[i] != '\r')
-            text += bytes[i];
+    text.reserve(bytes.size());
+    for (char c : bytes)
+        if (c != '\r')
+            text += c;
     return PrefsText;
 }
 
@@ -227,33 +207,6 @@ int createSibling(std::string const& path, std::string const& host, std::string&
             return -1;
     }
     return -1;
-}
-
-bool noHardLinks(int e) { return e == EPERM || e == EOPNOTSUPP || e == EXDEV || e == ENOSYS || e == EMLINK; }
-
-// Gives the file at path a free name beside it as well: path.unreadable, then -2, -3 ..., never
-// over anything. Where the folder has hard links the file stays at path too (linked true), so
-// that the path is never empty. False with error when no name could be given.
-bool keepAside(std::string const& path, std::string& kept, bool& linked, int& error)
-{
-    for (int n = 1; n <= kAsideNames; ++n) {
-        kept = path + kUnreadableSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
-        linked = ::link(path.c_str(), kept.c_str()) == 0;
-        if (linked)
-            return true;
-        error = errno;
-        if (error == EEXIST)
-            continue;
-        if (!noHardLinks(error))
-            return false;
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
-            return true;
-        error = errno;
-        if (error != EEXIST)
-            return false;
-    }
-    error = EEXIST;
-    return false;
 }
 
 }  // namespace
@@ -368,7 +321,12 @@ bool Preferences::__write(std::string const& path) const
         return false;
     }
     bool linked = false;
-    if (keep && !keepAside(target, _keptAs, linked, error)) {
+    // The file is also given a free name beside it: path.unreadable, then -2, -3 ..., never over
+    // anything. Where the folder has hard links it stays at path too, so that the path is never empty.
+    auto asideName = [&target](int n) {
+        return target + kUnreadableSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+    };
+    if (keep && !nuv::utils::keepAside(target, asideName, kAsideNames, _keptAs, linked, error)) {
         _keptAs.clear();
         ::unlink(sibling.c_str());
         return refuse(there + " could not be read and could not be kept aside (" + prefsErrorText(error) + ")");
