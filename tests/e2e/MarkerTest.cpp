@@ -30,8 +30,8 @@ protected:
     void SetUp() override
     {
         SharedFolderTest::SetUp();
-        if (!IsSkipped() && !slowShareBuilt())
-            GTEST_SKIP() << "SlowShare.so is not built";
+        if (!IsSkipped())
+            skipUnlessBuilt("SlowShare.so");
     }
 
     std::string lock() const { return shared("plan.ai.ailk"); }
@@ -43,14 +43,6 @@ protected:
         for (auto const& e : fs::directory_iterator(shared("")))
             found.insert(e.path().filename().string());
         return found;
-    }
-
-    // A host that dies at the first call of the kind given on the lock path, under the marker.
-    void dieAt(std::string const& call)
-    {
-        HostsimSession dying("hal", dir + "/hal", slowShare({"SLOW_SHARE_STALL=" + call + ":.ailk:kill"}));
-        ASSERT_TRUE(dying.started());
-        dying.run("open " + shared("plan.ai"));
     }
 
     // What a command said, and how many milliseconds it took.

@@ -4,9 +4,6 @@
 // is anywhere else.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -148,25 +145,21 @@ TEST_F(Owners, ExactlyOneOwnerWhateverIsAtTheLockPath)
 
 TEST_F(Owners, ExactlyOneOwnerOnAShareWithoutHardLinks)
 {
-    struct stat st;
-    if (stat((binaryDir() + "/NoHardLinks.so").c_str(), &st) != 0)
-        GTEST_SKIP() << "NoHardLinks.so is not built";
-    HostsimSession::Options withoutHardLinks;
-    withoutHardLinks.environment = {"LD_PRELOAD=" + binaryDir() + "/NoHardLinks.so", "ASAN_OPTIONS=verify_asan_link_order=0"};
-    startHosts(withoutHardLinks);
+    skipUnlessBuilt("NoHardLinks.so");
+    if (IsSkipped())
+        return;
+    startHosts(preloaded("NoHardLinks.so"));
     race(NothingThere, 4, 8);
     race(NoLockLine, 4, 4);
 }
 
 TEST_F(Owners, SixUsersOverASlowShareWhereAHostDiedUnderTheMarker)
 {
-    if (!slowShareBuilt())
-        GTEST_SKIP() << "SlowShare.so is not built";
+    skipUnlessBuilt("SlowShare.so");
+    if (IsSkipped())
+        return;
     // A host that dies putting its lock in place leaves the marker and its own lock line beside it.
-    {
-        HostsimSession dying("hal", dir + "/hal", slowShare({"SLOW_SHARE_STALL=link:.ailk:kill"}));
-        dying.run("open " + shared("plan.ai"));
-    }
+    dieAt("link");
     leftBehind = others();
     ASSERT_FALSE(fs::exists(fs::symlink_status(lock())));
     ASSERT_FALSE(leftBehind.empty());

@@ -75,21 +75,47 @@ protected:
 
     std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
 
-    static bool slowShareBuilt()
+    // Skips the test where the library lib (preloaded into host programs) is not built; the
+    // caller returns when IsSkipped().
+    static void skipUnlessBuilt(std::string const& lib)
     {
         struct stat st;
-        return stat((binaryDir() + "/SlowShare.so").c_str(), &st) == 0;
+        if (stat((binaryDir() + "/" + lib).c_str(), &st) != 0)
+            GTEST_SKIP() << lib << " is not built";
+    }
+
+    // Host programs with the built library lib preloaded, and its settings.
+    static HostsimSession::Options preloaded(std::string const& lib, std::vector<std::string> const& settings = {})
+    {
+        HostsimSession::Options o;
+        o.environment = {"LD_PRELOAD=" + binaryDir() + "/" + lib, "ASAN_OPTIONS=verify_asan_link_order=0"};
+        o.environment.insert(o.environment.end(), settings.begin(), settings.end());
+        return o;
     }
 
     // The shared folder as a file server serves it: every file call on it takes a millisecond (a
     // round trip), with further settings of the preloaded SlowShare (tests/e2e/share/SlowShare.c).
     HostsimSession::Options slowShare(std::vector<std::string> const& settings = {}) const
     {
-        HostsimSession::Options o;
-        o.environment = {"LD_PRELOAD=" + binaryDir() + "/SlowShare.so", "ASAN_OPTIONS=verify_asan_link_order=0",
-                         "SLOW_SHARE_DIR=" + shared(""), "SLOW_SHARE_DELAY_US=1000"};
+        HostsimSession::Options o = preloaded("SlowShare.so", {"SLOW_SHARE_DIR=" + shared(""), "SLOW_SHARE_DELAY_US=1000"});
         o.environment.insert(o.environment.end(), settings.begin(), settings.end());
         return o;
+    }
+
+    // A host that opens plan.ai and dies at the first call of the kind given (link, rename) on
+    // the lock path, under the marker; as the plain user with plainUser.
+    void dieAt(std::string const& call, bool plainUser = false)
+    {
+        HostsimSession::Options o = slowShare({"SLOW_SHARE_STALL=" + call + ":.ailk:kill"});
+        o.plainUser = plainUser;
+        std::string prefs = dir + "/hal";
+        std::filesystem::create_directories(prefs);
+        if (plainUser) {
+            ASSERT_EQ(0, chown(prefs.c_str(), kPlainUserId, kPlainUserId));
+        }
+        HostsimSession dying("hal", prefs, o);
+        ASSERT_TRUE(dying.started());
+        dying.run("open " + shared("plan.ai"));
     }
 
     std::string dir;
