@@ -75,15 +75,13 @@ bool heldOrTold(LockMarker const& marker, int* error)
 // that died is removed by the next; "" when it could not be written.
 std::string writeTemporary(std::string const& path, std::string const& line, LockFile* mark, int* error)
 {
+    auto cleared = [](std::string const& name) { return ::unlink(name.c_str()) == 0 || errno == ENOENT; };
     std::string temp = LockMarker::temporaryFor(path);
-    int fd = -1;
-    if (::unlink(temp.c_str()) == 0 || errno == ENOENT) {
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockMode);
-    } else {
-        // Another account's, in a sticky folder: a unique name, which only a host that dies leaves.
-        temp = LockFile::folderOf(path) + "/.ailk-XXXXXX";
-        fd = ::mkostemp(&temp[0], O_CLOEXEC);
-    }
+    // Another account's, in a sticky folder: this account's own name beside it, which its next
+    // holder removes in the same way.
+    if (!cleared(temp))
+        temp += "-" + std::to_string(::geteuid());
+    int fd = cleared(temp) ? ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kLockMode) : -1;
     if (fd < 0) {
         if (error)
             *error = errno;

@@ -45,6 +45,26 @@ protected:
         return found;
     }
 
+    // The shared folder gets the sticky bit and is the plain user's to write in; root's host dies
+    // there while setting a file aside: its marker and its lock line stay, and nobody else may
+    // remove them. Made by an older host, the marker is writable for root alone. roots names them.
+    void leaveRootsInAStickyFolder(std::set<std::string>* roots)
+    {
+        ASSERT_EQ(0, chmod(dir.c_str(), 0755));
+        ASSERT_EQ(0, chmod(shared("").c_str(), 01777));
+        for (std::string const& mine : {dir + "/alice", dir + "/bob", shared("plan.ai")})
+            ASSERT_EQ(0, chown(mine.c_str(), kPlainUserId, kPlainUserId));
+        std::ofstream(lock()) << "not a lock\n";
+        dieAt("rename");
+        fs::remove(lock());
+        fs::remove(lock() + ".unreadable-1");
+        *roots = names();
+        roots->erase("plan.ai");
+        ASSERT_FALSE(roots->empty());
+        for (std::string const& name : *roots)
+            ASSERT_EQ(0, chmod(shared(name).c_str(), 0644));
+    }
+
     // What a command said, and how many milliseconds it took.
     static std::string timed(HostsimSession& host, std::string const& command, long* took)
     {
@@ -116,21 +136,8 @@ TEST_F(Marker, AnotherAccountsMarkerInAStickyFolderServesEveryone)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "needs a second account: the hosts run as nobody while the marker is root's";
-    ASSERT_EQ(0, chmod(dir.c_str(), 0755));
-    ASSERT_EQ(0, chmod(shared("").c_str(), 01777));
-    for (std::string const& mine : {dir + "/alice", dir + "/bob", shared("plan.ai")})
-        ASSERT_EQ(0, chown(mine.c_str(), kPlainUserId, kPlainUserId));
-    // Root's host dies while setting a file aside: its marker and its lock line stay, and nobody
-    // else may remove them. Made by an older host, the marker is writable for root alone.
-    std::ofstream(lock()) << "not a lock\n";
-    dieAt("rename");
-    fs::remove(lock());
-    fs::remove(lock() + ".unreadable-1");
-    std::set<std::string> roots = names();
-    roots.erase("plan.ai");
-    ASSERT_FALSE(roots.empty());
-    for (std::string const& name : roots)
-        ASSERT_EQ(0, chmod(shared(name).c_str(), 0644));
+    std::set<std::string> roots;
+    ASSERT_NO_FATAL_FAILURE(leaveRootsInAStickyFolder(&roots));
 
     HostsimSession::Options plain = slowShare();
     plain.plainUser = true;
@@ -154,4 +161,30 @@ TEST_F(Marker, AnotherAccountsMarkerInAStickyFolderServesEveryone)
     std::set<std::string> left = names();
     left.erase("plan.ai");
     EXPECT_EQ(roots, left);
+}
+
+TEST_F(Marker, AHostKilledUnderAnotherAccountsMarkerInAStickyFolderLeavesNothingForGood)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a second account: the hosts run as nobody while the marker is root's";
+    std::set<std::string> roots;
+    ASSERT_NO_FATAL_FAILURE(leaveRootsInAStickyFolder(&roots));
+    // The plain user's host dies putting its lock in place, beside root's files it may not remove.
+    ASSERT_NO_FATAL_FAILURE(dieAt("link", true));
+    ASSERT_FALSE(fs::exists(lock()));
+    ASSERT_GT(names().size(), roots.size() + 1);
+
+    // The next host of that account removes what the dead one left.
+    HostsimSession::Options plain = slowShare();
+    plain.plainUser = true;
+    HostsimSession alice("alice", dir + "/alice", plain);
+    ASSERT_TRUE(alice.started());
+    std::string said = alice.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(isLockLine(readFile(lock()), "alice", "plan.ai")) << readFile(lock()) << said;
+    std::set<std::string> left = names();
+    left.erase("plan.ai");
+    left.erase("plan.ai.ailk");
+    EXPECT_EQ(roots, left);
+    alice.run("close");
+    EXPECT_EQ(0, alice.quit());
 }
