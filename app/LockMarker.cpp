@@ -18,9 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Refused: an existing marker this account may not open.
-enum Try { Held, Busy, Again, Refused, Failed };
-
 // A marker just made by another account may not be open to all yet: its maker sets the mode
 // right after making it.
 const std::chrono::milliseconds kModeGrace(100);
@@ -72,7 +69,7 @@ LockMarker::LockMarker(std::string const& lockPath) : _path(pathFor(lockPath))
     Clock::time_point start = Clock::now();
     std::chrono::microseconds pause(500);
     for (;;) {
-        int tried = __tryOnce();
+        Try tried = __tryOnce();
         if (tried == Held)
             return;
         Clock::duration waited = Clock::now() - start;
@@ -101,7 +98,7 @@ LockMarker::~LockMarker()
     ::close(_fd);
 }
 
-int LockMarker::__tryOnce()
+LockMarker::Try LockMarker::__tryOnce()
 {
     _error = 0;
     bool made = false;
@@ -127,9 +124,10 @@ int LockMarker::__tryOnce()
         return Failed;
     }
     struct stat mine;
-    if (::fstat(fd, &mine) != 0 || !S_ISREG(mine.st_mode)) {
+    int looked = ::fstat(fd, &mine) == 0 ? 0 : errno;
+    if (looked != 0 || !S_ISREG(mine.st_mode)) {
         // Only a regular file serves as the marker: a pipe or device there is left alone.
-        _error = ::fstat(fd, &mine) != 0 ? errno : ENOTSUP;
+        _error = looked != 0 ? looked : ENOTSUP;
         ::close(fd);
         return Failed;
     }
@@ -141,6 +139,8 @@ int LockMarker::__tryOnce()
         ::close(fd);
         if (refused == EWOULDBLOCK)
             return Busy;
+        // Not waiting still asks a share's server, which may hold the call (an NFS server in its
+        // grace period) until a signal ends it.
         if (refused == EINTR || refused == ESTALE)
             return Again;
         _error = refused;

@@ -40,9 +40,13 @@ public:
     static std::string temporaryFor(std::string const& lockPath);
 
 private:
-    // Opens and locks the marker without waiting: 1 held, 0 held by another host (or gone
-    // meanwhile), -1 failed (_error says why).
-    int __tryOnce();
+    // Busy: held by another host. Again: gone or made meanwhile (or interrupted), to be tried at
+    // once. Refused: an existing marker this account may not open. _error says why for Refused
+    // and Failed.
+    enum Try { Held, Busy, Again, Refused, Failed };
+
+    // Opens and locks the marker without waiting.
+    Try __tryOnce();
 
     std::string _path;
     int _fd = -1;
