@@ -260,7 +260,9 @@ LockFile::Result LockFile::create(std::string const& path, std::string const& li
         return NotWritten;
     // Put in place whole, line and all, and only where nothing is.
     Result r = moveNoReplace(temp, path, error);
-    ::unlink(temp.c_str());
+    // Written, the temporary is gone already.
+    if (r != Written)
+        ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
     return r;
@@ -299,7 +301,8 @@ LockFile::Result LockFile::replace(std::string const& path, LockFile const& show
         else if (error)
             *error = errno;
     }
-    ::unlink(temp.c_str());
+    if (r != Written)
+        ::unlink(temp.c_str());
     if (r == Written && mark)
         *mark = written;
     return r;
