@@ -398,13 +398,29 @@ void BM_SelfPairsDirect(benchmark::State& state)
 BENCHMARK(BM_SelfPairsDirect)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMicrosecond);
 // An open zigzag of n segments between v = 0 and v = 10, curved (bowing sideways) or straight,
 // and a straight line along v = 5 across all of it: one crossing a segment.
-struct CrossedZigzag {
-    AIArtHandle path, line;
+// A path and one straight line across it, as the host holds them, gone with the benchmark.
+struct CrossedPath {
+    AIArtHandle path = nullptr, line = nullptr;
     std::unique_ptr<Art> art;
 
-    CrossedZigzag(int n, bool curved)
+    void make(std::vector<AIPathSegment> const& segs, AIRealPoint from, AIRealPoint to)
     {
         AIArtHandle group = env().doc().layers.nth(0)->group;
+        path = Crossed::openPath(group, segs);
+        line = Crossed::openPath(group, {AIPathSegment{from, from, from, true}, AIPathSegment{to, to, to, true}});
+        art.reset(new Art(path));
+    }
+    ~CrossedPath()
+    {
+        art.reset();
+        env().doc().tree.dispose(path);
+        env().doc().tree.dispose(line);
+    }
+};
+
+struct CrossedZigzag : CrossedPath {
+    CrossedZigzag(int n, bool curved)
+    {
         std::vector<AIPathSegment> segs;
         for (int i = 0; i <= n; ++i) {
             AIRealPoint p{10.0f * (float)i, (i % 2) ? 10.0f : 0.0f};
@@ -412,16 +428,7 @@ struct CrossedZigzag {
             float side = curved ? 3.0f : 0.0f;
             segs.push_back(AIPathSegment{p, AIRealPoint{p.h - side, p.v}, AIRealPoint{p.h + side, p.v}, !curved});
         }
-        path = Crossed::openPath(group, segs);
-        line = Crossed::openPath(group, {AIPathSegment{{-5, 5}, {-5, 5}, {-5, 5}, true},
-                                         AIPathSegment{{10.0f * n + 5, 5}, {10.0f * n + 5, 5}, {10.0f * n + 5, 5}, true}});
-        art.reset(new Art(path));
-    }
-    ~CrossedZigzag()
-    {
-        art.reset();
-        env().doc().tree.dispose(path);
-        env().doc().tree.dispose(line);
+        make(segs, AIRealPoint{-5, 5}, AIRealPoint{10.0f * n + 5, 5});
     }
 };
 
@@ -470,15 +477,12 @@ BENCHMARK(BM_SmoothClosedUncrossed)->Arg(3200)->Arg(6400)->Arg(12800)->Unit(benc
 // straight line along its axis through all of them. Each segment's box meets only its neighbours'
 // and, near the axis, the line's, but a vertical line through the spiral meets a box on every turn:
 // a sweep along x alone keeps that many boxes open. Items are segments.
-struct Spiral {
+struct Spiral : CrossedPath {
     static constexpr float kAxis = 0.5f;  // off the anchors on the axis
-    AIArtHandle path, line;
-    std::unique_ptr<Art> art;
     int crossings = 0;
 
     explicit Spiral(int n)
     {
-        AIArtHandle group = env().doc().layers.nth(0)->group;
         const double a = 20 / (2 * kPi);  // r = a * angle
         std::vector<AIPathSegment> segs;
         double angle = 2 * kPi, radius = 0;
@@ -498,17 +502,8 @@ struct Spiral {
                 ++crossings;
             angle += step;
         }
-        path = Crossed::openPath(group, segs);
         float reach = (float)(radius + 20);
-        line = Crossed::openPath(group, {AIPathSegment{{-reach, kAxis}, {-reach, kAxis}, {-reach, kAxis}, true},
-                                         AIPathSegment{{reach, kAxis}, {reach, kAxis}, {reach, kAxis}, true}});
-        art.reset(new Art(path));
-    }
-    ~Spiral()
-    {
-        art.reset();
-        env().doc().tree.dispose(path);
-        env().doc().tree.dispose(line);
+        make(segs, AIRealPoint{-reach, kAxis}, AIRealPoint{reach, kAxis});
     }
 };
 
@@ -520,6 +515,30 @@ void BM_SpiralCrossed(benchmark::State& state)
     state.counters["crossings"] = spiral.crossings;
 }
 BENCHMARK(BM_SpiralCrossed)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// An open path back and forth across 1,000 units in n straight strokes 10 apart, joined at
+// alternate ends, crossed by one vertical line: every stroke's box is open along the whole sweep,
+// yet each meets only its neighbours and the line, so the pairs that meet grow as n does.
+struct Strokes : CrossedPath {
+    explicit Strokes(int n)
+    {
+        std::vector<AIPathSegment> segs;
+        for (int i = 0; i < n; ++i) {
+            float y = 10.0f * (float)i, from = (i % 2) ? 500.0f : -500.0f;
+            for (float x : {from, -from})
+                segs.push_back(AIPathSegment{{x, y}, {x, y}, {x, y}, true});
+        }
+        make(segs, AIRealPoint{0.5f, -20}, AIRealPoint{0.5f, 10.0f * (float)n + 10});
+    }
+};
+
+void BM_StrokesCrossed(benchmark::State& state)
+{
+    gPopulation.reset();
+    Strokes strokes((int)state.range(0));
+    crossingsOf(state, *strokes.art, (int)state.range(0));
+}
+BENCHMARK(BM_StrokesCrossed)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)
