@@ -793,7 +793,7 @@ public:
 private:
     bool _apart(int type, short seg, ArtboardPoint const& p, double t, double other) const
     {
-        if (type != (int)HitData::SegmentHitType || seg < 0 || (size_t)seg >= _curves.size() || _curves[(size_t)seg].line)
+        if (type != (int)HitData::SegmentHitType || _curves[(size_t)seg].line)
             return false;
         CurveCrossings::Point m = CurveCrossings::at(_curves[(size_t)seg], (t + other) / 2);
         return !(std::fabs(m.x - p.x) < 1.0 && std::fabs(m.y - p.y) < 1.0);
@@ -1124,12 +1124,10 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
                     raw.push_back(h);
         }
     }
-    // Every hit is on this path: those at t = 0 sit on inner anchors, or on any anchor of a closed
-    // path, where the path only meets itself.
     HitDataList* out = new HitDataList;
     KeptHits kept(mine);
     for (HitData* h : raw) {
-        if ((h->art() && h->art()->sameAs(_art) && std::fabs(h->tValue()) < 1e-6) || kept.repeats(h))
+        if (kept.repeats(h))
             delete h;
         else
             out->push_back(h);

@@ -162,11 +162,7 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
             return;
         double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
         double s = cross(wx, wy, dbx, dby) / det;
-        double u = cross(wx, wy, dax, day) / det;
-        Point at{a.p[0].x + s * dax, a.p[0].y + s * day};
-        double s0 = s;
-        search._snap(s, u);
-        out.push_back(Crossing{s, u, s == s0 ? at : eval(a.p, s)});
+        search._add(s, cross(wx, wy, dax, day) / det);
         return;
     }
     if (search._overlap())
