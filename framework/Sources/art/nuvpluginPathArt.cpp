@@ -9,6 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginArtIterator.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
@@ -842,87 +847,26 @@ bool sameCurve(CurveCrossings::Curve const& a, CurveCrossings::Curve const& b)
     return true;
 }
 
-// The open boxes of one side of a sweep along x, kept on y: the side's boxes sorted by top, under a
-// tree whose nodes hold the lowest bottom of the open boxes beneath them. A query descends only
-// where an open box reaches the range, so it costs what it finds (times the tree's depth), however
-// many boxes are open; a box the sweep has passed is closed when a query first meets it.
-class OpenBoxes {
-public:
-    explicit OpenBoxes(std::vector<SegmentBox> const& boxes) : _boxes(boxes), _order(boxes.size()), _rank(boxes.size())
-    {
-        for (size_t i = 0; i < boxes.size(); ++i)
-            _order[i] = (uint32_t)i;
-        std::sort(_order.begin(), _order.end(), [&](uint32_t a, uint32_t b) { return boxes[a].t < boxes[b].t; });
-        for (size_t k = 0; k < _order.size(); ++k)
-            _rank[_order[k]] = (uint32_t)k;
-        for (_size = 1; _size < boxes.size(); _size *= 2) {
-        }
-        _bottom.assign(2 * _size, -std::numeric_limits<double>::infinity());
-    }
-    void open(size_t i) { _set(_rank[i], _boxes[i].b); }
-    // Every open box whose range meets box's on y and holds its left edge on x (touching counts).
-    template <typename Found>
-    void meeting(SegmentBox const& box, Found found)
-    {
-        auto below = std::upper_bound(_order.begin(), _order.end(), box.b,
-                                      [&](double b, uint32_t k) { return b < _boxes[k].t; });
-        _visit(1, 0, _size, (size_t)(below - _order.begin()), box, found);
-    }
-
-private:
-    template <typename Found>
-    void _visit(size_t node, size_t lo, size_t hi, size_t end, SegmentBox const& box, Found& found)
-    {
-        if (lo >= end || _bottom[node] < box.t)
-            return;
-        if (hi - lo == 1) {
-            SegmentBox const& o = _boxes[_order[lo]];
-            if (o.r < box.l)
-                _set(lo, -std::numeric_limits<double>::infinity());  // ended before the sweep got here
-            else
-                found(o);
-            return;
-        }
-        size_t mid = (lo + hi) / 2;
-        _visit(2 * node, lo, mid, end, box, found);
-        _visit(2 * node + 1, mid, hi, end, box, found);
-    }
-    void _set(size_t k, double bottom)
-    {
-        k += _size;
-        _bottom[k] = bottom;
-        for (k /= 2; k > 0; k /= 2)
-            _bottom[k] = std::max(_bottom[2 * k], _bottom[2 * k + 1]);
-    }
-
-    std::vector<SegmentBox> const& _boxes;
-    std::vector<uint32_t> _order, _rank;
-    std::vector<double> _bottom;
-    size_t _size = 1;
-};
-
-// Every pair of a box of mine with a box of theirs that meet (touching counts), by a sweep along x:
-// a box that begins is matched on y against the other side's boxes still open, those whose x range
-// holds its left edge.
+// Every pair of a box of mine with a box of theirs that meet (touching counts): their boxes packed
+// into an R-tree that each of mine queries, so the cost follows the pairs that meet, not the boxes
+// that share a stretch of x or y.
 template <typename Pair>
-void meetingPairs(std::vector<SegmentBox>& mine, std::vector<SegmentBox>& theirs, Pair pair)
+void meetingPairs(std::vector<SegmentBox> const& mine, std::vector<SegmentBox> const& theirs, Pair pair)
 {
-    auto byLeft = [](SegmentBox const& a, SegmentBox const& b) { return a.l < b.l; };
-    std::stable_sort(mine.begin(), mine.end(), byLeft);
-    std::stable_sort(theirs.begin(), theirs.end(), byLeft);
-    OpenBoxes openMine(mine), openTheirs(theirs);
-    size_t i = 0, j = 0;
-    while (i < mine.size() || j < theirs.size()) {
-        if (j >= theirs.size() || (i < mine.size() && mine[i].l <= theirs[j].l)) {
-            SegmentBox const& box = mine[i];
-            openTheirs.meeting(box, [&](SegmentBox const& o) { pair(box, o); });
-            openMine.open(i++);
-        } else {
-            SegmentBox const& box = theirs[j];
-            openMine.meeting(box, [&](SegmentBox const& o) { pair(o, box); });
-            openTheirs.open(j++);
-        }
-    }
+    namespace bg = boost::geometry;
+    namespace bgi = boost::geometry::index;
+    typedef bg::model::point<double, 2, bg::cs::cartesian> Corner;
+    typedef bg::model::box<Corner> Box;
+    typedef std::pair<Box, uint32_t> Entry;
+    auto corners = [](SegmentBox const& s) { return Box(Corner(s.l, s.t), Corner(s.r, s.b)); };
+    std::vector<Entry> entries;
+    entries.reserve(theirs.size());
+    for (size_t k = 0; k < theirs.size(); ++k)
+        entries.emplace_back(corners(theirs[k]), (uint32_t)k);
+    bgi::rtree<Entry, bgi::quadratic<16>> tree(entries);  // the range constructor packs the tree
+    for (SegmentBox const& box : mine)
+        tree.query(bgi::intersects(corners(box)),
+                   boost::make_function_output_iterator([&](Entry const& e) { pair(box, theirs[e.second]); }));
 }
 
 }  // namespace
