@@ -454,43 +454,23 @@ struct RealCubic {
     }
 };
 
-// Where a cubic crosses itself: c(s) = c(u) with s < u, from its power form, or false.
-bool realLoop(RealCubic const& c, Real& s, Real& u)
+// Where the polylines of a and b through the parameters ta and tb cross, each crossing refined
+// by Newton's method on a(s) = b(u); pairs of pieces that skip(i, j) names are left out.
+template <typename Skip>
+std::vector<std::pair<Real, Real>> realCrossings(RealCubic const& a, std::vector<Real> const& ta, RealCubic const& b,
+                                                 std::vector<Real> const& tb, Skip skip)
 {
-    RealPoint const* p = c.p;
-    Real ax = p[3].x - 3 * p[2].x + 3 * p[1].x - p[0].x, ay = p[3].y - 3 * p[2].y + 3 * p[1].y - p[0].y;
-    Real bx = 3 * (p[2].x - 2 * p[1].x + p[0].x), by = 3 * (p[2].y - 2 * p[1].y + p[0].y);
-    Real cx = 3 * (p[1].x - p[0].x), cy = 3 * (p[1].y - p[0].y);
-    Real det = ax * by - ay * bx;
-    if (det == 0)
-        return false;
-    Real sum = -(ax * cy - ay * cx) / det;
-    Real product = sum * sum + (ax * (bx * sum + cx) + ay * (by * sum + cy)) / (ax * ax + ay * ay);
-    Real disc = sum * sum - 4 * product;
-    if (!(disc > 0))
-        return false;
-    s = (sum - std::sqrt(disc)) / 2;
-    u = (sum + std::sqrt(disc)) / 2;
-    return s >= 0 && u <= 1;
-}
-
-// The crossings of a with b, which begins where a ends, other than that joint: polylines with
-// pieces ever finer towards the joint, each crossing of theirs refined by Newton's method.
-std::vector<std::pair<Real, Real>> realJointCrossings(RealCubic const& a, RealCubic const& b)
-{
-    const int n = 160;
-    std::vector<Real> ta, tb;
-    for (int i = 0; i <= n; ++i) {
-        Real f = (Real)i / n;
-        tb.push_back(f * f * f);
-        ta.push_back(1 - tb.back());
-    }
+    std::vector<RealPoint> pa, pb;
+    for (Real t : ta)
+        pa.push_back(a.at(t));
+    for (Real t : tb)
+        pb.push_back(b.at(t));
     std::vector<std::pair<Real, Real>> out;
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            if (i == 0 && j == 0)
-                continue;  // the joint
-            RealPoint a0 = a.at(ta[i]), a1 = a.at(ta[i + 1]), b0 = b.at(tb[j]), b1 = b.at(tb[j + 1]);
+    for (size_t i = 0; i + 1 < ta.size(); ++i) {
+        for (size_t j = 0; j + 1 < tb.size(); ++j) {
+            if (skip(i, j))
+                continue;
+            RealPoint a0 = pa[i], a1 = pa[i + 1], b0 = pb[j], b1 = pb[j + 1];
             Real dx = a1.x - a0.x, dy = a1.y - a0.y, ex = b1.x - b0.x, ey = b1.y - b0.y;
             Real det = dx * ey - dy * ex;
             if (det == 0)
@@ -501,8 +481,8 @@ std::vector<std::pair<Real, Real>> realJointCrossings(RealCubic const& a, RealCu
                 continue;
             Real s = ta[i] + f * (ta[i + 1] - ta[i]), u = tb[j] + g * (tb[j + 1] - tb[j]);
             for (int k = 0; k < 60; ++k) {
-                RealPoint pa = a.at(s), pb = b.at(u), da = a.derivative(s), db = b.derivative(u);
-                Real fx = pa.x - pb.x, fy = pa.y - pb.y, d = -da.x * db.y + da.y * db.x;
+                RealPoint as = a.at(s), bu = b.at(u), da = a.derivative(s), db = b.derivative(u);
+                Real fx = as.x - bu.x, fy = as.y - bu.y, d = -da.x * db.y + da.y * db.x;
                 if (d == 0)
                     break;
                 s -= (-fx * db.y + fy * db.x) / d;
@@ -516,6 +496,39 @@ std::vector<std::pair<Real, Real>> realJointCrossings(RealCubic const& a, RealCu
         }
     }
     return out;
+}
+
+// Where a cubic crosses itself, c(s) = c(u) with s < u, or false: its polyline against itself,
+// neighbouring pieces (which meet at their joint) left out.
+bool realLoop(RealCubic const& c, Real& s, Real& u)
+{
+    const int n = 128;
+    std::vector<Real> t;
+    for (int i = 0; i <= n; ++i)
+        t.push_back((Real)i / n);
+    for (auto const& x : realCrossings(c, t, c, t, [](size_t i, size_t j) { return j < i + 2; })) {
+        // Newton may slide to where both parameters are one point of the curve.
+        if (x.second - x.first > 1e-6L && x.first >= 0 && x.second <= 1) {
+            s = x.first;
+            u = x.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The crossings of a with b, which begins where a ends, other than that joint: polylines with
+// pieces ever finer towards the joint.
+std::vector<std::pair<Real, Real>> realJointCrossings(RealCubic const& a, RealCubic const& b)
+{
+    const int n = 160;
+    std::vector<Real> ta, tb;
+    for (int i = 0; i <= n; ++i) {
+        Real f = (Real)i / n;
+        tb.push_back(f * f * f);
+        ta.push_back(1 - tb.back());
+    }
+    return realCrossings(a, ta, b, tb, [](size_t i, size_t j) { return i == 0 && j == 0; });
 }
 
 struct Expected {
