@@ -934,7 +934,8 @@ void Plugin::resolveFileVectors()
     for (size_t i = 0; i < vROFile.size();) {
         if (!open.count(vROFile[i])) {
             std::cout << "vectors resolved, removed non-open read-only file " << vROFile[i] << std::endl;
-            vROFile.erase(vROFile.begin() + i);
+            // Every entry before i is open, so the first of this path is the one at i.
+            vROFileRemove(vROFile[i]);
             continue;
         }
         ++i;
@@ -995,6 +996,13 @@ bool Plugin::vLockRemove(std::string path)
 bool Plugin::vOpenFileExists(std::string path) const { return contains(vOpenFile, path); }
 bool Plugin::vOpenFileRemove(std::string path) { return removeFirst(vOpenFile, path); }
 bool Plugin::vROFileExists(std::string path) const { return contains(vROFile, path); }
-bool Plugin::vROFileRemove(std::string path) { return removeFirst(vROFile, path); }
+bool Plugin::vROFileRemove(std::string path)
+{
+    bool removed = removeFirst(vROFile, path);
+    // A Save As over another user's file counts only while that View Only lasts.
+    if (!contains(vROFile, path))
+        savedOver.erase(path);
+    return removed;
+}
 
 }  // namespace vesk

@@ -121,7 +121,8 @@ public:
     // Lock paths whose trouble (not a lock, cannot be written) the user has been told of while
     // their documents are open.
     std::set<std::string> lockReported;
-    // Open documents this user saved over the file of another user's lock.
+    // Open documents this user saved over the file of another user's lock; each goes with its
+    // path's last entry in vROFile, or at its closing.
     std::set<std::string> savedOver;
 
 private:

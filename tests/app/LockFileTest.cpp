@@ -219,6 +219,27 @@ TEST_F(AppTest, ViewOnlyThenSaveAsOwnsTheNewFile)
     EXPECT_FALSE(app()->artNotifier.active());
 }
 
+TEST_F(AppTest, ASaveAsOverAnotherUsersFileIsForgottenWithItsViewOnly)
+{
+    launch();
+    write(shared("plan.ai.ailk"), otherLock("bob", "plan.ai"));
+    open("mine.ai");
+    ASSERT_TRUE(host->saveDocumentAs(shared("plan.ai")));
+    tick();
+    ASSERT_EQ(1u, alertTexts("message").size());
+    // Saved under a name of her own, as the View Only advises, then bob's file opened View Only.
+    ASSERT_TRUE(host->saveDocumentAs(shared("plan2.ai")));
+    tick();
+    QuestionScript::answers = {nuv::plugin::CancelButtonAlertResponse};
+    open("plan.ai");
+    host::clearUserAlerts();
+    ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+    tick();
+    EXPECT_EQ(std::vector<std::string>{"This document is being edited by another user. Any changes you may have made "
+                                       "will not be saved."},
+              alertTexts("message"));
+}
+
 TEST_F(AppTest, LockingSwitchedOffAndOnFromTheMenu)
 {
     launch();
