@@ -530,28 +530,19 @@ bool Plugin::readLockFile()
             __reportLock(lockPath, found, 0);
             return true;
         }
-        std::string owner, fileName, when;
-        if (found.kind != LockFile::Unreadable) {
-            std::string text = found.lockText();
-            if (found.plainLock() && text[0] == '\t')
-                return false;
-            // Nothing is lost: what is no lock is kept beside the new one.
-            if (!found.holdsLock() || !parseLockfile(text)) {
-                LockWrite aside = __setAside(lockPath, found);
-                // A lock there now: the user is asked about it.
-                if (aside == LockTaken && attempt + 1 < kReplaceAttempts)
-                    continue;
-                if (aside == LockTaken)
-                    __reportLock(lockPath, found, kKeptChanging);
-                return aside != LockWritten;
-            }
-            owner = lockOwner;
-            fileName = lockFileName;
-            when = lockTime;
-        } else {
-            owner = kUnknownOwner;
-            fileName = doc ? doc->fileName() : std::string();
-            when = unreadableSince(found);
+        std::string owner, fileName = doc ? doc->fileName() : std::string(), when;
+        LockHolder holder = __holderOf(found, owner, fileName, when);
+        if (holder == Nameless)
+            return false;
+        // Nothing is lost: what is no lock is kept beside the new one.
+        if (holder == NoLockLine) {
+            LockWrite aside = __setAside(lockPath, found);
+            // A lock there now: the user is asked about it.
+            if (aside == LockTaken && attempt + 1 < kReplaceAttempts)
+                continue;
+            if (aside == LockTaken)
+                __reportLock(lockPath, found, kKeptChanging);
+            return aside != LockWritten;
         }
         std::string msg = "The file \"" + LockLine::readable(fileName) + "\" was opened by " +
                           LockLine::readable(owner) + " \n" + LockLine::readable(when) +
@@ -592,6 +583,25 @@ bool Plugin::readLockFile()
             return false;
         }
     }
+}
+
+Plugin::LockHolder Plugin::__holderOf(LockFile const& found, std::string& owner, std::string& fileName,
+                                      std::string& when)
+{
+    if (found.kind == LockFile::Unreadable) {
+        owner = kUnknownOwner;
+        when = unreadableSince(found);
+        return HeldBy;
+    }
+    std::string text = found.lockText();
+    if (found.plainLock() && text[0] == '\t')
+        return Nameless;
+    if (!found.holdsLock() || !parseLockfile(text))
+        return NoLockLine;
+    owner = lockOwner;
+    fileName = lockFileName;
+    when = lockTime;
+    return HeldBy;
 }
 
 bool Plugin::parseLockfile(std::string text)
@@ -775,12 +785,9 @@ void Plugin::__savedOverLock(std::string const& path)
     // over another user's document, which stays that user's.
     std::string lockPath = path + kLockExtension;
     LockFile found = LockFile::inspectSettled(lockPath);
-    if (!__someonesLock(lockPath, found))
-        return;
-    std::string owner = kUnknownOwner, fileName, when;
-    if (found.kind == LockFile::Unreadable)
-        when = unreadableSince(found);
-    else if (!LockLine::parse(found.lockText(), owner, fileName, when))
+    // A lock without a user name is taken over, as at an opening.
+    std::string owner, fileName, when;
+    if (!__someonesLock(lockPath, found) || __holderOf(found, owner, fileName, when) != HeldBy)
         return;
     if (!vROFileExists(path))
         vROFile.push_back(path);

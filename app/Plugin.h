@@ -136,6 +136,13 @@ private:
         std::string stored;
     };
 
+    // Whose a lock is, as the user is told of it.
+    enum LockHolder {
+        HeldBy,      // owner and when are set; fileName too, but for a lock this user may not read
+        Nameless,    // a lock without a user name: anyone's to take over
+        NoLockLine,  // no lock line to read
+    };
+
     // How often a lock path that changes under a replace is looked at again.
     static const int kReplaceAttempts = 3;
     // Reported when it changed each time.
@@ -176,6 +183,9 @@ private:
     // The current document was just written at path: over another user's lock, the user is
     // told and the document stays View Only.
     void __savedOverLock(std::string const& path);
+    // The holder of the lock found and since when; a lock this user may not read is an unknown
+    // user's, from when it was written.
+    LockHolder __holderOf(LockFile const& found, std::string& owner, std::string& fileName, std::string& when);
     // Removes this host's lock, telling the user when the folder refuses.
     void __removeLock(std::string const& lockPath);
     // How many of this host's windows have the file at path.

@@ -193,6 +193,22 @@ TEST_F(AppTest, ALockWithAnEmptyOwnerIsTakenWithoutAQuestion)
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
 }
 
+TEST_F(AppTest, ASaveAsOntoALockWithAnEmptyOwnerTakesItWithoutAWord)
+{
+    launch();
+    std::string lock = shared("plan.ai.ailk");
+    write(lock, "\tplan.ai\t3:07 pm, Tue Mar 5, 2024");
+    open("mine.ai");
+    ASSERT_TRUE(host->saveDocumentAs(shared("plan.ai")));
+    tick();
+    EXPECT_TRUE(alertTexts("message").empty());
+    EXPECT_TRUE(app()->vROFile.empty());
+    EXPECT_FALSE(app()->readOnlyMode);
+    EXPECT_EQ("\tplan.ai\t3:07 pm, Tue Mar 5, 2024", read(lock));
+    EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
+    EXPECT_FALSE(exists(shared("mine.ai.ailk")));
+}
+
 TEST_F(AppTest, SaveAsMovesTheLockToTheNewName)
 {
     launch();
