@@ -372,14 +372,15 @@ void Plugin::__reportLock(std::string const& lockPath, LockFile const& found, in
     nuv::core::alerts::message(text);
 }
 
-void Plugin::__lostTheLock(std::string const& docPath, std::string const& lockPath)
+void Plugin::__viewOnly(std::string const& docPath, std::string const& lockPath, std::string const& text,
+                        void (*tell)(std::string const&))
 {
     vLockRemove(lockPath);
-    readOnlyMode = true;
-    artNotifier.setActive(true);
-    vROFile.push_back(docPath);
-    nuv::core::alerts::message("Another user has just taken ownership of \"" + LockLine::readable(lastComponent(docPath)) +
-                               "\". The document stays open View Only.");
+    if (!vROFileExists(docPath))
+        vROFile.push_back(docPath);
+    readOnlyMode = __currentReadOnly();
+    artNotifier.setActive(readOnlyMode);
+    tell(text);
 }
 
 bool Plugin::__stillOurs(std::string const& lockPath) const
@@ -399,12 +400,10 @@ void Plugin::__checkOwnLocks(std::unordered_set<std::string> const& open)
             continue;
         // Taken over or removed behind this host's back: the user is told once, and the document
         // is no longer this user's to change.
-        vLockRemove(lockPath);
-        if (!vROFileExists(docPath))
-            vROFile.push_back(docPath);
-        nuv::core::alerts::message("Your lock on \"" + LockLine::readable(lastComponent(docPath)) +
-                                   "\" has been taken over or removed by someone else. The document stays open View "
-                                   "Only.");
+        __viewOnly(docPath, lockPath,
+                   "Your lock on \"" + LockLine::readable(lastComponent(docPath)) +
+                       "\" has been taken over or removed by someone else. The document stays open View Only.",
+                   nuv::core::alerts::message);
     }
 }
 
@@ -555,7 +554,11 @@ bool Plugin::readLockFile()
             __tellKept(lockPath, kept);
             artNotifier.setActive(false);
             if (taken == LockTaken) {
-                __lostTheLock(docPath, lockPath);
+                // Another user took the lock while this user was being asked.
+                __viewOnly(docPath, lockPath,
+                           "Another user has just taken ownership of \"" +
+                               LockLine::readable(lastComponent(docPath)) + "\". The document stays open View Only.",
+                           nuv::core::alerts::message);
                 return true;
             }
             // Owned now: an earlier View Only of the same file (closed, not yet forgotten) is over.
@@ -566,12 +569,10 @@ bool Plugin::readLockFile()
             return taken != LockWritten;
         }
         case nuv::core::alerts::CancelButtonResponse:
-            vLockRemove(lockPath);
-            readOnlyMode = true;
-            artNotifier.setActive(true);
-            vROFile.push_back(docPath);
-            nuv::core::alerts::error("This document is being edited by another user and should not be modified. If "
-                                     "you must make changes, first Save As... under a new name.");
+            __viewOnly(docPath, lockPath,
+                       "This document is being edited by another user and should not be modified. If you must make "
+                       "changes, first Save As... under a new name.",
+                       nuv::core::alerts::error);
             return true;
         case nuv::core::alerts::OtherButtonResponse:
             // The declined document itself is closed, whichever is current when the timer fires.
@@ -789,13 +790,13 @@ void Plugin::__savedOverLock(std::string const& path)
     std::string owner, fileName, when;
     if (!__someonesLock(lockPath, found) || __holderOf(found, owner, fileName, when) != HeldBy)
         return;
-    if (!vROFileExists(path))
-        vROFile.push_back(path);
     savedOver.insert(path);
-    nuv::core::alerts::message("\"" + LockLine::readable(lastComponent(path)) + "\" was saved over the file that " +
-                               LockLine::readable(owner) + " has had open since " + LockLine::readable(when) +
-                               ": the file now holds your version. The lock stays " + LockLine::readable(owner) +
-                               "'s, so the document stays open View Only.");
+    __viewOnly(path, lockPath,
+               "\"" + LockLine::readable(lastComponent(path)) + "\" was saved over the file that " +
+                   LockLine::readable(owner) + " has had open since " + LockLine::readable(when) +
+                   ": the file now holds your version. The lock stays " + LockLine::readable(owner) +
+                   "'s, so the document stays open View Only.",
+               nuv::core::alerts::message);
 }
 
 void Plugin::__delayedCloseCB()

@@ -169,8 +169,10 @@ private:
     // Tells the user once why a document is open without a lock: what is at the lock path is not
     // a lock (found), or the lock could not be written or set aside (error).
     void __reportLock(std::string const& lockPath, LockFile const& found, int error);
-    // Another user took the lock while this user was being asked: View Only, and told so.
-    void __lostTheLock(std::string const& docPath, std::string const& lockPath);
+    // The open document at docPath is no longer this user's to change: its lock is forgotten, it
+    // stays open View Only, and the user is told text (tell: a message or an error alert).
+    void __viewOnly(std::string const& docPath, std::string const& lockPath, std::string const& text,
+                    void (*tell)(std::string const&));
     // The file at the lock path is still the one this host wrote or took over.
     bool __stillOurs(std::string const& lockPath) const;
     // Locks of open documents taken over or removed behind this host's back.
