@@ -82,6 +82,13 @@ std::string unreadableSince(LockFile const& found)
     return lockTimeText(nuv::core::DateTime((long long)found.modified.tv_sec));
 }
 
+// A document's file from the path the host stores for it: "" for a document never saved, which has
+// only its name, no folder, whatever lies under that name in the working folder.
+std::string fileOf(std::string const& stored)
+{
+    return stored.find('/') == std::string::npos ? std::string() : stored;
+}
+
 }  // namespace
 
 Plugin* Plugin::__instance = nullptr;
@@ -230,10 +237,7 @@ bool Plugin::__enabled() const { return myPrefs && myPrefs->enabled; }
 std::string Plugin::__currentPath() const
 {
     nuv::core::CurrentDocument* doc = currentDocument();
-    std::string path = doc ? doc->filePath() : std::string();
-    // A document never saved has only its name, no folder: it has no file, whatever lies under
-    // that name in the working folder.
-    return path.find('/') == std::string::npos ? std::string() : path;
+    return fileOf(doc ? doc->filePath() : std::string());
 }
 
 bool Plugin::__currentReadOnly() const
@@ -415,7 +419,7 @@ bool Plugin::__isOpenDocument(std::string const& path) const
         return true;
     // A document opened since the last pass is not in vOpenFile yet.
     for (OpenDocument const& d : __documents())
-        if (d.display != "/" && d.stored == path)
+        if (d.file == path)
             return true;
     return false;
 }
@@ -443,10 +447,8 @@ std::vector<Plugin::OpenDocument> Plugin::__documents() const
         sAIDocumentList->Activate(d.handle, false);
         ai::FilePath spec;
         sAIDocument->GetDocumentFileSpecification(spec);
-        if (sAIFilePath) {
-            d.display = spec.GetFullPath(true).getInStdString(kAIUTF8CharacterEncoding);
-            d.stored = spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding);
-        }
+        if (sAIFilePath)
+            d.file = fileOf(spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding));
         documents.push_back(d);
     }
     if (remembered)
@@ -746,7 +748,7 @@ size_t Plugin::__windowsWith(std::string const& path) const
 {
     size_t n = 0;
     for (OpenDocument const& d : __documents())
-        n += d.display != "/" && d.stored == path;
+        n += !path.empty() && d.file == path;
     return n;
 }
 
@@ -767,7 +769,7 @@ void Plugin::__docWrittenCB()
     // Saved over another user's work if the lock was taken meanwhile: the user is told now.
     std::unordered_set<std::string> open;
     for (OpenDocument const& d : __documents())
-        open.insert(d.stored);
+        open.insert(d.file);
     __checkOwnLocks(open);
     if (!held && !path.empty())
         __savedOverLock(path);
@@ -885,9 +887,9 @@ void Plugin::updateOpenFilesVec()
     vOpenFile.clear();
     uint32_t i = 0;
     for (OpenDocument const& d : __documents()) {
-        if (d.display != "/")
-            vOpenFile.push_back(d.stored);
-        std::cout << "file " << i++ << " path " << d.display << ", name " << d.stored << std::endl;
+        if (!d.file.empty())
+            vOpenFile.push_back(d.file);
+        std::cout << "file " << i++ << " path " << d.file << std::endl;
     }
     std::cout << "current doc is " << __currentPath() << std::endl;
 }
@@ -958,7 +960,7 @@ void Plugin::__askAbout(std::string const& path, std::string const& lockPath)
     nuv::core::CurrentDocument* doc = currentDocument();
     AIDocumentHandle previous = doc ? doc->aiDocumentHandle() : nullptr;
     for (OpenDocument const& d : __documents()) {
-        if (d.display == "/" || d.stored != path)
+        if (d.file != path)
             continue;
         sAIDocumentList->Activate(d.handle, false);
         __lockCurrent(lockPath);

@@ -132,8 +132,8 @@ private:
 
     struct OpenDocument {
         AIDocumentHandle handle = nullptr;
-        std::string display;
-        std::string stored;
+        // "" for a document never saved.
+        std::string file;
     };
 
     // Whose a lock is, as the user is told of it.
@@ -197,7 +197,7 @@ private:
     bool __isOpenDocument(std::string const& path) const;
     // Open in this host, or a document with its own lock beside it (open in another host).
     bool __documentInUse(std::string const& path) const;
-    // The open documents with their full paths, in display and stored form.
+    // The open documents with their files.
     std::vector<OpenDocument> __documents() const;
 
     static Plugin* __instance;
