@@ -225,6 +225,8 @@ public:
     // Closes without saving; the record stays (handles are never reused).
     bool closeDocument(AIDocumentHandle document, std::string* error = nullptr);
     bool isOpenDocument(AIDocumentHandle document) const;
+    // The open document whose file is at full (absolute and resolved); null for none.
+    AIDocumentHandle documentWithFile(const std::string& full) const;
 
     // Panels, their flyout menus and control bars: the user's actions (HostEvents.md). Each
     // answers false, doing nothing, for a handle the host does not know.

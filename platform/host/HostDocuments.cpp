@@ -69,6 +69,16 @@ void fail(std::string* error, const std::string& text)
 
 bool Host::isOpenDocument(AIDocumentHandle document) const { return _open.count(document) != 0; }
 
+AIDocumentHandle Host::documentWithFile(const std::string& full) const
+{
+    if (full.empty())
+        return nullptr;
+    for (auto const& d : _documents)
+        if (d->path == full)
+            return d.get();
+    return nullptr;
+}
+
 AIDocumentHandle Host::openDocument(const std::string& path, std::string* error)
 {
     std::string full = resolved(path);
@@ -84,12 +94,10 @@ AIDocumentHandle Host::openDocument(const std::string& path, std::string* error)
                         path);
         return nullptr;
     }
-    for (auto const& d : _documents) {
-        if (d->path == full) {
-            _currentDocument = d.get();
-            notify("AI Document Changed Notifier");
-            return d.get();
-        }
+    if (AIDocumentHandle already = documentWithFile(full)) {
+        _currentDocument = already;
+        notify("AI Document Changed Notifier");
+        return already;
     }
     std::string content;
     if (!readFile(full, content)) {
@@ -167,11 +175,10 @@ bool Host::saveDocumentAs(const std::string& path, std::string* error)
     std::string folder = where.empty() && slash != std::string::npos ? resolved(target.substr(0, slash + 1)) : "";
     if (!folder.empty())
         where = (folder == "/" ? "" : folder) + target.substr(slash);
-    for (auto const& d : _documents) {
-        if (d.get() != document && !d->path.empty() && d->path == where) {
-            fail(error, "\"" + d->name + "\" is open in another window: close it first");
-            return false;
-        }
+    AIDocumentHandle other = documentWithFile(where);
+    if (other && other != document) {
+        fail(error, "\"" + other->name + "\" is open in another window: close it first");
+        return false;
     }
     if (path.empty() || baseName(target).empty() || !writeFile(target, document->content)) {
         fail(error, "cannot write " + path);
