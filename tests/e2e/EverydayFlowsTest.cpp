@@ -18,16 +18,7 @@ const char* const kAlert = "alert]";
 class EverydayFlows : public SharedFolderTest {
 protected:
     std::string lock(std::string const& name) const { return shared(name + ".ailk"); }
-    std::string user(std::string const& name) const { return dir + "/" + name; }
     void document(std::string const& name) const { std::ofstream(shared(name)) << name << "\n"; }
-    // The commands in order, and all the host printed meanwhile.
-    static std::string steps(HostsimSession& host, std::vector<std::string> const& commands)
-    {
-        std::string out;
-        for (std::string const& c : commands)
-            out += host.run(c);
-        return out;
-    }
     // Whatever the user's host tells at its next steps.
     static std::string nextSteps(HostsimSession& host) { return steps(host, {"edit", "wait 50"}); }
 };

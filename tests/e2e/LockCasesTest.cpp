@@ -23,7 +23,6 @@ const char* const kNotLocked = "It is left as it is; the document is open but no
 class LockCases : public SharedFolderTest {
 protected:
     std::string lock() const { return shared("plan.ai.ailk"); }
-    std::string user(std::string const& name) const { return dir + "/" + name; }
     // After two changes, whether the user's copy counts as changed (a View Only one never does).
     static bool edits(HostsimSession& host)
     {
@@ -177,8 +176,7 @@ TEST_F(LockCases, SaveAsOverALockTellsAndLockingSwitchedOnAsksAsAnOpeningDoes)
     std::string bobsLock = readFile(shared("b.ai.ailk"));
     alice.run("open " + shared("plan.ai"));
     // Written before anything can ask: told at once, and View Only.
-    std::string saved = alice.run("save-as " + shared("b.ai"));
-    saved += alice.run("wait 50");
+    std::string saved = steps(alice, {"save-as " + shared("b.ai"), "wait 50"});
     EXPECT_TRUE(has(saved, "[message alert] \"b.ai\" was saved over the file that bob has had open since ")) << saved;
     EXPECT_FALSE(has(saved, "[dialog]")) << saved;
     EXPECT_FALSE(edits(alice));
@@ -190,7 +188,7 @@ TEST_F(LockCases, SaveAsOverALockTellsAndLockingSwitchedOnAsksAsAnOpeningDoes)
     alice.run("menu \"Disable Ostrelle\"");
     alice.run("open " + shared("b.ai"));
     alice.run("answer \"View Only\"");
-    std::string switched = alice.run("menu \"Enable Ostrelle\"") + alice.run("wait 50");
+    std::string switched = steps(alice, {"menu \"Enable Ostrelle\"", "wait 50"});
     EXPECT_TRUE(has(switched, "The file \"b.ai\" was opened by bob \n")) << switched;
     EXPECT_FALSE(edits(alice));
     EXPECT_TRUE(edits(bob));
@@ -216,7 +214,7 @@ TEST_F(LockCases, EachMessageIsTrueAndSaidOnce)
     std::ofstream(shared(name)) << "the plan\n";
     std::ofstream(shared(name + ".ailk")) << "not a lock\n";
     HostsimSession alice("alice", user("alice"));
-    std::string said = alice.run("open " + shared(name)) + alice.run("open " + shared("plan.ai"));
+    std::string said = steps(alice, {"open " + shared(name), "open " + shared("plan.ai")});
     for (int i = 0; i < 6; ++i)
         said += alice.run("switch " + std::to_string(i % 2));
     EXPECT_EQ(1u, count(said, "[message alert] Cannot read existing lock file, creating new one.")) << said;
@@ -230,7 +228,7 @@ TEST_F(LockCases, EachMessageIsTrueAndSaidOnce)
     std::ofstream(lock()) << "not a lock\n";
     for (int n = 1; n <= 999; ++n)
         std::ofstream(lock() + ".unreadable-" + std::to_string(n));
-    said = alice.run("open " + shared("plan.ai")) + alice.run("switch 0") + alice.run("edit");
+    said = steps(alice, {"open " + shared("plan.ai"), "switch 0", "edit"});
     EXPECT_EQ(1u, count(said, "\"plan.ai.ailk\" is not a lock file that can be read, and it could not be set aside "
                               "(every name up to \"plan.ai.ailk.unreadable-999\" is taken). " +
                                   std::string(kNotLocked)))

@@ -74,6 +74,17 @@ protected:
     }
 
     std::string shared(std::string const& name) const { return dir + "/shared/" + name; }
+    // A user's own folder.
+    std::string user(std::string const& name) const { return dir + "/" + name; }
+    // The commands in order, and all the host printed meanwhile (a.run(x) + a.run(y) runs them in
+    // either order).
+    static std::string steps(HostsimSession& host, std::vector<std::string> const& commands)
+    {
+        std::string out;
+        for (std::string const& c : commands)
+            out += host.run(c);
+        return out;
+    }
 
     // Skips the test where the library lib (preloaded into host programs) is not built; the
     // caller returns when IsSkipped().
