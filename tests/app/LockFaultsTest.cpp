@@ -453,3 +453,48 @@ TEST_F(AppTest, ALockStaysWhileAnotherWindowOfTheHostHasTheFile)
     EXPECT_FALSE(exists(shared("plan.ai.ailk")));
     EXPECT_FALSE(app()->vLockExists(shared("plan.ai.ailk")));
 }
+
+TEST_F(AppTest, ALockTheFolderKeptAtSwitchingOffGoesWithItsDocument)
+{
+    write(shared("plan.ai"), "art\n");
+    asPlainUser([&] {
+        launch();
+        open("plan.ai");
+        ASSERT_EQ(0, chmod(shared("").c_str(), 0555));
+        ASSERT_TRUE(host::selectMenuItem(*host, menuItem("Disable Ostrelle")));
+        EXPECT_EQ(std::vector<std::string>{"The lock file of \"plan.ai\" could not be removed (Permission denied). Other "
+                                           "users opening the document will be asked about it until it is removed."},
+                  alertTexts("message"));
+        EXPECT_TRUE(isLockLine(read(shared("plan.ai.ailk")), "alice", "plan.ai"));
+        ASSERT_EQ(0, chmod(shared("").c_str(), 0755));
+        // Tried again at closing, with locking off.
+        ASSERT_TRUE(host->closeDocument(host->currentDocument()));
+        tick();
+        EXPECT_FALSE(exists(shared("plan.ai.ailk")));
+        EXPECT_EQ(1u, alertTexts("message").size());
+    });
+}
+
+TEST_F(AppTest, ASaveAsOverALockTheUserCannotReadIsToldAsAnotherUsers)
+{
+    std::string lock = shared("plan.ai.ailk");
+    write(lock, otherLock("bob", "plan.ai"));
+    ASSERT_EQ(0, chmod(lock.c_str(), 0));
+    asPlainUser([&] {
+        launch();
+        open("mine.ai");
+        ASSERT_TRUE(host->saveDocumentAs(shared("plan.ai")));
+        tick();
+        std::vector<std::string> told = alertTexts("message");
+        ASSERT_EQ(1u, told.size());
+        EXPECT_EQ(0u, told[0].find("\"plan.ai\" was saved over the file that another user has had open since ")) << told[0];
+        EXPECT_NE(std::string::npos, told[0].find(": the file now holds your version. The lock stays another user's, so "
+                                                  "the document stays open View Only."))
+            << told[0];
+        EXPECT_EQ(std::vector<std::string>{shared("plan.ai")}, app()->vROFile);
+        EXPECT_TRUE(app()->readOnlyMode);
+        EXPECT_TRUE(app()->vLock.empty());
+    });
+    ASSERT_EQ(0, chmod(lock.c_str(), 0644));
+    EXPECT_EQ(otherLock("bob", "plan.ai"), read(lock));
+}
