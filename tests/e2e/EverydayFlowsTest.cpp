@@ -69,8 +69,9 @@ TEST_F(EverydayFlows, SwitchingLockingOnAsksAboutEachDocumentAnotherUserHolds)
     document("a.ai");
     document("b.ai");
     HostsimSession bob("bob", user("bob"));
-    // Without the sanitizer, which keeps freed memory aside, each question's window comes at the
-    // address of the one just answered.
+    // Without the sanitizers a question's window may come at the address of the one just answered.
+    // Under them, which keep freed memory aside, it never does: there this does not show that the
+    // host program tells a dialog from one already answered by its session.
     HostsimSession alice("alice", user("alice"));
     alice.run("menu \"Disable Ostrelle\"");
     for (std::string const& name : names) {
