@@ -677,6 +677,15 @@ TEST_F(HostDictionaryTest, AWrappersDocumentIsTheOneThatOwnsItsObject)
 // the second document's next dictionary, whose data the second's entry then read, wrote and freed.
 TEST_F(HostDictionaryTest, AnEntryStoredInAnotherDocumentOutlivesTheDocumentItWasMadeIn)
 {
+    // Stores a dictionary the host keeps for the first document (with "x" = 1) as holder's "sub".
+    auto keep = [&](AIDictionaryRef kept, Dictionary& holder) {
+        ASSERT_NE(nullptr, kept);
+        ASSERT_TRUE(data().put(kept, "x", host::DataValue::ofInteger(1)));
+        host::DataValue v;
+        v.type = kDictionaryEntryType;
+        v.object = kept;
+        ASSERT_TRUE(data().put(holder.aiDictionaryRef(), "sub", v));
+    };
     struct Case {
         const char* name;
         // Stores a dictionary made under a (with "x" = 1) as holder's "sub"; only it of a's is left.
@@ -716,6 +725,16 @@ TEST_F(HostDictionaryTest, AnEntryStoredInAnotherDocumentOutlivesTheDocumentItWa
              ASSERT_TRUE(holder.setEntry("sub", e));
              host.setCurrentDocument(a);
              ASSERT_TRUE(theirs.deleteEntry("sub"));
+         }},
+        {"the document's own dictionary",
+         [&](AIDocumentHandle a, Dictionary& holder) { keep(data().documentDictionary(a), holder); }},
+        {"an art's dictionary",
+         [&](AIDocumentHandle a, Dictionary& holder) {
+             host.setCurrentDocument(a);
+             AIArtHandle art = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+             doc().tree.place(art, kPaintOrderInsideOnTop, doc().layers.nth(0)->group);
+             host.setCurrentDocument(document);
+             keep(data().artDictionary(a, art), holder);
          }},
     };
     for (Case const& c : cases) {

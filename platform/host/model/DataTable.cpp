@@ -496,9 +496,24 @@ void DataTable::documentClosed(AIDocumentHandle document)
                 release(h);
         }
     }
+    // The counts the document and its art hold on their own dictionaries go too: one that stays
+    // is held by what it is stored in alone.
+    auto giveBack = [&](const void* own) {
+        auto c = closing.find(keyOf(own));
+        if (c != closing.end() && c->second)
+            release(own);
+    };
+    if (own != _documentDictionaries.end())
+        giveBack(own->second);
     _documentDictionaries.erase(document);
-    for (auto it = _artDictionaries.begin(); it != _artDictionaries.end();)
-        it = it->first.second == document ? _artDictionaries.erase(it) : std::next(it);
+    for (auto it = _artDictionaries.begin(); it != _artDictionaries.end();) {
+        if (it->first.second != document) {
+            ++it;
+            continue;
+        }
+        giveBack(it->second);
+        it = _artDictionaries.erase(it);
+    }
 }
 
 int DataTable::dictionaryCountAtClose(AIDocumentHandle document) const
