@@ -44,7 +44,8 @@ T handleOf(std::uintptr_t k)
 
 // A new document has one layer, "Layer 1", which is its current layer.
 HostDocument::HostDocument()
-    : layers(tree), uids(tree), masks(tree), isolatedArt(nullptr), editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
+    : layers(tree), uids(tree), masks(tree, [this](AIArtHandle a) { disposeSubtree(a); }), isolatedArt(nullptr),
+      editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
     // New paths: white fill, black 1-point stroke; new text: black fill, no stroke.

@@ -779,26 +779,44 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
         doc().tree.place(h, kPaintOrderInsideOnTop, layer);
         return h;
     };
+    enum How { Itself, WithItsGroup, AsMaskOfDisposedArt, AsMaskDeleted };
     struct Case {
         const char* name;
-        bool inGroup;  // disposed with the group it is in
-    } cases[] = {{"disposed itself", false}, {"disposed with its group", true}};
+        How how;
+    } cases[] = {{"disposed itself", Itself},
+                 {"disposed with its group", WithItsGroup},
+                 {"its mask's art", AsMaskOfDisposedArt},
+                 {"its mask's art, the mask deleted", AsMaskDeleted}};
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        AIArtHandle group = nullptr;
-        AIArtHandle h = place();
-        if (c.inGroup) {
-            group = doc().newArt(kArtTypeGroup, AIRealRect{0, 0, 0, 0});
-            doc().tree.place(group, kPaintOrderInsideOnTop, layer);
-            doc().tree.place(h, kPaintOrderInsideOnTop, group);
+        // The group it is in, or the art it is the mask of.
+        AIArtHandle other = nullptr;
+        AIArtHandle h = nullptr;
+        if (c.how == Itself || c.how == WithItsGroup)
+            h = place();
+        if (c.how == WithItsGroup) {
+            other = doc().newArt(kArtTypeGroup, AIRealRect{0, 0, 0, 0});
+            doc().tree.place(other, kPaintOrderInsideOnTop, layer);
+            doc().tree.place(h, kPaintOrderInsideOnTop, other);
+        } else if (c.how == AsMaskOfDisposedArt || c.how == AsMaskDeleted) {
+            other = place();
+            ASSERT_TRUE(doc().masks.create(other));
+            h = doc().masks.mask(static_cast<AIMaskRef>(doc().art(other)->mask))->art;
         }
-        nuv::core::Art old(h);
-        std::unique_ptr<Dictionary> oldDict(old.dictionary());
+        // Only the host keeps the old art's dictionary: no object of the old art is left.
+        std::unique_ptr<nuv::core::Art> old(new nuv::core::Art(h));
+        std::unique_ptr<Dictionary> oldDict(old->dictionary());
         ASSERT_TRUE(oldDict);
         ASSERT_TRUE(oldDict->setIntEntry("old", 1));
-        ASSERT_TRUE(c.inGroup ? nuv::core::Art(group).dispose() : old.dispose());
-        // The group's value was freed last.
-        AIArtHandle filler = c.inGroup ? place() : nullptr;
+        if (c.how == Itself)
+            ASSERT_TRUE(old->dispose());
+        else if (c.how == AsMaskDeleted)
+            ASSERT_EQ(kNoErr, nuv::plugin::acquireSuite<AIMaskSuite>()->DeleteMask(other));
+        else
+            ASSERT_TRUE(nuv::core::Art(other).dispose());
+        old.reset();
+        // The group's or masked art's value was freed last.
+        AIArtHandle filler = c.how == WithItsGroup || c.how == AsMaskOfDisposedArt ? place() : nullptr;
         AIArtHandle again = place();
         ASSERT_EQ(h, again);
         nuv::core::Art fresh(again);
@@ -813,6 +831,8 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
         EXPECT_TRUE(fresh.dispose());
         if (filler)
             doc().disposeArt(filler);
+        if (c.how == AsMaskDeleted)
+            doc().disposeArt(other);
     }
     host::ArtTree::reuseFreedHandles(false);
 }

@@ -39,10 +39,12 @@ bool MaskTable::remove(AIArtHandle art)
     n->mask = nullptr;
     Mask& m = _masks[ref];
     m.owner = nullptr;
-    _tree.dispose(m.art);
+    AIArtHandle maskArt = m.art;
     m.art = nullptr;
     if (m.count <= 0)
         forget(ref);
+    if (maskArt)
+        _disposeArt(maskArt);
     return true;
 }
 

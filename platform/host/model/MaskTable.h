@@ -4,7 +4,9 @@
 // takes it back; the host counts what is outstanding. A mask deleted or whose art is disposed
 // stays known while counts are out, but no longer belongs to art.
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIMaskSuite.h"
@@ -25,7 +27,11 @@ public:
         int count;
     };
 
-    explicit MaskTable(ArtTree& tree) : _tree(tree) {}
+    // disposeArt frees a mask's art with all the host keeps under it.
+    MaskTable(ArtTree& tree, std::function<void(AIArtHandle)> disposeArt)
+        : _tree(tree), _disposeArt(std::move(disposeArt))
+    {
+    }
     MaskTable(MaskTable const&) = delete;
     MaskTable& operator=(MaskTable const&) = delete;
 
@@ -52,6 +58,7 @@ private:
     void forget(AIMaskRef ref);
 
     ArtTree& _tree;
+    std::function<void(AIArtHandle)> _disposeArt;
     std::map<AIMaskRef, Mask> _masks;
 };
 

@@ -103,13 +103,10 @@ FrameModel* TextDocument::frame(AIArtHandle art)
 std::vector<AIArtHandle> TextDocument::framesOf(int story)
 {
     std::vector<AIArtHandle> out;
-    // A frame record answers only for the story that holds it.
     if (StoryModel* s = this->story(story))
-        for (AIArtHandle a : s->frames) {
-            FrameModel* f = frame(a);
-            if (f && f->story == story)
+        for (AIArtHandle a : s->frames)
+            if (frame(a))
                 out.push_back(a);
-        }
     return out;
 }
 
