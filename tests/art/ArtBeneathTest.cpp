@@ -1,11 +1,17 @@
-// Art and layers the host frees with something above them (a group, a layer, a symbol): objects
-// kept of them answer as disposed, and never for the art or layer that takes their value next.
+// Art and layers the host frees with something above them (a group, a layer, a symbol, art that
+// replaces them): objects kept of them answer as disposed, and never for the art or layer that
+// takes their value next.
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/Layer.h"
+#include "framework/core/art/PlacedArt.h"
+#include "framework/core/paint/Pattern.h"
 #include "framework/core/paint/Symbol.h"
 #include "tests/art/ArtFixture.h"
 
@@ -88,6 +94,45 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
              doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
              end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
              return instance;
+         }},
+        {"a symbol disposed as a pattern",
+         [&](std::function<void()>& end) {
+             Art source(add(kArtTypePath, layerGroup()));
+             nuv::plugin::Symbol* made = nuv::plugin::Symbol::create(__accessImpl(source));
+             void* handle = made->patternHandle();
+             delete made;
+             nuv::plugin::Pattern* plain = new nuv::plugin::Pattern(handle);
+             Pattern pattern = __accessCtor(plain);
+             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
+             doc().art(instance)->symbol = static_cast<AIPatternHandle>(handle);
+             end = [pattern]() mutable { EXPECT_TRUE(pattern.dispose()); };
+             return instance;
+         }},
+        {"a symbol's source art replaced",
+         [&](std::function<void()>& end) {
+             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
+             std::unique_ptr<Art> definition(sym.sourceArt());
+             EXPECT_TRUE(definition);
+             AIArtHandle next = add(kArtTypePath, layerGroup());
+             end = [sym, next]() mutable {
+                 sym.setSourceArt(Art(next));
+                 std::unique_ptr<Art> now(sym.sourceArt());
+                 EXPECT_TRUE(now && now->valid());
+             };
+             return definition ? definition->aiArtHandle() : nullptr;
+         }},
+        {"art replaced by a placed file",
+         [&](std::function<void()>& end) {
+             AIArtHandle replaced = add(kArtTypePath, layerGroup());
+             end = [replaced] {
+                 std::string path = ::testing::TempDir() + "beneath_placed.ai";
+                 std::ofstream(path) << "%!PS\n";
+                 Art reference(replaced);
+                 Art placed;
+                 EXPECT_TRUE(PlacedArt::Create(PlacedArt::ForceReplaceMode, path, false, &reference, placed));
+                 std::remove(path.c_str());
+             };
+             return replaced;
          }},
     };
     for (Case const& c : cases) {

@@ -82,7 +82,13 @@ void Symbol::setSourceArt(Art* art)
     AISymbolSuite* s = suite();
     if (!_valid || !s || !art)
         return;
-    s->SetSymbolPatternArt(__h(), art->artHandle(), 0);
+    // The old definition goes, with everything below it.
+    nuv::core::__IntArtBeneath beneath;
+    AIArtHandle definition = nullptr;
+    if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(__h(), &definition))
+        beneath.gather(definition, true);
+    if (s->SetSymbolPatternArt(__h(), art->artHandle(), 0) == kNoErr)
+        beneath.retire();
 }
 
 Art* Symbol::newInstance(ArtboardPoint const& point, AIPaintOrder order, Art* prep) const

@@ -5,6 +5,7 @@
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/core/foundation/Files.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIPlacedSuite.h"
@@ -201,8 +202,13 @@ bool PlacedArt::Create(PlaceMode mode, std::string const& path, bool flag, Art* 
     request.file = path.empty() ? nullptr : &file;
     request.param = 7;
     request.flag = flag ? 1 : 0;
+    // Replaced art goes, with everything below it.
+    __IntArtBeneath beneath;
+    if (request.mode == kForceReplace || request.mode == kQueryAndReplace)
+        beneath.gather(request.replaceArt, true);
     if (s->ExecPlaceRequest(request) || !request.newArt)
         return false;
+    beneath.retire();
     result = Art(request.newArt);
     return true;
 }
