@@ -29,6 +29,28 @@ AITimerMessage timerRecord(AITimerHandle t)
     return r;
 }
 
+// Runs a hook. The copy a notifier holds (the first one made) notes, when it goes with the last
+// object of its notifier, whether a message was still being handled then.
+class NotingCallback : public nuv::core::Callback {
+public:
+    NotingCallback(Hook* hook, std::vector<bool>* goneWhileHandling, int copies = 0)
+        : _hook(hook), _gone(goneWhileHandling), _copies(copies)
+    {
+    }
+    ~NotingCallback() override
+    {
+        if (_copies == 1)
+            _gone->push_back(!nuv::core::__messageMethodTypesExecing.empty());
+    }
+    void execute() const override { _hook->run(); }
+    NotingCallback* clone() const override { return new NotingCallback(_hook, _gone, _copies + 1); }
+
+private:
+    Hook* _hook;
+    std::vector<bool>* _gone;
+    int _copies;
+};
+
 class Launched : public DispatchTest {
 protected:
     void SetUp() override
@@ -54,9 +76,10 @@ protected:
         DispatchTest::TearDown();
     }
 
-    Notifier& addNotifier(NotifierType type, Hook& hook)
+    Notifier& addNotifier(NotifierType type, Hook& hook) { return addNotifier(type, hook.callback()); }
+    Notifier& addNotifier(NotifierType type, nuv::core::Callback const& callback)
     {
-        notifiers.emplace_back(type, hook.callback());
+        notifiers.emplace_back(type, callback);
         dispatcher()->registerNotifier(notifiers.back());
         return notifiers.back();
     }
@@ -246,6 +269,8 @@ TEST_F(Launched, ADeliveryReachesEveryNotifierStillRegisteredAtItsTurn)
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<int> runs(4, 0);
+        std::vector<bool> goneWhileHandling;
+        std::unique_ptr<NotingCallback> forD;
         bool acted = false;
         std::vector<std::unique_ptr<Hook>> hooks;
         for (int k = 0; k < 4; ++k)
@@ -254,15 +279,20 @@ TEST_F(Launched, ADeliveryReachesEveryNotifierStillRegisteredAtItsTurn)
                 if (k != c.actor || acted)
                     return;
                 acted = true;
-                for (int u : c.unregister)
+                for (int u : c.unregister) {
                     dispatcher()->unregisterNotifier(notifiers[u]);
+                    notifiers[u] = Notifier();  // what the dispatcher kept is all that is left
+                }
                 if (c.registerD)
-                    addNotifier(DocumentOpenedNotifierType, *hooks[3]);
+                    addNotifier(DocumentOpenedNotifierType, *forD);
             }));
+        forD.reset(new NotingCallback(hooks[3].get(), &goneWhileHandling));
         for (int k = 0; k < 3; ++k)
-            addNotifier(DocumentOpenedNotifierType, *hooks[k]);
+            addNotifier(DocumentOpenedNotifierType, NotingCallback(hooks[k].get(), &goneWhileHandling));
         host.notify("AI Document Opened Notifier");
         EXPECT_EQ(c.runs, runs);
+        // A notifier unregistered meanwhile goes only once the message is done with.
+        EXPECT_EQ(0, std::count(goneWhileHandling.begin(), goneWhileHandling.end(), true));
         // The next delivery reaches exactly those still registered, D included.
         std::vector<int> before = runs;
         host.notify("AI Document Opened Notifier");

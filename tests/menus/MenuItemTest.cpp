@@ -353,27 +353,47 @@ TEST_F(MenusTest, UpdateMessagesReachTheMenuUpdateCallback)
 
 namespace {
 
-// A callback that replaces the item's callback, then reads what it holds (as a toggle does).
+// A callback that replaces the item's callback, then reads what it holds (as a toggle does). The
+// item is a public one, or else an implementation one.
 class Replacing : public nuv::core::Callback {
 public:
     Replacing(MenuItem* item, std::vector<std::string>* log, std::string label, int mode)
-        : _item(item), _log(log), _label(std::move(label)), _mode(mode)
+        : _item(item), _plain(nullptr), _log(log), _label(std::move(label)), _mode(mode)
+    {
+    }
+    Replacing(nuv::plugin::MenuItem** plain, std::vector<std::string>* log, std::string label, int mode)
+        : _item(nullptr), _plain(plain), _log(log), _label(std::move(label)), _mode(mode)
     {
     }
     void execute() const override
     {
         if (_mode == 0)
-            _item->setCallback(Replacing(_item, _log, _label + "+", _mode));
+            replace(Replacing(*this, _label + "+"));
         else if (_mode == 1)
-            _item->setCallback(*this);
-        else
+            replace(*this);
+        else if (_item)
             _item->destroy();
+        else {
+            (*_plain)->remove();
+            delete *_plain;
+            *_plain = nullptr;
+        }
         _log->push_back(_label);
     }
     Replacing* clone() const override { return new Replacing(*this); }
 
 private:
+    Replacing(Replacing const& other, std::string label) : Replacing(other) { _label = std::move(label); }
+    void replace(Replacing const& next) const
+    {
+        if (_item)
+            _item->setCallback(next);
+        else
+            (*_plain)->setCallback(next.clone());
+    }
+
     MenuItem* _item;
+    nuv::plugin::MenuItem** _plain;
     std::vector<std::string>* _log;
     std::string _label;
     int _mode;
@@ -397,14 +417,32 @@ TEST_F(MenusTest, ACallbackThatReplacesItselfRunsToItsEnd)
     launch();
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::string> log;
-        MenuItem item;
-        item = MenuItem(kDocumentUtilities, "Toggle", Replacing(&item, &log, std::string("on"), c.mode));
-        AIMenuItemHandle handle = item.aiMenuItemHandle();
-        ASSERT_NE(nullptr, handle);
-        host::selectMenuItem(host, handle);
-        host::selectMenuItem(host, handle);
-        EXPECT_EQ(c.log, log);
-        item.destroy();
+        {
+            SCOPED_TRACE("a public item");
+            std::vector<std::string> log;
+            MenuItem item;
+            item = MenuItem(kDocumentUtilities, "Toggle", Replacing(&item, &log, std::string("on"), c.mode));
+            AIMenuItemHandle handle = item.aiMenuItemHandle();
+            ASSERT_NE(nullptr, handle);
+            host::selectMenuItem(host, handle);
+            host::selectMenuItem(host, handle);
+            EXPECT_EQ(c.log, log);
+            item.destroy();
+        }
+        {
+            SCOPED_TRACE("an implementation item");
+            std::vector<std::string> log;
+            nuv::plugin::MenuItem* item = nullptr;
+            item = new nuv::plugin::MenuItem("Document Utilities", "Document Utilities Toggle", "Toggle",
+                                             new Replacing(&item, &log, std::string("on"), c.mode), false);
+            AIMenuItemHandle handle = item->menuItemHandle();
+            ASSERT_NE(nullptr, handle);
+            host::selectMenuItem(host, handle);
+            host::selectMenuItem(host, handle);
+            EXPECT_EQ(c.log, log);
+            if (item)
+                item->remove();
+            delete item;
+        }
     }
 }
