@@ -1,9 +1,7 @@
 #include "framework/core/art/IntArtBeneath.h"
 
-#include "framework/Sources/art/nuvpluginArt.h"
-#include "framework/Sources/art/nuvpluginLayer.h"
-#include "framework/Sources/foundation/nuvpluginRefCountMap.h"
-#include "framework/core/foundation/RefCountWrapper.h"
+#include "framework/core/art/IntArtData.h"
+#include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -11,10 +9,8 @@ namespace core {
 
 namespace {
 
-// The registries of public Art and Layer objects (__IntArtData, __IntLayerData).
-typedef nuv::plugin::RefCountMap<ArtObject*, __RefCountWrapper<ArtObject*, nuv::plugin::Art>*> ArtRegistry;
-typedef nuv::plugin::RefCountMap<_t_AILayerOpaque*, __RefCountWrapper<_t_AILayerOpaque*, nuv::plugin::Layer>*>
-    LayerRegistry;
+typedef __IntArtData::Registry ArtRegistry;
+typedef __IntLayerData::Registry LayerRegistry;
 
 // Each key's object answers as disposed, and the key is free; the keys are used up.
 template <typename Registry, typename K>
@@ -33,15 +29,14 @@ void retireAll(std::vector<K>& keys)
 
 }  // namespace
 
-void __IntArtBeneath::__note(ArtObject* art)
+void __IntArtBeneath::__note(AIArtSuite* s, ArtObject* art)
 {
     ArtRegistry::Entry* e = ArtRegistry::entry(art);
     if (e && e->first && e->first->impl)
         _art.push_back(art);
-    AIArtSuite* s = LayerRegistry::__map ? nuv::plugin::acquireSuite<AIArtSuite>() : nullptr;
     ASBoolean layerGroup = false;
     AILayerHandle layer = nullptr;
-    if (s && s->IsArtLayerGroup && s->GetLayerOfArt && !s->IsArtLayerGroup(art, &layerGroup) && layerGroup &&
+    if (LayerRegistry::__map && s->IsArtLayerGroup && s->GetLayerOfArt && !s->IsArtLayerGroup(art, &layerGroup) && layerGroup &&
         !s->GetLayerOfArt(art, &layer) && LayerRegistry::entry(layer))
         _layers.push_back(layer);
 }
@@ -54,7 +49,7 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
     if (!s || !s->GetArtFirstChild || !s->GetArtSibling)
         return;
     if (withRoot)
-        __note(root);
+        __note(s, root);
     std::vector<ArtObject*> todo{root};
     while (!todo.empty()) {
         ArtObject* parent = todo.back();
@@ -63,7 +58,7 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
         if (s->GetArtFirstChild(parent, &child))
             continue;
         for (; child; ) {
-            __note(child);
+            __note(s, child);
             todo.push_back(child);
             AIArtHandle next = nullptr;
             if (s->GetArtSibling(child, &next))
@@ -83,7 +78,7 @@ void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
     AIArtHandle definition = nullptr;
     if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(symbol, &definition))
         gather(definition, true);
-    if (!s->GetSymbolPatternOfSymbolArt || !ArtRegistry::__map)
+    if (!s->GetSymbolPatternOfSymbolArt)
         return;
     for (auto const& e : *ArtRegistry::__map) {
         AIPatternHandle of = nullptr;

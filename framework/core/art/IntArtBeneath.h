@@ -10,6 +10,8 @@
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AIPluginMessages.h"
 
+struct AIArtSuite;
+
 namespace nuv {
 namespace core {
 
@@ -29,7 +31,7 @@ private:
     __IntArtBeneath(__IntArtBeneath const&);
     __IntArtBeneath& operator=(__IntArtBeneath const&);
 
-    void __note(ArtObject* art);
+    void __note(AIArtSuite* s, ArtObject* art);
 
     std::vector<ArtObject*> _art;
     std::vector<_t_AILayerOpaque*> _layers;

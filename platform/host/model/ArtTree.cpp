@@ -209,12 +209,7 @@ void ArtTree::dispose(AIArtHandle art)
     if (!n)
         return;
     detach(art);
-    std::vector<AIArtHandle> below = n->children;
-    if (n->editArt)
-        below.push_back(n->editArt);
-    if (n->resultArt)
-        below.push_back(n->resultArt);
-    for (AIArtHandle c : below) {
+    for (AIArtHandle c : below(*n)) {
         if (ArtNode* cn = node(c))
             cn->parent = nullptr;
         dispose(c);
@@ -299,12 +294,19 @@ std::vector<AIArtHandle> ArtTree::freedWith(AIArtHandle art)
         if (!n)
             continue;
         out.push_back(a);
-        todo.insert(todo.end(), n->children.begin(), n->children.end());
-        if (n->editArt)
-            todo.push_back(n->editArt);
-        if (n->resultArt)
-            todo.push_back(n->resultArt);
+        std::vector<AIArtHandle> more = below(*n);
+        todo.insert(todo.end(), more.begin(), more.end());
     }
+    return out;
+}
+
+std::vector<AIArtHandle> ArtTree::below(ArtNode const& n)
+{
+    std::vector<AIArtHandle> out = n.children;
+    if (n.editArt)
+        out.push_back(n.editArt);
+    if (n.resultArt)
+        out.push_back(n.resultArt);
     return out;
 }
 
@@ -439,15 +441,9 @@ void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale,
     }
     if (flags & 0x10)
         n->strokeWeight *= lineScale;
-    if (flags & 0x40) {
-        std::vector<AIArtHandle> below = n->children;
-        if (n->editArt)
-            below.push_back(n->editArt);
-        if (n->resultArt)
-            below.push_back(n->resultArt);
-        for (AIArtHandle c : below)
+    if (flags & 0x40)
+        for (AIArtHandle c : below(*n))
             transform(c, m, lineScale, flags);
-    }
 }
 
 double ArtTree::pathArea(ArtNode const& n)

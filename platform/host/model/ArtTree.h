@@ -127,6 +127,8 @@ public:
 
 private:
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
+    // The art the host keeps under a node: its children, then its edit and result art.
+    static std::vector<AIArtHandle> below(ArtNode const& n);
     void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
     // top: art is the one measured; "without guides" leaves out guides below it, not art itself.
     void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
