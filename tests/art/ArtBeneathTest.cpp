@@ -1,6 +1,6 @@
-// Art and layers the host frees with something above them (a group, a layer, a symbol, art that
-// replaces them): objects kept of them answer as disposed, and never for the art or layer that
-// takes their value next.
+// Art and layers the host frees with something above them (a group, a layer, a symbol, a mask or
+// the art it masks, art that replaces them): objects kept of them answer as disposed, and never for
+// the art or layer that takes their value next.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -10,6 +10,7 @@
 
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/Layer.h"
+#include "framework/core/art/MaskArt.h"
 #include "framework/core/art/PlacedArt.h"
 #include "framework/core/paint/Pattern.h"
 #include "framework/core/paint/Symbol.h"
@@ -37,6 +38,13 @@ protected:
                 return a;
         }
         return nullptr;
+    }
+    // A new mask's art for owner.
+    AIArtHandle maskArtOf(AIArtHandle owner)
+    {
+        EXPECT_TRUE(doc().masks.create(owner));
+        host::MaskTable::Mask* m = doc().masks.mask(static_cast<AIMaskRef>(doc().art(owner)->mask));
+        return m ? m->art : nullptr;
     }
 };
 
@@ -120,6 +128,21 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
                  EXPECT_TRUE(now && now->valid());
              };
              return definition ? definition->aiArtHandle() : nullptr;
+         }},
+        {"a masked art disposed",
+         [&](std::function<void()>& end) {
+             AIArtHandle owner = add(kArtTypePath, layerGroup());
+             end = [owner] { EXPECT_TRUE(Art(owner).dispose()); };
+             return maskArtOf(owner);
+         }},
+        {"a mask deleted",
+         [&](std::function<void()>& end) {
+             AIArtHandle owner = add(kArtTypePath, layerGroup());
+             end = [owner] {
+                 Art art(owner);
+                 EXPECT_TRUE(art.mask()->dispose());
+             };
+             return maskArtOf(owner);
          }},
         {"art replaced by a placed file",
          [&](std::function<void()>& end) {

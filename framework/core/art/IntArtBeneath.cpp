@@ -3,6 +3,7 @@
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIMaskSuite.h"
 
 namespace nuv {
 namespace core {
@@ -50,6 +51,7 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
         return;
     if (withRoot)
         __note(s, root);
+    gatherMask(root);
     std::vector<ArtObject*> todo{root};
     while (!todo.empty()) {
         ArtObject* parent = todo.back();
@@ -59,6 +61,7 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
             continue;
         for (; child; ) {
             __note(s, child);
+            gatherMask(child);
             todo.push_back(child);
             AIArtHandle next = nullptr;
             if (s->GetArtSibling(child, &next))
@@ -66,6 +69,20 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
             child = next;
         }
     }
+}
+
+void __IntArtBeneath::gatherMask(ArtObject* art)
+{
+    if (!art || (!ArtRegistry::__map && !LayerRegistry::__map))
+        return;
+    AIMaskSuite* m = nuv::plugin::acquireSuite<AIMaskSuite>();
+    AIMaskRef mask = nullptr;
+    if (!m || !m->GetMask || !m->GetArt || m->GetMask(art, &mask) || !mask)
+        return;
+    AIArtHandle maskArt = m->GetArt(mask);
+    if (m->Release)
+        m->Release(mask);
+    gather(maskArt, true);
 }
 
 void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)

@@ -2,6 +2,7 @@
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIMaskSuite.h"
 
@@ -82,7 +83,13 @@ bool MaskArt::dispose()
     if (!exists())
         return true;
     AIMaskSuite* s = maskSuite();
-    return s && s->DeleteMask && !s->DeleteMask(h);
+    // The mask's art goes with it.
+    __IntArtBeneath beneath;
+    beneath.gatherMask(h);
+    if (!s || !s->DeleteMask || s->DeleteMask(h))
+        return false;
+    beneath.retire();
+    return true;
 }
 
 bool MaskArt::linked() const { return get(_art, &AIMaskSuite::GetLinked); }
@@ -110,7 +117,15 @@ bool MaskArt::copy(Art const& target) const
     ArtObject* h = liveHandle(_art);
     ArtObject* to = target.isEmpty() ? nullptr : liveHandle(&target);
     AIMaskSuite* s = maskSuite();
-    return h && to && s && s->Copy && !s->Copy(h, to);
+    if (!h || !to || !s || !s->Copy)
+        return false;
+    // A mask the target had goes, with its art.
+    __IntArtBeneath beneath;
+    beneath.gatherMask(to);
+    if (s->Copy(h, to))
+        return false;
+    beneath.retire();
+    return true;
 }
 
 Art* MaskArt::maskArt() const
