@@ -683,9 +683,17 @@ private:
 std::string serialize(Node* node, bool pretty, unsigned int indent)
 {
     std::string out;
-    if (node == nullptr || !writeNode(out, node, pretty, indent, 0))
-        return std::string();
+    serialize(node, pretty, indent, out);
     return out;
+}
+
+bool serialize(Node* node, bool pretty, unsigned int indent, std::string& text)
+{
+    text.clear();
+    if (node != nullptr && writeNode(text, node, pretty, indent, 0))
+        return true;
+    text.clear();
+    return false;
 }
 
 Node* parse(std::string const& text)

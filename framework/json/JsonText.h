@@ -26,6 +26,9 @@ enum __ParseState {
 // `pretty`. Empty for a null node, a node of no known type, and a tree nested deeper than
 // Node::MaxDepth containers (which the reader would refuse).
 std::string serialize(Node* node, bool pretty, unsigned int indent);
+// The same into text, for callers that write it out: false, with text empty, when there is no
+// node or the tree cannot be written whole, so that an empty text never stands for a tree.
+bool serialize(Node* node, bool pretty, unsigned int indent, std::string& text);
 
 // A new tree read from `text` (count 1, owned by the caller), or null when the text is refused.
 Node* parse(std::string const& text);

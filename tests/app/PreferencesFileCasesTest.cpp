@@ -11,6 +11,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "framework/json/Node.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
@@ -50,13 +51,16 @@ protected:
     std::string folder() const { return prefsFolder() + "/Kelvara/Ostrelle 16"; }
     std::string file() const { return folder() + "/Preferences"; }
 
-    // A launch and a quit; what the user was told meanwhile, the welcome of a first launch aside.
-    std::vector<std::string> session()
+    // A launch and a quit, with meanwhile done in between; what the user was told, the welcome of
+    // a first launch aside.
+    std::vector<std::string> session(std::function<void()> const& meanwhile = nullptr)
     {
         std::vector<std::string> told;
         launch();
         for (auto const& a : launchAlerts)
             told.push_back(a.text);
+        if (meanwhile)
+            meanwhile();
         quit();
         for (auto const& a : host::userAlerts())
             told.push_back(a.text);
@@ -99,6 +103,8 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
         std::vector<std::string> names;  // in the folder afterwards
         std::function<void()> check;
         std::vector<std::string> told;
+        std::function<void()> meanwhile = nullptr;  // while the host runs
+        bool plainUser = false;                     // as a user without the superuser's rights
     } const cases[] = {
         {"unreadable, its aside name taken by a folder", 1,
          [&](int) {
@@ -156,21 +162,115 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
              EXPECT_TRUE(namesIn(file()).empty());
          },
          {failed("it is a folder" + leftAlone)}},
+        {"\"Prefs\" not an object", 4,
+         [&](int n) {
+             const char* prefs[] = {"5", "null", "[1]", "\"x\""};
+             write(file(), std::string("{\"Prefs\": ") + prefs[n - 1] + ", \"Mine\": \"keep me\"}");
+         },
+         {"Preferences", "Preferences.unreadable", "Preferences.unreadable-2", "Preferences.unreadable-3",
+          "Preferences.unreadable-4"},
+         [&] {
+             EXPECT_EQ("{\"Prefs\": 5, \"Mine\": \"keep me\"}", read(file() + ".unreadable"));
+             EXPECT_EQ("{\"Prefs\": \"x\", \"Mine\": \"keep me\"}", read(file() + ".unreadable-4"));
+             EXPECT_TRUE(holdsPreferences(file()));
+         },
+         {kept("Preferences.unreadable"), kept("Preferences.unreadable-2"), kept("Preferences.unreadable-3"),
+          kept("Preferences.unreadable-4")}},
+        {"unreadable by its user (mode 000, then 200)", 3,
+         [&](int n) {
+             if (n == 3)
+                 return;
+             write(file(), R"({"Prefs": {"userName": "hidden"}})");
+             ASSERT_EQ(0, ::chmod(file().c_str(), n == 1 ? 0 : 0200));
+         },
+         {"Preferences", "Preferences.unreadable", "Preferences.unreadable-2"},
+         [&] {
+             struct stat st;
+             ASSERT_EQ(0, ::stat(file().c_str(), &st));
+             EXPECT_EQ(0600u, st.st_mode & 07777);
+             EXPECT_TRUE(holdsPreferences(file()));
+         },
+         {kept("Preferences.unreadable"), kept("Preferences.unreadable-2")}, nullptr, true},
+        {"a link to a text file of the user", 1,
+         [&](int) {
+             write(folder() + "/notes.txt", "my notes");
+             ASSERT_EQ(0, ::symlink("notes.txt", file().c_str()));
+         },
+         {"Preferences", "notes.txt", "notes.txt.unreadable"},
+         [&] {
+             EXPECT_EQ("link to notes.txt", kindOf(file()));
+             EXPECT_EQ("my notes", read(folder() + "/notes.txt.unreadable"));
+             EXPECT_TRUE(holdsPreferences(folder() + "/notes.txt"));
+         },
+         {kept("notes.txt.unreadable")}},
+        {"replaced by a link to a text file while the host runs", 1, [&](int) {},
+         {"Preferences", "notes.txt", "notes.txt.unreadable"},
+         [&] {
+             EXPECT_EQ("link to notes.txt", kindOf(file()));
+             EXPECT_EQ("my notes", read(folder() + "/notes.txt.unreadable"));
+             EXPECT_TRUE(holdsPreferences(folder() + "/notes.txt"));
+         },
+         {kept("notes.txt.unreadable")},
+         [&] {
+             write(folder() + "/notes.txt", "my notes");
+             ASSERT_EQ(0, ::unlink(file().c_str()));
+             ASSERT_EQ(0, ::symlink("notes.txt", file().c_str()));
+         }},
+        {"replaced by another host's save while the host runs", 1, [&](int) {}, {"Preferences"},
+         [&] {
+             EXPECT_TRUE(holdsPreferences(file()));
+             EXPECT_EQ(std::string::npos, read(file()).find("other host"));
+         },
+         {},
+         [&] {
+             write(folder() + "/saved", R"({"Prefs": {"userName": "other host"}})");
+             ASSERT_EQ(0, ::rename((folder() + "/saved").c_str(), file().c_str()));
+         }},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove_all(prefsFolder());
         std::filesystem::create_directories(folder());
-        std::vector<std::string> told;
-        for (int n = 1; n <= c.sessions; ++n) {
-            c.setup(n);
-            for (std::string const& t : session())
-                told.push_back(t);
-        }
-        EXPECT_EQ(c.names, namesIn(folder()));
-        c.check();
-        EXPECT_EQ(c.told, told);
+        auto run = [&] {
+            std::vector<std::string> told;
+            for (int n = 1; n <= c.sessions; ++n) {
+                c.setup(n);
+                for (std::string const& t : session(c.meanwhile))
+                    told.push_back(t);
+            }
+            EXPECT_EQ(c.names, namesIn(folder()));
+            c.check();
+            EXPECT_EQ(c.told, told);
+        };
+        if (c.plainUser)
+            asPlainUser(run);
+        else
+            run();
     }
+}
+
+// Settings the file cannot hold: the save fails, the file stays as it was and the user is told.
+TEST_F(PrefsFileCases, SettingsTooDeepToWriteKeepTheFileAndAreTold)
+{
+    std::filesystem::create_directories(folder());
+    launch();
+    std::string before = read(file());
+    ASSERT_TRUE(holdsPreferences(file()));
+    nuv::core::DictionaryPref level;
+    ASSERT_TRUE(myPrefs->preferences.getOrCreateDictPref("deep", nullptr, level));
+    for (unsigned int depth = 0; depth < nuv::json::Node::MaxDepth; ++depth) {
+        nuv::core::DictionaryPref inner;
+        ASSERT_TRUE(level.getOrCreateDictMember("d", nullptr, inner));
+        level = inner;
+    }
+    quit();
+    std::vector<std::string> told;
+    for (auto const& a : host::userAlerts())
+        told.push_back(a.text);
+    host::clearUserAlerts();
+    EXPECT_EQ((std::vector<std::string>{failed("its settings are nested too deeply to be written")}), told);
+    EXPECT_EQ(before, read(file()));
+    EXPECT_EQ((std::vector<std::string>{"Preferences"}), namesIn(folder()));
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "tests/prefs/PrefsTestSupport.h"
 
 using nuv::core::BoolPref;
+using nuv::core::DictionaryPref;
 using nuv::core::NumberPref;
 using nuv::core::PrefData;
 using nuv::core::Preferences;
@@ -213,6 +214,36 @@ TEST(PreferencesFile, AFailedSaveLeavesTheOldFileAndAnswersFalse)
     EXPECT_EQ(4, prefs.saveCount());
 }
 
+// A document nested deeper than the writer goes cannot be saved: the file stays as it was and
+// the save says why. One level less is saved and read back.
+TEST(PreferencesFile, ASaveThatCannotBeWrittenWholeLeavesTheFile)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    Preferences prefs;
+    Preferences::load(path, prefs);
+    DictionaryPref level;
+    ASSERT_TRUE(prefs.getOrCreateDictPref("deep", nullptr, level));
+    // The root, "Prefs" and "deep" are three of the containers the writer goes down.
+    for (unsigned int depth = 3; depth < nuv::json::Node::MaxDepth; ++depth) {
+        DictionaryPref inner;
+        ASSERT_TRUE(level.getOrCreateDictMember("d", nullptr, inner));
+        level = inner;
+    }
+    ASSERT_TRUE(prefs.save(path));
+    std::string before = readText(path);
+    Preferences again;
+    Preferences::load(path, again);
+    EXPECT_EQ(1, again.saveCount());
+
+    DictionaryPref tooDeep;
+    ASSERT_TRUE(level.getOrCreateDictMember("d", nullptr, tooDeep));
+    EXPECT_FALSE(prefs.save(path));
+    EXPECT_EQ("its settings are nested too deeply to be written", prefs.saveError());
+    EXPECT_TRUE(before == readText(path)) << "the file was changed";
+    EXPECT_EQ(0, system(("test $(ls -A '" + dir.path + "' | wc -l) -eq 1").c_str())) << "a partial file was left";
+}
+
 // The file that could not be read is kept beside the new one under a free name, never over
 // another; a blank file holds nothing to keep.
 TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
@@ -226,6 +257,11 @@ TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
         {"{\"Prefs\": oops", path + ".unreadable"},
         {"[1,2,3]", path + ".unreadable-2"},
         {"\xff", path + ".unreadable-3"},
+        // An object whose "Prefs" is no object holds no preferences either.
+        {"{\"Prefs\": 5, \"Mine\": \"keep me\"}", path + ".unreadable-4"},
+        {"{\"Prefs\": null}", path + ".unreadable-5"},
+        {"{\"Prefs\": [1]}", path + ".unreadable-6"},
+        {"{\"Prefs\": \"x\"}", path + ".unreadable-7"},
     };
     for (Case const& c : cases) {
         writeText(path, c.garbage);
@@ -247,7 +283,7 @@ TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
     Preferences::load(path, prefs);
     ASSERT_TRUE(prefs.save(path));
     EXPECT_EQ("", prefs.keptAs());
-    EXPECT_NE(0, ::access((path + ".unreadable-4").c_str(), F_OK));
+    EXPECT_NE(0, ::access((path + ".unreadable-8").c_str(), F_OK));
 }
 
 // A save's new file is named after its host and process: those of a host on this machine that

@@ -78,11 +78,11 @@ std::string prefsKindText(mode_t mode)
 enum PrefsRead { PrefsMissing, PrefsText, PrefsUnreadable };
 
 // The whole file without carriage returns. Only a regular file is read, without blocking and to
-// at most kMaxPrefsBytes; anything else is unreadable.
-PrefsRead readPrefsFile(std::string const& path, std::string& text)
+// at most kMaxPrefsBytes; anything else is unreadable. st is what was found there.
+PrefsRead readPrefsFile(std::string const& path, std::string& text, struct stat& st)
 {
-    struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
+        st = {};
         // Nothing there, or a link to nothing: a save makes the file.
         if (errno == ENOENT || errno == ENOTDIR)
             return PrefsMissing;
@@ -103,6 +103,29 @@ PrefsRead readPrefsFile(std::string const& path, std::string& text)
         if (c != '\r')
             text += c;
     return PrefsText;
+}
+
+// The root of the preferences read from the file at path, or null. unreadable is set when the
+// file holds something a save would lose: it cannot be read, or its text is no object whose
+// "Prefs" is an object. An empty or blank file holds nothing to lose.
+nuv::json::Node* readPrefsRoot(std::string const& path, bool& unreadable, struct stat& st)
+{
+    std::string text;
+    PrefsRead read = readPrefsFile(path, text, st);
+    nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
+    nuv::json::Node* prefs = root && root->nodeType() == nuv::json::Node::ObjectType ? root->member(kPrefsKey) : nullptr;
+    bool holdsPrefs = root && root->nodeType() == nuv::json::Node::ObjectType &&
+                      (!prefs || prefs->nodeType() == nuv::json::Node::ObjectType);
+    if (prefs)
+        prefs->release();
+    if (root && !holdsPrefs) {
+        root->release();
+        root = nullptr;
+    }
+    unreadable = read == PrefsUnreadable || (!root && !isBlank(text));
+    if (read == PrefsMissing)
+        st.st_ino = 0;
+    return root;
 }
 
 // The entry that the links at path lead to (path itself when it is none): a save replaces that
@@ -187,11 +210,12 @@ void removeDeadSaves(std::string const& path, std::string const& host)
     ::closedir(dir);
 }
 
-// A new file beside path that no one else uses, with the mode the file has or would get.
+// A new file beside path that no one else uses, with the mode the file has or would get; its
+// user can always read and write it, so that the next start reads what was saved.
 int createSibling(std::string const& path, std::string const& host, std::string& sibling)
 {
     struct stat st;
-    mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0666;
+    mode_t mode = ::stat(path.c_str(), &st) == 0 ? ((st.st_mode & 07777) | S_IRUSR | S_IWUSR) : 0666;
     static std::atomic<unsigned int> counter(0);
     for (int attempt = 0; attempt < 100; ++attempt) {
         sibling = path + kSavingSuffix + host + "-" + std::to_string((long)::getpid()) + "-" +
@@ -213,16 +237,9 @@ int createSibling(std::string const& path, std::string const& host, std::string&
 
 Preferences* Preferences::load(std::string const& path)
 {
-    std::string text;
-    PrefsRead read = readPrefsFile(path, text);
-    nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
-    if (root && root->nodeType() != nuv::json::Node::ObjectType) {
-        root->release();
-        root = nullptr;
-    }
-    // What was there would be lost at the next save: a file that cannot be read, or that holds
-    // text which is not an object. An empty or blank file holds nothing to lose.
-    bool unreadable = read == PrefsUnreadable || (!root && !isBlank(text));
+    bool unreadable = false;
+    struct stat st;
+    nuv::json::Node* root = readPrefsRoot(path, unreadable, st);
     if (!root)
         root = nuv::json::Node::create(nuv::json::Node::ObjectType, std::string());
     nuv::json::Node* prefs = root->member(kPrefsKey);
@@ -235,6 +252,7 @@ Preferences* Preferences::load(std::string const& path)
     root->release();  // the document holds its own reference through the parent link
     if (unreadable)
         document->_unreadablePath = path;
+    document->__setFile(st);
     return document;
 }
 
@@ -277,12 +295,18 @@ bool Preferences::save(std::string const& path) const
 
 // The text goes to a new file in the same folder as the file (where links lead), which is flushed
 // to the disk and then renamed over the old file: a failed or interrupted save leaves the old
-// file as it was. A file that could not be read is first kept under a free name; one that cannot
-// be kept is never replaced, and no save of this document goes there.
+// file as it was. A file that could not be read, or that took the place of this document's file
+// and holds no preferences, is first kept under a free name; one that cannot be kept is never
+// replaced, and no save of this document goes there.
 bool Preferences::__write(std::string const& path) const
 {
     _keptAs.clear();
     _saveError.clear();
+    std::string text;
+    if (!nuv::json::serialize(_root, true, 0, text)) {
+        _saveError = "its settings are nested too deeply to be written";
+        return false;
+    }
     bool keep = !_unreadablePath.empty() && _unreadablePath == path;
     if (keep && !_refusedWhy.empty()) {
         _saveError = _refusedWhy;
@@ -296,20 +320,20 @@ bool Preferences::__write(std::string const& path) const
         return false;
     };
     struct stat st;
-    keep = keep && ::lstat(target.c_str(), &st) == 0;
+    keep = ::lstat(target.c_str(), &st) == 0 && (keep || !__mayReplace(target, st));
     if (keep && !S_ISREG(st.st_mode))
         return refuse(there + " is " + prefsKindText(st.st_mode));
 
     std::string host = prefsHostName();
     removeDeadSaves(target, host);
-    std::string text = nuv::json::serialize(_root, true, 0);
     std::string sibling;
     int fd = createSibling(target, host, sibling);
     if (fd < 0) {
         _saveError = prefsErrorText(errno);
         return false;
     }
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
+    struct stat made;
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         error = errno;
@@ -344,12 +368,31 @@ bool Preferences::__write(std::string const& path) const
         return false;
     }
     _unreadablePath.clear();
+    __setFile(made);
     int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+void Preferences::__setFile(struct stat const& st) const
+{
+    _fileDevice = st.st_dev;
+    _fileInode = st.st_ino;
+}
+
+bool Preferences::__mayReplace(std::string const& target, struct stat const& st) const
+{
+    if (S_ISREG(st.st_mode) && _fileInode != 0 && st.st_dev == _fileDevice && st.st_ino == _fileInode)
+        return true;
+    bool unreadable = false;
+    struct stat found;
+    nuv::json::Node* root = readPrefsRoot(target, unreadable, found);
+    if (root)
+        root->release();
+    return !unreadable;
 }
 
 std::string Preferences::__keptAs() const { return _keptAs; }

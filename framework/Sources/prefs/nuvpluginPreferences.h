@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/stat.h>
+
 #include "framework/Sources/prefs/nuvpluginPersistentVersionedData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginRect.h"
@@ -28,8 +30,8 @@ class PersistentString;
 
 // The preferences document: the "Prefs" object of a JSON file read whole, changed in memory
 // through the views it hands out, and written whole by save. A file that is no regular file, is
-// too large or does not parse is never lost: a save keeps it aside, or, when it cannot, does not
-// replace it.
+// too large or holds no preferences is never lost, nor is one that took the place of the file
+// read or last saved: a save keeps it aside, or, when it cannot, does not replace it.
 class Preferences : public PersistentVersionedData {
 public:
     static Preferences* load(std::string const& path);
@@ -87,6 +89,11 @@ private:
     Preferences& operator=(Preferences const&);
 
     bool __write(std::string const& path) const;
+    // The file this document was read from or last saved to (none when its inode is 0).
+    void __setFile(struct stat const& st) const;
+    // True when target, as lstat found it, may be replaced: the document's own file, or one
+    // whose content a save would not lose.
+    bool __mayReplace(std::string const& target, struct stat const& st) const;
 
     nuv::json::Node* _root;
     PersistentDictionary* _prefs;  // a view on the same node, for the lookups by key
@@ -96,6 +103,8 @@ private:
     mutable std::string _refusedWhy;
     mutable std::string _keptAs;
     mutable std::string _saveError;
+    mutable dev_t _fileDevice = 0;
+    mutable ino_t _fileInode = 0;
 };
 
 }  // namespace plugin
