@@ -54,8 +54,9 @@ void __x3b1d7e42CocoaInternetGET::run(NSObject*)
         record->__runEnded();
         return;
     }
-    if (!NSURLConnection::canHandleRequest(request)) {
-        record->__setError(-1, "NSURLConnection can't handle the request");
+    std::string const& refusal = record->__refusal();
+    if (!refusal.empty() || !NSURLConnection::canHandleRequest(request)) {
+        record->__setError(-1, refusal.empty() ? "NSURLConnection can't handle the request" : refusal);
         record->executeFailureCb();
         record->stop();
         record->__runEnded();

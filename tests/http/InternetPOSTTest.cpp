@@ -118,6 +118,31 @@ TEST_F(HttpPost, NoMembersMeansAnEmptyBody)
     EXPECT_EQ("0", unbound.headers["content-length"]);
 }
 
+// A field whose JSON text cannot be written whole is never sent as an empty one: the request
+// fails and nothing reaches the server.
+TEST_F(HttpPost, AFieldTooDeepToWriteFailsThePostAndSendsNothing)
+{
+    std::unique_ptr<nuv::core::PrefData> parsed = nuv::core::PrefData::parse(R"({"user":"bob","deep":{}})");
+    auto* fields = dynamic_cast<nuv::core::DictionaryPref*>(parsed.get());
+    ASSERT_TRUE(fields);
+    nuv::core::DictionaryPref level;
+    ASSERT_TRUE(fields->getDictMember("deep", level));
+    for (unsigned int depth = 0; depth < nuv::json::Node::MaxDepth; ++depth) {
+        nuv::core::DictionaryPref inner;
+        ASSERT_TRUE(level.getOrCreateDictMember("d", nullptr, inner));
+        level = inner;
+    }
+    Recorder<InternetPOST> rec;
+    InternetPOST request(server.url("/form"), *fields, rec.successCallback(), rec.failureCallback());
+    rec.request = &request;
+    request.run();
+    EXPECT_EQ(0, rec.out.successes);
+    EXPECT_EQ(1, rec.out.failures);
+    EXPECT_EQ(nuv::core::UnknownInternetError, rec.out.errorCode);
+    EXPECT_EQ("The form's fields are nested too deeply to be sent", rec.out.error);
+    EXPECT_TRUE(server.received().empty());
+}
+
 TEST_F(HttpPost, ARefusedURLAnswersUnknownForAPost)
 {
     Recorder<InternetPOST> rec;

@@ -32,51 +32,66 @@ std::string formEscape(std::string const& text)
     return out;
 }
 
-std::string fieldValue(nuv::json::Node* value)
+// False when a container's JSON text cannot be written whole.
+bool fieldValue(nuv::json::Node* value, std::string& text)
 {
     switch (value->nodeType()) {
     case nuv::json::Node::BoolType:
-        return value->boolValue() ? "1" : "0";
+        text = value->boolValue() ? "1" : "0";
+        return true;
     case nuv::json::Node::NumberType:
-        return nuv::utils::dtoa(value->doubleValue());
+        text = nuv::utils::dtoa(value->doubleValue());
+        return true;
     case nuv::json::Node::StringType:
-        return value->stringValue();
+        text = value->stringValue();
+        return true;
     case nuv::json::Node::ArrayType:
     case nuv::json::Node::ObjectType:
-        return nuv::json::serialize(value, false, 0);
+        return nuv::json::serialize(value, false, 0, text);
     default:
-        return std::string();
+        text.clear();
+        return true;
     }
 }
 
 }  // namespace
 
-std::string InternetPOST::__formBody(PersistentDictionary const* fields)
+bool InternetPOST::__formBody(PersistentDictionary const* fields, std::string& body)
 {
-    std::string body;
+    body.clear();
     nuv::json::Node* node = fields ? fields->dataNode() : nullptr;
     if (!node)
-        return body;
+        return true;
+    bool whole = true;
     if (node->nodeType() == nuv::json::Node::ObjectType) {
+        std::string value;
         for (auto const& member : *node->members()) {
             if (!member.second)
                 continue;
+            if (!fieldValue(member.second, value)) {
+                whole = false;
+                body.clear();
+                break;
+            }
             if (!body.empty())
                 body += '&';
             body += formEscape(member.first);
             body += '=';
-            body += formEscape(fieldValue(member.second));
+            body += formEscape(value);
         }
     }
     node->release();
-    return body;
+    return whole;
 }
 
 InternetPOST::InternetPOST(std::string const& url, PersistentDictionary const* fields,
                            nuv::utils::Callback* successCallback, nuv::utils::Callback* failureCallback,
                            bool asynchronous)
-    : _impl(new __InternetPOSTImpl(url, __formBody(fields), successCallback, failureCallback, asynchronous))
+    : _impl(nullptr)
 {
+    std::string body;
+    bool whole = __formBody(fields, body);
+    _impl = new __InternetPOSTImpl(url, body, whole, successCallback, failureCallback, asynchronous);
 }
 
 // A worker still inside the request deletes the record itself when it is done.

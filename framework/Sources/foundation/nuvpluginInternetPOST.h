@@ -27,8 +27,9 @@ public:
     virtual int32_t platformErrorCode() const;
     virtual std::string error() const;
 
-    // The form body of a dictionary: members in key order, keys and values escaped.
-    static std::string __formBody(PersistentDictionary const* fields);
+    // The form body of a dictionary: members in key order, keys and values escaped. False, with
+    // body empty, when a value cannot be written whole: such a request fails instead of sending.
+    static bool __formBody(PersistentDictionary const* fields, std::string& body);
 
 private:
     InternetPOST(InternetPOST const&);

@@ -7,8 +7,10 @@ namespace plugin {
 // The record of a POST: a GET's record plus the encoded form body.
 class __InternetPOSTImpl : public __InternetRequestImpl {
 public:
-    __InternetPOSTImpl(std::string const& url, std::string const& body, nuv::utils::Callback* successCallback,
-                       nuv::utils::Callback* failureCallback, bool asynchronous);
+    // Without a whole body the request fails when run, sending nothing.
+    __InternetPOSTImpl(std::string const& url, std::string const& body, bool wholeBody,
+                       nuv::utils::Callback* successCallback, nuv::utils::Callback* failureCallback,
+                       bool asynchronous);
     virtual ~__InternetPOSTImpl();
 
     std::string const& __body() const { return _body; }

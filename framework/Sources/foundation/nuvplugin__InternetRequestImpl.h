@@ -62,6 +62,8 @@ public:
     // The running thread's last touch of the record; may delete it.
     void __runEnded();
     std::string const& __url() const { return _url; }
+    // Why the request must fail without sending anything ("" when it may be sent).
+    std::string const& __refusal() const { return _refusal; }
 
 protected:
     __InternetRequestImpl(std::string const& url, nuv::utils::Callback* successCallback,
@@ -75,6 +77,7 @@ protected:
     nuv::utils::Callback* successCallback;
     nuv::utils::Callback* failureCallback;
     std::string const _url;
+    std::string _refusal;  // set while the record is made, read only afterwards
     mutable std::mutex _lock;
     std::string _content;
     int32_t _errorCode;
