@@ -113,9 +113,9 @@ nuv::json::Node* readPrefsRoot(std::string const& path, bool& unreadable, struct
     std::string text;
     PrefsRead read = readPrefsFile(path, text, st);
     nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
-    nuv::json::Node* prefs = root && root->nodeType() == nuv::json::Node::ObjectType ? root->member(kPrefsKey) : nullptr;
-    bool holdsPrefs = root && root->nodeType() == nuv::json::Node::ObjectType &&
-                      (!prefs || prefs->nodeType() == nuv::json::Node::ObjectType);
+    bool holdsPrefs = root && root->nodeType() == nuv::json::Node::ObjectType;
+    nuv::json::Node* prefs = holdsPrefs ? root->member(kPrefsKey) : nullptr;
+    holdsPrefs = holdsPrefs && (!prefs || prefs->nodeType() == nuv::json::Node::ObjectType);
     if (prefs)
         prefs->release();
     if (root && !holdsPrefs) {
