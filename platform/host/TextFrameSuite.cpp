@@ -46,7 +46,7 @@ AIErr tfGetATETextFrame(AIArtHandle textFrame, ATE::TextFrameRef* frame)
         return kSPBadParameterError;
     if (!d->text.frame(textFrame))
         return nuvFourCC("TXT?");
-    *frame = static_cast<ATE::TextFrameRef>(e.frameRef(d->text.id(), textFrame));
+    *frame = static_cast<ATE::TextFrameRef>(e.frameRef(d->text.id(), d->text.frameId(textFrame)));
     return kNoErr;
 }
 
@@ -65,7 +65,7 @@ AIErr tfGetAITextFrame(ATE::TextFrameRef frame, AIArtHandle* textFrame)
     if (!td || !td->frame(o->more().frame))
         return nuvFourCC("TXT?");
     (void)d;
-    *textFrame = o->more().frame;
+    *textFrame = o->more().frame.art;
     return kNoErr;
 }
 

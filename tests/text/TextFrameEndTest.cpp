@@ -7,6 +7,11 @@
 #include "framework/core/art/Art.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/text/TextArt.h"
+#include "framework/core/text/TextCharStyle.h"
+#include "framework/core/text/TextCharStyleSet.h"
+#include "framework/core/text/TextGlyphRun.h"
+#include "framework/core/text/TextLine.h"
+#include "framework/core/text/TextPara.h"
 #include "platform/sdk/ATETypes.h"
 #include "tests/text/TextFixture.h"
 
@@ -122,5 +127,109 @@ TEST_F(TextFrameEnd, AFrameWrapperKeptPastItsFrameAnswersAsDead)
         for (AIArtHandle a : others)
             doc().disposeArt(a);
         host.setCurrentDocument(first);
+    }
+}
+
+// Mended: a line, a glyph run and a frames iterator kept the frame's art value alone, and a line
+// or an iterator item asked again took that value as it was: once new text was given the value,
+// the kept line's frame was the new frame and the iterator handed out its frame.
+TEST_F(TextFrameEnd, ALineRunOrFramesIteratorKeptPastItsFrameNamesNoLaterFrame)
+{
+    typedef std::function<bool()> NamesAFrame;
+    struct Kept {
+        const char* name;
+        std::function<NamesAFrame(nuv::core::TextArt& frame)> keep;
+    } kept[] = {
+        {"a line",
+         [](nuv::core::TextArt& t) -> NamesAFrame {
+             std::shared_ptr<nuv::core::TextLine> line(std::move(t.textLines().at(0)));
+             return [line] { return line->textFrame() != nullptr; };
+         }},
+        {"a glyph run without its line",
+         [](nuv::core::TextArt& t) -> NamesAFrame {
+             std::shared_ptr<nuv::core::TextGlyphRun> run(std::move(t.textLines().at(0)->glyphRuns().at(0)));
+             return [run] {
+                 std::unique_ptr<nuv::core::TextLine> line = run->textLine();
+                 return line && line->textFrame() != nullptr;
+             };
+         }},
+        {"a story's frames iterator",
+         [](nuv::core::TextArt& t) -> NamesAFrame {
+             ATE::ITextFramesIterator it = t.ateTextFrame()->GetStory().GetTextFramesIterator();
+             return [it] { return it.IsNotDone() && !it.Item().IsNull(); };
+         }},
+    };
+    struct End {
+        const char* name;
+        std::function<void(AIArtHandle frame)> end;
+    } ends[] = {
+        {"the art disposed", [](AIArtHandle f) { nuv::core::Art(f).dispose(); }},
+        {"the host's dispose", [this](AIArtHandle f) { doc().disposeArt(f); }},
+        {"expanded", [](AIArtHandle f) { nuv::core::Art(f).expand(nuv::core::Art::TextExpandOption, 0); }},
+    };
+    for (Kept const& k : kept)
+        for (End const& e : ends) {
+            SCOPED_TRACE(std::string(k.name) + ", " + e.name);
+            AIArtHandle f = frame("alpha beta");
+            NamesAFrame namesAFrame;
+            {
+                nuv::core::Art art(f);
+                namesAFrame = k.keep(*art.text());
+            }
+            ASSERT_TRUE(namesAFrame());
+            e.end(f);
+            std::vector<AIArtHandle> others;
+            AIArtHandle again = frameAt(f, others);
+            ASSERT_EQ(f, again);
+            EXPECT_FALSE(namesAFrame());
+            namesAFrame = nullptr;
+            // The new frames and what expanding left.
+            std::vector<AIArtHandle> top = doc().tree.node(doc().layers.current()->group)->children;
+            for (AIArtHandle a : top)
+                doc().disposeArt(a);
+        }
+}
+
+// Mended: the host kept a closed document's text aside, so that what a plug-in kept of it went on
+// reading the text nobody could see, and an edit through a kept range was reported as done.
+TEST_F(TextFrameEnd, TextKeptPastItsDocumentsCloseAnswersAnError)
+{
+    AIDocumentHandle closing = host.currentDocument();
+    int story = 0;
+    AIArtHandle f = frame("alpha\rbeta", &story);
+    {
+        nuv::core::TextStory kept = publicStory(story);
+        nuv::core::TextRange range = publicRange(story, 0, 5);
+        std::unique_ptr<nuv::core::TextPara> para = std::move(kept.paragraphs().at(0));
+        std::unique_ptr<nuv::core::TextCharStyleSet> styles = range.namedCharStyles();
+        ASSERT_TRUE(styles);
+        nuv::core::TextCharStyleSet::Iterator styleAt = styles->begin();
+        std::unique_ptr<nuv::core::TextCharStyle> style = styleAt.style();
+        ASSERT_TRUE(style);
+        std::unique_ptr<ATE::ITextFrame> ateFrame = nuv::core::Art(f).text()->ateTextFrame();
+        struct Call {
+            const char* name;
+            std::function<void()> call;
+        } calls[] = {
+            {"the story's size", [&] { kept.charCount(); }},
+            {"the range's text", [&] { range.contents("\n"); }},
+            {"an insertion through the range", [&] { range.insertAfter("XYZ"); }},
+            {"the paragraph's text", [&] { para->contents("\n"); }},
+            {"the named styles' count", [&] { styles->size(); }},
+            {"the styles iterator", [&] { styleAt.atEnd(); }},
+            {"the named style's name", [&] { style->name(); }},
+            {"the frame's story", [&] { ateFrame->GetStory(); }},
+        };
+        for (Call const& c : calls) {
+            SCOPED_TRACE(c.name);
+            EXPECT_NO_THROW(c.call());
+        }
+        EXPECT_EQ("alphaXYZ\rbeta", storyText(story));
+        host.setCurrentDocument(host.newDocument("Other"));
+        ASSERT_TRUE(host.closeDocument(closing));
+        for (Call const& c : calls) {
+            SCOPED_TRACE(c.name);
+            EXPECT_THROW(c.call(), ATE::Exception);
+        }
     }
 }

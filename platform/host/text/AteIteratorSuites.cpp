@@ -51,7 +51,11 @@ ATE::ATEErr frameItem(ATE::TextFramesIteratorRef ref, ATE::TextFrameRef* out)
     TextObject* o = current<Kind::TextFramesIterator>(ref, error);
     if (!o)
         return error;
-    *out = as<ATE::TextFrameRef>(E.frameRef(o->document, o->more().frames[o->more().position]));
+    // A frame gone since the iterator was made is none.
+    FrameId const& frame = o->more().frames[o->more().position];
+    TextDocument* d = E.document(o->document);
+    if (d && d->frame(frame))
+        *out = as<ATE::TextFrameRef>(E.frameRef(o->document, frame));
     return ATE::kNoError;
 }
 

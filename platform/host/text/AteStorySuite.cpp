@@ -128,10 +128,7 @@ ATE::ATEErr getTextFramesIterator(ATE::StoryRef ref, ATE::TextFramesIteratorRef*
     TextDocument* d = documentOfStory(s);
     if (!d)
         return ATE::kBadParameter;
-    TextObject o;
-    o.document = d->id();
-    o.more().frames = d->framesOf(s->id);
-    *it = as<ATE::TextFramesIteratorRef>(E.create(Kind::TextFramesIterator, o));
+    *it = as<ATE::TextFramesIteratorRef>(newFramesIterator(*d, d->framesOf(s->id)));
     return ATE::kNoError;
 }
 
@@ -148,7 +145,7 @@ ATE::ATEErr getFrame(ATE::StoryRef ref, ASInt32 index, ATE::TextFrameRef* frame)
     // Past the last frame there is none.
     if (index >= (ASInt32)frames.size())
         return ATE::kNoError;
-    *frame = as<ATE::TextFrameRef>(E.frameRef(d->id(), frames[(size_t)index]));
+    *frame = as<ATE::TextFrameRef>(E.frameRef(d->id(), d->frameId(frames[(size_t)index])));
     return ATE::kNoError;
 }
 

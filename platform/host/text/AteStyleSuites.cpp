@@ -311,10 +311,12 @@ ATE::ATEErr newIterator(S styles, ATE::Direction direction, I* out)
     return ATE::kNoError;
 }
 
+// Null as well once the iterator's document is gone.
 Payload* iteratorOf(const void* ref, bool character)
 {
-    TextObject* o = TextEngine::instance().object(ref, iteratorKind(character));
-    return o ? &payloadOf(*o) : nullptr;
+    TextEngine& e = TextEngine::instance();
+    TextObject* o = e.object(ref, iteratorKind(character));
+    return o && e.document(o->document) ? &payloadOf(*o) : nullptr;
 }
 
 template <bool C>
@@ -346,7 +348,9 @@ ATE::ATEErr iteratorItem(I ref, R* style)
 {
     ATE_ENTER_OUT(C ? "CharStylesIterator.Item" : "ParaStylesIterator.Item", style)
     Payload* p = iteratorOf(ref, C);
-    if (!p || p->position < 0 || p->position >= (int)p->ids.size())
+    if (!p)
+        return ATE::kBadParameter;
+    if (p->position < 0 || p->position >= (int)p->ids.size())
         return ATE::kOutOfRange;
     std::vector<StyleModel>* styles = stylesOf(p->document, C);
     int id = p->ids[(size_t)p->position];

@@ -67,6 +67,15 @@ void* newSpanIterator(Kind kind, std::vector<Span> const& items)
     return TextEngine::instance().create(kind, o);
 }
 
+void* newFramesIterator(TextDocument& document, std::vector<AIArtHandle> const& frames)
+{
+    TextObject o;
+    o.document = document.id();
+    for (AIArtHandle a : frames)
+        o.more().frames.push_back(document.frameId(a));
+    return TextEngine::instance().create(Kind::TextFramesIterator, o);
+}
+
 std::vector<Span> paragraphsOf(std::vector<Span> const& spans)
 {
     std::vector<Span> out;

@@ -115,8 +115,10 @@ bool validSpan(Span const& span);
 
 // The current spans of a set's ranges.
 std::vector<Span> spansOf(TextObject const& set);
-// A new iterator over spans (words, paragraphs, runs) or frames.
+// A new iterator over spans (words, paragraphs, runs).
 void* newSpanIterator(Kind kind, std::vector<Span> const& items);
+// A new iterator over the document's frames of those arts.
+void* newFramesIterator(TextDocument& document, std::vector<AIArtHandle> const& frames);
 
 std::vector<Span> paragraphsOf(std::vector<Span> const& spans);
 std::vector<Span> wordsOf(std::vector<Span> const& spans);

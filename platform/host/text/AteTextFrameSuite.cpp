@@ -23,7 +23,7 @@ Frame frameOf(ATE::TextFrameRef ref)
     TextObject* o = e.object(ref, Kind::TextFrame);
     f.document = o ? e.document(o->document) : nullptr;
     f.model = f.document ? f.document->frame(o->more().frame) : nullptr;
-    f.art = o ? o->more().frame : nullptr;
+    f.art = o ? o->more().frame.art : nullptr;
     return f;
 }
 
@@ -58,7 +58,7 @@ ATE::ATEErr getTextLinesIterator(ATE::TextFrameRef ref, ATE::TextLinesIteratorRe
     for (ComposedLine const& l : c->lines)
         if (l.frame == f.art) {
             o.more().items.push_back(l.span);
-            o.more().lineFrames.push_back(l.frame);
+            o.more().lineFrames.push_back(FrameId{l.frame, f.model->serial});
         }
     *it = as<ATE::TextLinesIteratorRef>(E.create(Kind::TextLinesIterator, o));
     return ATE::kNoError;

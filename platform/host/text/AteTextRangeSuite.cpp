@@ -182,10 +182,7 @@ ATE::ATEErr getTextFramesIterator(ATE::TextRangeRef ref, ATE::TextFramesIterator
 {
     ATE_ENTER_OUT("TextRange.GetTextFramesIterator", it)
     RANGE_OR_FAIL(o, ref)
-    TextObject i;
-    i.document = o->document;
-    i.more().frames = framesOf({o->span});
-    *it = as<ATE::TextFramesIteratorRef>(E.create(Kind::TextFramesIterator, i));
+    *it = as<ATE::TextFramesIteratorRef>(newFramesIterator(*documentOf(o->span), framesOf({o->span})));
     return ATE::kNoError;
 }
 

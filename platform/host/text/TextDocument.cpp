@@ -40,7 +40,9 @@ TextDocument::TextDocument() : _id(TextEngine::instance().addDocument(this))
     addStyle(false, "Normal Paragraph Style");
 }
 
-TextDocument::~TextDocument()
+TextDocument::~TextDocument() { end(); }
+
+void TextDocument::end()
 {
     TextEngine& e = TextEngine::instance();
     for (auto const& f : _frames)
@@ -48,6 +50,13 @@ TextDocument::~TextDocument()
     for (auto const& s : _owned)
         e.removeStory(s.first);
     e.removeDocument(_id);
+    _frames.clear();
+    _owned.clear();
+    _stories.clear();
+    compositions.clear();
+    selection.clear();
+    fittedHeadlines.clear();
+    focus = 0;
 }
 
 StoryModel* TextDocument::story(int id) const
@@ -100,6 +109,18 @@ FrameModel* TextDocument::frame(AIArtHandle art)
     return n && n->type == kArtTypeTextFrame ? &it->second : nullptr;
 }
 
+FrameModel* TextDocument::frame(FrameId const& id)
+{
+    FrameModel* f = frame(id.art);
+    return f && f->serial == id.serial ? f : nullptr;
+}
+
+FrameId TextDocument::frameId(AIArtHandle art)
+{
+    FrameModel* f = frame(art);
+    return FrameId{art, f ? f->serial : 0};
+}
+
 std::vector<AIArtHandle> TextDocument::framesOf(int story)
 {
     std::vector<AIArtHandle> out;
@@ -113,6 +134,7 @@ std::vector<AIArtHandle> TextDocument::framesOf(int story)
 void TextDocument::addFrame(AIArtHandle art, int story, ATE::FrameType type)
 {
     FrameModel f;
+    f.serial = ++_framesMade;
     f.story = story;
     f.type = type;
     _frames[art] = f;
@@ -129,6 +151,7 @@ void TextDocument::copyFrame(AIArtHandle from, AIArtHandle copy)
     if (!story)
         return;
     FrameModel settings = *f;
+    settings.serial = ++_framesMade;
     settings.story = story;
     _frames[copy] = settings;
     this->story(story)->frames.push_back(copy);

@@ -4,6 +4,7 @@
 // attributes (manual kerning, automatic kerning type, local features flags, named styles); a
 // frame is an art object of type 12 in the document's art tree with the settings below. Lines are
 // laid out by TextComposer.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ struct StylesView {
 };
 
 struct FrameModel {
+    // Which of the document's frames it is: art given a gone frame's value makes another.
+    std::uint64_t serial = 0;
     int story = 0;
     ATE::FrameType type = ATE::kPointTextFrame;
     ATE::LineOrientation orientation = ATE::kHorizontal;
@@ -85,6 +88,9 @@ public:
     ~TextDocument();
     TextDocument(TextDocument const&) = delete;
     TextDocument& operator=(TextDocument const&) = delete;
+    // The document closed: its text ends as with a frame's dispose (what the engine handed out of
+    // it answers an error) and it holds nothing more. Its destructor does the same.
+    void end();
 
     int id() const { return _id; }
     HostDocument* owner = nullptr;
@@ -102,6 +108,10 @@ public:
     // Frames ----------------------------------------------------------------------------------------
     // The frame of the art; null when the art is gone or no text frame of this document.
     FrameModel* frame(AIArtHandle art);
+    // The same, only while it is still the frame that id names.
+    FrameModel* frame(FrameId const& id);
+    // The frame of the art as entries keep it (serial 0 when the art is no frame).
+    FrameId frameId(AIArtHandle art);
     // The story's frames whose art still exists, in thread order.
     std::vector<AIArtHandle> framesOf(int story);
     // Makes art a frame of the story, at the end of its thread.
@@ -142,6 +152,7 @@ private:
     std::vector<int> _stories;
     std::map<int, std::unique_ptr<StoryModel>> _owned;
     std::map<AIArtHandle, FrameModel> _frames;
+    std::uint64_t _framesMade = 0;
 };
 
 }  // namespace text

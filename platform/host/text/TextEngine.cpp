@@ -65,7 +65,7 @@ bool followsEdits(Kind kind) { return kind == Kind::TextRange || kind == Kind::P
 bool TextObjectRest::empty() const
 {
     TabStopModel none;
-    return !frame && ranges.empty() && items.empty() && frames.empty() && lineFrames.empty() && position == 0 &&
+    return !frame.art && !frame.serial && ranges.empty() && items.empty() && frames.empty() && lineFrames.empty() && position == 0 &&
            !font && stop.type == none.type && stop.position == none.position && stop.leader.empty() &&
            stop.decimal == none.decimal && stops.empty() && !layout && run == 0 && !line && glyphRuns.empty() &&
            glyphIDs.empty() && points.empty() && !payload;
@@ -292,12 +292,12 @@ void* TextEngine::storiesRef(int document)
     return stableRef(Kind::Stories, (std::uintptr_t)document, o);
 }
 
-void* TextEngine::frameRef(int document, AIArtHandle frame)
+void* TextEngine::frameRef(int document, FrameId const& frame)
 {
     TextObject o;
     o.document = document;
     o.more().frame = frame;
-    return stableRef(Kind::TextFrame, key(frame), o);
+    return stableRef(Kind::TextFrame, key(frame.art), o);
 }
 
 void TextEngine::frameGone(AIArtHandle frame)
@@ -308,7 +308,7 @@ void TextEngine::frameGone(AIArtHandle frame)
     if (TextObject* o = entry(it->second)) {
         o->stable = false;
         o->entity = 0;
-        o->more().frame = nullptr;
+        o->more().frame = FrameId();
     }
     _stable.erase(it);
 }

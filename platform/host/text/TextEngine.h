@@ -69,6 +69,13 @@ struct TabStopModel {
 
 struct TextObject;
 
+// A frame as what outlives it keeps it: its art, and which of the frames its document has made on
+// that art value (TextDocument::frame), so that a later frame given the value is never taken for it.
+struct FrameId {
+    AIArtHandle art = nullptr;
+    std::uint64_t serial = 0;  // 0: no frame
+};
+
 // A range entry a set holds: its handle, where the entry lives (entries never move, and the
 // set's count keeps it alive), and its span when last read. Edits move the spans of a story's
 // ranges without the set knowing (keeping their order), so the known span is only a hint for
@@ -104,11 +111,11 @@ struct TextObjectHead {
 
 // What only some kinds of entry keep (sets, frames, lines, iterators, features, styles...).
 struct TextObjectRest {
-    AIArtHandle frame = nullptr; // TextFrame, TextLine: the frame's art
+    FrameId frame;               // TextFrame, TextLine: the frame
     ChunkedSequence<HeldRange> ranges;  // TextRanges: the range entries it holds (one count each), in order
     std::vector<Span> items;     // iterators over spans (words, paragraphs, runs, lines)
-    std::vector<AIArtHandle> frames;  // frames iterator
-    std::vector<AIArtHandle> lineFrames;  // lines iterator: the frame of each line
+    std::vector<FrameId> frames;  // frames iterator
+    std::vector<FrameId> lineFrames;  // lines iterator: the frame of each line
     size_t position = 0;         // iterators
     void* font = nullptr;        // Font: the host font key it stands for
     TabStopModel stop;           // TabStop
@@ -167,7 +174,7 @@ public:
     // new one.
     void* storyRef(int story);
     void* storiesRef(int document);
-    void* frameRef(int document, AIArtHandle frame);
+    void* frameRef(int document, FrameId const& frame);
     // The frame's art is gone: its entry stands for no frame any more (every call through it
     // answers an error) and a frame that takes the art value gets an entry of its own.
     void frameGone(AIArtHandle frame);

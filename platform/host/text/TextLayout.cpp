@@ -14,7 +14,7 @@ const float kTopToBaseline = 9;
 
 }  // namespace
 
-std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, AIArtHandle frame, Span const& span, int index)
+std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, FrameId const& frame, Span const& span, int index)
 {
     std::shared_ptr<LineLayout> out(new LineLayout);
     out->document = document.id();
@@ -22,7 +22,7 @@ std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, AIArtHandle
     out->span = span;
     FrameModel* f = document.frame(frame);
     StoryModel* s = document.story(span.story);
-    ArtNode* n = document.owner ? document.owner->tree.node(frame) : nullptr;
+    ArtNode* n = document.owner ? document.owner->tree.node(frame.art) : nullptr;
     if (!f || !s || !n || span.start < 0 || span.end > s->size() || span.start > span.end)
         return out;
 

@@ -45,14 +45,14 @@ struct ComposedRun {
 
 struct LineLayout {
     int document = 0;
-    AIArtHandle frame = nullptr;
+    FrameId frame;
     Span span;
     std::vector<ASRealPoint> baselines;  // start and end of each segment
     std::vector<ComposedRun> runs;
 };
 
 // The layout of a line of the frame: its text, and its place among the frame's lines.
-std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, AIArtHandle frame, Span const& span, int index);
+std::shared_ptr<const LineLayout> layoutLine(TextDocument& document, FrameId const& frame, Span const& span, int index);
 
 }  // namespace text
 }  // namespace host
