@@ -153,6 +153,11 @@ TEST_F(TextFrameEnd, ALineRunOrFramesIteratorKeptPastItsFrameNamesNoLaterFrame)
                  return line && line->textFrame() != nullptr;
              };
          }},
+        {"a frame's lines iterator",
+         [](nuv::core::TextArt& t) -> NamesAFrame {
+             ATE::ITextLinesIterator it = t.ateTextFrame()->GetTextLinesIterator();
+             return [it] { return it.IsNotDone() && !it.Item().GetTextFrame().IsNull(); };
+         }},
         {"a story's frames iterator",
          [](nuv::core::TextArt& t) -> NamesAFrame {
              ATE::ITextFramesIterator it = t.ateTextFrame()->GetStory().GetTextFramesIterator();
