@@ -290,14 +290,29 @@ bool doubleClick(NSView* view)
     return true;
 }
 
-void typeKey(std::string const& characters, NSEventModifierFlags flags)
+namespace {
+
+void typeKeyOf(NSString* chars, NSEventModifierFlags flags)
 {
     NSWindow* w = app()->keyWindow();
-    NSString* chars = NSString::stringWithUTF8String(characters.c_str());
     app()->enqueueEvent(
         NSEvent::keyEventWithType_location_modifierFlags_timestamp_windowNumber_context_characters_charactersIgnoringModifiers_isARepeat_keyCode(
             NSEventTypeKeyDown, NSZeroPoint, flags, Clock::now(), w ? w->windowNumber() : 0, nullptr, chars, chars, false, 0));
     deliver();
+}
+
+}  // namespace
+
+void typeKey(std::string const& characters, NSEventModifierFlags flags)
+{
+    typeKeyOf(NSString::stringWithUTF8String(characters.c_str()), flags);
+}
+
+void typeKeyUnits(std::u16string const& units, NSEventModifierFlags flags)
+{
+    static_assert(sizeof(char16_t) == sizeof(unichar), "UTF-16 units");
+    typeKeyOf(NSString::stringWithCharacters_length(reinterpret_cast<const unichar*>(units.data()), units.size()),
+              flags);
 }
 
 void typeText(std::string const& text)

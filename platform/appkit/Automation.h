@@ -60,6 +60,8 @@ NSPoint centreInWindow(NSView* view);
 // One key down to the key window: characters as UTF-8 ("\r", "\x1b", "\t", "\x19", "\x7f",
 // "\xef\x9c\x80" for U+F700...) with modifiers (NSEventModifierFlagCommand with "." and so on).
 void typeKey(std::string const& characters, NSEventModifierFlags flags = 0);
+// The same with the characters as UTF-16 units, which need not be well formed (a lone surrogate).
+void typeKeyUnits(std::u16string const& units, NSEventModifierFlags flags = 0);
 // One key down per character (a whole one: a surrogate pair, a letter with its marks, a flag).
 void typeText(std::string const& text);
 // Makes the control first responder in its window (which must be key), then types the text.

@@ -96,7 +96,11 @@ void NSTextView::replaceCharactersInRange_withString(NSRange range, NSString* st
         string->getCharacters_range(&units[0], NSMakeRange(0, units.size()));
     }
     _units.replace(location, length, units);
-    _selection = NSMakeRange(location + units.size(), 0);
+    // The change may join what stands on either side of the caret into one character (two
+    // indicators into a flag, a mark onto a letter): the caret goes after it, as after typing it.
+    NSUInteger caret = location + units.size();
+    NSRange at = __characters(NSMakeRange(caret, 1));
+    _selection = NSMakeRange(at.location < caret ? NSMaxRange(at) : caret, 0);
     setNeedsDisplay(true);
 }
 

@@ -27,6 +27,8 @@ const char* const kFrance = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";       // two reg
 const char* const kGermany = "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA";
 const char* const kThumb = "\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD";        // with a skin tone
 const char* const kAcute = "\xCC\x81";                                // combining acute accent
+const char* const kMan = "\xF0\x9F\x91\xA8";                          // U+1F468
+const char* const kWoman = "\xF0\x9F\x91\xA9";
 const char* const kBackspace = "\x7f";
 const char* const kDelete = "\xEF\x9C\xA8";                           // U+F728
 const char* const kLeft = "\xEF\x9C\x82";
@@ -65,6 +67,16 @@ std::vector<Case> cases()
         {"the arrows step over whole characters", "a" + s + "b", kCaretAtEnd, 0, 4, 0,
          {kLeft, kLeft, kBackspace}, s + "b"},
         {"the right arrow too", fr + "b", 0, 0, 0, 0, {kRight, kDelete}, fr},
+        // A change that joins its neighbours into one character leaves the caret after it.
+        {"a deletion that joins two indicators into a flag", fr.substr(0, 4) + "x" + fr.substr(4), 3, 0, 3, 0,
+         {kBackspace, kBackspace}, ""},
+        {"typing an indicator before another", fr.substr(4), 0, 0, 0, 0, {fr.substr(0, 4), kBackspace}, ""},
+        {"a mark joining its letter once a control character went", "e\x07" + ac, 2, 0, 2, 0, {kBackspace, "x"},
+         "e" + ac + "x"},
+        {"a deletion that joins two jamo", "\xE1\x84\x80x\xE1\x85\xA1", 2, 0, 2, 0, {kBackspace, "y"},
+         "\xE1\x84\x80\xE1\x85\xA1y"},
+        {"a deletion that joins across a zero-width joiner", std::string(kMan) + "\xE2\x80\x8Dx" + kWoman, 4, 0, 4, 0,
+         {kBackspace, kBackspace}, ""},
     };
 }
 
@@ -108,6 +120,26 @@ TEST_F(WholeCharactersTest, TextFieldsTypeDeleteAndSelectWholeCharacters)
 TEST_F(WholeCharactersTest, TextViewsTypeDeleteAndSelectWholeCharacters)
 {
     runCases<nuv::core::TextView>([] { return new nuv::core::TextView(Rect(10, 10, 200, 80), "", true); }, "text view");
+}
+
+// A key that brings half a surrogate pair: the text keeps everything, the half read as U+FFFD.
+TEST_F(WholeCharactersTest, ALoneSurrogateTypedLosesNoText)
+{
+    auto typeHalves = [](auto make, const char* kind) {
+        for (char16_t half : {u'\xD83D', u'\xDE00'}) {
+            auto editor = make();
+            PlainWindow w(2);
+            w.add(*editor);
+            w.makeKey();
+            editor->setText("hello");
+            editor->focus();
+            editor->setSelectionRange(kCaretAtEnd, 0);
+            ak::typeKeyUnits(std::u16string(1, half));
+            EXPECT_EQ("hello\xEF\xBF\xBD", editor->text()) << kind << ": " << int(half);
+        }
+    };
+    typeHalves([] { return std::make_unique<nuv::core::TextField>(Point(10, 10), "", 200.0); }, "text field");
+    typeHalves([] { return std::make_unique<nuv::core::TextView>(Rect(10, 10, 200, 80), "", true); }, "text view");
 }
 
 // Bytes that are not UTF-8 are read as the text view reads them, in every control; nothing is

@@ -1,5 +1,7 @@
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 
+#include <vector>
+
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -32,6 +34,26 @@ std::string nsStringToStdString(NSString* ns)
     try {
         if (const char* bytes = ns->cStringUsingEncoding(NSString::defaultCStringEncoding()))
             return std::string(bytes);
+    } catch (...) {
+    }
+    // Neither holds half a surrogate pair (a key event may bring one): that half alone becomes
+    // U+FFFD, so that the rest of the text is kept.
+    try {
+        std::vector<unichar> units(ns->length());
+        if (!units.empty())
+            ns->getCharacters_range(units.data(), NSMakeRange(0, units.size()));
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            bool high = units[i] >= 0xD800 && units[i] <= 0xDBFF;
+            bool low = units[i] >= 0xDC00 && units[i] <= 0xDFFF;
+            bool next = high && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
+            if (next)
+                ++i;
+            else if (high || low)
+                units[i] = 0xFFFD;
+        }
+        NSString* kept = NSString::stringWithCharacters_length(units.data(), units.size());
+        if (const char* utf8 = kept ? kept->UTF8String() : nullptr)
+            return std::string(utf8);
     } catch (...) {
     }
     return std::string();
