@@ -49,15 +49,17 @@ NSInteger x3b1d7e42CocoaColumnDelegate::outlineView_numberOfChildrenOfItem(NSOut
 NSObject* x3b1d7e42CocoaColumnDelegate::outlineView_child_ofItem(NSOutlineView* outlineView, NSInteger index,
                                                                   NSObject* item)
 {
-    nuv::plugin::ColumnEntriesWidget::EntryList* entries = __view ? __view->entries() : nullptr;
-    if (!outlineView || !entries || item || index < 0 || size_t(index) >= entries->size())
+    nuv::plugin::ColumnEntriesWidget::EntryList const* entries = __view ? __view->entries() : nullptr;
+    if (!outlineView || !entries || item || index < 0)
         return nullptr;
-    nuv::plugin::BaseColumnEntryData* entry = (*entries)[size_t(index)];
-    if (!entry)
-        return nullptr;
-    auto recordAt = [entries](NSUInteger i) { return i < entries->size() ? (*entries)[i] : nullptr; };
-    return __view->__itemCache.itemFor(__view->__itemCache.idPath(entry->entryID()), entry, NSUInteger(index), recordAt,
-                                       true);
+    return __view->__itemCache.listItemAt(*entries, size_t(index), true);
+}
+
+void x3b1d7e42CocoaColumnDelegate::outlineViewSelectionDidChange(NSNotification* notification)
+{
+    __x3b1d7e42CocoaOutlineDelegate::outlineViewSelectionDidChange(notification);
+    if (__view)
+        __view->__followSelection();
 }
 
 bool x3b1d7e42CocoaColumnDelegate::outlineView_isItemExpandable(NSOutlineView*, NSObject*) { return false; }

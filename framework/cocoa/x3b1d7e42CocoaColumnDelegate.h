@@ -25,6 +25,8 @@ public:
                                                     NSObject* item) override;
     bool outlineView_shouldTrackCell_forTableColumn_item(NSOutlineView* outlineView, NSCell* cell,
                                                          NSTableColumn* tableColumn, NSObject* item) override;
+    // The view records the row now selected, as the index it answers while none is.
+    void outlineViewSelectionDidChange(NSNotification* notification) override;
 
     // The column index of a table column of the outline view, or -1.
     static int __columnIndex(NSOutlineView* outlineView, NSTableColumn* tableColumn);

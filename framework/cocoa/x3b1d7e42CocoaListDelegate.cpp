@@ -39,14 +39,9 @@ NSObject* x3b1d7e42CocoaListDelegate::outlineView_child_ofItem(NSOutlineView* ou
     // Read through a const list: a non-const access would count as a change of the list and make
     // the widget index its IDs again.
     nuv::plugin::EntriesWidget::EntryList const* entries = __view ? __view->entries() : nullptr;
-    if (!outlineView || !entries || item || index < 0 || size_t(index) >= entries->size())
+    if (!outlineView || !entries || item || index < 0)
         return nullptr;
-    nuv::plugin::BaseEntryData* entry = (*entries)[size_t(index)];
-    if (!entry)
-        return nullptr;
-    auto recordAt = [entries](NSUInteger i) { return i < entries->size() ? (*entries)[i] : nullptr; };
-    return __view->__itemCache.itemFor(__view->__itemCache.idPath(entry->entryID()), entry, NSUInteger(index), recordAt,
-                                       true);
+    return __view->__itemCache.listItemAt(*entries, size_t(index), true);
 }
 
 bool x3b1d7e42CocoaListDelegate::outlineView_isItemExpandable(NSOutlineView*, NSObject*) { return false; }

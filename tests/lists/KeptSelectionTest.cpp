@@ -14,7 +14,9 @@
 #include "framework/core/lists/HierarchicalColumnView.h"
 #include "framework/core/lists/HierarchicalView.h"
 #include "framework/core/lists/ListView.h"
+#include "platform/appkit/OutlineAutomation.h"
 #include "tests/lists/ListFixture.h"
+#include "tests/lists/PlainWindow.h"
 
 using nuv::core::EntryValue;
 using nuv::core::ListEntry;
@@ -23,15 +25,19 @@ using nuv::core::Rect;
 
 namespace {
 
-class KeptSelectionTest : public ListTest {};
 
 const int kCount = 5;
 const int kCurrent = 3;
 
-// One control under test, holding id0 ... id4 with id3 current.
+// One control under test, built with entries of the given IDs (the value of each is "V", its ID,
+// "#" and its position) and one of them current.
 class Subject {
 public:
     virtual ~Subject() {}
+    virtual bool select(int index) = 0;
+    virtual void clear() = 0;
+    // The implementation control, to put in a window.
+    virtual nuv::plugin::Widget* impl() const = 0;
     virtual bool push(std::string const& id) = 0;
     virtual bool pop() = 0;
     virtual bool insertAfter(std::string const& afterID, std::string const& id) = 0;
@@ -48,6 +54,10 @@ class PublicSubject : public Subject {
 public:
     // olv: the list view's outline view, null for the others.
     PublicSubject(Control* control, __x3b1d7e42CocoaOutlineView* olv) : _c(control), _olv(olv) {}
+    bool select(int index) override { return _c->setCurrentIndex(index); }
+    bool selectValue(std::string const& value) { return _c->setCurrentValue(value); }
+    void clear() override { _c->clearEntries(); }
+    nuv::plugin::Widget* impl() const override { return __accessImpl(*_c); }
     bool push(std::string const& id) override { return _c->pushEntry(ListEntry(id, "V" + id, nullptr, true)); }
     bool pop() override
     {
@@ -75,13 +85,16 @@ private:
 // The column view, whose entry operations are its implementation's.
 class ColumnSubject : public Subject {
 public:
-    ColumnSubject()
+    ColumnSubject(std::vector<std::string> const& ids, int current)
     {
         nuv::plugin::ColumnView::EntryList records;
-        for (int i = 0; i < kCount; ++i)
-            records.push_back(record("id" + std::to_string(i)));
-        _v.reset(new nuv::plugin::ColumnView(nuv::plugin::Rect(0, 0, 200, 100), uint16_t(2), records, kCurrent));
+        for (std::string const& id : ids)
+            records.push_back(record(id));
+        _v.reset(new nuv::plugin::ColumnView(nuv::plugin::Rect(0, 0, 200, 100), uint16_t(2), records, current));
     }
+    bool select(int index) override { return _v->setCurrentIndex(index); }
+    void clear() override { _v->clearEntries(true); }
+    nuv::plugin::Widget* impl() const override { return _v.get(); }
     bool push(std::string const& id) override
     {
         size_t before = _v->entries()->size();
@@ -118,13 +131,32 @@ private:
     std::unique_ptr<nuv::plugin::ColumnView> _v;
 };
 
-std::vector<ListEntry> fiveEntries()
+std::vector<std::string> fiveIDs()
 {
-    std::vector<ListEntry> out;
+    std::vector<std::string> out;
     for (int i = 0; i < kCount; ++i)
-        out.push_back(ListEntry("id" + std::to_string(i), "Vid" + std::to_string(i), nullptr, true));
+        out.push_back("id" + std::to_string(i));
     return out;
 }
+
+std::vector<ListEntry> entriesOf(std::vector<std::string> const& ids)
+{
+    std::vector<ListEntry> out;
+    for (std::string const& id : ids)
+        out.push_back(ListEntry(id, "V" + id + "#" + std::to_string(out.size()), nullptr, true));
+    return out;
+}
+
+std::vector<ListEntry> fiveEntries() { return entriesOf(fiveIDs()); }
+
+class KeptSelectionTest : public ListTest {
+protected:
+    static PublicSubject<nuv::core::ListView>* listSubject(std::vector<std::string> const& ids, int current)
+    {
+        auto* list = new nuv::core::ListView(Rect(0, 0, 200, 100), entriesOf(ids), current);
+        return new PublicSubject<nuv::core::ListView>(list, outlineOf(*list));
+    }
+};
 
 TEST_F(KeptSelectionTest, OtherEntriesComingAndGoingKeepTheCurrentOne)
 {
@@ -154,12 +186,8 @@ TEST_F(KeptSelectionTest, OtherEntriesComingAndGoingKeepTheCurrentOne)
              return new PublicSubject<nuv::core::ComboBox>(
                  new nuv::core::ComboBox(Point(0, 0), 100, fiveEntries(), kCurrent), nullptr);
          }},
-        {"list view",
-         [] {
-             auto* list = new nuv::core::ListView(Rect(0, 0, 200, 100), fiveEntries(), kCurrent);
-             return new PublicSubject<nuv::core::ListView>(list, outlineOf(*list));
-         }},
-        {"column view", [] { return new ColumnSubject; }},
+        {"list view", [] { return listSubject(fiveIDs(), kCurrent); }},
+        {"column view", [] { return new ColumnSubject(fiveIDs(), kCurrent); }},
     };
     for (auto const& control : controls) {
         for (Change const& c : changes) {
@@ -179,10 +207,61 @@ TEST_F(KeptSelectionTest, OtherEntriesComingAndGoingKeepTheCurrentOne)
     }
 }
 
+// What the list and column views answer as current is the row they show selected, after a click, a
+// removal or a clear, and with an ID that two entries carry.
+TEST_F(KeptSelectionTest, TheCurrentEntryIsTheRowTheViewSelects)
+{
+    struct Step {
+        const char* name;
+        std::vector<std::string> ids;
+        int current;
+        std::function<bool(Subject&, NSTableView*)> act;
+        int index;  // afterwards
+        std::string id;
+        bool listOnly;
+    } steps[] = {
+        {"a click, then the clicked entry removed", {"a", "b", "c"}, 1,
+         [](Subject& s, NSTableView* t) { return ak::clickRow(t, 0) && s.remove("a"); }, -1, "", false},
+        {"a click, then an entry before it removed", {"a", "b", "c"}, 0,
+         [](Subject& s, NSTableView* t) { return ak::clickRow(t, 2) && s.remove("a"); }, 1, "c", false},
+        {"cleared", fiveIDs(), kCurrent, [](Subject& s, NSTableView*) { s.clear(); return true; }, -1, "", false},
+        {"a repeated ID's entry chosen by index once the entry between went", {"a", "b", "a"}, -1,
+         [](Subject& s, NSTableView*) { return s.remove("b") && s.select(1); }, 1, "a", false},
+        {"the same, chosen by value", {"a", "b", "a"}, -1,
+         [](Subject& s, NSTableView*) {
+             return s.remove("b") && static_cast<PublicSubject<nuv::core::ListView>&>(s).selectValue("Va#2");
+         },
+         1, "a", true},
+        {"an entry put in before the current one of a repeated ID", {"a", "a"}, 1,
+         [](Subject& s, NSTableView*) { return s.insertAfter("a", "c"); }, 2, "a", false},
+    };
+    std::vector<std::pair<const char*, std::function<Subject*(std::vector<std::string> const&, int)>>> views = {
+        {"list view", [](std::vector<std::string> const& ids, int current) { return listSubject(ids, current); }},
+        {"column view",
+         [](std::vector<std::string> const& ids, int current) { return new ColumnSubject(ids, current); }},
+    };
+    for (auto const& view : views) {
+        for (Step const& step : steps) {
+            if (step.listOnly && std::string(view.first) != "list view")
+                continue;
+            std::unique_ptr<Subject> s(view.second(step.ids, step.current));
+            PlainWindow pw(1);
+            pw.window->addWidget(s->impl());
+            pw.makeKey();
+            auto* scroll = dynamic_cast<__x3b1d7e42CocoaOutlineScrollView*>(s->impl()->platformWidget());
+            ASSERT_NE(nullptr, scroll);
+            EXPECT_TRUE(step.act(*s, scroll->outlineView())) << view.first << ": " << step.name;
+            EXPECT_EQ(step.index, s->shownIndex()) << view.first << ": " << step.name;
+            EXPECT_EQ(step.index, s->currentIndex()) << view.first << ": " << step.name;
+            EXPECT_EQ(step.id, s->currentID()) << view.first << ": " << step.name;
+        }
+    }
+}
+
 // After each refused call the control still shows and answers id3 at index 3.
 template <typename Control>
-void expectRefusalsChangeNothing(Control& c, __x3b1d7e42CocoaOutlineView* olv, std::function<bool()> byValue,
-                                 const char* name)
+void expectRefusalsChangeNothing(Control& c, __x3b1d7e42CocoaOutlineView* olv,
+                                 std::function<bool(std::string const&)> byValue, const char* name)
 {
     struct Call {
         const char* what;
@@ -194,10 +273,12 @@ void expectRefusalsChangeNothing(Control& c, __x3b1d7e42CocoaOutlineView* olv, s
         {"index INT_MIN", [&] { return c.setCurrentIndex(INT_MIN); }},
         {"unknown ID", [&] { return c.setCurrentID("nobody"); }},
         {"empty ID", [&] { return c.setCurrentID(""); }},
-        {"unknown value", byValue},
+        {"unknown value", [&] { return byValue("no such value"); }},
+        // The pop-up menu shows an entry of this value as a separator, which cannot be chosen.
+        {"a separator's value", [&] { return byValue("-"); }},
     };
     for (Call const& call : calls) {
-        if (!call.call)
+        if (!byValue && std::string(call.what).find("value") != std::string::npos)
             continue;
         EXPECT_FALSE(call.call()) << name << ": " << call.what;
         EXPECT_EQ(kCurrent, c.currentIndex()) << name << ": " << call.what;
@@ -208,36 +289,42 @@ void expectRefusalsChangeNothing(Control& c, __x3b1d7e42CocoaOutlineView* olv, s
     }
 }
 
+// id1 holds the collapsed child "kid", whose row was never shown: a path to it is refused too.
 template <typename Tree>
 void expectTreeRefusalsChangeNothing(Tree& t, __x3b1d7e42CocoaOutlineView* olv, const char* name)
 {
-    std::vector<std::vector<int>> paths = {{}, {-1}, {kCount}, {INT_MAX}, {0, 0}, {kCurrent, 1}};
+    NSInteger rows = olv ? olv->numberOfRows() : 0;
+    auto unchanged = [&](std::string const& what) {
+        EXPECT_EQ(std::vector<int>{kCurrent}, t.currentIndexPath()) << name << ": " << what;
+        if (olv) {
+            EXPECT_EQ(kCurrent, olv->selectedRow()) << name << ": " << what;
+            EXPECT_EQ(rows, olv->numberOfRows()) << name << ": " << what;
+        }
+    };
+    std::vector<std::vector<int>> paths = {{}, {-1}, {kCount}, {INT_MAX}, {0, 0}, {kCurrent, 1}, {1, 0}};
     for (auto const& p : paths) {
         EXPECT_FALSE(t.setCurrentIndexPath(p)) << name << ": " << p.size();
-        EXPECT_EQ(std::vector<int>{kCurrent}, t.currentIndexPath()) << name;
-        if (olv) {
-            EXPECT_EQ(kCurrent, olv->selectedRow()) << name;
-        }
+        unchanged("index path");
     }
-    std::vector<std::vector<std::string>> ids = {{}, {"nobody"}, {"id3", "kid"}};
+    std::vector<std::vector<std::string>> ids = {{}, {"nobody"}, {"id3", "kid"}, {"id1", "kid"}};
     for (auto const& p : ids) {
         EXPECT_FALSE(t.setCurrentIDPath(p)) << name;
-        EXPECT_EQ(std::vector<int>{kCurrent}, t.currentIndexPath()) << name;
-        if (olv) {
-            EXPECT_EQ(kCurrent, olv->selectedRow()) << name;
-        }
+        unchanged("ID path of " + std::to_string(p.size()));
     }
 }
 
 TEST_F(KeptSelectionTest, ARefusedSelectionCallChangesNothingInAnyEntriesControl)
 {
-    nuv::core::PopupMenu popup(Point(0, 0), 100, fiveEntries(), kCurrent);
-    expectRefusalsChangeNothing(popup, nullptr, [&] { return popup.setCurrentValue("no such value"); }, "pop-up menu");
+    std::vector<ListEntry> withSeparator = fiveEntries();
+    withSeparator.back() = ListEntry("id4", "-", nullptr, true);
+    nuv::core::PopupMenu popup(Point(0, 0), 100, withSeparator, kCurrent);
+    expectRefusalsChangeNothing(popup, nullptr, [&](std::string const& v) { return popup.setCurrentValue(v); },
+                                "pop-up menu");
     nuv::core::ComboBox combo(Point(0, 0), 100, fiveEntries(), kCurrent);
     // Any text is a combo box's value, so only indexes and IDs can be refused.
     expectRefusalsChangeNothing(combo, nullptr, nullptr, "combo box");
     nuv::core::ListView list(Rect(0, 0, 200, 100), fiveEntries(), kCurrent);
-    expectRefusalsChangeNothing(list, outlineOf(list), [&] { return list.setCurrentValue("no such value"); },
+    expectRefusalsChangeNothing(list, outlineOf(list), [&](std::string const& v) { return list.setCurrentValue(v); },
                                 "list view");
 
     std::vector<nuv::core::ColumnEntry> rows;
@@ -250,15 +337,19 @@ TEST_F(KeptSelectionTest, ARefusedSelectionCallChangesNothingInAnyEntriesControl
     for (int i = 0; i < kCount; ++i)
         tree.push_back(nuv::core::TreeEntry("id" + std::to_string(i), EntryValue("V" + std::to_string(i)), nullptr,
                                             true, false));
+    tree[1].pushChild(nuv::core::TreeEntry("kid", EntryValue("Vkid"), nullptr, true, false));
     nuv::core::HierarchicalView hier(Rect(0, 0, 200, 100), tree, std::vector<int>{kCurrent});
     expectTreeRefusalsChangeNothing(hier, outlineOf(hier), "hierarchical view");
-    EXPECT_FALSE(hier.setCurrentValuePath({"no such value"}));
-    EXPECT_EQ(std::vector<int>{kCurrent}, hier.currentIndexPath());
+    for (std::vector<std::string> const& values : {std::vector<std::string>{"no such value"}, {"V1", "Vkid"}}) {
+        EXPECT_FALSE(hier.setCurrentValuePath(values)) << values.size();
+        EXPECT_EQ(std::vector<int>{kCurrent}, hier.currentIndexPath()) << values.size();
+    }
 
     std::vector<nuv::core::TreeColumnEntry> treeRows;
     for (int i = 0; i < kCount; ++i)
         treeRows.push_back(
             nuv::core::TreeColumnEntry("id" + std::to_string(i), {EntryValue("V"), EntryValue("W")}, {}, true, false));
+    treeRows[1].pushChild(nuv::core::TreeColumnEntry("kid", {EntryValue("K"), EntryValue("L")}, {}, true, false));
     nuv::core::HierarchicalColumnView hierColumns(Rect(0, 0, 200, 100), uint16_t(2), treeRows, std::vector<int>{kCurrent});
     expectTreeRefusalsChangeNothing(hierColumns, outlineOf(hierColumns), "hierarchical column view");
 }

@@ -279,13 +279,13 @@ TEST_F(ListViewTest, SelectionByIndexIDValueAndText)
     EXPECT_EQ(0, ListView(Rect(0, 0, 100, 100), withEmpty, "nobody").currentIndex());
     EXPECT_EQ(-1, ListView(Rect(0, 0, 100, 100), std::vector<ListEntry>(), "x").currentIndex());
 
-    // A row the outline view never asked for cannot be selected; the index is recorded.
+    // A row the outline view never asked for cannot be selected; the refusal records nothing.
     nuv::plugin::ListView impl(nuv::plugin::Rect(0, 0, 100, 100));
     nuv::plugin::EntriesWidget::EntryList records;
     records.push_back(new nuv::plugin::EntryData<void*>("q", "Q", nullptr));
     impl._cleanupAndCopyEntries(records, false);
     EXPECT_FALSE(impl.setCurrentIndex(0));
-    EXPECT_EQ(0, impl.__storedIndex());
+    EXPECT_EQ(-1, impl.__storedIndex());
     EXPECT_EQ(-1, impl.currentIndex());
 
     // Width goes to the column.

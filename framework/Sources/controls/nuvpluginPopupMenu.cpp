@@ -216,7 +216,8 @@ bool PopupMenu::setCurrentIndex(int index)
 
 bool PopupMenu::setCurrentValue(std::string const& value)
 {
-    if (!EntriesWidget::setCurrentValue(value))
+    // An entry of this value shows as a separator, which has no title to choose.
+    if (value == kSeparator || !EntriesWidget::setCurrentValue(value))
         return false;
     setText(value);
     return true;

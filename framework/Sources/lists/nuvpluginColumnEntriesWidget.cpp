@@ -101,8 +101,7 @@ bool ColumnEntriesWidget::setCurrentID(std::string const& entryID)
     if (!__setCurrentIDCommon(entryID))
         return false;
     __currentIndex = -1;
-    setCurrentIndex(__indexOf(entryID));
-    return true;
+    return setCurrentIndex(__indexOf(entryID));
 }
 
 bool ColumnEntriesWidget::hasHeader() const { return __hasHeader; }

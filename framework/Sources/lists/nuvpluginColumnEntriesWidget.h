@@ -51,6 +51,8 @@ public:
 
 protected:
     bool __setCurrentIndexCommon(int index);
+    // What the view selects, -1 for nothing, as the index to answer without a selection.
+    void __setStoredIndex(int index) { __currentIndex = index; }
     bool __setCurrentIDCommon(std::string const& entryID);
     void __setHeader(bool header) { __hasHeader = header; }
     NameList* __names() const { return __columnNames; }

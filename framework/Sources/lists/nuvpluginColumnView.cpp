@@ -23,6 +23,7 @@ void ColumnView::__init()
     __clickedEntry = nullptr;
     __clickedColumnIndex = -1;
     __delegate = nullptr;
+    __deselecting = false;
 }
 
 ColumnView::ColumnView(Rect const& frame, NameList const& columnNames)
@@ -157,49 +158,49 @@ void ColumnView::update() const
     const_cast<ColumnView*>(this)->__itemCache.releaseRetired();
 }
 
+// The index of the selected row's entry, or -1 when no row is selected.
+static int selectedIndex(x3b1d7e42CocoaColumnOutlineView* olv)
+{
+    NSInteger row = olv->selectedRow();
+    auto* item = row < 0 ? nullptr : dynamic_cast<x3b1d7e42CocoaColumnEntryData*>(olv->itemAtRow(row));
+    return item && item->indexPath() && item->indexPath()->length() > 0 ? int(item->indexPath()->indexAtPosition(0))
+                                                                         : -1;
+}
+
 int ColumnView::currentIndex() const
 {
     x3b1d7e42CocoaColumnOutlineView* olv = __outlineView();
-    if (!olv)
-        return __storedIndex();
-    NSInteger row = olv->selectedRow();
-    if (row == -1)
-        return __storedIndex();
-    auto* item = dynamic_cast<x3b1d7e42CocoaColumnEntryData*>(olv->itemAtRow(row));
-    if (item && item->indexPath() && item->indexPath()->length() > 0)
-        return int(item->indexPath()->indexAtPosition(0));
-    return __storedIndex();
+    int index = olv ? selectedIndex(olv) : -1;
+    return index >= 0 ? index : __storedIndex();
+}
+
+void ColumnView::__followSelection()
+{
+    if (__deselecting)
+        return;
+    if (x3b1d7e42CocoaColumnOutlineView* olv = __outlineView())
+        __setStoredIndex(selectedIndex(olv));
 }
 
 bool ColumnView::setCurrentIndex(int index)
 {
-    // A refused index changes nothing.
+    // A refused index changes nothing; nor does one whose row has no item yet.
     if (index < 0 || size_t(index) >= entries()->size())
         return false;
-    deselectAll();
-    if (!ColumnEntriesWidget::setCurrentIndex(index))
-        return false;
     x3b1d7e42CocoaColumnOutlineView* olv = __outlineView();
-    if (!olv)
-        return true;
-    EntryList* list = entries();
-    BaseColumnEntryData* entry = (*list)[size_t(index)];
-    if (!entry)
+    x3b1d7e42CocoaColumnEntryData* item = nullptr;
+    if (olv && !(item = __itemCache.listItemAt(static_cast<EntryList const&>(*entries()), size_t(index), false)))
         return false;
-    auto recordAt = [list](NSUInteger i) { return i < list->size() ? (*list)[i] : nullptr; };
-    x3b1d7e42CocoaColumnEntryData* item =
-        __itemCache.itemFor(__itemCache.idPath(entry->entryID()), entry, NSUInteger(index), recordAt, false);
-    if (!item)
-        return false;
-    olv->setSelectedItem(item);
+    deselectAll();
+    ColumnEntriesWidget::setCurrentIndex(index);
+    if (olv)
+        olv->setSelectedItem(item);
     return true;
 }
 
 bool ColumnView::setCurrentID(std::string const& entryID)
 {
-    if (!hasEntry(entryID))
-        return false;
-    deselectAll();
+    // setCurrentIndex deselects, once it knows the row can be selected.
     return ColumnEntriesWidget::setCurrentID(entryID);
 }
 
@@ -250,10 +251,14 @@ std::string ColumnView::text() const { return ""; }
 
 void ColumnView::setText(std::string const&) {}
 
+// The index recorded last still answers after the plug-in's own deselection.
 void ColumnView::deselectAll()
 {
-    if (x3b1d7e42CocoaColumnOutlineView* olv = __outlineView())
+    if (x3b1d7e42CocoaColumnOutlineView* olv = __outlineView()) {
+        __deselecting = true;
         olv->deselectAll(nullptr);
+        __deselecting = false;
+    }
 }
 
 nuv::utils::Callback* ColumnView::imageClickCallback() const { return __imageClickCallback; }

@@ -59,6 +59,10 @@ public:
     x3b1d7e42CocoaColumnOutlineView* __outlineView() const;
     // The cell's image click.
     void __setClicked(BaseColumnEntryData* entry, int column);
+    // Records the index of the row the outline view selects, -1 for none: a click, or a change
+    // that takes the selected row away, leaves no other index behind to answer. Not while
+    // deselectAll runs.
+    void __followSelection();
 
     OutlineItemCache<x3b1d7e42CocoaColumnEntryData> __itemCache;
 
@@ -73,6 +77,7 @@ private:
     BaseColumnEntryData* __clickedEntry;
     int __clickedColumnIndex;
     x3b1d7e42CocoaColumnDelegate* __delegate;
+    bool __deselecting;
 };
 
 }  // namespace plugin

@@ -211,10 +211,7 @@ bool EntriesWidget::setCurrentID(std::string const& entryID)
     __currentIndex = -1;
     __currentValue.clear();
     int index = __indexOf(entryID);
-    if (index < 0)
-        return false;
-    setCurrentIndex(index);
-    return true;
+    return index >= 0 && setCurrentIndex(index);
 }
 
 std::string EntriesWidget::currentValue() const { return text(); }

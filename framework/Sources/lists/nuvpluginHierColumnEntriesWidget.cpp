@@ -92,9 +92,9 @@ bool HierColumnEntriesWidget::setCurrentIDPath(std::vector<std::string> const& p
 {
     if (!__verifyIDPath(path))
         return false;
-    __currentIndexPath->clear();
-    setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, idOf));
-    return true;
+    // The view's setter answers whether it selected the entry (one below a parent never expanded
+    // it does not).
+    return setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, idOf));
 }
 
 bool HierColumnEntriesWidget::hasHeader() const { return __hasHeader; }

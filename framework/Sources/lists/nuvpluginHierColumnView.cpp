@@ -207,31 +207,23 @@ std::vector<int> HierColumnView::currentIndexPath() const
 
 bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
 {
-    // A refused path changes nothing.
+    // A refused path changes nothing; so does one whose row the outline view has never asked for
+    // (below a parent never expanded), which has no item to select.
     if (!__verifyIndexPath(path))
         return false;
-    deselectAll();
-    if (!HierColumnEntriesWidget::setCurrentIndexPath(path))
-        return false;
     x3b1d7e42CocoaHierColumnOutlineView* olv = __outlineView();
-    if (!olv)
-        return true;
-    x3b1d7e42CocoaTreeColumnEntryData* item = treeselection::cachedItem(__itemCache, entries(), path);
-    if (!item)
+    x3b1d7e42CocoaTreeColumnEntryData* item = olv ? treeselection::cachedItem(__itemCache, entries(), path) : nullptr;
+    if (olv && !item)
         return false;
+    deselectAll();
+    HierColumnEntriesWidget::setCurrentIndexPath(path);
     // An expansion may run the expansion callback, which may delete this view.
-    if (olv->rowForItem(item) < 0 &&
-        !treeselection::expandCachedParents(olv, __itemCache, entries(), path, __liveness().watch()))
-        return false;
-    olv->setSelectedItem(item);
-    return olv->rowForItem(item) >= 0;
+    return !olv || treeselection::selectCachedItem(olv, __itemCache, entries(), path, item, __liveness().watch());
 }
 
 bool HierColumnView::setCurrentIDPath(std::vector<std::string> const& path)
 {
-    if (!__verifyIDPath(path))
-        return false;
-    deselectAll();
+    // The index path's setter deselects, once it knows the row can be selected.
     return HierColumnEntriesWidget::setCurrentIDPath(path);
 }
 

@@ -90,10 +90,9 @@ bool HierarchicalEntriesWidget::setCurrentIDPath(std::vector<std::string> const&
 {
     if (!__verifyIDPath(path))
         return false;
-    __currentIndexPath->clear();
-    __currentValuePath->clear();
-    setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, idOf));
-    return true;
+    // The view's setter answers whether it selected the entry (one below a parent never expanded
+    // it does not).
+    return setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, idOf));
 }
 
 std::vector<std::string> HierarchicalEntriesWidget::currentValuePath() const
@@ -105,10 +104,9 @@ bool HierarchicalEntriesWidget::setCurrentValuePath(std::vector<std::string> con
 {
     if (!__verifyValuePath(path))
         return false;
-    __currentIndexPath->clear();
-    __currentIDPath->clear();
-    setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, valueOf));
-    return true;
+    // The view's setter answers whether it selected the entry (one below a parent never expanded
+    // it does not).
+    return setCurrentIndexPath(treepaths::indexPathOf(*__entries, path, valueOf));
 }
 
 HierarchicalEntriesWidget::EntryList* HierarchicalEntriesWidget::entries() const { return __entries; }

@@ -125,46 +125,34 @@ int ListView::currentIndex() const
 
 bool ListView::setCurrentIndex(int index)
 {
+    // A refused index changes nothing; nor does one whose row has no item yet.
     if (index < 0 || size_t(index) >= entries()->size())
         return false;
-    deselectAll();
-    if (!EntriesWidget::setCurrentIndex(index))
-        return false;
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
-    if (!olv)
-        return true;
-    EntryList const* list = entries();
-    BaseEntryData* entry = (*list)[size_t(index)];
-    if (!entry)
+    x3b1d7e42CocoaEntryData* item = nullptr;
+    if (olv && !(item = __itemCache.listItemAt(static_cast<EntryList const&>(*entries()), size_t(index), false)))
         return false;
-    auto recordAt = [list](NSUInteger i) { return i < list->size() ? (*list)[i] : nullptr; };
-    x3b1d7e42CocoaEntryData* item =
-        __itemCache.itemFor(__itemCache.idPath(entry->entryID()), entry, NSUInteger(index), recordAt, false);
-    if (!item)
-        return false;
-    olv->setSelectedItem(item);
+    deselectAll();
+    EntriesWidget::setCurrentIndex(index);
+    if (olv)
+        olv->setSelectedItem(item);
     return true;
 }
 
 bool ListView::setCurrentID(std::string const& entryID)
 {
-    if (!hasEntry(entryID))
-        return false;
-    deselectAll();
+    // setCurrentIndex deselects, once it knows the row can be selected.
     return EntriesWidget::setCurrentID(entryID);
 }
 
+// The first entry of the value, selected by its index (which answers whether it was).
 bool ListView::setCurrentValue(std::string const& value)
 {
     EntryList const& list = *entries();
     for (size_t i = 0; i < list.size(); ++i) {
         BaseEntryData* e = list[i];
-        if (e && e->value() == value) {
-            deselectAll();
-            EntriesWidget::setCurrentValue(value);
-            setCurrentIndex(int(i));
-            return true;
-        }
+        if (e && e->value() == value)
+            return setCurrentIndex(int(i));
     }
     return false;
 }

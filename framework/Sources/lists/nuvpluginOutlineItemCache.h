@@ -4,13 +4,16 @@
 // item's creation gave.
 //
 // Each row has an item of its own: when a second entry (or the same entry again) carries the ID of
-// an entry still shown elsewhere, its item is kept under the id path followed by "\x1f" and its
-// position. A cached item whose entry is no longer at its position (the entry was removed) is
-// retired and a new item made for the entry now asked for, so that no item ever names a record
-// other than its row's and a selection never moves to another entry.
+// an entry still shown elsewhere, its item is kept under the id path followed by "\x1f" and the
+// record's address, so that it is found again wherever rows inserted or removed have moved it
+// (a position kept in the key would go stale). A cached item whose entry is no longer at its
+// position (the entry was removed) and that no record of the ID has replaced is retired, and a new
+// item made for the entry now asked for, so that no item ever names a record other than its row's
+// and a selection never moves to another entry.
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +39,15 @@ public:
     // "/" followed by the ID.
     static std::string idPath(std::string const& entryID) { return "/" + entryID; }
 
+    // The item of the record at index of a flat list (null for a null slot or outside the list).
+    template <typename List>
+    Item* listItemAt(List const& list, std::size_t index, bool create)
+    {
+        Record* record = index < list.size() ? list[index] : nullptr;
+        auto recordAt = [&list](NSUInteger i) { return i < list.size() ? list[i] : nullptr; };
+        return record ? itemFor(idPath(record->entryID()), record, NSUInteger(index), recordAt, create) : nullptr;
+    }
+
     // The item of the record shown at index, whose id path is key; recordAt(i) answers the
     // record at position i of the list (null outside it). Without create a missing item answers
     // null.
@@ -46,8 +58,10 @@ public:
         if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             NSUInteger at = path ? path->indexAtPosition(0) : NSNotFound;
-            if (at != index && at != NSNotFound && recordAt(at) == item->entry())
-                return itemFor(key + "\x1f" + std::to_string(index), record, index, recordAt, create);
+            bool elsewhere = at != index && at != NSNotFound && recordAt(at) == item->entry();
+            std::string own = repeated(key, record);
+            if (elsewhere || (item->entry() != record && Base::contains(own)))
+                return itemFor(own, record, index, recordAt, create);
             if (item->entry() != record)
                 item = __retire(key, item);
         }
@@ -79,8 +93,11 @@ public:
         Item* item = nullptr;
         if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
-            if (path && !path->isEqual(indexPath) && recordAt(path) == item->entry())
-                return treeItemFor(parent, step + "\x1f" + pathText(indexPath), record, indexPath, recordAt, create);
+            bool elsewhere = path && !path->isEqual(indexPath) && recordAt(path) == item->entry();
+            std::string own = repeated(step, record);
+            uint32_t ownNode = elsewhere || item->entry() == record ? TreeKeys::top : __keys->child(parent, own, false);
+            if (elsewhere || (ownNode != TreeKeys::top && Base::contains(std::to_string(ownNode))))
+                return treeItemFor(parent, own, record, indexPath, recordAt, create);
             if (item->entry() != record)
                 item = __retire(key, item);
         }
@@ -133,13 +150,14 @@ public:
         return out;
     }
 
-    // The item kept under key for record, if any, leaves the cache and lives on until
-    // releaseRetired.
+    // The item kept under key (or, for a record whose ID another record had first, under its own
+    // key) for record, if any, leaves the cache and lives on until releaseRetired.
     void retireItemOf(std::string const& key, Record* record)
     {
         Item* item = nullptr;
-        if (Base::find(key, item) && item && item->entry() == record)
-            __retire(key, item);
+        for (std::string const& k : {key, repeated(key, record)})
+            if (Base::find(k, item) && item && item->entry() == record)
+                __retire(k, item);
     }
 
     // Empties the cache; the items live on until releaseRetired, with the keys of their time.
@@ -165,6 +183,12 @@ public:
     }
 
 private:
+    // The key or step of a record whose ID another record's item holds: the record itself names it.
+    static std::string repeated(std::string const& key, Record* record)
+    {
+        return key + "\x1f" + std::to_string(reinterpret_cast<std::uintptr_t>(record));
+    }
+
     // The outline view may still hold item (selected or expanded) until its reload is over: it
     // lives on until releaseRetired.
     Item* __retire(std::string const& key, Item* item)

@@ -1,7 +1,7 @@
 #pragma once
 // What the two tree views do alike with their outline view's selection: the selected row's index
-// path, and the cached item of an index path (null when the outline view has never asked for that
-// row). Included by .cpp files only.
+// path, the cached item of an index path (null when the outline view has never asked for that
+// row), and selecting it. Included by .cpp files only.
 #include <string>
 #include <vector>
 
@@ -95,6 +95,18 @@ bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* to
     outlineView->endUpdates();
     outlineView->release();
     return watch.alive();
+}
+
+// Selects item, the cached item of the row at path, opening its parents first when it has no row.
+// False when the row is still not shown, or when an expansion deleted the view (watch).
+template <typename OutlineView, typename Cache, typename EntryList>
+bool selectCachedItem(OutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path,
+                      typename Cache::ItemType* item, Liveness::Watch const& watch)
+{
+    if (outlineView->rowForItem(item) < 0 && !expandCachedParents(outlineView, cache, top, path, watch))
+        return false;
+    outlineView->setSelectedItem(item);
+    return outlineView->rowForItem(item) >= 0;
 }
 
 }  // namespace treeselection
