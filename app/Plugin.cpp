@@ -89,6 +89,9 @@ std::string fileOf(std::string const& stored)
     return stored.find('/') == std::string::npos ? std::string() : stored;
 }
 
+// A lock without a user name: nobody's, as another program or an older version may leave it.
+bool nameless(LockFile const& found) { return found.plainLock() && found.lockText()[0] == '\t'; }
+
 }  // namespace
 
 Plugin* Plugin::__instance = nullptr;
@@ -464,11 +467,13 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
     if (!endsWithLockExtension(path))
         path += kLockExtension;
     LockFile found = LockFile::inspectSettled(path);
-    if (replace) {
+    // A lock without a user name is nobody's: this user's line takes its place, so that the next
+    // users are asked about her. One that another user took meanwhile is theirs.
+    if (replace || (nameless(found) && !__documentInUse(path))) {
         std::string kept;
         LockWrite r = __replaceLock(path, found, &kept);
         __tellKept(path, kept);
-        return r;
+        return r == LockTaken ? LockExists : r;
     }
     LockFile mark;
     int error = 0;
@@ -486,12 +491,6 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
             break;
         }
     }
-    if (result == LockExists && found.plainLock() && found.text().compare(0, 1, "\t") == 0 &&
-        !__documentInUse(path)) {
-        // A lock without a user name is taken over as it is, as reading it answers.
-        mark = found;
-        result = LockAdopted;
-    }
     // What is no lock is set aside and this user's lock written, as reading it does; a lock
     // that appears meanwhile is another user's.
     if (result == LockExists && __notALock(path, found)) {
@@ -500,7 +499,7 @@ Plugin::LockWrite Plugin::writeLockFile(std::string path, bool replace)
     }
     if (result == LockWritten)
         std::cout << "--- lock file written" << std::endl;
-    if (result == LockWritten || result == LockAdopted)
+    if (result == LockWritten)
         __recordLock(path, mark);
     else if (result == LockNotWritten)
         __reportLock(path, LockFile(), error);
@@ -597,7 +596,7 @@ Plugin::LockHolder Plugin::__holderOf(LockFile const& found, std::string& owner,
         return HeldBy;
     }
     std::string text = found.lockText();
-    if (found.plainLock() && text[0] == '\t')
+    if (nameless(found))
         return Nameless;
     if (!found.holdsLock() || !parseLockfile(text))
         return NoLockLine;
@@ -923,7 +922,7 @@ void Plugin::resolveFileVectors()
             if (written == LockExists && __someonesLock(lockPath, LockFile::inspectSettled(lockPath)))
                 __askAbout(path, lockPath);
             written = vLockExists(lockPath) ? LockWritten : written;
-            if (written == LockWritten || written == LockAdopted)
+            if (written == LockWritten)
                 std::cout << "vectors resolved, lock added " << lockPath << std::endl;
             else
                 std::cout << "vectors resolved, open without a lock " << lockPath << std::endl;

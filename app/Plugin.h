@@ -40,7 +40,6 @@ public:
         LockWritten,     // this user's line is in the file
         LockExists,      // a file was there and was left as it was; not this user's
         LockNotWritten,  // locking off, no document, or the write failed
-        LockAdopted,     // a lock without a user name, taken over as it is
         LockTaken,       // replacing: another user has just taken the lock that was shown
     };
 
@@ -58,9 +57,9 @@ public:
 
     // Lock files.
     std::string lockFilePath(std::string path);
-    // A new lock is created only where nothing is; replace takes over the file that is there now
-    // and nothing else. The path is recorded in vLock only when this user's line was written or
-    // a lock without a user name was taken over.
+    // A new lock is created only where nothing is, or over a lock without a user name; replace
+    // takes over the file that is there now and nothing else. The path is recorded in vLock only
+    // when this user's line was written.
     LockWrite writeLockFile(std::string path, bool replace = false);
     bool readLockFile();
     bool parseLockfile(std::string text);
@@ -139,7 +138,7 @@ private:
     // Whose a lock is, as the user is told of it.
     enum LockHolder {
         HeldBy,      // owner and when are set; fileName too, but for a lock this user may not read
-        Nameless,    // a lock without a user name: anyone's to take over
+        Nameless,    // a lock without a user name: replaced with this user's own line
         NoLockLine,  // no lock line to read
     };
 

@@ -182,18 +182,20 @@ TEST_F(AppTest, AnUnreadableLockIsReplacedWithTheUsersOwn)
     }
 }
 
-TEST_F(AppTest, ALockWithAnEmptyOwnerIsTakenWithoutAQuestion)
+TEST_F(AppTest, ALockWithAnEmptyOwnerIsReplacedWithoutAQuestion)
 {
     launch();
     std::string lock = shared("plan.ai.ailk");
     write(lock, "\tplan.ai\t3:07 pm, Tue Mar 5, 2024");
     open("plan.ai");
     EXPECT_TRUE(QuestionScript::asked.empty());
-    EXPECT_EQ("\tplan.ai\t3:07 pm, Tue Mar 5, 2024", read(lock));
+    EXPECT_TRUE(alertTexts("message").empty());
+    // Her own line in its place: the next users are asked about her.
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
 }
 
-TEST_F(AppTest, ASaveAsOntoALockWithAnEmptyOwnerTakesItWithoutAWord)
+TEST_F(AppTest, ASaveAsOntoALockWithAnEmptyOwnerReplacesItWithoutAWord)
 {
     launch();
     std::string lock = shared("plan.ai.ailk");
@@ -204,7 +206,7 @@ TEST_F(AppTest, ASaveAsOntoALockWithAnEmptyOwnerTakesItWithoutAWord)
     EXPECT_TRUE(alertTexts("message").empty());
     EXPECT_TRUE(app()->vROFile.empty());
     EXPECT_FALSE(app()->readOnlyMode);
-    EXPECT_EQ("\tplan.ai\t3:07 pm, Tue Mar 5, 2024", read(lock));
+    EXPECT_TRUE(isLockLine(read(lock), "alice", "plan.ai")) << read(lock);
     EXPECT_EQ(std::vector<std::string>{lock}, app()->vLock);
     EXPECT_FALSE(exists(shared("mine.ai.ailk")));
 }
