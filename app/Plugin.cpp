@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <unordered_set>
 #include <sys/stat.h>
@@ -385,6 +386,13 @@ void Plugin::__viewOnly(std::string const& docPath, std::string const& lockPath,
     vLockRemove(lockPath);
     if (!vROFileExists(docPath))
         vROFile.push_back(docPath);
+    // Its changes are let go at once, whichever document is current, as the art notifier lets go
+    // of each later one: a Save never writes them over the owner's work.
+    __withEach(docPath, [] {
+        if (nuv::core::CurrentDocument* doc = currentDocument())
+            doc->setModified(false);
+        return true;
+    });
     readOnlyMode = __currentReadOnly();
     artNotifier.setActive(readOnlyMode);
     tell(text);
@@ -710,7 +718,7 @@ void Plugin::__docClosedCB()
             if (doc)
                 doc->setModified(false);
             nuv::core::alerts::message(
-                wasSavedOver ? "This document is being edited by another user. Your changes up to your last Save As "
+                wasSavedOver ? "This document is being edited by another user. Your changes up to your last save "
                                "are in the file; any made since will not be saved."
                              : "This document is being edited by another user. Any changes you may have made will "
                                "not be saved.");
@@ -764,14 +772,15 @@ void Plugin::__docWrittenCB()
     if (!__enabled())
         return;
     std::string path = __currentPath();
-    bool held = !path.empty() && vLockExists(path + kLockExtension);
-    // Saved over another user's work if the lock was taken meanwhile: the user is told now.
+    std::string lockPath = path + kLockExtension;
+    // Saved over another user's work if the lock was taken meanwhile, before any pass saw it: the
+    // user is told what the save did, as for a Save As over another user's lock.
+    if (!path.empty() && (!vLockExists(lockPath) || !__stillOurs(lockPath)))
+        __savedOverLock(path);
     std::unordered_set<std::string> open;
     for (OpenDocument const& d : __documents())
         open.insert(d.file);
     __checkOwnLocks(open);
-    if (!held && !path.empty())
-        __savedOverLock(path);
     readOnlyMode = __currentReadOnly();
     artNotifier.setActive(readOnlyMode);
     std::cout << "--- doc written" << std::endl;
@@ -782,7 +791,7 @@ void Plugin::__docWrittenCB()
 
 void Plugin::__savedOverLock(std::string const& path)
 {
-    // Nothing the host sends before a Save As names the file chosen or lets the command be
+    // Nothing the host sends before a save or a Save As names the file or lets the command be
     // stopped, so the write cannot be asked about first: the user is told at once that it went
     // over another user's document, which stays that user's.
     std::string lockPath = path + kLockExtension;
@@ -956,14 +965,22 @@ void Plugin::resolveFileVectors()
 
 void Plugin::__askAbout(std::string const& path, std::string const& lockPath)
 {
+    __withEach(path, [&] {
+        __lockCurrent(lockPath);
+        return false;
+    });
+}
+
+void Plugin::__withEach(std::string const& path, std::function<bool()> const& step)
+{
     nuv::core::CurrentDocument* doc = currentDocument();
     AIDocumentHandle previous = doc ? doc->aiDocumentHandle() : nullptr;
     for (OpenDocument const& d : __documents()) {
         if (d.file != path)
             continue;
         sAIDocumentList->Activate(d.handle, false);
-        __lockCurrent(lockPath);
-        break;
+        if (!step())
+            break;
     }
     if (previous)
         sAIDocumentList->Activate(previous, true);

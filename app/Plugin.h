@@ -2,6 +2,7 @@
 // The locking plug-in: lock files beside the documents a user opens, the question when another
 // user holds one, View Only documents that never count as changed, and the reconciliation of its
 // locks with the documents open in the host.
+#include <functional>
 #include <map>
 #include <set>
 #include <unordered_set>
@@ -181,6 +182,9 @@ private:
     void __lockCurrent(std::string const& lockPath);
     // The same for the open document at path, made current for the while.
     void __askAbout(std::string const& path, std::string const& lockPath);
+    // Runs step with each open document of the file at path current in turn, until it answers
+    // false; the current document is current again afterwards.
+    void __withEach(std::string const& path, std::function<bool()> const& step);
     // The current document was just written at path: over another user's lock, the user is
     // told and the document stays View Only.
     void __savedOverLock(std::string const& path);

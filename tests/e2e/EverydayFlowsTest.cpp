@@ -158,7 +158,7 @@ TEST_F(EverydayFlows, SaveAsOverAFileAnotherUserHoldsIsToldAtOnce)
     EXPECT_TRUE(has(alice.run("docs"), "plan.ai (unmodified)"));
     std::string closed = alice.run("close");
     EXPECT_TRUE(has(closed, "[message alert] This document is being edited by another user. Your changes up to your "
-                            "last Save As are in the file; any made since will not be saved.\n"))
+                            "last save are in the file; any made since will not be saved.\n"))
         << closed;
     EXPECT_FALSE(has(closed, "Any changes you may have made will not be saved.")) << closed;
 

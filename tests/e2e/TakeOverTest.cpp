@@ -1,5 +1,6 @@
 // After a take-over, users at their host programs on one shared folder: a lock without a user
-// name has one owner. Each checks the document's bytes, the lock and what every user was told.
+// name has one owner, and a document made View Only never saves over its owner's work, each save
+// told as it was. Each checks the document's bytes, the lock and what every user was told.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kAlert = "alert]";
+const char* const kTakenOver = "[message alert] Your lock on \"plan.ai\" has been taken over or removed by someone "
+                               "else. The document stays open View Only.";
 const char* const kAskedAboutAlice = "The file \"plan.ai\" was opened by alice \n";
+const char* const kAskedAboutBob = "The file \"plan.ai\" was opened by bob \n";
 
 class TakeOver : public SharedFolderTest {
 protected:
@@ -53,4 +57,73 @@ TEST_F(TakeOver, ALockWithoutAUserNameIsReplacedByTheFirstToOpenAndTheNextAreAsk
     EXPECT_EQ(0, carol.quit());
     EXPECT_EQ(0, bob.quit());
     EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TakeOver, AViewOnlyDocumentNeverSavesOverTheOwnersWorkAndEverySaveIsToldAsItWas)
+{
+    std::ofstream(shared("other.ai")) << "other\n";
+    struct Case {
+        const char* what;
+        // alice's steps after bob has saved; plan.ai is current after them.
+        std::vector<std::string> pass;
+        // What she is told on the way, and how many alerts and questions there are in all.
+        std::string told;
+        size_t said;
+        // Her save is written over bob's: no pass saw the lock go.
+        bool savedOver;
+        // Locking is off while bob takes the document.
+        bool lockingOff;
+    };
+    std::string savedOver = "[message alert] \"plan.ai\" was saved over the file that bob has had open since ";
+    const Case cases[] = {
+        {"a new document made and closed", {"new scratch", "close"}, kTakenOver, 1, false, false},
+        {"another document opened, then plan.ai again",
+         {"open " + shared("other.ai"), "switch 0"},
+         kTakenOver,
+         1,
+         false,
+         false},
+        {"locking switched on with another document current",
+         {"open " + shared("other.ai"), "answer \"View Only\"", "menu \"Enable Ostrelle\"", "switch 0"},
+         kAskedAboutBob,
+         2,
+         false,
+         true},
+        {"a save before any pass", {}, savedOver, 1, true, false},
+    };
+    HostsimSession alice("alice", user("alice")), bob("bob", user("bob"));
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(shared("plan.ai"), std::ios::trunc) << "the plan\n";
+        steps(alice, {"open " + shared("plan.ai"), "edit"});
+        if (c.lockingOff)
+            alice.run("menu \"Disable Ostrelle\"");
+        if (!c.lockingOff)
+            bob.run("answer \"Acquire Ownership\"");
+        bob.run("open " + shared("plan.ai"));
+        std::string bobSaid = steps(bob, {"edit", "edit", "save"});
+        std::string bobsLock = readFile(lock());
+        ASSERT_TRUE(isLockLine(bobsLock, "bob", "plan.ai")) << bobsLock;
+        std::string told = steps(alice, c.pass);
+        told += steps(alice, {"save", "wait 50"});
+        EXPECT_EQ(1u, count(told, c.told)) << told;
+        EXPECT_EQ(c.said, count(told, kAlert) + count(told, "[dialog]")) << told;
+        EXPECT_EQ(c.savedOver ? "the plan\nedit\n" : "the plan\nedit\nedit\n", readFile(shared("plan.ai")));
+        // View Only now: further changes are let go, and the lock stays bob's.
+        std::string later = steps(alice, {"edit", "save", "docs"});
+        EXPECT_TRUE(has(later, "no changes to save")) << later;
+        EXPECT_TRUE(has(later, "* 0 plan.ai (unmodified)")) << later;
+        EXPECT_EQ(bobsLock, readFile(lock()));
+        // bob, who still owns the document, is told nothing.
+        bobSaid += steps(bob, {"edit", "wait 50"});
+        EXPECT_FALSE(has(bobSaid, kAlert)) << bobSaid;
+        EXPECT_FALSE(has(bobSaid, "[dialog]")) << bobSaid;
+        while (!has(alice.run("docs"), "no documents open"))
+            alice.run("close");
+        EXPECT_EQ(bobsLock, readFile(lock()));
+        bob.run("close");
+        ASSERT_FALSE(fs::exists(lock()));
+    }
+    EXPECT_EQ(0, alice.quit());
+    EXPECT_EQ(0, bob.quit());
 }
