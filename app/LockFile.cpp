@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <cstdio>
 #include <fcntl.h>
@@ -42,23 +43,33 @@ void describe(LockFile& f, struct stat const& st)
     f.modified = st.st_mtim;
 }
 
-// The line in a new file of the lock's mode, ready to be linked in; fd is closed. mark describes it.
+// The line in a new file of the lock's mode, ready to be linked in; fd is closed. mark describes it
+// and keeps the file open.
 bool fillFile(int fd, std::string const& line, LockFile* mark, int* error)
 {
     struct stat st;
-    bool ok = ::fchmod(fd, kLockMode) == 0 && writeAll(fd, line) && ::fstat(fd, &st) == 0;
+    // Closing is what tells a write the file server refused; the file stays open all the same.
+    int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    bool ok = kept >= 0 && ::fchmod(fd, kLockMode) == 0 && writeAll(fd, line) && ::fstat(fd, &st) == 0;
     int e = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
+        if (kept >= 0)
+            ::close(kept);
         if (error)
             *error = e ? e : errno;
         return false;
     }
+    std::shared_ptr<const int> open(new int(kept), [](const int* held) {
+        ::close(*held);
+        delete held;
+    });
     if (mark) {
         *mark = LockFile();
         mark->kind = LockFile::Regular;
         describe(*mark, st);
         mark->bytes = line;
+        mark->openFile = open;
     }
     return true;
 }

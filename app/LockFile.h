@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <ctime>
+#include <memory>
 #include <string>
 
 namespace vesk {
@@ -47,7 +48,7 @@ public:
     static LockFile inspectSettled(std::string const& path);
 
     // Puts a new file holding line at path when nothing is there: never visible without its line.
-    // On success mark describes the file written.
+    // On success mark describes the file written and holds it open.
     static Result create(std::string const& path, std::string const& line, LockFile* mark, int* error);
     // Puts a new file holding line at path in place of the entry shown (Nothing: where nothing
     // is), and of nothing else: under the folder's marker the entry is compared with shown and
@@ -77,6 +78,10 @@ public:
     off_t size = 0;
     timespec modified = {0, 0};
     std::string bytes;
+    // A lock this host wrote, kept open (by every copy of its description) while the host holds
+    // it: no other file is given the inode of a file still open, so where the folder hands a freed
+    // inode to the next file made, the same device and inode still tell this very file.
+    std::shared_ptr<const int> openFile;
 
     // The text as reading a lock gives it back: each line without carriage returns, followed by
     // one line feed.

@@ -1,10 +1,13 @@
 // After a take-over, users at their host programs on one shared folder: a lock without a user
-// name has one owner, and a document made View Only never saves over its owner's work, each save
-// told as it was. Each checks the document's bytes, the lock and what every user was told.
+// name has one owner, one user at two hosts never owns a document twice where the folder reuses a
+// freed inode, and a document made View Only never saves over its owner's work, each save told
+// as it was. Each checks the document's bytes, the lock and what every user was told.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "tests/e2e/SharedFolderTest.h"
 
@@ -21,6 +24,16 @@ const char* const kAskedAboutBob = "The file \"plan.ai\" was opened by bob \n";
 class TakeOver : public SharedFolderTest {
 protected:
     std::string lock() const { return shared("plan.ai.ailk"); }
+
+    // Lock lines tell the minute: steps that need two lines alike start early in one.
+    static void earlyInAMinute()
+    {
+        std::time_t now = std::time(nullptr);
+        std::tm local;
+        localtime_r(&now, &local);
+        if (local.tm_sec >= 56)
+            std::this_thread::sleep_for(std::chrono::seconds(61 - local.tm_sec));
+    }
 };
 
 }  // namespace
@@ -57,6 +70,52 @@ TEST_F(TakeOver, ALockWithoutAUserNameIsReplacedByTheFirstToOpenAndTheNextAreAsk
     EXPECT_EQ(0, carol.quit());
     EXPECT_EQ(0, bob.quit());
     EXPECT_EQ(0, alice.quit());
+}
+
+TEST_F(TakeOver, OneUserAtTwoHostsNeverOwnsTheDocumentTwiceWhereTheFolderReusesAFreedInode)
+{
+    skipUnlessBuilt("ReusedInodes.so");
+    if (IsSkipped())
+        return;
+    std::string stash = dir + "/freed";
+    fs::create_directories(stash);
+    fs::create_directories(user("alice2"));
+    HostsimSession::Options reusing =
+        preloaded("ReusedInodes.so", {"REUSED_INODES_SHARE=" + shared(""), "REUSED_INODES_STASH=" + stash});
+    earlyInAMinute();
+    HostsimSession first("alice", user("alice"), reusing), second("alice", user("alice2"), reusing),
+        carol("carol", user("carol"), reusing);
+    first.run("open " + shared("plan.ai"));
+    first.run("edit");
+    // alice at her second machine takes the document, closes it and opens it again within the
+    // minute: the same user, file and minute, in whatever file the folder hands out.
+    second.run("answer \"Acquire Ownership\"");
+    std::string asked = second.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(asked, kAskedAboutAlice)) << asked;
+    second.run("close");
+    second.run("open " + shared("plan.ai"));
+    std::string secondsLock = readFile(lock());
+    ASSERT_TRUE(isLockLine(secondsLock, "alice", "plan.ai")) << secondsLock;
+
+    // The first host's next pass finds its lock taken over: View Only, its changes let go.
+    std::string told = steps(first, {"new scratch", "close", "wait 50"});
+    EXPECT_EQ(1u, count(told, kTakenOver)) << told;
+    std::string saved = steps(first, {"edit", "save"});
+    EXPECT_TRUE(has(saved, "no changes to save")) << saved;
+    EXPECT_TRUE(has(first.run("docs"), "plan.ai (unmodified)"));
+    steps(second, {"edit", "edit", "save"});
+    EXPECT_EQ("the plan\nedit\nedit\n", readFile(shared("plan.ai")));
+    // Closing there leaves the second host's lock, and carol is asked about it.
+    first.run("close");
+    EXPECT_EQ(secondsLock, readFile(lock()));
+    carol.run("answer \"View Only\"");
+    asked = carol.run("open " + shared("plan.ai"));
+    EXPECT_TRUE(has(asked, kAskedAboutAlice)) << asked;
+    EXPECT_EQ(0, carol.quit());
+    EXPECT_EQ(0, first.quit());
+    EXPECT_EQ(secondsLock, readFile(lock()));
+    EXPECT_EQ(0, second.quit());
+    EXPECT_FALSE(fs::exists(lock()));
 }
 
 TEST_F(TakeOver, AViewOnlyDocumentNeverSavesOverTheOwnersWorkAndEverySaveIsToldAsItWas)
