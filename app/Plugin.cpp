@@ -84,10 +84,15 @@ std::string unreadableSince(LockFile const& found)
 }
 
 // A document's file from the path the host stores for it: "" for a document never saved, which has
-// only its name, no folder, whatever lies under that name in the working folder.
-std::string fileOf(std::string const& stored)
+// only its name, whatever that name holds (a folder, a full path) and whatever lies under it. The
+// host tells which: only a saved document has a URL.
+std::string fileOf(AIDocumentHandle document, std::string const& stored)
 {
-    return stored.find('/') == std::string::npos ? std::string() : stored;
+    const char* url = nullptr;
+    if (!document || !sAIDocument || !sAIDocument->GetDocumentURL || sAIDocument->GetDocumentURL(document, &url) != kNoErr ||
+        !url || !*url)
+        return std::string();
+    return stored;
 }
 
 // A lock without a user name: nobody's, as another program or an older version may leave it.
@@ -241,7 +246,7 @@ bool Plugin::__enabled() const { return myPrefs && myPrefs->enabled; }
 std::string Plugin::__currentPath() const
 {
     nuv::core::CurrentDocument* doc = currentDocument();
-    return fileOf(doc ? doc->filePath() : std::string());
+    return doc ? fileOf(doc->aiDocumentHandle(), doc->filePath()) : std::string();
 }
 
 bool Plugin::__currentReadOnly() const
@@ -459,7 +464,7 @@ std::vector<Plugin::OpenDocument> Plugin::__documents() const
         ai::FilePath spec;
         sAIDocument->GetDocumentFileSpecification(spec);
         if (sAIFilePath)
-            d.file = fileOf(spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding));
+            d.file = fileOf(d.handle, spec.GetFullPath(false).getInStdString(kAIUTF8CharacterEncoding));
         documents.push_back(d);
     }
     if (remembered)

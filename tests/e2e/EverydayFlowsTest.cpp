@@ -33,17 +33,24 @@ TEST_F(EverydayFlows, ANeverSavedDocumentHasNoFileAndSoNoLock)
     std::string bobsLock = readFile(lock("plan.ai"));
     ASSERT_TRUE(isLockLine(bobsLock, "bob", "plan.ai")) << bobsLock;
 
-    // alice works in the shared folder: new documents named like its files are not those files.
+    // alice works in the shared folder: new documents named like its files, by their full paths or
+    // through a folder, are not those files, whatever she would answer.
     HostsimSession::Options inShared;
     inShared.folder = dir + "/shared";
     HostsimSession alice("alice", user("alice"), inShared);
-    std::string made = steps(alice, {"new plan.ai", "new other.ai", "edit", "wait 50"});
+    alice.run("answer \"Acquire Ownership\"");
+    std::string made = steps(alice, {"new " + shared("plan.ai"), "new ../shared/e.ai", "new plan.ai", "new other.ai",
+                                     "edit", "wait 50"});
     EXPECT_FALSE(has(made, "[dialog]")) << made;
     EXPECT_FALSE(has(made, kAlert)) << made;
     EXPECT_FALSE(fs::exists(lock("other.ai")));
+    EXPECT_FALSE(fs::exists(lock("e.ai")));
     std::string docs = alice.run("docs");
-    EXPECT_TRUE(has(docs, "0 plan.ai (unmodified) never saved") && has(docs, "1 other.ai (modified) never saved")) << docs;
-    std::string closed = steps(alice, {"close", "close", "wait 50"});
+    EXPECT_TRUE(has(docs, "0 " + shared("plan.ai") + " (unmodified) never saved") &&
+                has(docs, "1 ../shared/e.ai (unmodified) never saved") &&
+                has(docs, "2 plan.ai (unmodified) never saved") && has(docs, "3 other.ai (modified) never saved"))
+        << docs;
+    std::string closed = steps(alice, {"close", "close", "close", "close", "wait 50"});
     EXPECT_FALSE(has(closed, kAlert)) << closed;
 
     EXPECT_EQ(bobsLock, readFile(lock("plan.ai")));
