@@ -48,6 +48,8 @@ AIErr arNewArt(ASInt16 type, ASInt16 paintOrder, AIArtHandle prep, AIArtHandle* 
         ArtNode* n = d->tree.node(art);
         n->editArt = d->tree.create(kArtTypeGroup);
         n->resultArt = d->tree.create(kArtTypeGroup);
+        d->tree.node(n->editArt)->held = true;
+        d->tree.node(n->resultArt)->held = true;
     }
     *newArt = art;
     return kNoErr;

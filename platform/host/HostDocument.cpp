@@ -142,7 +142,7 @@ bool HostDocument::deleteResource(const void* handle)
     if (it->second.kind == SymbolResource) {
         // A symbol takes its definition and its instances with it.
         if (it->second.art)
-            disposeArt(it->second.art);
+            disposeHeld(it->second.art);
         for (AIArtHandle a : instancesOf(handleOf<AIPatternHandle>(it->first)))
             disposeArt(a);
     }
@@ -213,10 +213,16 @@ HostDocument::Art* HostDocument::art(const AIArtHandle handle) { return tree.nod
 bool HostDocument::disposeArt(AIArtHandle handle)
 {
     ArtNode* n = tree.node(handle);
-    if (!n || n->layer)
+    if (!n || n->layer || n->held)
         return false;
     disposeSubtree(handle);
     return true;
+}
+
+void HostDocument::disposeHeld(AIArtHandle handle)
+{
+    if (tree.node(handle))
+        disposeSubtree(handle);
 }
 
 void HostDocument::disposeSubtree(AIArtHandle root)

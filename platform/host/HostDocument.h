@@ -91,8 +91,10 @@ public:
     AIArtHandle newArt(AIArtType type, AIRealRect bounds);
     Art* art(const AIArtHandle handle);
     // Disposes the art and what it contains; a resource that used it as source art keeps the
-    // stale handle. Layer groups go only with their layer.
+    // stale handle. Layer groups go only with their layer, held art (ArtNode::held) only through
+    // disposeHeld by the record that holds it.
     bool disposeArt(AIArtHandle handle);
+    void disposeHeld(AIArtHandle handle);
     size_t artCount() const { return tree.size(); }
     // Symbol instances placed of a symbol.
     std::vector<AIArtHandle> instancesOf(AIPatternHandle symbol);

@@ -31,6 +31,7 @@ AIArtHandle definitionFrom(HostDocument* d, AIArtHandle art)
         return nullptr;
     AIArtHandle copy = d->newArt(a->type, a->bounds);
     d->art(copy)->definition = true;
+    d->art(copy)->held = true;
     return copy;
 }
 
@@ -96,7 +97,7 @@ AIErr sySetSymbolPatternArt(AIPatternHandle symbol, AIArtHandle art, ASBoolean)
     if (!def)
         return kSPBadParameterError;
     if (r->art)
-        d->disposeArt(r->art);
+        d->disposeHeld(r->art);
     r->art = def;
     return kNoErr;
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "framework/core/art/Art.h"
+#include "framework/core/art/CustomArt.h"
+#include "framework/core/art/MaskArt.h"
 #include "framework/core/art/UID.h"
+#include "framework/core/paint/Symbol.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 
 using nuv::core::ai::Array;
@@ -833,6 +836,79 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
             doc().disposeArt(filler);
         if (c.how == AsMaskDeleted)
             doc().disposeArt(other);
+    }
+    host::ArtTree::reuseFreedHandles(false);
+}
+
+// Mended: DisposeArt freed art that another record of the host went on naming (a plug-in group's
+// edit or result art, a symbol's definition, a mask's art); new art took the value, became that
+// record's art, dictionary and all, and went when the record did. Such art is the record's to let go.
+TEST_F(HostDictionaryTest, ArtAnotherRecordHoldsIsNotLetGo)
+{
+    using nuv::core::Art;
+    host::ArtTree::reuseFreedHandles(true);
+    AIArtHandle layer = doc().layers.nth(0)->group;
+    auto place = [&] {
+        AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        doc().tree.place(h, kPaintOrderInsideOnTop, layer);
+        return h;
+    };
+    struct Case {
+        const char* name;
+        // Makes the holder; answers the art it holds and sets what ends the holder.
+        std::function<Art*(std::function<bool()>& end)> make;
+    } cases[] = {
+        {"a plug-in group's edit art",
+         [&](std::function<bool()>& end) {
+             Art p(nuv::core::PluginGroupArtType, nuv::core::AboveAllPaintOrder, nullptr);
+             end = [p]() mutable { return p.dispose(); };
+             return p.customArt()->editableArt().release();
+         }},
+        {"a plug-in group's result art",
+         [&](std::function<bool()>& end) {
+             Art p(nuv::core::PluginGroupArtType, nuv::core::AboveAllPaintOrder, nullptr);
+             end = [p]() mutable { return p.dispose(); };
+             return p.customArt()->viewableArt().release();
+         }},
+        {"a symbol's definition",
+         [&](std::function<bool()>& end) {
+             nuv::core::Symbol s = nuv::core::Symbol::create(Art(place()));
+             end = [s]() mutable { return s.dispose(); };
+             return s.sourceArt();
+         }},
+        {"a mask's art",
+         [&](std::function<bool()>& end) {
+             Art owner(place());
+             EXPECT_TRUE(owner.mask()->create());
+             end = [owner]() mutable { return owner.dispose(); };
+             return owner.mask()->maskArt();
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<bool()> end;
+        std::unique_ptr<Art> held(c.make(end));
+        ASSERT_TRUE(held && held->valid());
+        AIArtHandle h = held->aiArtHandle();
+        {
+            std::unique_ptr<Dictionary> dict(held->dictionary());
+            ASSERT_TRUE(dict && dict->setIntEntry("held", 1));
+        }
+        EXPECT_FALSE(held->dispose());
+        held.reset();
+        ASSERT_NE(nullptr, doc().art(h));
+        AIArtHandle fresh = place();
+        EXPECT_NE(h, fresh);
+        {
+            Art again(h);
+            std::unique_ptr<Dictionary> dict(again.dictionary());
+            ASSERT_TRUE(dict);
+            EXPECT_TRUE(dict->hasKey("held"));
+        }
+        EXPECT_TRUE(end());
+        EXPECT_EQ(nullptr, doc().art(h));
+        EXPECT_NE(nullptr, doc().art(fresh));
+        doc().disposeArt(fresh);
     }
     host::ArtTree::reuseFreedHandles(false);
 }

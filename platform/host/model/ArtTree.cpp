@@ -233,8 +233,12 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art)
     d.layer = nullptr;
     d.uid = nullptr;
     d.mask = nullptr;
+    d.held = false;
     d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
     d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
+    for (AIArtHandle kept : {d.editArt, d.resultArt})
+        if (kept)
+            node(kept)->held = true;
     for (AIArtHandle c : copy.children) {
         AIArtHandle cc = duplicate(c);
         attach(cc, h, node(h)->children.size());

@@ -52,6 +52,9 @@ struct ArtNode {
     ASInt16 paintOrder = 0;             // how an instance was placed
     AIArtHandle prep = nullptr;
     bool definition = false;            // a symbol's definition, outside the layers
+    // Kept by another record of the host (a plug-in group's edit or result art, a symbol's
+    // definition, a mask's art), which alone lets it go.
+    bool held = false;
     bool staleLink = false;             // linked content changed on disk
     ASInt32 transformFlags = 0;         // the flags of the last TransformArt
     void* uid = nullptr;                // the art's unique identifier, once it has one

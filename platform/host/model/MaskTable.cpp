@@ -26,6 +26,7 @@ bool MaskTable::create(AIArtHandle art)
         return false;
     AIMaskRef ref = reinterpret_cast<AIMaskRef>(ArtTree::newHandleValue());
     _masks[ref] = Mask{art, _tree.create(kArtTypeGroup), true, false, false, true, 0};
+    _tree.node(_masks[ref].art)->held = true;
     n->mask = ref;
     return true;
 }
@@ -60,6 +61,7 @@ bool MaskTable::copy(AIArtHandle from, AIArtHandle to)
     Mask c = *m;
     c.owner = to;
     c.art = _tree.duplicate(m->art);
+    _tree.node(c.art)->held = true;
     c.count = 0;
     _masks[ref] = c;
     _tree.node(to)->mask = ref;
