@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/core/art/CustomArt.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/art/MaskArt.h"
 #include "framework/core/art/PlacedArt.h"
@@ -31,7 +32,7 @@ protected:
     // back first); the others in made.
     AIArtHandle pathAt(AIArtHandle gone, std::vector<AIArtHandle>& made)
     {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 8; ++i) {
             AIArtHandle a = add(kArtTypePath, layerGroup());
             made.push_back(a);
             if (a == gone)
@@ -128,6 +129,53 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
                  EXPECT_TRUE(now && now->valid());
              };
              return definition ? definition->aiArtHandle() : nullptr;
+         }},
+        {"a plug-in group disposed, art in its edit art",
+         [&](std::function<void()>& end) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
+             std::unique_ptr<Art> edit = p.customArt()->editableArt();
+             return edit ? add(kArtTypePath, edit->aiArtHandle()) : nullptr;
+         }},
+        {"a plug-in group disposed, its edit art",
+         [&](std::function<void()>& end) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
+             std::unique_ptr<Art> edit = p.customArt()->editableArt();
+             return edit ? edit->aiArtHandle() : nullptr;
+         }},
+        {"a plug-in group disposed, its result art",
+         [&](std::function<void()>& end) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
+             std::unique_ptr<Art> result = p.customArt()->viewableArt();
+             return result ? result->aiArtHandle() : nullptr;
+         }},
+        {"a group with a plug-in group in it disposed, art in the plug-in group's edit art",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             p.reorder(InsideOnTopPaintOrder, std::unique_ptr<Art>(new Art(g)).get());
+             end = [g] { EXPECT_TRUE(Art(g).dispose()); };
+             std::unique_ptr<Art> edit = p.customArt()->editableArt();
+             return edit ? add(kArtTypePath, edit->aiArtHandle()) : nullptr;
+         }},
+        {"a symbol disposed, the mask art of an instance held",
+         [&](std::function<void()>& end) {
+             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
+             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
+             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
+             Art held(instance);
+             end = [sym, held]() mutable { EXPECT_TRUE(sym.dispose()); };
+             return maskArtOf(instance);
+         }},
+        {"a symbol disposed, the mask art of an instance not held",
+         [&](std::function<void()>& end) {
+             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
+             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
+             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
+             end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
+             return maskArtOf(instance);
          }},
         {"a masked art disposed",
          [&](std::function<void()>& end) {
@@ -229,3 +277,4 @@ TEST_F(ArtBeneath, ASublayerKeptPastItsParentLayerAnswersAsDisposed)
             doc().deleteLayer(l);
     }
 }
+

@@ -1,9 +1,14 @@
 #include "framework/core/art/IntArtBeneath.h"
 
+#include <algorithm>
+
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIMaskSuite.h"
+#include "platform/sdk/AIMatchingArtSuite.h"
+#include "platform/sdk/AIMdMemorySuite.h"
+#include "platform/sdk/AIPluginGroupSuite.h"
 
 namespace nuv {
 namespace core {
@@ -26,6 +31,51 @@ void retireAll(std::vector<K>& keys)
         Registry::retire(key);
     }
     keys.clear();
+}
+
+// What the host keeps below art: its children, and a plug-in group's edit and result art.
+std::vector<AIArtHandle> below(AIArtSuite* s, AIArtHandle art)
+{
+    std::vector<AIArtHandle> out;
+    AIArtHandle child = nullptr;
+    if (!s->GetArtFirstChild(art, &child)) {
+        for (; child;) {
+            out.push_back(child);
+            AIArtHandle next = nullptr;
+            if (s->GetArtSibling(child, &next))
+                break;
+            child = next;
+        }
+    }
+    ASInt16 type = kArtTypeUnknown;
+    AIPluginGroupSuite* g = nuv::plugin::acquireSuite<AIPluginGroupSuite>();
+    if (g && s->GetArtType && !s->GetArtType(art, &type) && type == kArtTypePluginGroup) {
+        AIArtHandle kept = nullptr;
+        if (g->GetPluginArtEditArt && !g->GetPluginArtEditArt(art, &kept) && kept)
+            out.push_back(kept);
+        kept = nullptr;
+        if (g->GetPluginArtResultArt && !g->GetPluginArtResultArt(art, &kept) && kept)
+            out.push_back(kept);
+    }
+    return out;
+}
+
+// The art of a type in the current document's layers.
+std::vector<AIArtHandle> documentArt(ASInt16 type)
+{
+    std::vector<AIArtHandle> out;
+    AIMatchingArtSuite* s = nuv::plugin::acquireSuite<AIMatchingArtSuite>();
+    AIMatchingArtSpec spec = {type, 0, 0};
+    AIArtHandleArray matches = nullptr;
+    ASInt32 count = 0;
+    if (!s || !s->GetMatchingArt || s->GetMatchingArt(&spec, 1, &matches, &count))
+        return out;
+    for (ASInt32 k = 0; matches && k < count; ++k)
+        out.push_back((*matches)[k]);
+    AIMdMemorySuite* memory = nuv::plugin::acquireSuite<AIMdMemorySuite>();
+    if (matches && memory && memory->MdMemoryDisposeHandle)
+        memory->MdMemoryDisposeHandle(reinterpret_cast<AIMdMemoryHandle>(matches));
+    return out;
 }
 
 }  // namespace
@@ -56,17 +106,10 @@ void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
     while (!todo.empty()) {
         ArtObject* parent = todo.back();
         todo.pop_back();
-        AIArtHandle child = nullptr;
-        if (s->GetArtFirstChild(parent, &child))
-            continue;
-        for (; child; ) {
+        for (AIArtHandle child : below(s, parent)) {
             __note(s, child);
             gatherMask(child);
             todo.push_back(child);
-            AIArtHandle next = nullptr;
-            if (s->GetArtSibling(child, &next))
-                break;
-            child = next;
         }
     }
 }
@@ -97,11 +140,20 @@ void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
         gather(definition, true);
     if (!s->GetSymbolPatternOfSymbolArt)
         return;
-    for (auto const& e : *ArtRegistry::__map) {
+    // Its instances with their masks: the document's, and registered ones wherever they are.
+    std::vector<AIArtHandle> instances = documentArt(kArtTypeSymbol);
+    if (ArtRegistry::__map)
+        for (auto const& e : *ArtRegistry::__map) {
+            nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
+            if (impl && impl->__validFlag())
+                instances.push_back(e.first);
+        }
+    std::sort(instances.begin(), instances.end());
+    instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
+    for (AIArtHandle a : instances) {
         AIPatternHandle of = nullptr;
-        nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
-        if (impl && impl->__validFlag() && !s->GetSymbolPatternOfSymbolArt(e.first, &of) && of == symbol)
-            _art.push_back(e.first);
+        if (!s->GetSymbolPatternOfSymbolArt(a, &of) && of == symbol)
+            gather(a, true);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the host frees with an object, as far as the framework has registered it: a group's art
-// below it, a layer's art and sublayers, a symbol's definition and instances, the art of the masks
-// of all of it. Gathered while the
+// below it, a plug-in group's edit and result art, a layer's art and sublayers, a symbol's
+// definition and instances, the art of the masks of all of it. Gathered while the
 // host still has it and retired once the host has freed it: every object of it answers as
 // disposed and its entry is off its key, so that new art or a new layer given a freed value starts
 // its own. The walk follows the subtree, and nothing is asked while nothing is registered.
@@ -23,8 +23,9 @@ public:
     // The registered art and layers below root and its mask's, and root's own when withRoot
     // (every caller frees root, so its mask goes in any case).
     void gather(ArtObject* root, bool withRoot);
-    // What goes with a symbol: its definition with the art below it, and its registered
-    // instances. Nothing for a pattern that is no symbol.
+    // What goes with a symbol: its definition with the art below it, and its instances with
+    // their masks (those in the document's layers, and registered ones wherever they are).
+    // Nothing for a pattern that is no symbol.
     void gatherSymbol(AIPatternHandle symbol);
     // The art of art's mask, with the art below it.
     void gatherMask(ArtObject* art);
