@@ -177,6 +177,20 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
              end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
              return maskArtOf(instance);
          }},
+        {"a group disposed after art gone from it was expanded through its old object",
+         [&](std::function<void()>& end) {
+             AIArtHandle g = add(kArtTypeGroup, layerGroup());
+             Art gone(add(kArtTypePath, g));
+             EXPECT_TRUE(gone.dispose());
+             // Art the group holds now takes the value gone had.
+             AIArtHandle now = add(kArtTypePath, g);
+             EXPECT_EQ(gone.aiArtHandle(), now);
+             end = [g, gone]() mutable {
+                 gone.expand(Art::StrokeExpandOption, 0);
+                 EXPECT_TRUE(Art(g).dispose());
+             };
+             return now;
+         }},
         {"a masked art disposed",
          [&](std::function<void()>& end) {
              AIArtHandle owner = add(kArtTypePath, layerGroup());

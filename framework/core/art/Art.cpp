@@ -775,9 +775,10 @@ void Art::expand(ExpandOptions options, unsigned int steps)
     ArtObject* before = i->artHandle();
     i->expand(__pubExpandOptsToIntExpandOpts(options), steps);
     // The expansion replaced the art: the entry follows it to the result's handle, and the old
-    // value, which the host may hand out again, is free for the art that gets it.
+    // value, which the host may hand out again, is free for the art that gets it. An entry of
+    // this object's that is off its key already leaves the key to the art there now.
     __IntArtData::Wrapper* w = __data->wrapper;
-    if (!w || w->key != before)
+    if (!w || w->key != before || Registry::entry(before) != __data->heldEntry())
         return;
     if (!i->__validFlag()) {
         Registry::retire(before);
