@@ -292,3 +292,52 @@ TEST_F(ArtBeneath, ASublayerKeptPastItsParentLayerAnswersAsDisposed)
     }
 }
 
+// Mended: an iterator's copies and its window of neighbours hold layer objects of their own,
+// which found their layer again by its group art's value, so that once the layer went they
+// answered the layer whose group took that value, and deleted it on dispose().
+TEST_F(ArtBeneath, ALayerIteratorKeptPastItsLayerAnswersNoOtherLayer)
+{
+    struct Case {
+        const char* name;
+        // Where the iterator stands once the layer went: on it (a copy of one begun there) or
+        // behind it, moved back onto it.
+        bool copy;
+    } cases[] = {{"a copy of an iterator begun on it", true}, {"an iterator next to it, moved onto it", false}};
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AILayerHandle going = doc().layers.insert("Going", nullptr, kPaintOrderAboveAll);
+        AILayerHandle after = doc().layers.insert("After", going, kPaintOrderBelow);
+        ASSERT_EQ(after, doc().layers.next(going));
+        AIArtHandle goingGroup = going->group;
+        std::unique_ptr<Layer::Iterator> it;
+        {
+            Layer start(c.copy ? going : after);
+            Layer::Iterator begun = start.begin();
+            it.reset(new Layer::Iterator(begun));
+        }
+        EXPECT_TRUE(Layer(going).dispose());
+        // New layers until one's group takes the gone layer's value.
+        std::vector<AILayerHandle> made;
+        AILayerHandle fresh = nullptr;
+        for (int i = 0; i < 3 && !fresh; ++i) {
+            made.push_back(doc().layers.insert("New", nullptr, kPaintOrderAboveAll));
+            if (made.back()->group == goingGroup)
+                fresh = made.back();
+        }
+        ASSERT_NE(nullptr, fresh);
+        if (!c.copy)
+            --*it;
+        std::unique_ptr<Layer> at(it->layer());
+        if (at) {
+            EXPECT_FALSE(at->valid());
+            EXPECT_NE(fresh, at->aiLayerHandle());
+            EXPECT_FALSE(at->dispose());
+        }
+        EXPECT_TRUE(doc().layers.contains(fresh));
+        EXPECT_EQ("New", Layer(fresh).name());
+        it.reset();
+        doc().deleteLayer(after);
+        for (AILayerHandle l : made)
+            doc().deleteLayer(l);
+    }
+}

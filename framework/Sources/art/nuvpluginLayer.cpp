@@ -17,7 +17,7 @@ AILayerSuite* layers() { return acquireSuite<AILayerSuite>(); }
 
 }  // namespace
 
-Layer::Layer(_t_AILayerOpaque* const& layer) : _valid(true), _group(nullptr)
+Layer::Layer(_t_AILayerOpaque* const& layer) : _valid(true), _group(nullptr), _layer(layer)
 {
     acquireSuite<AIArtSuite>();
     acquireSuite<AILayerSuite>();
@@ -28,7 +28,10 @@ Layer::Layer(_t_AILayerOpaque* const& layer) : _valid(true), _group(nullptr)
         _group = new Art(group);
 }
 
-Layer::Layer(Layer const& other) : _valid(other._valid), _group(other._group ? other._group->clone() : nullptr) {}
+Layer::Layer(Layer const& other)
+    : _valid(other._valid), _group(other._group ? other._group->clone() : nullptr), _layer(other._layer)
+{
+}
 
 Layer& Layer::operator=(Layer const& other)
 {
@@ -37,6 +40,7 @@ Layer& Layer::operator=(Layer const& other)
         Art* g = other._group ? other._group->clone() : nullptr;
         delete _group;
         _group = g;
+        _layer = other._layer;
     }
     return *this;
 }
@@ -52,9 +56,11 @@ _t_AILayerOpaque* Layer::layerHandle() const
     if (!_valid || !_group || !s || !s->GetLayerOfArt || s->GetLayerOfArt(_group->artHandle(), &layer))
         return nullptr;
     // The group must still be that layer's own: a sublayer turned into a plain group (by the host
-    // or another plug-in) leaves its group art in the parent layer, which is not this layer.
+    // or another plug-in) leaves its group art in the parent layer, which is not this layer; and
+    // the layer must be this one, not a new one whose group took the value of this one's.
     AIArtHandle own = nullptr;
-    if (!layer || !s->GetFirstArtOfLayer || s->GetFirstArtOfLayer(layer, &own) || own != _group->artHandle())
+    if (!layer || layer != _layer || !s->GetFirstArtOfLayer || s->GetFirstArtOfLayer(layer, &own) ||
+        own != _group->artHandle())
         return nullptr;
     return layer;
 }

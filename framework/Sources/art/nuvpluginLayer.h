@@ -1,6 +1,7 @@
 #pragma once
 // One host layer, found through its group art: the host is asked for the layer that holds the
-// group each time the handle is needed, so every host call on a layer costs one call more.
+// group each time the handle is needed, so every host call on a layer costs one call more. Only
+// the layer it was made for is answered: its group's value may go to a new layer's group.
 #include <string>
 
 #include "framework/Sources/paint/nuvpluginColor.h"
@@ -69,6 +70,7 @@ public:
 private:
     bool _valid;
     Art* _group;
+    _t_AILayerOpaque* _layer;
 };
 
 }  // namespace plugin
