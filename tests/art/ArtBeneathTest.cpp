@@ -40,6 +40,36 @@ protected:
         }
         return nullptr;
     }
+    // A new symbol with an instance in the first layer, which it answers; end disposes the
+    // symbol, holding an object of the instance until then when held.
+    AIArtHandle symbolInstance(std::function<void()>& end, bool held)
+    {
+        Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
+        EXPECT_FALSE(sym.isEmpty());
+        AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
+        doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
+        Art kept = held ? Art(instance) : Art();
+        end = [sym, kept]() mutable { EXPECT_TRUE(sym.dispose()); };
+        return instance;
+    }
+    // A new plug-in group's edit art (else its result art); end disposes the group.
+    AIArtHandle pluginGroupArt(std::function<void()>& end, bool edit)
+    {
+        Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+        end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
+        std::unique_ptr<Art> kept = edit ? p.customArt()->editableArt() : p.customArt()->viewableArt();
+        return kept ? kept->aiArtHandle() : nullptr;
+    }
+    // New layers at the bottom until one's group takes the value of group, gone; all in made.
+    AILayerHandle layerAt(AIArtHandle group, std::vector<AILayerHandle>& made)
+    {
+        for (int i = 0; i < 3; ++i) {
+            made.push_back(doc().layers.insert("New", nullptr, kPaintOrderBelowAll));
+            if (made.back()->group == group)
+                return made.back();
+        }
+        return nullptr;
+    }
     // A new mask's art for owner.
     AIArtHandle maskArtOf(AIArtHandle owner)
     {
@@ -95,15 +125,7 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
              end = [l] { EXPECT_TRUE(Layer(l).dispose()); };
              return add(kArtTypePath, l->group);
          }},
-        {"a symbol disposed",
-         [&](std::function<void()>& end) {
-             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
-             EXPECT_FALSE(sym.isEmpty());
-             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
-             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
-             end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
-             return instance;
-         }},
+        {"a symbol disposed", [&](std::function<void()>& end) { return symbolInstance(end, false); }},
         {"a symbol disposed as a pattern",
          [&](std::function<void()>& end) {
              Art source(add(kArtTypePath, layerGroup()));
@@ -131,52 +153,23 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
              return definition ? definition->aiArtHandle() : nullptr;
          }},
         {"a plug-in group disposed, art in its edit art",
-         [&](std::function<void()>& end) {
-             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
-             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
-             std::unique_ptr<Art> edit = p.customArt()->editableArt();
-             return edit ? add(kArtTypePath, edit->aiArtHandle()) : nullptr;
-         }},
+         [&](std::function<void()>& end) { return add(kArtTypePath, pluginGroupArt(end, true)); }},
         {"a plug-in group disposed, its edit art",
-         [&](std::function<void()>& end) {
-             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
-             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
-             std::unique_ptr<Art> edit = p.customArt()->editableArt();
-             return edit ? edit->aiArtHandle() : nullptr;
-         }},
+         [&](std::function<void()>& end) { return pluginGroupArt(end, true); }},
         {"a plug-in group disposed, its result art",
-         [&](std::function<void()>& end) {
-             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
-             end = [p]() mutable { EXPECT_TRUE(p.dispose()); };
-             std::unique_ptr<Art> result = p.customArt()->viewableArt();
-             return result ? result->aiArtHandle() : nullptr;
-         }},
+         [&](std::function<void()>& end) { return pluginGroupArt(end, false); }},
         {"a group with a plug-in group in it disposed, art in the plug-in group's edit art",
          [&](std::function<void()>& end) {
              AIArtHandle g = add(kArtTypeGroup, layerGroup());
              Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
              p.reorder(InsideOnTopPaintOrder, std::unique_ptr<Art>(new Art(g)).get());
              end = [g] { EXPECT_TRUE(Art(g).dispose()); };
-             std::unique_ptr<Art> edit = p.customArt()->editableArt();
-             return edit ? add(kArtTypePath, edit->aiArtHandle()) : nullptr;
+             return add(kArtTypePath, doc().art(p.aiArtHandle())->editArt);
          }},
         {"a symbol disposed, the mask art of an instance held",
-         [&](std::function<void()>& end) {
-             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
-             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
-             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
-             Art held(instance);
-             end = [sym, held]() mutable { EXPECT_TRUE(sym.dispose()); };
-             return maskArtOf(instance);
-         }},
+         [&](std::function<void()>& end) { return maskArtOf(symbolInstance(end, true)); }},
         {"a symbol disposed, the mask art of an instance not held",
-         [&](std::function<void()>& end) {
-             Symbol sym = Symbol::create(Art(add(kArtTypePath, layerGroup())));
-             AIArtHandle instance = add(kArtTypeSymbol, layerGroup());
-             doc().art(instance)->symbol = static_cast<AIPatternHandle>(sym.aiPatternHandle());
-             end = [sym]() mutable { EXPECT_TRUE(sym.dispose()); };
-             return maskArtOf(instance);
-         }},
+         [&](std::function<void()>& end) { return maskArtOf(symbolInstance(end, false)); }},
         {"a group disposed after art gone from it was expanded through its old object",
          [&](std::function<void()>& end) {
              AIArtHandle g = add(kArtTypeGroup, layerGroup());
@@ -267,14 +260,8 @@ TEST_F(ArtBeneath, ASublayerKeptPastItsParentLayerAnswersAsDisposed)
         Layer kept(sub);
         ASSERT_TRUE(kept.valid());
         EXPECT_TRUE(c.parentGoes ? Layer(parent).dispose() : Layer(sub).dispose());
-        // New layers until one's group takes the sublayer's value.
         std::vector<AILayerHandle> made;
-        AILayerHandle fresh = nullptr;
-        for (int i = 0; i < 3 && !fresh; ++i) {
-            made.push_back(doc().layers.insert("New", nullptr, kPaintOrderBelowAll));
-            if (made.back()->group == subGroup)
-                fresh = made.back();
-        }
+        AILayerHandle fresh = layerAt(subGroup, made);
         ASSERT_NE(nullptr, fresh);
         EXPECT_FALSE(kept.valid());
         EXPECT_NE(fresh, kept.aiLayerHandle());
@@ -316,14 +303,8 @@ TEST_F(ArtBeneath, ALayerIteratorKeptPastItsLayerAnswersNoOtherLayer)
             it.reset(new Layer::Iterator(begun));
         }
         EXPECT_TRUE(Layer(going).dispose());
-        // New layers until one's group takes the gone layer's value.
         std::vector<AILayerHandle> made;
-        AILayerHandle fresh = nullptr;
-        for (int i = 0; i < 3 && !fresh; ++i) {
-            made.push_back(doc().layers.insert("New", nullptr, kPaintOrderAboveAll));
-            if (made.back()->group == goingGroup)
-                fresh = made.back();
-        }
+        AILayerHandle fresh = layerAt(goingGroup, made);
         ASSERT_NE(nullptr, fresh);
         if (!c.copy)
             --*it;

@@ -16,7 +16,16 @@ using nuv::core::ai::Dictionary;
 using nuv::core::ai::Entry;
 using nuv::plugin::IllustratorDictionary;
 
-class HostDictionaryTest : public HostDataFixture {};
+class HostDictionaryTest : public HostDataFixture {
+protected:
+    // A new path on top of the first layer.
+    AIArtHandle placePath()
+    {
+        AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        doc().tree.place(h, kPaintOrderInsideOnTop, doc().layers.nth(0)->group);
+        return h;
+    }
+};
 
 TEST_F(HostDictionaryTest, RefusedKeysNeverReachTheHost)
 {
@@ -777,11 +786,7 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
 {
     host::ArtTree::reuseFreedHandles(true);
     AIArtHandle layer = doc().layers.nth(0)->group;
-    auto place = [&] {
-        AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
-        doc().tree.place(h, kPaintOrderInsideOnTop, layer);
-        return h;
-    };
+    auto place = [&] { return placePath(); };
     enum How { Itself, WithItsGroup, AsMaskOfDisposedArt, AsMaskDeleted };
     struct Case {
         const char* name;
@@ -847,12 +852,7 @@ TEST_F(HostDictionaryTest, ArtAnotherRecordHoldsIsNotLetGo)
 {
     using nuv::core::Art;
     host::ArtTree::reuseFreedHandles(true);
-    AIArtHandle layer = doc().layers.nth(0)->group;
-    auto place = [&] {
-        AIArtHandle h = doc().newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
-        doc().tree.place(h, kPaintOrderInsideOnTop, layer);
-        return h;
-    };
+    auto place = [&] { return placePath(); };
     struct Case {
         const char* name;
         // Makes the holder; answers the art it holds and sets what ends the holder.
