@@ -69,7 +69,8 @@ AIErr arReorderArt(AIArtHandle art, ASInt16 paintOrder, AIArtHandle prep)
     ArtNode* n;
     if (AIErr e = findArt("ReorderArt", art, d, n))
         return e;
-    if (n->layer || d->pinnedArt.count(art) || !d->placeArt(art, paintOrder, prep))
+    // Held art stays where its holder keeps it: a container it went into would free it.
+    if (n->layer || n->held || d->pinnedArt.count(art) || !d->placeArt(art, paintOrder, prep))
         return kSPBadParameterError;
     return kNoErr;
 }

@@ -846,8 +846,9 @@ TEST_F(HostDictionaryTest, ArtGivenADisposedArtsValueStartsWithoutItsDictionary)
 }
 
 // Mended: DisposeArt freed art that another record of the host went on naming (a plug-in group's
-// edit or result art, a symbol's definition, a mask's art); new art took the value, became that
-// record's art, dictionary and all, and went when the record did. Such art is the record's to let go.
+// edit or result art, a symbol's definition, a mask's art), and so did a group it was moved into;
+// new art took the value, became that record's art, dictionary and all, and went when the record
+// did. Such art stays where its record keeps it, and is the record's to let go.
 TEST_F(HostDictionaryTest, ArtAnotherRecordHoldsIsNotLetGo)
 {
     using nuv::core::Art;
@@ -894,6 +895,13 @@ TEST_F(HostDictionaryTest, ArtAnotherRecordHoldsIsNotLetGo)
             std::unique_ptr<Dictionary> dict(held->dictionary());
             ASSERT_TRUE(dict && dict->setIntEntry("held", 1));
         }
+        // Neither moved into art that goes nor disposed itself.
+        {
+            Art group(nuv::core::GroupArtType, nuv::core::AboveAllPaintOrder, nullptr);
+            held->reorder(nuv::core::InsideOnTopPaintOrder, &group);
+            EXPECT_TRUE(group.dispose());
+        }
+        ASSERT_NE(nullptr, doc().art(h));
         EXPECT_FALSE(held->dispose());
         held.reset();
         ASSERT_NE(nullptr, doc().art(h));

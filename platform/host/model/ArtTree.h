@@ -53,7 +53,7 @@ struct ArtNode {
     AIArtHandle prep = nullptr;
     bool definition = false;            // a symbol's definition, outside the layers
     // Kept by another record of the host (a plug-in group's edit or result art, a symbol's
-    // definition, a mask's art), which alone lets it go.
+    // definition, a mask's art), which alone lets it go; it is not moved elsewhere either.
     bool held = false;
     bool staleLink = false;             // linked content changed on disk
     ASInt32 transformFlags = 0;         // the flags of the last TransformArt
