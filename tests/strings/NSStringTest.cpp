@@ -209,7 +209,8 @@ TEST_F(Pooled, NSStringToStdString)
     for (auto const& t : texts)
         EXPECT_EQ(t, nuv::plugin::nsStringToStdString(nuv::plugin::stdStringToNSString(t)));
 
-    // A lone surrogate has no UTF-8 form and none in the default encoding either.
+    // A lone surrogate has no UTF-8 form and none in the default encoding either: it alone
+    // becomes U+FFFD, and the rest of the text is kept.
     const unichar lone[] = {'a', 0xDC00};
-    EXPECT_EQ("", nuv::plugin::nsStringToStdString(NSString::stringWithCharacters_length(lone, 2)));
+    EXPECT_EQ("a\xEF\xBF\xBD", nuv::plugin::nsStringToStdString(NSString::stringWithCharacters_length(lone, 2)));
 }
