@@ -15,6 +15,8 @@
 //   segments (N 1,000, 2,000, 4,000); a smooth closed path of N curved segments that crosses
 //   nothing (N 3,200, 6,400, 12,800); an open smooth spiral of N curved segments crossed along its
 //   axis by a straight line (N 2,000, 4,000, 8,000). Items are segments.
+// - getIntersections of a curve drawn out and back against a path holding it run back, at two
+//   scales (1 and a tenth).
 // - A path's length (adaptive, flatness 0.01) and area (exact) as the host measures them, against
 //   the outline flattened into 32 chords a curved segment and measured as a polygon; Arg: N curved
 //   segments (4, 32, 256). Items are segments.
@@ -539,6 +541,24 @@ void BM_StrokesCrossed(benchmark::State& state)
     crossingsOf(state, *strokes.art, (int)state.range(0));
 }
 BENCHMARK(BM_StrokesCrossed)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
+
+// A curve drawn out and back (three anchors at the origin, the handles between at (-15, -30) times
+// a scale) against a path holding its second curve, the first run back: every pair of their
+// curves lies on each other along all of it. Arg: the scale in tenths (1, 10).
+void BM_CurveOutAndBackOnItsReverse(benchmark::State& state)
+{
+    gPopulation.reset();
+    float f = (float)state.range(0) / 10;
+    AIRealPoint o{0, 0}, tip{-15 * f, -30 * f};
+    AIArtHandle there = addPath({AIPathSegment{o, o, o, false}, AIPathSegment{o, tip, tip, false}, AIPathSegment{o, o, o, false}});
+    AIArtHandle back = addPath({AIPathSegment{o, o, tip, false}, AIPathSegment{o, o, o, false}});
+    env().doc().art(there)->closed = env().doc().art(back)->closed = false;
+    Art art(there);
+    crossingsOf(state, art, 0);
+    env().doc().tree.dispose(there);
+    env().doc().tree.dispose(back);
+}
+BENCHMARK(BM_CurveOutAndBackOnItsReverse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)

@@ -93,6 +93,23 @@ protected:
             {"fish", {fish(1)}, {true}, {{0, 0, 0, 0.5}, {0, 0, 2, 0.5}}, 0.01},
             {"fish a million units long", {fish(40000)}, {true}, {{0, 0, 0, 0.5}, {0, 0, 2, 0.5}}, 1},
             {"hook crossed near its start", {{hook0, hook1}, line(a, b)}, {false, false}, {{x.h, -x.v, 0, 1.0 / 16}}, 0.01},
+            // Straight segments lying on each other answer the ends of the stretch they share, as a
+            // line lying on one drawn with handles along it does: here the first's end anchor and
+            // the point halfway along it.
+            {"line on a line", {line({0, 0}, {100, 0}), line({50, 0}, {150, 0})}, {false, false}, {{50, 0, 0, 0.5}, {100, 0, 0, 0.9999}}, 1e-6},
+            {"line on a line drawn back", {line({0, 0}, {100, 0}), line({150, 0}, {50, 0})}, {false, false}, {{50, 0, 0, 0.5}, {100, 0, 0, 0.9999}}, 1e-6},
+            {"line on a line, from the other",
+             {line({50, 0}, {150, 0}), line({0, 0}, {100, 0})},
+             {false, false},
+             {{50, 0, 0, 1e-4}, {100, 0, 0, 0.5}},
+             1e-6},
+            {"line on one drawn with handles along it",
+             {line({0, 0}, {100, 0}), {smooth(50, 0, 50, 0, 250 / 3.0f, 0), smooth(150, 0, 350 / 3.0f, 0, 150, 0)}},
+             {false, false},
+             {{50, 0, 0, 0.5}, {100, 0, 0, 0.9999}},
+             1e-6},
+            {"line beside a line", {line({0, 0}, {100, 0}), line({50, 1e-2f}, {150, 1e-2f})}, {false, false}, {}, 0},
+            {"line before a line", {line({0, 0}, {100, 0}), line({120, 0}, {150, 0})}, {false, false}, {}, 0},
         };
     }
 };
@@ -323,6 +340,16 @@ std::vector<AIPathSegment> circle(float r, bool reversed)
     return segs;
 }
 
+// A path of one or two out-and-back curves with every anchor at (0, 0) and the handles between at
+// (-15, -30) times f: of two, the second runs the first back; one alone is that second.
+std::vector<AIPathSegment> teardrop(float f, int segments)
+{
+    AIPathSegment o = smooth(0, 0, 0, 0, 0, 0), tip = smooth(0, 0, -15 * f, -30 * f, -15 * f, -30 * f);
+    if (segments == 1)
+        return {smooth(0, 0, 0, 0, -15 * f, -30 * f), o};
+    return {o, tip, o};
+}
+
 // Every search ends, and where two pieces lie on each other only the ends of the stretch they
 // share are answered (here those ends are anchors: on a closed path they are no crossing).
 TEST_F(PathCrossings, EverySearchEndsAndOverlapsAnswerOnlyTheirEnds)
@@ -364,6 +391,12 @@ TEST_F(PathCrossings, EverySearchEndsAndOverlapsAnswerOnlyTheirEnds)
          {{8e6f + 50, 8e6f + 50}},
          1,
          1},
+        // A curve drawn out and back along a line, its ends one point: another curve lying on all of
+        // it has no stretch with ends to answer.
+        {"curve out and back on itself", {teardrop(1, 2)}, {false}, {}, 0, 0},
+        {"curve out and back against its reversed copy", {teardrop(1, 2), teardrop(1, 1)}, {false, false}, {}, 0, 0},
+        {"curve out and back on a longer one", {teardrop(1, 2), teardrop(2, 1)}, {false, false}, {}, 0, 0},
+        {"curve out and back on a longer one, a tenth the size", {teardrop(0.1f, 2), teardrop(0.2f, 1)}, {false, false}, {}, 0, 0},
         {"a point before a long curve",
          {{corner(0, 0), smooth(0, 0, 0, 0, 3e4f, 5e4f), smooth(1e5f, 0, 7e4f, 5e4f, 1e5f, 0)},
           {corner(5e4f, -10), corner(5e4f, 1e5f)}},
@@ -735,4 +768,77 @@ TEST_F(PathSelfCrossings, RandomLoopsAndJointsAgainstALongDoubleReference)
         doc().tree.dispose(h);
     }
     EXPECT_GT(crossings, 30);
+}
+
+// The search answers alike at every scale: the same pairs of curves and lines, from a thousandth
+// to ten thousand times their size (rounded to single precision as the host holds them), against
+// crossings worked out in long double from the rounded points. Their crossings lie well inside both
+// segments and are well apart.
+TEST_F(PathCrossings, FoundAtEveryScale)
+{
+    struct Shape {
+        const char* name;
+        std::vector<AIPathSegment> first, second;  // in units of about one
+    };
+    std::vector<Shape> shapes = {
+        {"small curve and a line",
+         {knot(0, 0, 0, 0, 1, 0.5f), knot(0, 2, 1, 1.5f, 0, 2)},
+         {corner(0.7f, 1), corner(2, 1)}},
+        {"S-curve across a flat one, three times",
+         {knot(0, -1, 0, -1, 1.5f, 3), knot(3, 1, 1.5f, -3, 3, 1)},
+         {knot(-0.5f, 0.1f, -0.5f, 0.1f, 1, -0.1f), knot(3.5f, 0, 2, 0.2f, 3.5f, 0)}},
+        {"arch over a short line", {knot(0, 0, 0, 0, 0.1f, 1.3f), knot(1, 0, 0.9f, 1.3f, 1, 0)}, {corner(-0.1f, 0.4f), corner(1.1f, 0.5f)}},
+    };
+    unsigned state = 77;
+    auto next = [&state]() {
+        state = state * 1103515245u + 12345u;
+        return (float)((state >> 8) & 0xFFFF) / 65535.0f;
+    };
+    for (int k = 0; k < 8; ++k) {
+        // The first runs left to right, the second upwards, both across the unit square: they cross.
+        AIRealPoint q[8];
+        for (int i = 0; i < 4; ++i) {
+            q[i] = AIRealPoint{(i + next()) / 4, next()};
+            q[4 + i] = AIRealPoint{next(), (i + next()) / 4};
+        }
+        shapes.push_back({"random pair", {knot(q[0].h, q[0].v, q[0].h, q[0].v, q[1].h, q[1].v), knot(q[3].h, q[3].v, q[2].h, q[2].v, q[3].h, q[3].v)},
+                          {knot(q[4].h, q[4].v, q[4].h, q[4].v, q[5].h, q[5].v), knot(q[7].h, q[7].v, q[6].h, q[6].v, q[7].h, q[7].v)}});
+    }
+    std::vector<Real> grid;
+    for (int i = 0; i <= 128; ++i)
+        grid.push_back((Real)i / 128);
+    auto scaled = [](std::vector<AIPathSegment> segs, float f) {
+        for (AIPathSegment& s : segs)
+            for (AIRealPoint* p : {&s.p, &s.in, &s.out})
+                *p = AIRealPoint{p->h * f, p->v * f};
+        return segs;
+    };
+    int crossings = 0;
+    for (Shape const& shape : shapes) {
+        for (float f : {1e-3f, 1e-2f, 0.1f, 1.0f, 10.0f, 100.0f, 1e3f, 1e4f}) {
+            std::vector<AIPathSegment> first = scaled(shape.first, f), second = scaled(shape.second, f);
+            RealCubic a = RealCubic::of(first[0], first[1]), b = RealCubic::of(second[0], second[1]);
+            std::vector<Expected> expected;
+            bool plain = true;
+            Real s = 0, u = 0;
+            plain = !realLoop(a, s, u) && !realLoop(b, s, u);
+            for (auto const& x : realCrossings(a, grid, b, grid, [](size_t, size_t) { return false; })) {
+                RealPoint at = a.at(x.first), da = a.derivative(x.first), db = b.derivative(x.second);
+                Real sine = (da.x * db.y - da.y * db.x) / std::hypot((double)da.x, (double)da.y) / std::hypot((double)db.x, (double)db.y);
+                plain = plain && x.first > 0.01L && x.first < 0.99L && x.second > 0.01L && x.second < 0.99L && std::fabs((double)sine) > 0.05;
+                for (Expected const& e : expected)
+                    plain = plain && std::hypot(e.x - (double)at.x, e.y - (double)at.y) > 0.01 * f;
+                expected.push_back({(double)at.x, (double)at.y, 0, (double)x.first});
+            }
+            if (!plain)
+                continue;
+            crossings += (int)expected.size();
+            SCOPED_TRACE(std::string(shape.name) + " at " + std::to_string(f));
+            AIArtHandle h = hostPath(first), o = hostPath(second);
+            expectHits(Art(h).path()->getIntersections(false), expected, 1e-5 * f, 1e-5);
+            doc().tree.dispose(h);
+            doc().tree.dispose(o);
+        }
+    }
+    EXPECT_EQ(8 * 14, crossings);  // every shape at every scale
 }

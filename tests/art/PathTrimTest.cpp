@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginHitData.h"
@@ -260,6 +262,61 @@ TEST_F(PathExtend, CurvedEndGainsASegPointOnlyWhenItCrosses)
     // The tangent leaves (50, 0) at -45 degrees: the line x = 100 is met at (100, -50).
     EXPECT_NEAR(100, now[2].h, 0.1);
     EXPECT_NEAR(-50, now[2].v, 0.1);
+}
+
+// A curved end leaves along its own tangent, read at the end itself, as a straight piece: the end's
+// outer handle, which the open path does not draw, has no say in it, nor does a short inner handle.
+TEST_F(PathExtend, CurvedEndLeavesAlongItsOwnTangent)
+{
+    auto knot = [](float h, float v, AIRealPoint in, AIRealPoint out) { return AIPathSegment{{h, v}, in, out, false}; };
+    // (0, 0) out (0, 50) to (100, 0) in `in`: it leaves (100, 0) along +x; its reverse leaves its start so.
+    auto path = [&](AIRealPoint in, AIRealPoint outer, bool reversed) {
+        std::vector<AIPathSegment> segs = {knot(0, 0, {0, 0}, {0, 50}), knot(100, 0, in, outer)};
+        if (reversed) {
+            std::reverse(segs.begin(), segs.end());
+            for (AIPathSegment& s : segs)
+                std::swap(s.in, s.out);
+        }
+        return segs;
+    };
+    struct Case {
+        const char* name;
+        AIRealPoint in, outer;
+        float top;  // the target x = 200 runs from v = -10 to top
+        int code;
+    } cases[] = {
+        {"outer handle far off, long target", {70, 0}, {100, 400}, 50, 0},
+        {"outer handle far off, short target", {70, 0}, {100, 400}, 10, 0},
+        {"outer handle near", {70, 0}, {100, 50}, 50, 0},
+        {"short inner handle", {99.9f, 0}, {100, 0}, 50, 0},
+        {"outer handle off, nothing crossed", {70, 0}, {100, 400}, -5, 120},
+    };
+    for (bool atStart : {false, true}) {
+        for (Case const& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (atStart ? ", start" : ", end"));
+            std::vector<AIPathSegment> before = path(c.in, c.outer, atStart);
+            AIArtHandle p = hostPath(before);
+            AIArtHandle t = polyline({{200, -10}, {200, c.top}});
+            Art art(p);
+            EXPECT_EQ(c.code, art.path()->extend(hitAt(p, 100, 0), hitAt(t, 200, c.top > 0 ? 0 : 7.5), false));
+            if (c.code) {
+                EXPECT_TRUE(same(before, doc().art(p)->segments));
+            } else {
+                std::vector<AIPathSegment> now = doc().art(p)->segments;
+                ASSERT_EQ(3u, now.size());
+                AIPathSegment const& end = now[atStart ? 0 : 2];
+                EXPECT_NEAR(200, end.p.h, 1e-3);
+                EXPECT_NEAR(0, end.p.v, 1e-3);
+                AIPathSegment const& old = now[1];
+                EXPECT_EQ(100, old.p.h);
+                EXPECT_EQ(0, old.p.v);
+                AIRealPoint outer = atStart ? old.in : old.out;
+                EXPECT_TRUE(outer.h == 100 && outer.v == 0);
+            }
+            doc().disposeArt(p);
+            doc().disposeArt(t);
+        }
+    }
 }
 
 TEST_F(PathExtend, ResultCodesChangeNothing)

@@ -771,42 +771,53 @@ ArtboardRect padded(ArtboardRect r)
     return r;
 }
 
-// The hits kept so far by kind and segment. Two hits of one kind on the same segment within a unit
-// of each other (each coordinate) are one crossing met twice: from both segments that meet at an
-// anchor, or from neighbouring pieces of the search. A segment's own loop passes its crossing twice:
-// those two hits are apart along the curve, which leaves the unit between them.
+// The hits kept so far by kind and segment. Two hits of one kind on the same segment as near as
+// the search that found them tells points apart (each coordinate) are one crossing met twice: from
+// both segments that meet at an anchor, or from neighbouring pieces of the search. A segment's own
+// loop passes its crossing twice: those two hits are apart along the curve.
 class KeptHits {
 public:
     explicit KeptHits(std::vector<CurveCrossings::Curve> const& curves) : _curves(curves) {}
 
-    bool repeats(HitData* h)
+    // near: how near the search that found h tells points apart.
+    bool repeats(HitData* h, double near)
     {
         ArtboardPoint p = h->point();
         int type = (int)h->hitType();
         short seg = h->segIndex();
         double t = h->tValue();
-        // Ordered by kind, segment and x: only the hits less than a unit to either side are compared.
-        for (auto it = _kept.upper_bound(Key(type, seg, p.x - 1.0));
-             it != _kept.end() && it->first == Key(type, seg, std::get<2>(it->first)) && std::get<2>(it->first) < p.x + 1.0;
-             ++it)
-            if (std::fabs(p.y - it->second.first) < 1.0 && !_apart(type, seg, p, t, it->second.second))
+        // Ordered by kind, segment and x: only the hits near enough to either side are compared.
+        double reach = std::max(near, _widest);
+        for (auto it = _kept.upper_bound(Key(type, seg, p.x - reach));
+             it != _kept.end() && it->first == Key(type, seg, std::get<2>(it->first)) && std::get<2>(it->first) <= p.x + reach;
+             ++it) {
+            Kept const& k = it->second;
+            double within = 2 * std::max(near, k.near);
+            if (std::fabs(p.x - std::get<2>(it->first)) <= within && std::fabs(p.y - k.y) <= within &&
+                !_apart(type, seg, p, t, k.t, within))
                 return true;
-        _kept.emplace(Key(type, seg, p.x), std::make_pair(p.y, t));
+        }
+        _kept.emplace(Key(type, seg, p.x), Kept{p.y, t, near});
+        _widest = std::max(_widest, 2 * near);
         return false;
     }
 
 private:
-    bool _apart(int type, short seg, ArtboardPoint const& p, double t, double other) const
+    bool _apart(int type, short seg, ArtboardPoint const& p, double t, double other, double within) const
     {
         if (type != (int)HitData::SegmentHitType || _curves[(size_t)seg].line)
             return false;
         CurveCrossings::Point m = CurveCrossings::at(_curves[(size_t)seg], (t + other) / 2);
-        return !(std::fabs(m.x - p.x) < 1.0 && std::fabs(m.y - p.y) < 1.0);
+        return !(std::fabs(m.x - p.x) <= within && std::fabs(m.y - p.y) <= within);
     }
 
+    struct Kept {
+        double y, t, near;
+    };
     typedef std::tuple<int, short, double> Key;
     std::vector<CurveCrossings::Curve> const& _curves;
-    std::multimap<Key, std::pair<double, double>> _kept;  // y and t by kind, segment and x
+    std::multimap<Key, Kept> _kept;  // by kind, segment and x
+    double _widest = 0;
 };
 
 Art* editArtOf(Art* art)
@@ -825,26 +836,11 @@ struct SegmentBox {
     short seg;
 };
 
-// Two straight segments cross also a little beyond their ends (by at most half a unit, the sum of
-// the crossing's distances to both ends exceeding the length by up to 1.001): their boxes grow by
-// that much.
-const double kLineReach = 0.5005;
-
 SegmentBox boxOf(CurveCrossings::Curve const& c, int owner, short seg)
 {
     double b[4];
     CurveCrossings::box(c, b);
-    double g = c.line ? kLineReach : 0;
-    return SegmentBox{b[0] - g, b[1] - g, b[2] + g, b[3] + g, owner, seg};
-}
-
-// Every control point of one within a ten-thousandth of the other's, each coordinate.
-bool sameCurve(CurveCrossings::Curve const& a, CurveCrossings::Curve const& b)
-{
-    for (int k = 0; k < 4; ++k)
-        if (!(std::fabs(a.p[k].x - b.p[k].x) < kMinSide && std::fabs(a.p[k].y - b.p[k].y) < kMinSide))
-            return false;
-    return true;
+    return SegmentBox{b[0], b[1], b[2], b[3], owner, seg};
 }
 
 // Every pair of a box of mine with a box of theirs that meet (touching counts): their boxes packed
@@ -892,8 +888,9 @@ namespace {
 
 typedef std::map<AIArtHandle, std::shared_ptr<PathArt::__SearchArt>> SearchSeen;
 
-// The curves of a path's segments from one read of its seg points: a segment whose curve does not
-// bend is the line between its anchors.
+// The curves of a path's segments from one read of its seg points, this path's and the others' alike:
+// a segment with both handles on their anchors is the line between them. A handle however near its
+// anchor still bends a curve of that size, so no distance makes a curve straight.
 void readCurves(std::vector<AIPathSegment> const& records, bool closed, std::vector<CurveCrossings::Curve>& curves)
 {
     size_t n = records.size();
@@ -903,9 +900,8 @@ void readCurves(std::vector<AIPathSegment> const& records, bool closed, std::vec
         PathSegPoint a, b;
         a = records[j];
         b = records[(j + 1) % n];
-        Bezier c(a, b);
-        curves.push_back(c.curved() ? CurveCrossings::cubic(c.start, c.startOut, c.endIn, c.end)
-                                    : CurveCrossings::line(c.start, c.end));
+        bool straight = a.out == a.p && b.in == b.p;
+        curves.push_back(straight ? CurveCrossings::line(a.p, b.p) : CurveCrossings::cubic(a.p, a.out, b.in, b.p));
     }
 }
 
@@ -976,18 +972,15 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     bool hittable = first && segments > 0 && !_art->locked() && !_art->hidden() && (guides || !isGuide());
     std::vector<CurveCrossings::Curve> mine;
     std::vector<SegmentBox> myBoxes;
-    mine.reserve((size_t)std::max<short>(segments, 0));
-    myBoxes.reserve(mine.capacity());
+    if (hittable)
+        readCurves(own, isClosed, mine);
+    myBoxes.reserve(mine.size());
     ArtboardRect reach;
-    for (short i = 0; hittable && i < segments; ++i) {
-        PathSegPoint a, b;
-        a = own[(size_t)i];
-        b = own[(size_t)((i + 1) % n)];
-        mine.push_back(a.curved(b) ? CurveCrossings::cubic(a.p, a.out, b.in, b.p) : CurveCrossings::line(a.p, b.p));
+    for (short i = 0; i < (short)mine.size(); ++i) {
         // A segment with a coordinate that is not finite takes part in nothing.
-        if (!CurveCrossings::finite(mine.back()))
+        if (!CurveCrossings::finite(mine[(size_t)i]))
             continue;
-        myBoxes.push_back(boxOf(mine.back(), -1, i));
+        myBoxes.push_back(boxOf(mine[(size_t)i], -1, i));
         SegmentBox const& m = myBoxes.back();
         ArtboardRect box = ArtboardRect::LeftTopRightBottom(m.l, m.t, m.r, m.b);
         reach = myBoxes.size() == 1 ? box : reach.unionRects(box);
@@ -1029,6 +1022,7 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
     });
     std::sort(pairs.begin(), pairs.end());
     std::vector<CurveCrossings::Crossing> found;
+    std::vector<double> nearness;  // of each raw hit: how near its search tells points apart
     for (uint64_t pair : pairs) {
         short i = (short)(pair >> 48);
         __SearchArt* other = paths[(size_t)(uint32_t)(pair >> 16)];
@@ -1040,41 +1034,33 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
         if (self && i == j) {
             CurveCrossings::loop(c1, found);
         } else {
-            if (c1.line && c2.line) {
-                // Two straight neighbours on this path meet only at their joint, an anchor that is
-                // never reported.
-                int count = (int)curves.size();
-                if (self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
-                    continue;
-                ArtboardPoint p;
-                bool within = false;
-                if (!findIntersectionPointWithin(ArtboardPoint(c1.p[0].x, c1.p[0].y),
-                                                 ArtboardPoint(c1.p[3].x, c1.p[3].y),
-                                                 ArtboardPoint(c2.p[0].x, c2.p[0].y),
-                                                 ArtboardPoint(c2.p[3].x, c2.p[3].y), p, within) ||
-                    !within)
-                    continue;
-            } else if (sameCurve(c1, c2)) {
+            // Two straight neighbours on this path meet only at their joint, an anchor that is never
+            // reported.
+            int count = (int)curves.size();
+            if (c1.line && c2.line && self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
+                continue;
+            if (CurveCrossings::same(c1, c2))
                 continue;  // a curve meets itself everywhere
-            }
             CurveCrossings::find(c1, c2, found);
         }
         // Where this path crosses itself, it does so on both of its segments.
+        double near = CurveCrossings::precision(c1, c2);
         for (CurveCrossings::Crossing const& x : found) {
             if (HitData* h = _crossingHit(request, own, isClosed, c1, i, std::max(0.0, std::min(x.s, 1.0))))
                 raw.push_back(h);
             if (self)
                 if (HitData* h = _crossingHit(request, own, isClosed, c2, j, std::max(0.0, std::min(x.u, 1.0))))
                     raw.push_back(h);
+            nearness.resize(raw.size(), near);
         }
     }
     HitDataList* out = new HitDataList;
     KeptHits kept(mine);
-    for (HitData* h : raw) {
-        if (kept.repeats(h))
-            delete h;
+    for (size_t k = 0; k < raw.size(); ++k) {
+        if (kept.repeats(raw[k], nearness[k]))
+            delete raw[k];
         else
-            out->push_back(h);
+            out->push_back(raw[k]);
     }
     delete first;
     return out;
@@ -1218,10 +1204,32 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
     bool curvedEnd = c->curved();
     PathSegPoint s[2];
     nuv::geo::Angle direction;
+    // The old end's outer handle, which an open path does not draw, is put back on failure.
+    PathSegPoint oldEnd;
     if (curvedEnd) {
-        direction = atStart ? c->tangentAngle(0.0001) + nuv::geo::Angle(M_PI, nuv::geo::Angle::Radians)
-                            : c->tangentAngle(0.9999);
-        ArtboardPoint x = (atStart ? c->start : c->end).move(72, direction);
+        // The tangent's limit at the end, from the nearest control point apart from the end itself:
+        // a tangent read just inside the curve has not yet turned to it where a handle is short.
+        ArtboardPoint const& end = atStart ? c->start : c->end;
+        ArtboardPoint const* towards[3] = {&c->startOut, &c->endIn, &c->end};
+        if (!atStart) {
+            towards[0] = &c->endIn;
+            towards[1] = &c->startOut;
+            towards[2] = &c->start;
+        }
+        ArtboardPoint const* from = towards[2];
+        for (ArtboardPoint const* q : towards)
+            if (!(*q == end)) {
+                from = q;
+                break;
+            }
+        direction = *from ^ end;
+        ArtboardPoint x = end.move(72, direction);
+        // The added piece is straight: the outer handle has no say in it.
+        short oldIndex = atStart ? (short)0 : n;
+        segPoints(oldIndex, 1, &oldEnd);
+        PathSegPoint inner = oldEnd;
+        (atStart ? inner.in : inner.out) = inner.p;
+        setSegPoints(oldIndex, 1, &inner);
         PathSegPoint added(x, x, x, false);
         insertSegPoints(atStart ? (short)-1 : n, 1, &added);
         segs(atStart ? (short)0 : (short)(segCount() - 1), 1, s);
@@ -1318,6 +1326,7 @@ int PathArt::extend(HitData* hit, HitData* target, bool guides)
         answer = 0;
     } else if (curvedEnd) {
         deleteSegPoints(endIndex, 1);
+        setSegPoints(atStart ? (short)0 : n, 1, &oldEnd);
     } else {
         setSegPoints(endIndex, 1, atStart ? &s[0] : &s[1]);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace nuv {
 namespace plugin {
@@ -10,7 +11,6 @@ namespace {
 
 typedef CurveCrossings::Point Point;
 
-const double kMinSide = 9.999999999999999e-5;
 // Halvings of a parameter range beyond any the box sizes need.
 const double kDeepest = 1.0 / (1ull << 50);
 
@@ -61,7 +61,9 @@ void halve(Point const* p, Point* first, Point* second)
 struct CurveCrossings::Box {
     double l, t, r, b;
 
-    explicit Box(Point const* p)
+    // minSide: the least width and height, so that a flat box still has an area and meets what it
+    // touches.
+    Box(Point const* p, double minSide)
     {
         l = r = p[0].x;
         t = b = p[0].y;
@@ -71,11 +73,10 @@ struct CurveCrossings::Box {
             t = std::min(t, p[i].y);
             b = std::max(b, p[i].y);
         }
-        // A flat box still has an area and meets what it touches.
-        if (r - l < kMinSide)
-            r = l + kMinSide;
-        if (b - t < kMinSide)
-            b = t + kMinSide;
+        if (r - l < minSide)
+            r = l + minSide;
+        if (b - t < minSide)
+            b = t + minSide;
     }
     double width() const { return r - l; }
     double height() const { return b - t; }
@@ -109,7 +110,7 @@ CurveCrossings::Point CurveCrossings::at(Curve const& c, double t) { return eval
 
 void CurveCrossings::box(Curve const& c, double out[4])
 {
-    Box b(c.p);
+    Box b(c.p, 9.999999999999999e-5);
     out[0] = b.l;
     out[1] = b.t;
     out[2] = b.r;
@@ -137,15 +138,49 @@ double CurveCrossings::lineToCubic(double fraction)
     return (lo + hi) / 2;
 }
 
-CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found)
-    : _a(a), _b(b), _found(found)
+double CurveCrossings::precision(Curve const& a, Curve const& b)
 {
     double size = 0;
     for (Curve const* c : {&a, &b})
         for (Point const& q : c->p)
             size = std::max(size, std::max(std::fabs(q.x), std::fabs(q.y)));
     // Seg points are single precision: points this near, relative to the coordinates, are one.
-    _eps = 1e-9 + size * 1e-6;
+    return std::max(size * 1e-6, std::numeric_limits<double>::min());
+}
+
+bool CurveCrossings::same(Curve const& a, Curve const& b)
+{
+    // Run either way: a curve and its reverse are one set of points.
+    double eps = precision(a, b);
+    for (int way = 0; way < 2; ++way) {
+        bool all = true;
+        for (int k = 0; k < 4 && all; ++k) {
+            Point const& q = b.p[way ? 3 - k : k];
+            all = std::fabs(a.p[k].x - q.x) <= eps && std::fabs(a.p[k].y - q.y) <= eps;
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found)
+    : _a(a), _b(b), _eps(precision(a, b)), _found(found)
+{
+    // Every threshold of the search goes with the curves' own size, so that it answers alike at
+    // every scale.
+    double l = HUGE_VAL, t = HUGE_VAL, r = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (Curve const* c : {&a, &b}) {
+        for (Point const& q : c->p) {
+            l = std::min(l, q.x);
+            r = std::max(r, q.x);
+            t = std::min(t, q.y);
+            bottom = std::max(bottom, q.y);
+        }
+    }
+    double extent = std::max(r - l, bottom - t);
+    // A piece a hundredth of the curves' size across stands for itself by its chord.
+    _small = std::isfinite(extent) ? std::max(extent * extent * 1e-4, _eps * _eps) : 0;
 }
 
 void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>& out)
@@ -158,11 +193,19 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
         double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
         double dbx = b.p[3].x - b.p[0].x, dby = b.p[3].y - b.p[0].y;
         double det = cross(dax, day, dbx, dby);
-        if (std::fabs(det) < 1e-14)
-            return;
         double wx = b.p[0].x - a.p[0].x, wy = b.p[0].y - a.p[0].y;
-        double s = cross(wx, wy, dbx, dby) / det;
-        search._add(s, cross(wx, wy, dax, day) / det);
+        // Lines lying on each other, as nearly as the coordinates tell, share a stretch.
+        double la = std::hypot(dax, day);
+        bool along = la > 0 && std::fabs(cross(wx, wy, dax, day)) <= search._eps * la &&
+                     std::fabs(cross(b.p[3].x - a.p[0].x, b.p[3].y - a.p[0].y, dax, day)) <= search._eps * la;
+        if ((along || std::fabs(det) < 1e-14) && (search._overlap() || std::fabs(det) < 1e-14))
+            return;
+        double s = std::max(0.0, std::min(cross(wx, wy, dbx, dby) / det, 1.0));
+        double u = std::max(0.0, std::min(cross(wx, wy, dax, day) / det, 1.0));
+        // They cross where both pass, an end included as nearly as the coordinates tell.
+        Point pa = eval(a.p, s), pb = eval(b.p, u);
+        if (std::hypot(pa.x - pb.x, pa.y - pb.y) <= search._eps)
+            search._add(s, u);
         return;
     }
     if (search._overlap())
@@ -172,7 +215,7 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
 
 void CurveCrossings::_search(Piece const& a, Piece const& b)
 {
-    Box ba(a.p), bb(b.p);
+    Box ba(a.p, _eps), bb(b.p, _eps);
     if (!ba.meets(bb))
         return;
     // Pieces that hold a crossing already found and can meet only once hold nothing else; pieces
@@ -180,13 +223,13 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     int held = _held(a, b);
     if (held < 0)
         return;
-    Box u{a.p};
+    Box u = ba;
     u.l = std::min(ba.l, bb.l);
     u.t = std::min(ba.t, bb.t);
     u.r = std::max(ba.r, bb.r);
     u.b = std::max(ba.b, bb.b);
-    bool small = ba.area() < 1 && bb.area() < 1 && u.area() < 0.1;
-    double point = std::max(2 * kMinSide, 4 * _eps);
+    bool small = ba.area() < _small && bb.area() < _small && u.area() < _small / 10;
+    double point = 4 * _eps;
     bool points = ba.side() <= point && bb.side() <= point;
     if ((!small || (held && !points)) && _split(a, b, ba, bb))
         return;
@@ -219,8 +262,8 @@ bool CurveCrossings::_split(Piece const& a, Piece const& b, Box const& ba, Box c
     // Only a piece that is still large is halved: a point against a long curve halves the curve
     // alone. A half that is no smaller than its piece (the coordinates cannot tell its points
     // apart any more) ends the halving.
-    bool splitA = ba.area() >= 1 || ba.side() >= bb.side() / 2;
-    bool splitB = bb.area() >= 1 || bb.side() >= ba.side() / 2;
+    bool splitA = ba.area() >= _small || ba.side() >= bb.side() / 2;
+    bool splitB = bb.area() >= _small || bb.side() >= ba.side() / 2;
     Piece ah[2] = {a, a}, bh[2] = {b, b};
     int na = splitA ? _halves(a, ba.side(), ah) : 1;
     int nb = splitB ? _halves(b, bb.side(), bh) : 1;
@@ -245,7 +288,7 @@ int CurveCrossings::_held(Piece const& a, Piece const& b) const
     return held;
 }
 
-int CurveCrossings::_halves(Piece const& p, double side, Piece* out)
+int CurveCrossings::_halves(Piece const& p, double side, Piece* out) const
 {
     if (p.t1 - p.t0 <= kDeepest)
         return 1;
@@ -253,7 +296,7 @@ int CurveCrossings::_halves(Piece const& p, double side, Piece* out)
     out[0].t0 = p.t0;
     out[1].t1 = p.t1;
     out[0].t1 = out[1].t0 = (p.t0 + p.t1) / 2;
-    if (Box(out[0].p).side() < side || Box(out[1].p).side() < side)
+    if (Box(out[0].p, _eps).side() < side || Box(out[1].p, _eps).side() < side)
         return 2;
     out[0] = p;
     return 1;
@@ -446,7 +489,7 @@ bool CurveCrossings::_overlap()
         double s, u;
     } on[4];
     size_t count = 0;
-    Box ba(_a.p), bb(_b.p);
+    Box ba(_a.p, _eps), bb(_b.p, _eps);
     for (int k = 0; k < 2; ++k) {
         Point e = _a.p[k * 3];
         double u = 0;
@@ -461,15 +504,21 @@ bool CurveCrossings::_overlap()
         for (size_t j = i + 1; j < count; ++j) {
             End lo = on[i], hi = on[j];
             Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
-            if (std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps)
-                continue;
+            // A stretch may close on itself (a curve drawn out and back): its ends are one point,
+            // and it is a stretch when it leaves that point.
+            bool closed = std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps, leaves = !closed;
             bool shared = true;
             for (int k = 1; k < 4 && shared; ++k) {
                 double s = lo.s + (hi.s - lo.s) * k / 4, u = 0;
-                shared = _nearest(_b, eval(_a.p, s), u) <= _eps;
+                Point q = eval(_a.p, s);
+                shared = _nearest(_b, q, u) <= _eps;
+                leaves = leaves || std::hypot(q.x - pl.x, q.y - pl.y) > _eps;
             }
-            if (!shared)
+            if (!shared || !leaves)
                 continue;
+            // A closed stretch has no ends to answer.
+            if (closed)
+                return true;
             _add(lo.s, lo.u);
             _add(hi.s, hi.u);
             return true;

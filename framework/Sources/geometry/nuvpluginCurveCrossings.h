@@ -3,7 +3,7 @@
 // given as the line between its ends, whose parameter runs with its length. Small pieces are found
 // by halving their boxes, and each found crossing is refined on both curves: exactly for two lines,
 // by Newton's method otherwise. Two curves that lie on each other along a stretch answer only the
-// stretch's ends. A crossing whose point lies as near a curve's end as the coordinates can tell is
+// stretch's ends, none when it closes on itself. Every threshold goes with the curves' size. A crossing whose point lies as near a curve's end as the coordinates can tell is
 // at that end (s or u exactly 0 or 1), however slowly the curve arrives there. Every search ends:
 // a piece that no longer shrinks, or is already small, is not halved again.
 #include <vector>
@@ -40,8 +40,13 @@ public:
     // The parameter of a straight segment's cubic (handles on its ends) at a fraction of its length.
     static double lineToCubic(double fraction);
 
-    // The crossings of a with b into out, in the order found. Two lines answer where their
-    // infinite lines meet (none when parallel), wherever that lies.
+    // How near two points of a and b must be to be one: the coordinates' single precision.
+    static double precision(Curve const& a, Curve const& b);
+    // Whether a and b are one curve, run the same way or back.
+    static bool same(Curve const& a, Curve const& b);
+
+    // The crossings of a with b into out, in the order found. Two lines answer where they meet
+    // within both, or the ends of the stretch they share.
     static void find(Curve const& a, Curve const& b, std::vector<Crossing>& out);
     // Where a single cubic crosses itself (its loop), s < u, into out: none or one.
     static void loop(Curve const& c, std::vector<Crossing>& out);
@@ -61,7 +66,7 @@ private:
     int _held(Piece const& a, Piece const& b) const;
     // Halves p into out when that shrinks its box (whose larger side is side); answers how many
     // pieces out holds.
-    static int _halves(Piece const& p, double side, Piece* out);
+    int _halves(Piece const& p, double side, Piece* out) const;
     bool _overlap();
     bool _refine(double& s, double& u) const;
     // s and u moved onto the ends that their points lie on.
@@ -75,7 +80,8 @@ private:
     double _nearest(Curve const& c, Point const& q, double& t) const;
 
     Curve _a, _b;
-    double _eps;  // how near two points must be to be one, by the curves' size
+    double _eps;    // how near two points must be to be one, by the curves' coordinates
+    double _small;  // the box area below which a piece's chord stands for it, by the curves' size
     std::vector<Crossing>& _found;
 };
 
