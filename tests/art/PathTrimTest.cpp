@@ -282,28 +282,29 @@ TEST_F(PathExtend, CurvedEndLeavesAlongItsOwnTangent)
     struct Case {
         const char* name;
         AIRealPoint in, outer;
-        float top;  // the target x = 200 runs from v = -10 to top
+        float bottom, top;  // the target x = 200 runs between them
         int code;
     } cases[] = {
-        {"outer handle far off, long target", {70, 0}, {100, 400}, 50, 0},
-        {"outer handle far off, short target", {70, 0}, {100, 400}, 10, 0},
-        {"outer handle near", {70, 0}, {100, 50}, 50, 0},
-        {"short inner handle", {99.9f, 0}, {100, 0}, 50, 0},
-        {"outer handle off, nothing crossed", {70, 0}, {100, 400}, -5, 120},
+        {"outer handle far off, long target", {70, 0}, {100, 400}, -100, 100, 0},
+        {"outer handle far off, short target", {70, 0}, {100, 400}, -10, 10, 0},
+        {"outer handle near", {70, 0}, {100, 50}, -100, 100, 0},
+        {"short inner handle", {99.9f, 0}, {100, 0}, -100, 100, 0},
+        {"outer handle off, nothing crossed", {70, 0}, {100, 400}, 5, 10, 120},
     };
     for (bool atStart : {false, true}) {
         for (Case const& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (atStart ? ", start" : ", end"));
             std::vector<AIPathSegment> before = path(c.in, c.outer, atStart);
             AIArtHandle p = hostPath(before);
-            AIArtHandle t = polyline({{200, -10}, {200, c.top}});
+            AIArtHandle t = polyline({{200, c.bottom}, {200, c.top}});
             Art art(p);
-            EXPECT_EQ(c.code, art.path()->extend(hitAt(p, 100, 0), hitAt(t, 200, c.top > 0 ? 0 : 7.5), false));
+            EXPECT_EQ(c.code, art.path()->extend(hitAt(p, 100, 0), hitAt(t, 200, -(c.bottom + c.top) / 2), false));
+            std::vector<AIPathSegment> now = doc().art(p)->segments;
             if (c.code) {
-                EXPECT_TRUE(same(before, doc().art(p)->segments));
+                EXPECT_TRUE(same(before, now));
+            } else if (now.size() != 3) {
+                ADD_FAILURE() << now.size() << " anchors";
             } else {
-                std::vector<AIPathSegment> now = doc().art(p)->segments;
-                ASSERT_EQ(3u, now.size());
                 AIPathSegment const& end = now[atStart ? 0 : 2];
                 EXPECT_NEAR(200, end.p.h, 1e-3);
                 EXPECT_NEAR(0, end.p.v, 1e-3);
