@@ -784,6 +784,7 @@ TEST_F(PathCrossings, FoundAtEveryScale)
         {"small curve and a line",
          {knot(0, 0, 0, 0, 1, 0.5f), knot(0, 2, 1, 1.5f, 0, 2)},
          {corner(0.7f, 1), corner(2, 1)}},
+        {"small curve and a long line", {knot(0, 0, 0, 0, 1, 0.5f), knot(0, 2, 1, 1.5f, 0, 2)}, {corner(-1000, 1), corner(1000, 1)}},
         {"S-curve across a flat one, three times",
          {knot(0, -1, 0, -1, 1.5f, 3), knot(3, 1, 1.5f, -3, 3, 1)},
          {knot(-0.5f, 0.1f, -0.5f, 0.1f, 1, -0.1f), knot(3.5f, 0, 2, 0.2f, 3.5f, 0)}},
@@ -840,5 +841,5 @@ TEST_F(PathCrossings, FoundAtEveryScale)
             doc().tree.dispose(o);
         }
     }
-    EXPECT_EQ(8 * 14, crossings);  // every shape at every scale
+    EXPECT_EQ(8 * 15, crossings);  // every shape at every scale
 }

@@ -167,27 +167,25 @@ bool CurveCrossings::same(Curve const& a, Curve const& b)
 CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found)
     : _a(a), _b(b), _eps(precision(a, b)), _found(found)
 {
-    // Every threshold of the search goes with the curves' own size, so that it answers alike at
-    // every scale.
-    double l = HUGE_VAL, t = HUGE_VAL, r = -HUGE_VAL, bottom = -HUGE_VAL;
-    for (Curve const* c : {&a, &b}) {
-        for (Point const& q : c->p) {
-            l = std::min(l, q.x);
-            r = std::max(r, q.x);
-            t = std::min(t, q.y);
-            bottom = std::max(bottom, q.y);
-        }
+    // Every threshold of the search goes with the curves' own sizes, so that it answers alike at
+    // every scale: a piece a hundredth of its curve's size across stands for itself by its chord.
+    for (int k = 0; k < 2; ++k) {
+        Box box((k ? b : a).p, 0);
+        double side = box.side();
+        _small[k] = std::isfinite(side) ? std::max(side * side * 1e-4, _eps * _eps) : 0;
     }
-    double extent = std::max(r - l, bottom - t);
-    // A piece a hundredth of the curves' size across stands for itself by its chord.
-    _small = std::isfinite(extent) ? std::max(extent * extent * 1e-4, _eps * _eps) : 0;
 }
 
 void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>& out)
 {
     out.clear();
     CurveCrossings search(a, b, out);
-    if (!finite(a) || !finite(b))
+    // A curve that is a single point is a joint of its neighbours, which answer for it.
+    auto point = [](Curve const& c) {
+        return c.p[1].x == c.p[0].x && c.p[1].y == c.p[0].y && c.p[2].x == c.p[0].x && c.p[2].y == c.p[0].y &&
+               c.p[3].x == c.p[0].x && c.p[3].y == c.p[0].y;
+    };
+    if (!finite(a) || !finite(b) || point(a) || point(b))
         return;
     if (a.line && b.line) {
         double dax = a.p[3].x - a.p[0].x, day = a.p[3].y - a.p[0].y;
@@ -228,7 +226,7 @@ void CurveCrossings::_search(Piece const& a, Piece const& b)
     u.t = std::min(ba.t, bb.t);
     u.r = std::max(ba.r, bb.r);
     u.b = std::max(ba.b, bb.b);
-    bool small = ba.area() < _small && bb.area() < _small && u.area() < _small / 10;
+    bool small = ba.area() < _small[0] && bb.area() < _small[1] && u.area() < std::min(_small[0], _small[1]) / 10;
     double point = 4 * _eps;
     bool points = ba.side() <= point && bb.side() <= point;
     if ((!small || (held && !points)) && _split(a, b, ba, bb))
@@ -262,8 +260,8 @@ bool CurveCrossings::_split(Piece const& a, Piece const& b, Box const& ba, Box c
     // Only a piece that is still large is halved: a point against a long curve halves the curve
     // alone. A half that is no smaller than its piece (the coordinates cannot tell its points
     // apart any more) ends the halving.
-    bool splitA = ba.area() >= _small || ba.side() >= bb.side() / 2;
-    bool splitB = bb.area() >= _small || bb.side() >= ba.side() / 2;
+    bool splitA = ba.area() >= _small[0] || ba.side() >= bb.side() / 2;
+    bool splitB = bb.area() >= _small[1] || bb.side() >= ba.side() / 2;
     Piece ah[2] = {a, a}, bh[2] = {b, b};
     int na = splitA ? _halves(a, ba.side(), ah) : 1;
     int nb = splitB ? _halves(b, bb.side(), bh) : 1;

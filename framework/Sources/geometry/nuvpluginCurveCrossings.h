@@ -80,8 +80,8 @@ private:
     double _nearest(Curve const& c, Point const& q, double& t) const;
 
     Curve _a, _b;
-    double _eps;    // how near two points must be to be one, by the curves' coordinates
-    double _small;  // the box area below which a piece's chord stands for it, by the curves' size
+    double _eps;       // how near two points must be to be one, by the curves' coordinates
+    double _small[2];  // of a and b: the box area below which a piece's chord stands for it
     std::vector<Crossing>& _found;
 };
 
