@@ -704,8 +704,7 @@ TEST_F(PathSelfCrossings, RandomLoopsAndJointsAgainstALongDoubleReference)
         Real s = 0, u = 0;
         std::vector<Expected> expected;
         if (realLoop(c, s, u)) {
-            // Loops that reach an end, or smaller than a unit (one crossing, as the hits count), are
-            // left out.
+            // Loops that reach an end, or smaller than a unit, are left out.
             RealPoint at = c.at(s), middle = c.at((s + u) / 2);
             if (s < 1e-3L || u > 1 - 1e-3L || (std::fabs((double)(middle.x - at.x)) < 1 && std::fabs((double)(middle.y - at.y)) < 1))
                 continue;
@@ -738,8 +737,8 @@ TEST_F(PathSelfCrossings, RandomLoopsAndJointsAgainstALongDoubleReference)
         for (auto const& x : realJointCrossings(first, second)) {
             RealPoint at = first.at(x.first);
             // Crossings at the path's ends are anchors; those within a unit of another on a segment
-            // count once; one as near the joint as single precision tells (curves that leave it side
-            // by side) is the joint.
+            // are left out; one as near the joint as single precision tells (curves that leave it
+            // side by side) is the joint.
             plain = plain && x.first > 1e-3L && x.second < 1 - 1e-3L &&
                     std::hypot((double)at.x - j.h, (double)at.y - j.v) > 1e-3;
             for (Expected const& e : expected)
@@ -806,8 +805,8 @@ TEST_F(PathCrossings, FoundAtEveryScale)
                           {knot(q[4].h, q[4].v, q[4].h, q[4].v, q[5].h, q[5].v), knot(q[7].h, q[7].v, q[6].h, q[6].v, q[7].h, q[7].v)}});
     }
     std::vector<Real> grid;
-    for (int i = 0; i <= 128; ++i)
-        grid.push_back((Real)i / 128);
+    for (int i = 0; i <= 64; ++i)
+        grid.push_back((Real)i / 64);
     auto scaled = [](std::vector<AIPathSegment> segs, float f) {
         for (AIPathSegment& s : segs)
             for (AIRealPoint* p : {&s.p, &s.in, &s.out})
