@@ -73,6 +73,8 @@ protected:
                                      (float)kHook.h[1], (float)kHook.v[1]);
         AIPathSegment hook1 = smooth((float)kHook.h[3], (float)kHook.v[3], (float)kHook.h[2], (float)kHook.v[2],
                                      (float)kHook.h[3], (float)kHook.v[3]);
+        std::vector<AIPathSegment> bow = {smooth(0, 0, 0, 0, 30, 60), smooth(100, 0, 70, 60, 100, 0)};
+        std::vector<AIPathSegment> bowBack = {smooth(100, 0, 100, 0, 70, 60), smooth(0, 0, 30, 60, 0, 0)};
         return {
             {"bow tie",
              {{corner(0, 0), corner(10, 10), corner(10, 0), corner(0, 10)}},
@@ -108,6 +110,9 @@ protected:
              {false, false},
              {{50, 0, 0, 0.5}, {100, 0, 0, 0.9999}},
              1e-6},
+            // A curve on a copy of itself, run either way: the ends of all of it, its anchors.
+            {"curve on its copy", {bow, bow}, {false, false}, {{0, 0, 0, 1e-4}, {100, 0, 0, 0.9999}}, 1e-6},
+            {"curve on its copy run back", {bow, bowBack}, {false, false}, {{0, 0, 0, 1e-4}, {100, 0, 0, 0.9999}}, 1e-6},
             {"line beside a line", {line({0, 0}, {100, 0}), line({50, 1e-2f}, {150, 1e-2f})}, {false, false}, {}, 0},
             {"line before a line", {line({0, 0}, {100, 0}), line({120, 0}, {150, 0})}, {false, false}, {}, 0},
         };

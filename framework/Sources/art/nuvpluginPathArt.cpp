@@ -1039,8 +1039,7 @@ PathArt::HitDataList* PathArt::getIntersections(bool guides) const
             int count = (int)curves.size();
             if (c1.line && c2.line && self && (j - i == 1 || (isClosed && count > 2 && j - i == count - 1)))
                 continue;
-            if (CurveCrossings::same(c1, c2))
-                continue;  // a curve meets itself everywhere
+            // Two copies of one curve, run either way, share all of it: the search answers its ends.
             CurveCrossings::find(c1, c2, found);
         }
         // Where this path crosses itself, it does so on both of its segments.

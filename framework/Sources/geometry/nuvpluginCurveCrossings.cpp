@@ -148,22 +148,6 @@ double CurveCrossings::precision(Curve const& a, Curve const& b)
     return std::max(size * 1e-6, std::numeric_limits<double>::min());
 }
 
-bool CurveCrossings::same(Curve const& a, Curve const& b)
-{
-    // Run either way: a curve and its reverse are one set of points.
-    double eps = precision(a, b);
-    for (int way = 0; way < 2; ++way) {
-        bool all = true;
-        for (int k = 0; k < 4 && all; ++k) {
-            Point const& q = b.p[way ? 3 - k : k];
-            all = std::fabs(a.p[k].x - q.x) <= eps && std::fabs(a.p[k].y - q.y) <= eps;
-        }
-        if (all)
-            return true;
-    }
-    return false;
-}
-
 CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found)
     : _a(a), _b(b), _eps(precision(a, b)), _found(found)
 {

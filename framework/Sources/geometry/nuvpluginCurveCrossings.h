@@ -42,8 +42,6 @@ public:
 
     // How near two points of a and b must be to be one: the coordinates' single precision.
     static double precision(Curve const& a, Curve const& b);
-    // Whether a and b are one curve, run the same way or back.
-    static bool same(Curve const& a, Curve const& b);
 
     // The crossings of a with b into out, in the order found. Two lines answer where they meet
     // within both, or the ends of the stretch they share.
