@@ -152,11 +152,11 @@ CurveCrossings::CurveCrossings(Curve const& a, Curve const& b, std::vector<Cross
     : _a(a), _b(b), _eps(precision(a, b)), _found(found)
 {
     // Every threshold of the search goes with the curves' own sizes, so that it answers alike at
-    // every scale: a piece a hundredth of its curve's size across stands for itself by its chord.
+    // every scale: a piece a tenth of its curve's size across stands for itself by its chord.
     for (int k = 0; k < 2; ++k) {
         Box box((k ? b : a).p, 0);
         double side = box.side();
-        _small[k] = std::isfinite(side) ? std::max(side * side * 1e-4, _eps * _eps) : 0;
+        _small[k] = std::isfinite(side) ? std::max(side * side * 1e-2, _eps * _eps) : 0;
     }
 }
 
@@ -489,14 +489,17 @@ bool CurveCrossings::_overlap()
             // A stretch may close on itself (a curve drawn out and back): its ends are one point,
             // and it is a stretch when it leaves that point.
             bool closed = std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps, leaves = !closed;
-            bool shared = true;
-            for (int k = 1; k < 4 && shared; ++k) {
-                double s = lo.s + (hi.s - lo.s) * k / 4, u = 0;
-                Point q = eval(_a.p, s);
-                shared = _nearest(_b, q, u) <= _eps;
-                leaves = leaves || std::hypot(q.x - pl.x, q.y - pl.y) > _eps;
+            Point q[3];
+            for (int k = 0; k < 3; ++k) {
+                q[k] = eval(_a.p, lo.s + (hi.s - lo.s) * (k + 1) / 4);
+                leaves = leaves || std::hypot(q[k].x - pl.x, q[k].y - pl.y) > _eps;
             }
-            if (!shared || !leaves)
+            bool shared = leaves;
+            for (int k = 0; k < 3 && shared; ++k) {
+                double u = 0;
+                shared = _nearest(_b, q[k], u) <= _eps;
+            }
+            if (!shared)
                 continue;
             // A closed stretch has no ends to answer.
             if (closed)
