@@ -180,7 +180,8 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
         double la = std::hypot(dax, day);
         bool along = la > 0 && std::fabs(cross(wx, wy, dax, day)) <= search._eps * la &&
                      std::fabs(cross(b.p[3].x - a.p[0].x, b.p[3].y - a.p[0].y, dax, day)) <= search._eps * la;
-        if ((along || std::fabs(det) < 1e-14) && (search._overlap() || std::fabs(det) < 1e-14))
+        bool parallel = std::fabs(det) < 1e-14;
+        if (((along || parallel) && search._overlap()) || parallel)
             return;
         double s = std::max(0.0, std::min(cross(wx, wy, dbx, dby) / det, 1.0));
         double u = std::max(0.0, std::min(cross(wx, wy, dax, day) / det, 1.0));

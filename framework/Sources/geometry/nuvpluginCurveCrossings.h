@@ -3,9 +3,11 @@
 // given as the line between its ends, whose parameter runs with its length. Small pieces are found
 // by halving their boxes, and each found crossing is refined on both curves: exactly for two lines,
 // by Newton's method otherwise. Two curves that lie on each other along a stretch answer only the
-// stretch's ends, none when it closes on itself. Every threshold goes with the curves' size. A crossing whose point lies as near a curve's end as the coordinates can tell is
-// at that end (s or u exactly 0 or 1), however slowly the curve arrives there. Every search ends:
-// a piece that no longer shrinks, or is already small, is not halved again.
+// stretch's ends, none when it closes on itself. A crossing whose point lies as near a curve's end
+// as the coordinates can tell is at that end (s or u exactly 0 or 1), however slowly the curve
+// arrives there. Every threshold goes with the curves' sizes and coordinates, so the search answers
+// alike at every scale. Every search ends: a piece that no longer shrinks, or is already small, is
+// not halved again.
 #include <vector>
 
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
