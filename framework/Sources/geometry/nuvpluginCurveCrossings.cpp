@@ -11,6 +11,8 @@ namespace {
 
 typedef CurveCrossings::Point Point;
 
+// The least side of a segment's own box, so that a straight segment's box meets what it touches.
+const double kSegmentBoxSide = 9.999999999999999e-5;
 // Halvings of a parameter range beyond any the box sizes need.
 const double kDeepest = 1.0 / (1ull << 50);
 
@@ -110,7 +112,7 @@ CurveCrossings::Point CurveCrossings::at(Curve const& c, double t) { return eval
 
 void CurveCrossings::box(Curve const& c, double out[4])
 {
-    Box b(c.p, 9.999999999999999e-5);
+    Box b(c.p, kSegmentBoxSide);
     out[0] = b.l;
     out[1] = b.t;
     out[2] = b.r;
