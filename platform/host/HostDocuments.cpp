@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
 
 namespace host {
 
