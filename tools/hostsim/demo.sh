@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Two users, alice and bob, each at a host program with the Ostrelle plug-in, on one temporary
-# shared folder. Prints each step, the alerts and the lock file's contents.
+# shared folder. Prints each step, the alerts and the lock file's contents. Ends with a non-zero
+# status when a host program does not end cleanly or a step leaves a lock file other than the one
+# it shows.
 set -euo pipefail
 
 build=${1:-build/release}
@@ -10,6 +12,8 @@ plugin="$build/Ostrelle.so"
 
 work=$(mktemp -d /tmp/ostrelle-demo-XXXXXX)
 pids=()
+failures=()
+fail() { echo "  FAILED: $*"; failures+=("$*"); }
 alice_pid=0
 bob_pid=0
 cleanup() {
@@ -19,6 +23,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A host that ended leaves its pipe without a reader: the write fails and is told, not a SIGPIPE.
+trap '' PIPE
 mkdir -p "$work/shared" "$work/alice" "$work/bob"
 printf 'the plan\n' > "$work/shared/plan.ai"
 
@@ -50,17 +56,38 @@ say() {
     local who=$1; shift
     local before; before=$(prompts "$who")
     echo "  [$who] $*"
-    if [ "$who" = alice ]; then echo "$*" >&"$alice_fd"; else echo "$*" >&"$bob_fd"; fi
+    local fd
+    if [ "$who" = alice ]; then fd=$alice_fd; else fd=$bob_fd; fi
+    if ! echo "$*" >&"$fd" 2>/dev/null; then
+        fail "$who's host had ended before \"$*\""
+        [ "$1" = quit ] || return 0
+    fi
     if [ "$1" = quit ]; then
         # quit prints no prompt: wait for the host to end, then show what it printed last.
-        if [ "$who" = alice ]; then exec {alice_fd}>&-; wait "$alice_pid" || true; else exec {bob_fd}>&-; wait "$bob_pid" || true; fi
+        local status=0
+        if [ "$who" = alice ]; then exec {alice_fd}>&-; wait "$alice_pid" || status=$?; else exec {bob_fd}>&-; wait "$bob_pid" || status=$?; fi
+        show "$who" "$before"
+        if [ "$status" -gt 128 ]; then fail "$who's host ended on signal $((status - 128))";
+        elif [ "$status" -ne 0 ]; then fail "$who's host ended with status $status"; fi
+        return
     fi
     show "$who" "$before"
+    local pid
+    if [ "$who" = alice ]; then pid=$alice_pid; else pid=$bob_pid; fi
+    kill -0 "$pid" 2>/dev/null || fail "$who's host ended after \"$*\" without being told to quit"
 }
 
+# Shows the lock file of a document and checks whose it is: lock DOCUMENT USER, or lock DOCUMENT none.
 lock() {
-    local f="$work/shared/$1.ailk"
-    if [ -e "$f" ]; then echo "  lock file $1.ailk: \"$(sed 's/\t/<TAB>/g' "$f")\" (no line break)"; else echo "  no lock file for $1"; fi
+    local f="$work/shared/$1.ailk" owner=$2
+    if [ -e "$f" ]; then
+        echo "  lock file $1.ailk: \"$(sed 's/\t/<TAB>/g' "$f")\" (no line break)"
+        if [ "$owner" = none ]; then fail "$1 should have no lock file";
+        elif [ "$(cut -f1 "$f")" != "$owner" ]; then fail "$1's lock should be $owner's"; fi
+    else
+        echo "  no lock file for $1"
+        [ "$owner" = none ] || fail "$1 should be locked by $owner"
+    fi
 }
 
 echo "Shared folder: $work/shared"
@@ -68,7 +95,7 @@ echo
 echo "1. alice starts the host and opens plan.ai"
 start alice
 say alice open "$work/shared/plan.ai"
-lock plan.ai
+lock plan.ai alice
 echo
 echo "2. bob starts the host and opens plan.ai: he is told who has it and chooses \"View Only\""
 start bob
@@ -76,7 +103,7 @@ say bob answer '"View Only"'
 say bob open "$work/shared/plan.ai"
 say bob wait 50
 say bob docs
-lock plan.ai
+lock plan.ai alice
 echo
 echo "3. bob edits: a View Only document stays unmodified"
 say bob edit
@@ -85,17 +112,24 @@ echo
 echo "4. bob closes: he is told his changes will not be saved; alice's lock stays"
 say bob close
 say bob wait 50
-lock plan.ai
+lock plan.ai alice
 say bob quit
 echo
 echo "5. alice saves plan.ai under a new name: the lock follows"
 say alice edit
 say alice save-as "$work/shared/plan-final.ai"
 say alice wait 50
-lock plan.ai
-lock plan-final.ai
+lock plan.ai none
+lock plan-final.ai alice
 echo
 echo "6. alice closes: her lock is gone"
 say alice close
-lock plan-final.ai
+lock plan-final.ai none
 say alice quit
+echo
+if [ ${#failures[@]} -gt 0 ]; then
+    echo "The demonstration failed:"
+    printf '  %s\n' "${failures[@]}"
+    exit 1
+fi
+echo "The demonstration ended as shown."
