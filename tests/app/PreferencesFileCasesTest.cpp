@@ -1,12 +1,14 @@
 // The preferences file as a hostile or broken system leaves it: what is on the disk after a
 // session, and what the user is told (each thing once).
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -42,6 +44,43 @@ std::vector<std::string> namesIn(std::string const& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The folder of the end-to-end tests that hands a freed inode to the next file made
+// (tests/e2e/share/ReusedInodes.c), its calls made here by name: a file ending in freed that a
+// rename over it frees is kept in stash, and the next ".new" file opened with O_EXCL is that file.
+class ReusedInodes {
+public:
+    ReusedInodes(std::string const& share, std::string const& stash, std::string const& freed)
+        : _lib(::dlopen(NUV_TEST_BINARY_DIR "/ReusedInodes.so", RTLD_NOW | RTLD_LOCAL))
+    {
+        std::filesystem::create_directories(stash);
+        ::setenv("REUSED_INODES_SHARE", share.c_str(), 1);
+        ::setenv("REUSED_INODES_STASH", stash.c_str(), 1);
+        ::setenv("REUSED_INODES_FREED", freed.c_str(), 1);
+        if (_lib) {
+            open = reinterpret_cast<int (*)(const char*, int, ...)>(::dlsym(_lib, "open"));
+            rename = reinterpret_cast<int (*)(const char*, const char*)>(::dlsym(_lib, "rename"));
+        }
+    }
+    ~ReusedInodes()
+    {
+        for (const char* name : {"REUSED_INODES_SHARE", "REUSED_INODES_STASH", "REUSED_INODES_FREED"})
+            ::unsetenv(name);
+        if (_lib)
+            ::dlclose(_lib);
+    }
+    int (*open)(const char*, int, ...) = nullptr;
+    int (*rename)(const char*, const char*) = nullptr;
+
+private:
+    void* _lib;
+};
+
+ino_t inodeOf(std::string const& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 }  // namespace
@@ -96,6 +135,28 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
             s += "[],";
         return s + "[]]}}";
     }();
+    const std::string thesis = R"({"title": "MY THESIS", "chapters": ["one", "two"]})";
+    const std::string mistyped = R"({"Pref": {"userName": "edited by hand"}})";
+    const std::string unparsable = R"({"Prefs": {"userName": edited by hand}})";
+    // The file made a link to a file of the user's in the folder, and what a session leaves.
+    auto linkTo = [&](std::string const& name, std::string const& bytes) {
+        write(folder() + "/" + name, bytes);
+        ::unlink(file().c_str());
+        ASSERT_EQ(0, ::symlink(name.c_str(), file().c_str()));
+    };
+    auto keptWhereTheLinkLeads = [&](std::string const& name, std::string const& bytes) {
+        return [&, name, bytes] {
+            EXPECT_EQ("link to " + name, kindOf(file()));
+            EXPECT_EQ(bytes, read(folder() + "/" + name + ".unreadable"));
+            EXPECT_TRUE(holdsPreferences(folder() + "/" + name));
+        };
+    };
+    auto keptBeside = [&](std::string const& bytes) {
+        return [&, bytes] {
+            EXPECT_EQ(bytes, read(file() + ".unreadable"));
+            EXPECT_TRUE(holdsPreferences(file()));
+        };
+    };
     struct Case {
         const char* what;
         int sessions;
@@ -191,30 +252,48 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
              EXPECT_TRUE(holdsPreferences(file()));
          },
          {kept("Preferences.unreadable"), kept("Preferences.unreadable-2")}, nullptr, true},
-        {"a link to a text file of the user", 1,
-         [&](int) {
-             write(folder() + "/notes.txt", "my notes");
-             ASSERT_EQ(0, ::symlink("notes.txt", file().c_str()));
-         },
-         {"Preferences", "notes.txt", "notes.txt.unreadable"},
-         [&] {
-             EXPECT_EQ("link to notes.txt", kindOf(file()));
-             EXPECT_EQ("my notes", read(folder() + "/notes.txt.unreadable"));
-             EXPECT_TRUE(holdsPreferences(folder() + "/notes.txt"));
-         },
+        {"a link to a text file of the user", 1, [&](int) { linkTo("notes.txt", "my notes"); },
+         {"Preferences", "notes.txt", "notes.txt.unreadable"}, keptWhereTheLinkLeads("notes.txt", "my notes"),
          {kept("notes.txt.unreadable")}},
+        {"a link to a JSON document of the user", 1, [&](int) { linkTo("thesis.json", thesis); },
+         {"Preferences", "thesis.json", "thesis.json.unreadable"}, keptWhereTheLinkLeads("thesis.json", thesis),
+         {kept("thesis.json.unreadable")}},
+        // Anything but preferences that takes the file's place is kept, JSON or not.
         {"replaced by a link to a text file while the host runs", 1, [&](int) {},
-         {"Preferences", "notes.txt", "notes.txt.unreadable"},
+         {"Preferences", "notes.txt", "notes.txt.unreadable"}, keptWhereTheLinkLeads("notes.txt", "my notes"),
+         {kept("notes.txt.unreadable")}, [&] { linkTo("notes.txt", "my notes"); }},
+        {"replaced by a link to a JSON document of the user while the host runs", 1, [&](int) {},
+         {"Preferences", "thesis.json", "thesis.json.unreadable"}, keptWhereTheLinkLeads("thesis.json", thesis),
+         {kept("thesis.json.unreadable")}, [&] { linkTo("thesis.json", thesis); }},
+        {"a hand edit with a mistyped key saved over it while the host runs", 1, [&](int) {},
+         {"Preferences", "Preferences.unreadable"}, keptBeside(mistyped), {kept("Preferences.unreadable")},
          [&] {
-             EXPECT_EQ("link to notes.txt", kindOf(file()));
-             EXPECT_EQ("my notes", read(folder() + "/notes.txt.unreadable"));
-             EXPECT_TRUE(holdsPreferences(folder() + "/notes.txt"));
-         },
-         {kept("notes.txt.unreadable")},
+             write(file() + ".new", mistyped);
+             ASSERT_EQ(0, ::rename((file() + ".new").c_str(), file().c_str()));
+         }},
+        // The host's own file no longer holds what the host read: its inode tells nothing.
+        {"a hand edit that does not parse written into the file while the host runs", 1, [&](int) {},
+         {"Preferences", "Preferences.unreadable"}, keptBeside(unparsable), {kept("Preferences.unreadable")},
          [&] {
-             write(folder() + "/notes.txt", "my notes");
-             ASSERT_EQ(0, ::unlink(file().c_str()));
-             ASSERT_EQ(0, ::symlink("notes.txt", file().c_str()));
+             ino_t hosts = inodeOf(file());
+             write(file(), unparsable);
+             ASSERT_EQ(hosts, inodeOf(file()));
+         }},
+        {"a hand edit that does not parse given the inode another host's save freed", 1, [&](int) {},
+         {"Preferences", "Preferences.unreadable"}, keptBeside(unparsable), {kept("Preferences.unreadable")},
+         [&] {
+             ino_t hosts = inodeOf(file());
+             ReusedInodes reusing(folder(), prefsFolder() + "/freed", "/Preferences");
+             ASSERT_TRUE(reusing.open && reusing.rename) << ::dlerror();
+             write(folder() + "/saved", R"({"Prefs": {"userName": "other host"}})");
+             ASSERT_EQ(0, reusing.rename((folder() + "/saved").c_str(), file().c_str()));
+             // The editor saves through a temporary, which is the file freed.
+             int fd = reusing.open((file() + ".new").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+             ASSERT_LE(0, fd);
+             ASSERT_EQ((ssize_t)unparsable.size(), ::write(fd, unparsable.data(), unparsable.size()));
+             ASSERT_EQ(0, ::close(fd));
+             ASSERT_EQ(0, ::rename((file() + ".new").c_str(), file().c_str()));
+             ASSERT_EQ(hosts, inodeOf(file()));
          }},
         {"replaced by another host's save while the host runs", 1, [&](int) {}, {"Preferences"},
          [&] {

@@ -341,6 +341,8 @@ TEST(PreferencesFile, ASaveGoesWhereALinkLeads)
     }
 }
 
+// An object without "Prefs" holds no preferences: it is kept aside at the first save, and its
+// members stay in the file all the same.
 TEST(PreferencesFile, AnObjectWithoutPrefsKeepsItsMembers)
 {
     TempFolder dir;
@@ -349,6 +351,8 @@ TEST(PreferencesFile, AnObjectWithoutPrefsKeepsItsMembers)
     Preferences prefs;
     Preferences::load(path, prefs);
     ASSERT_TRUE(prefs.save(path));
+    EXPECT_EQ(path + ".unreadable", prefs.keptAs());
+    EXPECT_EQ("{\"Mine\":true}", readText(path + ".unreadable"));
     EXPECT_EQ("{\n\t\"Mine\":true,\n\t\"Prefs\":\n\t{\n\t\t\"SaveCount\":1,\n\t\t\"__vn\":0,\n\t\t\"__vs\":\"\"\n\t}\n}",
               readText(path));
 }

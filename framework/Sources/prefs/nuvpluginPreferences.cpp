@@ -12,6 +12,8 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "framework/Sources/prefs/nuvpluginPersistentArray.h"
 #include "framework/Sources/prefs/nuvpluginPersistentArtboardPoint.h"
@@ -77,12 +79,13 @@ std::string prefsKindText(mode_t mode)
 
 enum PrefsRead { PrefsMissing, PrefsText, PrefsUnreadable };
 
-// The whole file without carriage returns. Only a regular file is read, without blocking and to
-// at most kMaxPrefsBytes; anything else is unreadable. st is what was found there.
-PrefsRead readPrefsFile(std::string const& path, std::string& text, struct stat& st)
+// The whole file as it is on the disk. Only a regular file is read, without blocking and to at
+// most kMaxPrefsBytes; anything else is unreadable.
+PrefsRead readPrefsFile(std::string const& path, std::string& bytes)
 {
+    bytes.clear();
+    struct stat st;
     if (::stat(path.c_str(), &st) != 0) {
-        st = {};
         // Nothing there, or a link to nothing: a save makes the file.
         if (errno == ENOENT || errno == ENOTDIR)
             return PrefsMissing;
@@ -90,41 +93,39 @@ PrefsRead readPrefsFile(std::string const& path, std::string& text, struct stat&
     }
     if (!S_ISREG(st.st_mode))
         return PrefsUnreadable;
-    std::string bytes;
     int error = 0;
     nuv::utils::FileRead read = nuv::utils::readRegularFile(path, kMaxPrefsBytes, bytes, st, error);
     if (read == nuv::utils::FileRead::NotOpened && error == ENOENT)
         return PrefsMissing;
-    if (read != nuv::utils::FileRead::Read || bytes.size() > kMaxPrefsBytes)
+    if (read != nuv::utils::FileRead::Read || bytes.size() > kMaxPrefsBytes) {
+        bytes.clear();
         return PrefsUnreadable;
-    text.clear();
+    }
+    return PrefsText;
+}
+
+// The root of the preferences in what was read from a file, or null; an object without "Prefs"
+// is a root too, so that its members are kept. unreadable is set when the file holds something a
+// save would lose: it cannot be read, or it is not this file's preferences, an object whose
+// "Prefs" is an object. An empty or blank file holds nothing to lose.
+nuv::json::Node* readPrefsRoot(PrefsRead read, std::string const& bytes, bool& unreadable)
+{
+    std::string text;
     text.reserve(bytes.size());
     for (char c : bytes)
         if (c != '\r')
             text += c;
-    return PrefsText;
-}
-
-// The root of the preferences read from the file at path, or null. unreadable is set when the
-// file holds something a save would lose: it cannot be read, or its text is no object whose
-// "Prefs" is an object. An empty or blank file holds nothing to lose.
-nuv::json::Node* readPrefsRoot(std::string const& path, bool& unreadable, struct stat& st)
-{
-    std::string text;
-    PrefsRead read = readPrefsFile(path, text, st);
     nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
-    bool holdsPrefs = root && root->nodeType() == nuv::json::Node::ObjectType;
-    nuv::json::Node* prefs = holdsPrefs ? root->member(kPrefsKey) : nullptr;
-    holdsPrefs = holdsPrefs && (!prefs || prefs->nodeType() == nuv::json::Node::ObjectType);
+    bool object = root && root->nodeType() == nuv::json::Node::ObjectType;
+    nuv::json::Node* prefs = object ? root->member(kPrefsKey) : nullptr;
+    bool holdsPrefs = prefs && prefs->nodeType() == nuv::json::Node::ObjectType;
     if (prefs)
         prefs->release();
-    if (root && !holdsPrefs) {
+    if (root && !(object && (!prefs || holdsPrefs))) {
         root->release();
         root = nullptr;
     }
-    unreadable = read == PrefsUnreadable || (!root && !isBlank(text));
-    if (read == PrefsMissing)
-        st.st_ino = 0;
+    unreadable = read == PrefsUnreadable || (!holdsPrefs && !isBlank(text));
     return root;
 }
 
@@ -238,8 +239,9 @@ int createSibling(std::string const& path, std::string const& host, std::string&
 Preferences* Preferences::load(std::string const& path)
 {
     bool unreadable = false;
-    struct stat st;
-    nuv::json::Node* root = readPrefsRoot(path, unreadable, st);
+    std::string bytes;
+    PrefsRead read = readPrefsFile(path, bytes);
+    nuv::json::Node* root = readPrefsRoot(read, bytes, unreadable);
     if (!root)
         root = nuv::json::Node::create(nuv::json::Node::ObjectType, std::string());
     nuv::json::Node* prefs = root->member(kPrefsKey);
@@ -252,7 +254,8 @@ Preferences* Preferences::load(std::string const& path)
     root->release();  // the document holds its own reference through the parent link
     if (unreadable)
         document->_unreadablePath = path;
-    document->__setFile(st);
+    if (read == PrefsText && !unreadable)
+        document->_fileBytes = std::move(bytes);
     return document;
 }
 
@@ -295,9 +298,9 @@ bool Preferences::save(std::string const& path) const
 
 // The text goes to a new file in the same folder as the file (where links lead), which is flushed
 // to the disk and then renamed over the old file: a failed or interrupted save leaves the old
-// file as it was. A file that could not be read, or that took the place of this document's file
-// and holds no preferences, is first kept under a free name; one that cannot be kept is never
-// replaced, and no save of this document goes there.
+// file as it was. A file that could not be read, or that holds neither what this document read
+// or last wrote nor preferences, is first kept under a free name; one that cannot be kept is
+// never replaced, and no save of this document goes there.
 bool Preferences::__write(std::string const& path) const
 {
     _keptAs.clear();
@@ -320,7 +323,7 @@ bool Preferences::__write(std::string const& path) const
         return false;
     };
     struct stat st;
-    keep = ::lstat(target.c_str(), &st) == 0 && (keep || !__mayReplace(target, st));
+    keep = ::lstat(target.c_str(), &st) == 0 && (keep || !__mayReplace(target));
     if (keep && !S_ISREG(st.st_mode))
         return refuse(there + " is " + prefsKindText(st.st_mode));
 
@@ -332,8 +335,7 @@ bool Preferences::__write(std::string const& path) const
         _saveError = prefsErrorText(errno);
         return false;
     }
-    struct stat made;
-    bool written = writeAll(fd, text) && ::fsync(fd) == 0 && ::fstat(fd, &made) == 0;
+    bool written = writeAll(fd, text) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         error = errno;
@@ -368,7 +370,7 @@ bool Preferences::__write(std::string const& path) const
         return false;
     }
     _unreadablePath.clear();
-    __setFile(made);
+    _fileBytes = std::move(text);
     int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
@@ -377,19 +379,14 @@ bool Preferences::__write(std::string const& path) const
     return true;
 }
 
-void Preferences::__setFile(struct stat const& st) const
+bool Preferences::__mayReplace(std::string const& target) const
 {
-    _fileDevice = st.st_dev;
-    _fileInode = st.st_ino;
-}
-
-bool Preferences::__mayReplace(std::string const& target, struct stat const& st) const
-{
-    if (S_ISREG(st.st_mode) && _fileInode != 0 && st.st_dev == _fileDevice && st.st_ino == _fileInode)
+    std::string bytes;
+    PrefsRead read = readPrefsFile(target, bytes);
+    if (read == PrefsText && _fileBytes && bytes == *_fileBytes)
         return true;
     bool unreadable = false;
-    struct stat found;
-    nuv::json::Node* root = readPrefsRoot(target, unreadable, found);
+    nuv::json::Node* root = readPrefsRoot(read, bytes, unreadable);
     if (root)
         root->release();
     return !unreadable;

@@ -1,5 +1,6 @@
 #pragma once
-#include <sys/stat.h>
+#include <optional>
+#include <string>
 
 #include "framework/Sources/prefs/nuvpluginPersistentVersionedData.h"
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
@@ -30,8 +31,9 @@ class PersistentString;
 
 // The preferences document: the "Prefs" object of a JSON file read whole, changed in memory
 // through the views it hands out, and written whole by save. A file that is no regular file, is
-// too large or holds no preferences is never lost, nor is one that took the place of the file
-// read or last saved: a save keeps it aside, or, when it cannot, does not replace it.
+// too large or holds no preferences is never lost, nor is anything but preferences that a save
+// finds in place of what it read or last saved: a save keeps it aside, or, when it cannot, does
+// not replace it.
 class Preferences : public PersistentVersionedData {
 public:
     static Preferences* load(std::string const& path);
@@ -89,11 +91,9 @@ private:
     Preferences& operator=(Preferences const&);
 
     bool __write(std::string const& path) const;
-    // The file this document was read from or last saved to (none when its inode is 0).
-    void __setFile(struct stat const& st) const;
-    // True when target, as lstat found it, may be replaced: the document's own file, or one
-    // whose content a save would not lose.
-    bool __mayReplace(std::string const& target, struct stat const& st) const;
+    // True when the file at target may be replaced: it holds the bytes this document read or
+    // last saved, or this file's preferences, or nothing.
+    bool __mayReplace(std::string const& target) const;
 
     nuv::json::Node* _root;
     PersistentDictionary* _prefs;  // a view on the same node, for the lookups by key
@@ -103,8 +103,9 @@ private:
     mutable std::string _refusedWhy;
     mutable std::string _keptAs;
     mutable std::string _saveError;
-    mutable dev_t _fileDevice = 0;
-    mutable ino_t _fileInode = 0;
+    // The bytes of the file this document was read from or last saved to (none when it read no
+    // file). Its device and inode would not do: once freed, the inode may be another file's.
+    mutable std::optional<std::string> _fileBytes;
 };
 
 }  // namespace plugin

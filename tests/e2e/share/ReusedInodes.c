@@ -1,9 +1,9 @@
 /* A folder that hands a freed inode to the next file made, as ext4 may do within moments:
-   preloaded into host programs, a lock (a name ending in ".ailk") in REUSED_INODES_SHARE that an
-   unlink or a rename over it would free (its last link, and no process has it open) is kept in
-   REUSED_INODES_STASH instead, and the next lock temporary (a name ending in ".new") made there
-   with O_EXCL is the file freed first, emptied: the new lock has the old one's inode. An open
-   file is never freed, as the system never frees one. */
+   preloaded into host programs, a file in REUSED_INODES_SHARE whose name ends in
+   REUSED_INODES_FREED (a lock, ".ailk", unless set) that an unlink or a rename over it would free
+   (its last link, and no process has it open) is kept in REUSED_INODES_STASH instead, and the next
+   temporary (a name ending in ".new") made there with O_EXCL is the file freed first, emptied: the
+   new file has the old one's inode. An open file is never freed, as the system never frees one. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <dlfcn.h>
@@ -61,7 +61,7 @@ static int openAnywhere(struct stat const* file)
     return found;
 }
 
-/* Whether the lock at path would be freed now; then it is linked into the stash, in the order freed. */
+/* Whether the file at path would be freed now; then it is linked into the stash, in the order freed. */
 static void keepIfFreed(const char* path)
 {
     struct stat st;
@@ -103,16 +103,23 @@ static int reuse(const char* path)
     return result;
 }
 
+/* The ending of the names whose freed inodes are handed out again. */
+static const char* freedName(void)
+{
+    const char* name = getenv("REUSED_INODES_FREED");
+    return name && *name ? name : ".ailk";
+}
+
 int unlink(const char* path)
 {
-    if (onShare(path, ".ailk"))
+    if (onShare(path, freedName()))
         keepIfFreed(path);
     return NEXT(unlink)(path);
 }
 
 int rename(const char* from, const char* to)
 {
-    if (onShare(to, ".ailk"))
+    if (onShare(to, freedName()))
         keepIfFreed(to);
     return NEXT(rename)(from, to);
 }
