@@ -149,20 +149,22 @@ Tree* collapsedTree(PlainWindow& pw, Tree* v)
     return v;
 }
 
+template <typename Entry>
+std::vector<Entry> acd()
+{
+    return {node<Entry>("a", true, {node<Entry>("c", true, {node<Entry>("d", false)})})};
+}
+
 nc::HierarchicalView* tree(PlainWindow& pw)
 {
-    auto* v = new nc::HierarchicalView(nc::Rect(0, 0, 200, 150),
-                                       {node<nc::TreeEntry>("a", true, {node<nc::TreeEntry>("c", true, {node<nc::TreeEntry>("d", false)})})},
-                                       std::vector<int>{});
+    auto* v = new nc::HierarchicalView(nc::Rect(0, 0, 200, 150), acd<nc::TreeEntry>(), std::vector<int>{});
     return collapsedTree<nc::HierarchicalView, nc::TreeEntry>(pw, v);
 }
 
 nc::HierarchicalColumnView* columnTree(PlainWindow& pw)
 {
-    auto* v = new nc::HierarchicalColumnView(
-        nc::Rect(0, 0, 250, 150), uint16_t(2),
-        {node<nc::TreeColumnEntry>("a", true, {node<nc::TreeColumnEntry>("c", true, {node<nc::TreeColumnEntry>("d", false)})})},
-        std::vector<int>{});
+    auto* v = new nc::HierarchicalColumnView(nc::Rect(0, 0, 250, 150), uint16_t(2), acd<nc::TreeColumnEntry>(),
+                                             std::vector<int>{});
     return collapsedTree<nc::HierarchicalColumnView, nc::TreeColumnEntry>(pw, v);
 }
 
