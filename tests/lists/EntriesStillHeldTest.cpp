@@ -114,6 +114,15 @@ nc::ListView* listOf(PlainWindow& pw, std::vector<nc::ListEntry> const& entries,
     return v;
 }
 
+nc::PopupMenu* menuOf(PlainWindow& pw, std::vector<nc::ListEntry> const& entries, int index)
+{
+    auto* m = new nc::PopupMenu(nc::Point(10, 10), 100, entries, index);
+    pw.add(*m);
+    return m;
+}
+
+void deselectingTheUnknownEntry(nc::Widget& w) { EXPECT_TRUE(dynamic_cast<nc::PopupMenu&>(w).deselectUnknownEntry()); }
+
 nc::ListEntry entry(std::string const& id, std::string const& value) { return nc::ListEntry(id, value, nullptr, true); }
 
 Step removing(std::string const& id)
@@ -197,25 +206,16 @@ std::vector<Case> cases()
          [](PlainWindow& pw) { return listOf(pw, {entry("a", "first"), entry("a", "second")}, -1); }, {removing("a")},
          {"a=second"}},
         {"a plug-in entry with the blank entry's ID, after deselecting the unknown entry",
-         [blankID](PlainWindow& pw) {
-             auto* m = new nc::PopupMenu(nc::Point(10, 10), 100, {entry(blankID, "mine"), entry("b", "B")}, 1);
-             pw.add(*m);
-             return m;
-         },
-         {[](nc::Widget& w) { EXPECT_TRUE(dynamic_cast<nc::PopupMenu&>(w).deselectUnknownEntry()); },
-          [](nc::Widget& w) {
+         [blankID](PlainWindow& pw) { return menuOf(pw, {entry(blankID, "mine"), entry("b", "B")}, 1); },
+         {deselectingTheUnknownEntry, [](nc::Widget& w) {
               std::vector<nc::ListEntry*> const* held = dynamic_cast<nc::PopupMenu&>(w).entries();
               ASSERT_EQ(2u, held->size());
               EXPECT_EQ("mine", (*held)[0]->value());
           }},
          {blankID + "=mine", "b=B"}},
         {"a plug-in entry with the blank entry's ID, then the entries replaced",
-         [blankID](PlainWindow& pw) {
-             auto* m = new nc::PopupMenu(nc::Point(10, 10), 100, {entry("b", "B"), entry(blankID, "mine")}, 0);
-             pw.add(*m);
-             return m;
-         },
-         {[](nc::Widget& w) { EXPECT_TRUE(dynamic_cast<nc::PopupMenu&>(w).deselectUnknownEntry()); },
+         [blankID](PlainWindow& pw) { return menuOf(pw, {entry("b", "B"), entry(blankID, "mine")}, 0); },
+         {deselectingTheUnknownEntry,
           [](nc::Widget& w) { dynamic_cast<nc::PopupMenu&>(w).setEntries({entry("c", "C")}); }},
          {"c=C"}},
         {"a tree's entries replaced by the expansion a selection by ID path runs", tree,
