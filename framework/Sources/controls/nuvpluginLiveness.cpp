@@ -5,16 +5,16 @@
 namespace nuv {
 namespace plugin {
 
-Liveness::Liveness() : _alive(std::make_shared<bool>(true)) {}
+Liveness::Liveness() : _state(std::make_shared<State>()) {}
 
-Liveness::Liveness(Liveness const&) : _alive(std::make_shared<bool>(true)) {}
+Liveness::Liveness(Liveness const&) : _state(std::make_shared<State>()) {}
 
-Liveness::~Liveness() { *_alive = false; }
+Liveness::~Liveness() { _state->alive = false; }
 
 bool Liveness::run(nuv::utils::Callback const* callback, bool* running, bool hostContext) const
 {
     // Only locals are used once the callback has run: this object may be gone by then.
-    Watch watch(_alive);
+    Watch watch(_state);
     if (!callback)
         return true;
     std::unique_ptr<nuv::utils::Callback> copy(callback->clone());

@@ -247,14 +247,13 @@ bool PopupMenu::selectUnknownEntry()
     return setCurrentID(blankEntryID);
 }
 
+// The blank entry is told by identity: a plug-in's entry may carry its ID, and stays the plug-in's.
 bool PopupMenu::deselectUnknownEntry()
 {
-    if (hasEntry(blankEntryID)) {
-        BaseEntryData* blank = removeEntry(blankEntryID);
-        if (blank == __blankEntry)
-            __blankEntry = nullptr;
+    BaseEntryData* blank = __blankEntry;
+    __blankEntry = nullptr;
+    if (blank && __removeRecord(blank, true))
         delete blank;
-    }
     return setCurrentIndex(0);
 }
 

@@ -53,7 +53,7 @@ public:
     virtual void valueChanged();
     // Appends the blank entry (once) and selects it.
     virtual bool selectUnknownEntry();
-    // Removes the blank entry if any; selects the first entry.
+    // Removes the blank entry this menu made, if it holds it; selects the first entry.
     virtual bool deselectUnknownEntry();
     virtual bool hasFocus() const;
     virtual void _addToWindow(Window* window);

@@ -109,6 +109,9 @@ protected:
 
     void __constructCommon(Type type, Rect const& frame, std::string const& text);
     void __destructCommon();
+    // What this widget holds (its entries) was replaced or changed: a walk over it that watched
+    // this widget's liveness stops.
+    void __renewLiveness() { _liveness.renew(); }
 
     NSView* _view;
     int16_t _id;

@@ -143,6 +143,8 @@ void ColumnEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool 
     __entries->clear();
     for (BaseColumnEntryData* e : incoming)
         __entries->push_back(e);
+    // A walk over the old records that called out stops (their records may be gone).
+    __renewLiveness();
 }
 
 void ColumnEntriesWidget::clearEntries(bool cleanup) { setEntries(EntryList(), cleanup); }
@@ -156,6 +158,7 @@ void ColumnEntriesWidget::pushEntry(BaseColumnEntryData* entry)
         return;
     }
     __entries->push_back(entry);
+    __renewLiveness();
     update();
 }
 
@@ -165,6 +168,7 @@ BaseColumnEntryData* ColumnEntriesWidget::popEntry()
         return nullptr;
     BaseColumnEntryData* e = __entries->back();
     __entries->pop_back();
+    __renewLiveness();
     __currentIndex = storedindex::afterRemove(__currentIndex, __entries->size());
     update();
     return e;
@@ -180,6 +184,7 @@ bool ColumnEntriesWidget::insertEntry(BaseColumnEntryData* entry, std::string co
     }
     int index = __indexOf(afterID);
     __entries->insert(__entries->begin() + index + 1, entry);
+    __renewLiveness();
     __currentIndex = storedindex::afterInsert(__currentIndex, size_t(index) + 1);
     update();
     return true;
@@ -192,6 +197,7 @@ BaseColumnEntryData* ColumnEntriesWidget::removeEntry(std::string const& entryID
         return nullptr;
     BaseColumnEntryData* e = (*__entries)[size_t(index)];
     __entries->erase(size_t(index));
+    __renewLiveness();
     __currentIndex = storedindex::afterRemove(__currentIndex, size_t(index));
     update();
     return e;

@@ -84,6 +84,7 @@ void EntriesWidget::__pushRecord(BaseEntryData* entry)
 {
     bool held = __idIndexHolds();
     __entries->push_back(entry);
+    __renewLiveness();
     if (!held)
         return;
     __indexedGeneration = __entries->generation();
@@ -95,6 +96,7 @@ void EntriesWidget::__insertRecord(std::size_t index, BaseEntryData* entry)
 {
     bool held = __idIndexHolds();
     __entries->insert(__entries->begin() + long(index), entry);
+    __renewLiveness();
     __currentIndex = storedindex::afterInsert(__currentIndex, index);
     if (!held)
         return;
@@ -109,6 +111,7 @@ BaseEntryData* EntriesWidget::__eraseRecord(std::size_t index)
     bool held = __idIndexHolds();
     BaseEntryData* e = static_cast<EntryList const&>(*__entries)[index];
     __entries->erase(__entries->begin() + long(index));
+    __renewLiveness();
     __currentIndex = storedindex::afterRemove(__currentIndex, index);
     if (!held)
         return e;
@@ -263,6 +266,8 @@ void EntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool cleanu
     __entries->clear();
     for (BaseEntryData* e : incoming)
         __entries->push_back(e);
+    // A walk over the old records that called out stops (their records may be gone).
+    __renewLiveness();
 }
 
 void EntriesWidget::clearEntries(bool cleanup) { setEntries(EntryList(), cleanup); }

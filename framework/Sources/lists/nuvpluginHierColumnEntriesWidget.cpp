@@ -156,6 +156,8 @@ void HierColumnEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, b
     __entries->clear();
     for (BaseTreeColumnEntryData* e : incoming)
         __entries->push_back(e);
+    // A walk over the old records that called out stops (their records may be gone).
+    __renewLiveness();
 }
 
 }  // namespace plugin

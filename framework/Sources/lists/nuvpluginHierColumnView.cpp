@@ -217,7 +217,7 @@ bool HierColumnView::setCurrentIndexPath(std::vector<int> const& path)
         return false;
     deselectAll();
     HierColumnEntriesWidget::setCurrentIndexPath(path);
-    // An expansion may run the expansion callback, which may delete this view.
+    // An expansion may run the expansion callback, which may delete this view or replace its entries.
     return !olv || treeselection::selectCachedItem(olv, __itemCache, entries(), path, item, __liveness().watch());
 }
 

@@ -159,6 +159,8 @@ void HierarchicalEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries,
     __entries->clear();
     for (BaseTreeEntryData* e : incoming)
         __entries->push_back(e);
+    // A walk over the old records that called out stops (their records may be gone).
+    __renewLiveness();
 }
 
 }  // namespace plugin

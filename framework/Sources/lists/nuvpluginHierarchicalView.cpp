@@ -189,7 +189,7 @@ bool HierarchicalView::setCurrentIndexPath(std::vector<int> const& path)
         return false;
     deselectAll();
     HierarchicalEntriesWidget::setCurrentIndexPath(path);
-    // An expansion may run the expansion callback, which may delete this view.
+    // An expansion may run the expansion callback, which may delete this view or replace its entries.
     return !olv || treeselection::selectCachedItem(olv, __itemCache, entries(), path, item, __liveness().watch());
 }
 

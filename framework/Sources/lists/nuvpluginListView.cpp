@@ -1,5 +1,6 @@
 #include "framework/Sources/lists/nuvpluginListView.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/Sources/controls/nuvpluginClickWidget.h"
@@ -130,7 +131,7 @@ bool ListView::setCurrentIndex(int index)
         return false;
     x3b1d7e42CocoaListOutlineView* olv = __outlineView();
     x3b1d7e42CocoaEntryData* item = nullptr;
-    if (olv && !(item = __itemCache.listItemAt(static_cast<EntryList const&>(*entries()), size_t(index), false)))
+    if (olv && !(item = __rowItem(size_t(index))))
         return false;
     deselectAll();
     EntriesWidget::setCurrentIndex(index);
@@ -181,13 +182,28 @@ void ListView::_showInserted(std::size_t index)
     // An item retired on the way may still be a row's until the next reload: it goes then.
 }
 
-void ListView::_showRemoved(std::size_t index, BaseEntryData* record)
+// The row's own item goes with it, found by the row: its entry may be at another row too, or carry
+// another ID by now. Items retired on the way may still be other rows' until the next reload.
+void ListView::_showRemoved(std::size_t index, BaseEntryData*)
 {
-    // The record is the caller's now: its item must not stay in the cache to name it.
-    __itemCache.retireItemOf(__itemCache.idPath(record->entryID()), record);
-    __outlineView()->removeItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)),
-                                                                 nullptr, NSTableViewAnimationEffectNone);
-    __itemCache.releaseRetired();
+    x3b1d7e42CocoaListOutlineView* olv = __outlineView();
+    auto* item = dynamic_cast<x3b1d7e42CocoaEntryData*>(olv->itemAtRow(NSInteger(index)));
+    olv->removeItemsAtIndexes_inParent_withAnimation(NSIndexSet::indexSetWithIndex(NSUInteger(index)), nullptr,
+                                                     NSTableViewAnimationEffectNone);
+    if (item)
+        __itemCache.releaseListItem(item);
+}
+
+// The rows stand for the non-null entries in order; the item found must name the entry.
+x3b1d7e42CocoaEntryData* ListView::__rowItem(std::size_t index) const
+{
+    x3b1d7e42CocoaListOutlineView* olv = __outlineView();
+    EntryList const& list = *entries();
+    if (!olv || index >= list.size() || !list[index])
+        return nullptr;
+    long nulls = long(std::count(list.begin(), list.begin() + long(index), nullptr));
+    auto* item = dynamic_cast<x3b1d7e42CocoaEntryData*>(olv->itemAtRow(NSInteger(index) - nulls));
+    return item && item->entry() == list[index] ? item : nullptr;
 }
 
 std::string ListView::text() const

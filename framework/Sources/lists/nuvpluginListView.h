@@ -30,7 +30,8 @@ public:
     virtual void update() const;
     // The selected row, -1 for none.
     virtual int currentIndex() const;
-    // False for an index outside, a null slot or a row the outline view has not asked for yet.
+    // False for an index outside, a null slot or an entry no row shows (the rows not yet shown
+    // again since the list changed).
     // An index outside changes nothing; otherwise the selection is cleared first.
     virtual bool setCurrentIndex(int index);
     // An ID or a value no entry has changes nothing.
@@ -70,6 +71,8 @@ public:
 private:
     ListView& operator=(ListView const&);
     void __setColumnWidth(double width);
+    // The item of the row showing the entry at index; null when no row shows that entry there.
+    x3b1d7e42CocoaEntryData* __rowItem(std::size_t index) const;
     // The target's callback: the value-changed base's valueChanged (bound through the list view's
     // own member, as a pointer to the base's member is not one to this class's).
     void __reportValueChanged() { valueChanged(); }

@@ -13,6 +13,7 @@
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -150,16 +151,6 @@ public:
         return out;
     }
 
-    // The item kept under key (or, for a record whose ID another record had first, under its own
-    // key) for record, if any, leaves the cache and lives on until releaseRetired.
-    void retireItemOf(std::string const& key, Record* record)
-    {
-        Item* item = nullptr;
-        for (std::string const& k : {key, repeated(key, record)})
-            if (Base::find(k, item) && item && item->entry() == record)
-                __retire(k, item);
-    }
-
     // Empties the cache; the items live on until releaseRetired, with the keys of their time.
     void retire()
     {
@@ -168,6 +159,17 @@ public:
             if (it->second)
                 __retired.push_back(it->second);
         Base::clear();
+    }
+    // item, a flat list's item whose row went (its id path is its key), leaves the cache or the
+    // retired items and is released; no other item is.
+    void releaseListItem(Item* item)
+    {
+        Item* held = nullptr;
+        std::string key = nsStringToStdString(item->idPath());
+        if (Base::find(key, held) && held == item)
+            Base::erase(key);
+        __retired.erase(std::remove(__retired.begin(), __retired.end(), item), __retired.end());
+        item->release();
     }
     void releaseRetired()
     {

@@ -58,7 +58,8 @@ typename Cache::ItemType* cachedItem(Cache& cache, EntryList* top, std::vector<i
 // once keeps its item after its parent collapsed, but the outline view only knows shown rows. One
 // walk down the path: each parent's index path is made from the one above it (so it is compared
 // with its item's at once) and the table is laid out once, at the end. An expansion runs the
-// view's expansion callback, which may delete the view: false when watch says it did.
+// view's expansion callback, which may delete the view or replace its entries (and free the records
+// walked): false, and nothing more is read, once watch is no longer current.
 template <typename Cache, typename EntryList>
 bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path,
                          Liveness::Watch const& watch)
@@ -86,7 +87,7 @@ bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* to
             break;
         if (!outlineView->isItemExpanded(item)) {
             outlineView->expandItem(item);
-            if (!watch.alive())
+            if (!watch.current())
                 break;
         }
         parent = item;
@@ -94,11 +95,12 @@ bool expandCachedParents(NSOutlineView* outlineView, Cache& cache, EntryList* to
     }
     outlineView->endUpdates();
     outlineView->release();
-    return watch.alive();
+    return watch.current();
 }
 
 // Selects item, the cached item of the row at path, opening its parents first when it has no row.
-// False when the row is still not shown, or when an expansion deleted the view (watch).
+// False when the row is still not shown, or when an expansion deleted the view or replaced its
+// entries (watch): item may be gone then.
 template <typename OutlineView, typename Cache, typename EntryList>
 bool selectCachedItem(OutlineView* outlineView, Cache& cache, EntryList* top, std::vector<int> const& path,
                       typename Cache::ItemType* item, Liveness::Watch const& watch)
