@@ -57,6 +57,16 @@ private:
         double t0, t1;
     };
     struct Box;
+    // A point of a (s) with the nearest point of b (u).
+    struct End {
+        double s, u;
+    };
+    // Of a found crossing, once it is known to be a contact along a stretch: where a (s0 to s1) and
+    // b (u0 to u1) lie on each other about it.
+    struct Span {
+        double s0 = 0, s1 = 0, u0 = 0, u1 = 0;
+        bool known = false;
+    };
     CurveCrossings(Curve const& a, Curve const& b, std::vector<Crossing>& found);
     void _search(Piece const& a, Piece const& b);
     // Searches the halves of a and b (boxes ba, bb); false when neither could be halved.
@@ -67,7 +77,16 @@ private:
     // Halves p into out when that shrinks its box (whose larger side is side); answers how many
     // pieces out holds.
     int _halves(Piece const& p, double side, Piece* out) const;
+    // Whether a stretch bounded by ends of the curves is shared; the search answers its ends if so.
     bool _overlap();
+    // Whether a lies on b from lo to hi and leaves lo's point; if so its ends (none when it closes
+    // on itself) are the answer and the search ends.
+    bool _shared(End lo, End hi);
+    // The end of the stretch where a lies on b, from s the way of way's sign.
+    End _walk(double s, double way) const;
+    // The found crossing i is a contact along a stretch: a stretch the curves share, or a touching
+    // answered once.
+    void _contact(size_t i);
     bool _refine(double& s, double& u) const;
     // s and u moved onto the ends that their points lie on.
     void _snap(double& s, double& u) const;
@@ -78,11 +97,17 @@ private:
     static bool _atMostOnce(Piece const& a, Piece const& b, Crossing const& c);
     void _add(double s, double u);
     double _nearest(Curve const& c, Point const& q, double& t) const;
+    // How far a's point at s lies from b, and its nearest point there (u).
+    double _off(double s, double& u) const;
+    // Whether a's points between s0 and s1 lie on b.
+    bool _along(double s0, double s1) const;
 
     Curve _a, _b;
     double _eps;       // how near two points must be to be one, by the curves' coordinates
     double _small[2];  // of a and b: the box area below which a piece's chord stands for it
     std::vector<Crossing>& _found;
+    std::vector<Span> _spans;  // of each found crossing
+    bool _done = false;        // the answer is complete: a shared stretch, or more than crossings can be
 };
 
 }  // namespace plugin
