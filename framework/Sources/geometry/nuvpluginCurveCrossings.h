@@ -2,12 +2,15 @@
 // Where two curves of paths cross, in double precision. A curve is a cubic; a straight piece is
 // given as the line between its ends, whose parameter runs with its length. Small pieces are found
 // by halving their boxes, and each found crossing is refined on both curves: exactly for two lines,
-// by Newton's method otherwise. Two curves that lie on each other along a stretch answer only the
-// stretch's ends, none when it closes on itself. A crossing whose point lies as near a curve's end
-// as the coordinates can tell is at that end (s or u exactly 0 or 1), however slowly the curve
-// arrives there. Every threshold goes with the curves' sizes and coordinates, so the search answers
-// alike at every scale. Every search ends: a piece that no longer shrinks, or is already small, is
-// not halved again.
+// by Newton's method otherwise. Two curves that lie on each other, as nearly as the coordinates
+// tell, along a stretch between ends of theirs answer only the stretch's ends, none when it closes
+// on itself; along a stretch that they leave side by side they touch, once. A crossing whose point
+// lies as near a curve's end as the coordinates can tell is at that end (s or u exactly 0 or 1),
+// however slowly the curve arrives there. Every threshold goes with the curves' sizes and
+// coordinates, so the search answers alike at every scale. Every search ends, and its cost is
+// bounded for every pair: a piece that no longer shrinks, or is already small, or lies along a
+// stretch found, is not halved again, and a pair answers no more crossings than two distinct curves
+// can have.
 #include <vector>
 
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
@@ -37,7 +40,8 @@ public:
     // Whether every control point is finite: a curve that is not takes part in no search.
     static bool finite(Curve const& c);
     static Point at(Curve const& c, double t);
-    // The smallest box holding the control points: left, top, right, bottom.
+    // The smallest box holding the control points, a line's grown by as far as it crosses beyond
+    // its ends: left, top, right, bottom.
     static void box(Curve const& c, double out[4]);
     // The parameter of a straight segment's cubic (handles on its ends) at a fraction of its length.
     static double lineToCubic(double fraction);
@@ -46,7 +50,8 @@ public:
     static double precision(Curve const& a, Curve const& b);
 
     // The crossings of a with b into out, in the order found. Two lines answer where they meet
-    // within both, or the ends of the stretch they share.
+    // within both or up to half a unit beyond an end (s and u held to the segments), or the ends of
+    // the stretch they share.
     static void find(Curve const& a, Curve const& b, std::vector<Crossing>& out);
     // Where a single cubic crosses itself (its loop), s < u, into out: none or one.
     static void loop(Curve const& c, std::vector<Crossing>& out);
