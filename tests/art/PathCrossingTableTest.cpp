@@ -998,20 +998,21 @@ TEST_F(PathCrossings, StraightSegmentsCrossJustBeyondAnEnd)
 {
     AIArtHandle closed = polyline({{94.125f, 46.3125f}, {57.75f, -91.9375f}, {-64.8125f, -71.375f}, {4, 90.125f}}, true);
     AIArtHandle open = polyline({{-110.3125f, 100.8125f}, {148.1875f, -6.75f}, {108.1875f, 44.0625f}, {-57.25f, 117.5625f}});
-    std::vector<std::pair<double, int>> onOpen = positions(Art(open).path()->getIntersections(false));
-    ASSERT_EQ(3u, onOpen.size());
-    EXPECT_NEAR(-9.3469, onOpen[0].first, 1e-3);
-    EXPECT_EQ(0, onOpen[0].second);
-    EXPECT_NEAR(4.0808, onOpen[1].first, 1e-3);
-    EXPECT_EQ(2, onOpen[1].second);
-    EXPECT_NEAR(86.8761, onOpen[2].first, 1e-3);
-    EXPECT_EQ(0, onOpen[2].second);
-    std::vector<std::pair<double, int>> onClosed = positions(Art(closed).path()->getIntersections(false));
-    ASSERT_EQ(2u, onClosed.size());
-    EXPECT_NEAR(-9.3469, onClosed[0].first, 1e-3);
-    EXPECT_EQ(2, onClosed[0].second);
-    EXPECT_NEAR(86.8761, onClosed[1].first, 1e-3);
-    EXPECT_EQ(0, onClosed[1].second);
+    struct Asked {
+        AIArtHandle path;
+        std::vector<std::pair<double, int>> expected;  // x and segment, by x
+    } asked[] = {
+        {open, {{-9.3469, 0}, {4.0808, 2}, {86.8761, 0}}},
+        {closed, {{-9.3469, 2}, {86.8761, 0}}},
+    };
+    for (Asked const& a : asked) {
+        std::vector<std::pair<double, int>> got = positions(Art(a.path).path()->getIntersections(false));
+        ASSERT_EQ(a.expected.size(), got.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(a.expected[i].first, got[i].first, 1e-3) << i;
+            EXPECT_EQ(a.expected[i].second, got[i].second) << i;
+        }
+    }
 }
 
 // A line touching a circle is one crossing, however near the two run beside the point: on the

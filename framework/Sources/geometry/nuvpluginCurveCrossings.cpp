@@ -466,7 +466,7 @@ void CurveCrossings::_add(double s, double u)
             return;
     }
     for (size_t i = 0; i < _found.size(); ++i) {
-        if (!_spans[i].known && _along(_found[i].s, s)) {
+        if (!_spans[i].known && _along(End{_found[i].s, _found[i].u}, End{s, u})) {
             _contact(i);
             return;
         }
@@ -535,11 +535,14 @@ double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
 
 double CurveCrossings::_off(double s, double& u) const { return _nearest(_b, eval(_a.p, s), u); }
 
-bool CurveCrossings::_along(double s0, double s1) const
+bool CurveCrossings::_along(End lo, End hi) const
 {
+    // Each curve's points between the two lie on the other: a curve passing near where the other
+    // crosses itself is near it at both points, but not along it between them.
     for (int k = 1; k < 4; ++k) {
-        double u = 0;
-        if (!(_off(s0 + (s1 - s0) * k / 4, u) <= _eps))
+        double t = 0;
+        if (!(_off(lo.s + (hi.s - lo.s) * k / 4, t) <= _eps) ||
+            !(_nearest(_a, eval(_b.p, lo.u + (hi.u - lo.u) * k / 4), t) <= _eps))
             return false;
     }
     return true;
@@ -581,7 +584,7 @@ bool CurveCrossings::_shared(End lo, End hi)
         Point q = eval(_a.p, lo.s + (hi.s - lo.s) * k / 4);
         leaves = std::hypot(q.x - pl.x, q.y - pl.y) > _eps;
     }
-    if (!leaves || !_along(lo.s, hi.s))
+    if (!leaves || !_along(lo, hi))
         return false;
     // The answer is the stretch's ends alone; a closed stretch has none.
     _found.clear();

@@ -104,8 +104,8 @@ private:
     double _nearest(Curve const& c, Point const& q, double& t) const;
     // How far a's point at s lies from b, and its nearest point there (u).
     double _off(double s, double& u) const;
-    // Whether a's points between s0 and s1 lie on b.
-    bool _along(double s0, double s1) const;
+    // Whether a's points between lo and hi lie on b, and b's on a.
+    bool _along(End lo, End hi) const;
 
     Curve _a, _b;
     double _eps;       // how near two points must be to be one, by the curves' coordinates
