@@ -552,24 +552,31 @@ bool CurveCrossings::_overlap()
 {
     // The ends of either curve that lie on the other bound the stretch the two share, if any. An
     // end as near the other's box as the coordinates tell may lie on it.
-    End on[4];
+    End ends[4];
     size_t count = 0;
     Box ba(_a.p, _eps), bb(_b.p, _eps);
     ba.grow(_eps);
     bb.grow(_eps);
+    // An end on the other's end (a joint) needs no search along it.
+    auto on = [this](Curve const& c, Box const& box, Point const& q, double& t) {
+        for (int k = 0; k < 2; ++k) {
+            if (std::hypot(q.x - c.p[k * 3].x, q.y - c.p[k * 3].y) <= _eps) {
+                t = k;
+                return true;
+            }
+        }
+        return box.holds(q) && _nearest(c, q, t) <= _eps;
+    };
     for (int k = 0; k < 2; ++k) {
-        Point e = _a.p[k * 3];
-        double u = 0;
-        if (bb.holds(e) && _nearest(_b, e, u) <= _eps)
-            on[count++] = End{(double)k, u};
-        Point f = _b.p[k * 3];
-        double s = 0;
-        if (ba.holds(f) && _nearest(_a, f, s) <= _eps)
-            on[count++] = End{s, (double)k};
+        double u = 0, s = 0;
+        if (on(_b, bb, _a.p[k * 3], u))
+            ends[count++] = End{(double)k, u};
+        if (on(_a, ba, _b.p[k * 3], s))
+            ends[count++] = End{s, (double)k};
     }
     for (size_t i = 0; i < count; ++i)
         for (size_t j = i + 1; j < count; ++j)
-            if (_shared(on[i], on[j]))
+            if (_shared(ends[i], ends[j]))
                 return true;
     return false;
 }
