@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <boost/cstdint.hpp>
+#include <boost/math/tools/minima.hpp>
+
 namespace nuv {
 namespace plugin {
 
@@ -648,9 +651,8 @@ void CurveCrossings::_contact(size_t i)
     };
     if (end(lo) && end(hi) && _shared(lo, hi))
         return;
-    double bestS = _found[i].s, bestU = _found[i].u, u = 0;
-    double best = _off(bestS, u);
-    bestU = u;
+    double bestS = _found[i].s, bestU = 0, u = 0;
+    double best = _off(bestS, bestU);
     auto nearer = [&](double s) {
         double d = _off(s, u);
         if (d < best) {
@@ -658,21 +660,17 @@ void CurveCrossings::_contact(size_t i)
             bestS = s;
             bestU = u;
         }
+        return d;
     };
     const int n = 16;
     for (int k = 0; k <= n; ++k)
         nearer(lo.s + (hi.s - lo.s) * k / n);
-    // Golden-section search about the nearest sample.
+    // Brent's method about the nearest sample.
     double l = std::max(lo.s, bestS - (hi.s - lo.s) / n), r = std::min(hi.s, bestS + (hi.s - lo.s) / n);
-    const double g = 0.6180339887498949;
-    for (int k = 0; k < 60 && r - l > 0; ++k) {
-        double m1 = r - g * (r - l), m2 = l + g * (r - l), u1 = 0, u2 = 0;
-        if (_off(m1, u1) < _off(m2, u2))
-            r = m2;
-        else
-            l = m1;
+    if (l < r) {
+        boost::uintmax_t steps = 60;
+        boost::math::tools::brent_find_minima(nearer, l, r, std::numeric_limits<double>::digits / 2, steps);
     }
-    nearer((l + r) / 2);
     _snap(bestS, bestU);
     _found[i] = Crossing{bestS, bestU, eval(_a.p, bestS)};
     double ul = std::min(lo.u, hi.u), uh = std::max(lo.u, hi.u);
