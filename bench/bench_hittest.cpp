@@ -475,6 +475,24 @@ void BM_SmoothClosedUncrossed(benchmark::State& state)
 }
 BENCHMARK(BM_SmoothClosedUncrossed)->Arg(3200)->Arg(6400)->Arg(12800)->Unit(benchmark::kMillisecond);
 
+// A straight line across the smooth closed path above, asked for its crossings: two. Its box meets
+// the boxes of the few segments it crosses; the rest is reading the path. Items are segments.
+void BM_LineAcrossSmoothClosed(benchmark::State& state)
+{
+    gPopulation.reset();
+    int n = (int)state.range(0);
+    AIArtHandle closed = addPath(circle(0, 0, 2.0 * n, n));
+    float reach = (float)(3.0 * n);
+    AIArtHandle line = addPath({AIPathSegment{{-reach, 0.5f}, {-reach, 0.5f}, {-reach, 0.5f}, true},
+                                AIPathSegment{{reach, 0.5f}, {reach, 0.5f}, {reach, 0.5f}, true}});
+    env().doc().art(line)->closed = false;
+    Art art(line);
+    crossingsOf(state, art, 2);
+    env().doc().tree.dispose(line);
+    env().doc().tree.dispose(closed);
+}
+BENCHMARK(BM_LineAcrossSmoothClosed)->Arg(3200)->Arg(6400)->Arg(12800)->Unit(benchmark::kMillisecond);
+
 // An open smooth spiral of n curved segments, each about 10 long, its turns 20 apart, and a
 // straight line along its axis through all of them. Each segment's box meets only its neighbours'
 // and, near the axis, the line's, but a vertical line through the spiral meets a box on every turn:
@@ -559,6 +577,40 @@ void BM_CurveOutAndBackOnItsReverse(benchmark::State& state)
     env().doc().tree.dispose(back);
 }
 BENCHMARK(BM_CurveOutAndBackOnItsReverse)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+// An arch 400 wide against its copy moved by less than the search tells apart, (-1e-4, 1e-4): the
+// two lie on each other, so the copy answers the ends of all of it, its two anchors. Arg: how many
+// such pairs, side by side.
+void BM_CurveOnItsNudgedCopy(benchmark::State& state)
+{
+    gPopulation.reset();
+    int n = (int)state.range(0);
+    std::vector<AIPathSegment> copy;
+    std::vector<AIArtHandle> arches;
+    for (int i = 0; i < n; ++i) {
+        float x = 500.0f * (float)i;
+        AIPathSegment a{{x, 0}, {x, 0}, {x + 100, 300}, false}, b{{x + 400, 0}, {x + 300, 300}, {x + 400, 0}, false};
+        arches.push_back(addPath({a, b}));
+        env().doc().art(arches.back())->closed = false;
+        for (AIPathSegment* s : {&a, &b})
+            for (AIRealPoint* q : {&s->p, &s->in, &s->out})
+                *q = AIRealPoint{(float)(q->h - 1e-4), (float)(q->v + 1e-4)};
+        // One path of the copies, each its own piece: a move between them.
+        AIPathSegment gap = b;
+        gap.out = gap.p;
+        copy.push_back(i ? AIPathSegment{a.p, a.p, a.out, false} : a);
+        copy.push_back(i + 1 < n ? gap : b);
+    }
+    AIArtHandle h = addPath(copy);
+    env().doc().art(h)->closed = false;
+    Art art(h);
+    // The first and last anchors of the path; every other end is an inner anchor.
+    crossingsOf(state, art, 2);
+    env().doc().tree.dispose(h);
+    for (AIArtHandle a : arches)
+        env().doc().tree.dispose(a);
+}
+BENCHMARK(BM_CurveOnItsNudgedCopy)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // A closed circle of n curved segments, off-centre, as the host holds it.
 host::ArtNode circleNode(int n)

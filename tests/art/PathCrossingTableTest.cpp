@@ -847,3 +847,200 @@ TEST_F(PathCrossings, FoundAtEveryScale)
     }
     EXPECT_EQ(8 * 15, crossings);  // every shape at every scale
 }
+
+namespace {
+
+// A one-segment path of the cubic through four host points.
+std::vector<AIPathSegment> oneCurve(AIRealPoint const (&q)[4])
+{
+    return {knot(q[0].h, q[0].v, q[0].h, q[0].v, q[1].h, q[1].v), knot(q[3].h, q[3].v, q[2].h, q[2].v, q[3].h, q[3].v)};
+}
+
+// The cubic through q from t0 to t1, in single precision.
+void pieceOf(AIRealPoint const (&q)[4], Real t0, Real t1, AIRealPoint (&out)[4])
+{
+    auto blossom = [&q](Real a, Real b, Real d) {
+        RealPoint p[4] = {{q[0].h, q[0].v}, {q[1].h, q[1].v}, {q[2].h, q[2].v}, {q[3].h, q[3].v}};
+        Real t[3] = {a, b, d};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < 3 - k; ++i)
+                p[i] = RealPoint{p[i].x + (p[i + 1].x - p[i].x) * t[k], p[i].y + (p[i + 1].y - p[i].y) * t[k]};
+        return AIRealPoint{(float)p[0].x, (float)p[0].y};
+    };
+    out[0] = blossom(t0, t0, t0);
+    out[1] = blossom(t0, t0, t1);
+    out[2] = blossom(t0, t1, t1);
+    out[3] = blossom(t1, t1, t1);
+}
+
+}  // namespace
+
+// Two curves lying on each other within the search's precision, a path of one segment each: a copy
+// moved a hair, a piece of a looped curve, a copy drifted a float step per coordinate. Each path
+// answers the ends of the stretch the two share (for the copies, the anchors) and nothing between;
+// trim cuts the longer curve there, and extend finds nothing new to stop at.
+TEST_F(PathCrossings, CurvesLyingOnEachOtherAnswerTheirSharedStretchsEnds)
+{
+    struct Shape {
+        const char* name;
+        AIRealPoint whole[4];  // the curve the other lies on, host points
+        AIRealPoint other[4];
+        Real t0, t1;  // the shared stretch on the whole curve
+    };
+    AIRealPoint arch[4] = {{0, 0}, {100, 300}, {300, 300}, {400, 0}};
+    AIRealPoint looped[4] = {{91.5053024f, 77.3662949f}, {21.286335f, 13.94522f}, {56.8154411f, 67.4708176f},
+                             {97.7325058f, 54.0169373f}};
+    AIRealPoint plain[4] = {{78.065155f, 91.3710251f}, {74.5525284f, 78.0224304f}, {1.39162278f, 75.7473068f},
+                            {92.2087402f, 43.6453819f}};
+    std::vector<Shape> shapes;
+    for (AIRealPoint d : {AIRealPoint{-1e-4f, 1e-4f}, AIRealPoint{1e-4f, 1e-4f}}) {
+        Shape s{"arch against its copy moved a hair", {}, {}, 0, 1};
+        for (int i = 0; i < 4; ++i) {
+            s.whole[i] = arch[i];
+            s.other[i] = AIRealPoint{arch[i].h + d.h, arch[i].v + d.v};
+        }
+        shapes.push_back(s);
+    }
+    Shape piece{"looped curve against its piece from 0.1 to 0.6", {}, {}, 0.1L, 0.6L};
+    std::copy(looped, looped + 4, piece.whole);
+    pieceOf(looped, 0.1L, 0.6L, piece.other);
+    shapes.push_back(piece);
+    Shape drift{"curve against its copy drifted a float step", {}, {}, 0, 1};
+    for (int i = 0; i < 4; ++i) {
+        drift.whole[i] = plain[i];
+        drift.other[i] = AIRealPoint{std::nextafter(plain[i].h, 1e30f), std::nextafter(plain[i].v, 1e30f)};
+    }
+    shapes.push_back(drift);
+    for (Shape const& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        RealCubic whole = RealCubic::of(oneCurve(shape.whole)[0], oneCurve(shape.whole)[1]);
+        RealPoint from = whole.at(shape.t0), to = whole.at(shape.t1);
+        // An end of the path is its anchor, told at t 1e-4 or 0.9999.
+        auto tOf = [](Real t) { return t <= 0 ? 1e-4 : t >= 1 ? 0.9999 : (double)t; };
+        std::vector<Expected> onWhole = {{(double)from.x, (double)from.y, 0, tOf(shape.t0)},
+                                         {(double)to.x, (double)to.y, 0, tOf(shape.t1)}};
+        std::vector<Expected> onOther = {{shape.other[0].h, shape.other[0].v, 0, 1e-4},
+                                         {shape.other[3].h, shape.other[3].v, 0, 0.9999}};
+        // The whole curve's own loop, on its segment twice.
+        Real s = 0, u = 0;
+        if (realLoop(whole, s, u)) {
+            RealPoint at = whole.at(s);
+            onWhole.push_back({(double)at.x, (double)at.y, 0, (double)s});
+            onWhole.push_back({(double)at.x, (double)at.y, 0, (double)u});
+        }
+        AIArtHandle w = hostPath(oneCurve(shape.whole)), o = hostPath(oneCurve(shape.other));
+        expectHits(Art(w).path()->getIntersections(false), onWhole, 1e-3, 1e-4);
+        expectHits(Art(o).path()->getIntersections(false), onOther, 1e-3, 1e-4);
+        expectHits(Art(o).path()->getIntersections(Art(w), false), onOther, 1e-3, 1e-4);
+        // Trim in the middle of the stretch cuts the whole curve at the nearest answers either side.
+        Real middle = (shape.t0 + shape.t1) / 2, before = 0, after = 1;
+        for (Expected const& e : onWhole) {
+            if (e.t < middle)
+                before = std::max(before, (Real)e.t);
+            else
+                after = std::min(after, (Real)e.t);
+        }
+        {
+            Art art(w), cut;
+            RealPoint at = whole.at(middle);
+            HitData hit = hitAt(w, (double)at.x, -(double)at.y);
+            ASSERT_TRUE(hit.hit());
+            EXPECT_EQ(0, art.path()->trim(hit, true, PathArt::BothTrimDirections, false, cut));
+            auto ends = [](std::vector<AIRealPoint> got, RealPoint first, RealPoint last) {
+                ASSERT_EQ(2u, got.size());
+                EXPECT_NEAR((double)first.x, got[0].h, 1e-3);
+                EXPECT_NEAR((double)first.y, got[0].v, 1e-3);
+                EXPECT_NEAR((double)last.x, got[1].h, 1e-3);
+                EXPECT_NEAR((double)last.y, got[1].v, 1e-3);
+            };
+            ends(anchors(w), whole.at(after), whole.at(1));
+            ASSERT_FALSE(cut.isEmpty());
+            ends(anchors(cut.aiArtHandle()), whole.at(0), whole.at(before));
+            cut.dispose();
+        }
+        doc().tree.dispose(w);
+        w = hostPath(oneCurve(shape.whole));
+        // Extend from the other curve's end towards the whole one: only where the straight piece
+        // beyond the end meets it again, never at the stretch it already shares.
+        {
+            Art art(o);
+            std::vector<AIPathSegment> was = doc().art(o)->segments;
+            int code = art.path()->extend(hitAt(o, shape.other[3].h, -shape.other[3].v), hitAt(w, (double)from.x, -(double)from.y), false);
+            std::vector<AIRealPoint> now = anchors(o);
+            if (shape.t1 >= 1) {
+                // The copy ends where the whole curve does: nothing lies beyond.
+                EXPECT_EQ(120, code);
+                EXPECT_EQ(was.size(), now.size());
+            } else {
+                EXPECT_EQ(0, code);
+                ASSERT_EQ(3u, now.size());
+                EXPECT_EQ(shape.other[0].h, now[0].h);
+                EXPECT_EQ(shape.other[3].h, now[1].h);
+                double nearest = HUGE_VAL;
+                for (int k = 0; k <= 100000; ++k) {
+                    RealPoint q = whole.at((Real)k / 100000);
+                    nearest = std::min(nearest, std::hypot((double)q.x - now[2].h, (double)q.y - now[2].v));
+                }
+                EXPECT_LT(nearest, 1e-2);
+                EXPECT_GT(std::hypot(now[2].h - now[1].h, now[2].v - now[1].v), 0.1);
+            }
+        }
+        doc().tree.dispose(w);
+        doc().tree.dispose(o);
+    }
+}
+
+// Straight segments cross also a little beyond an end (the crossing's distances to a segment's ends
+// exceeding its length by up to 1.001): here the open path's last segment passes 0.2 beyond the
+// end of the closed path's third. Where that lies on the closed path's anchor, the closed path
+// answers nothing there.
+TEST_F(PathCrossings, StraightSegmentsCrossJustBeyondAnEnd)
+{
+    AIArtHandle closed = polyline({{94.125f, 46.3125f}, {57.75f, -91.9375f}, {-64.8125f, -71.375f}, {4, 90.125f}}, true);
+    AIArtHandle open = polyline({{-110.3125f, 100.8125f}, {148.1875f, -6.75f}, {108.1875f, 44.0625f}, {-57.25f, 117.5625f}});
+    struct Asked {
+        AIArtHandle path;
+        std::vector<std::pair<double, int>> expected;  // x and segment, by x
+    } asked[] = {
+        {open, {{-9.3469, 0}, {4.0808, 2}, {86.8761, 0}}},
+        {closed, {{-9.3469, 2}, {86.8761, 0}}},
+    };
+    for (Asked const& a : asked) {
+        std::vector<std::pair<double, int>> got = positions(Art(a.path).path()->getIntersections(false));
+        ASSERT_EQ(a.expected.size(), got.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(a.expected[i].first, got[i].first, 1e-3) << i;
+            EXPECT_EQ(a.expected[i].second, got[i].second) << i;
+        }
+    }
+}
+
+// A line touching a circle is one crossing, however near the two run beside the point: on the
+// line, and on the circle where it touches a segment's inside. Where it touches the circle's
+// anchor, the closed circle answers nothing there.
+TEST_F(PathCrossings, ALineTouchingACircleCrossesItOnce)
+{
+    AIArtHandle round = hostPath(circle(10, false), true);
+    struct Row {
+        const char* name;
+        AIRealPoint from, to;
+        double x;       // where it touches, artboard
+        size_t circle;  // answers on the circle
+    } rows[] = {
+        {"at an anchor", {-30, 10}, {30, 10}, 0, 0},
+        {"inside a segment", {7.0710678f - 20, 7.0710678f + 20}, {7.0710678f + 20, 7.0710678f - 20}, 7.0710678, 1},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        AIArtHandle line = polyline({row.from, row.to});
+        std::vector<std::pair<double, int>> onLine = positions(Art(line).path()->getIntersections(false));
+        ASSERT_EQ(1u, onLine.size());
+        EXPECT_NEAR(row.x, onLine[0].first, 1e-3);
+        std::vector<std::pair<double, int>> onCircle = positions(Art(round).path()->getIntersections(false));
+        ASSERT_EQ(row.circle, onCircle.size());
+        if (row.circle) {
+            EXPECT_NEAR(row.x, onCircle[0].first, 1e-3);
+        }
+        doc().tree.dispose(line);
+    }
+}

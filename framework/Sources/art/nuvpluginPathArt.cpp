@@ -843,9 +843,10 @@ SegmentBox boxOf(CurveCrossings::Curve const& c, int owner, short seg)
     return SegmentBox{b[0], b[1], b[2], b[3], owner, seg};
 }
 
-// Every pair of a box of mine with a box of theirs that meet (touching counts): their boxes packed
-// into an R-tree that each of mine queries, so the cost follows the pairs that meet, not the boxes
-// that share a stretch of x or y.
+// Every pair of a box of mine with a box of theirs that meet (touching counts): the fewer boxes
+// packed into an R-tree that each of the others queries, so the cost follows the pairs that meet,
+// not the boxes that share a stretch of x or y, and a short path against a long one packs only its
+// own.
 template <typename Pair>
 void meetingPairs(std::vector<SegmentBox> const& mine, std::vector<SegmentBox> const& theirs, Pair pair)
 {
@@ -855,14 +856,18 @@ void meetingPairs(std::vector<SegmentBox> const& mine, std::vector<SegmentBox> c
     typedef bg::model::box<Corner> Box;
     typedef std::pair<Box, uint32_t> Entry;
     auto corners = [](SegmentBox const& s) { return Box(Corner(s.l, s.t), Corner(s.r, s.b)); };
+    bool packMine = mine.size() < theirs.size();
+    std::vector<SegmentBox> const& packed = packMine ? mine : theirs;
     std::vector<Entry> entries;
-    entries.reserve(theirs.size());
-    for (size_t k = 0; k < theirs.size(); ++k)
-        entries.emplace_back(corners(theirs[k]), (uint32_t)k);
+    entries.reserve(packed.size());
+    for (size_t k = 0; k < packed.size(); ++k)
+        entries.emplace_back(corners(packed[k]), (uint32_t)k);
     bgi::rtree<Entry, bgi::quadratic<16>> tree(entries);  // the range constructor packs the tree
-    for (SegmentBox const& box : mine)
-        tree.query(bgi::intersects(corners(box)),
-                   boost::make_function_output_iterator([&](Entry const& e) { pair(box, theirs[e.second]); }));
+    for (SegmentBox const& box : packMine ? theirs : mine)
+        tree.query(bgi::intersects(corners(box)), boost::make_function_output_iterator([&](Entry const& e) {
+                       SegmentBox const& other = packed[e.second];
+                       packMine ? pair(other, box) : pair(box, other);
+                   }));
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include <boost/cstdint.hpp>
+#include <boost/math/tools/minima.hpp>
+
 namespace nuv {
 namespace plugin {
 
@@ -13,6 +16,11 @@ typedef CurveCrossings::Point Point;
 
 // The least side of a segment's own box, so that a straight segment's box meets what it touches.
 const double kSegmentBoxSide = 9.999999999999999e-5;
+// Two straight segments cross also a little beyond their ends: the sum of the crossing's distances
+// to a segment's ends may exceed its length by this much, so it lies up to half of it beyond an end.
+const double kLineSlack = 1.001;
+// Steps of a walk along a curve where it lies on another.
+const int kWalkSteps = 32;
 // Halvings of a parameter range beyond any the box sizes need.
 const double kDeepest = 1.0 / (1ull << 50);
 
@@ -86,6 +94,13 @@ struct CurveCrossings::Box {
     double side() const { return std::max(width(), height()); }
     bool meets(Box const& o) const { return l <= o.r && o.l <= r && t <= o.b && o.t <= b; }
     bool holds(Point const& q) const { return q.x >= l && q.x <= r && q.y >= t && q.y <= b; }
+    void grow(double by)
+    {
+        l -= by;
+        t -= by;
+        r += by;
+        b += by;
+    }
 };
 
 CurveCrossings::Curve CurveCrossings::cubic(ArtboardPoint const& p0, ArtboardPoint const& p1, ArtboardPoint const& p2,
@@ -113,6 +128,8 @@ CurveCrossings::Point CurveCrossings::at(Curve const& c, double t) { return eval
 void CurveCrossings::box(Curve const& c, double out[4])
 {
     Box b(c.p, kSegmentBoxSide);
+    if (c.line)
+        b.grow(kLineSlack / 2);
     out[0] = b.l;
     out[1] = b.t;
     out[2] = b.r;
@@ -185,12 +202,13 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
         bool parallel = std::fabs(det) < 1e-14;
         if (((along || parallel) && search._overlap()) || parallel)
             return;
-        double s = std::max(0.0, std::min(cross(wx, wy, dbx, dby) / det, 1.0));
-        double u = std::max(0.0, std::min(cross(wx, wy, dax, day) / det, 1.0));
-        // They cross where both pass, an end included as nearly as the coordinates tell.
-        Point pa = eval(a.p, s), pb = eval(b.p, u);
-        if (std::hypot(pa.x - pb.x, pa.y - pb.y) <= search._eps)
-            search._add(s, u);
+        double s = cross(wx, wy, dbx, dby) / det, u = cross(wx, wy, dax, day) / det;
+        // They cross where both pass, or a little beyond an end: by half the slack, or as nearly as
+        // the coordinates tell.
+        double reach = std::max(kLineSlack / 2, search._eps);
+        auto beyond = [](double f) { return std::max(0.0, std::max(-f, f - 1)); };
+        if (beyond(s) * la <= reach && beyond(u) * std::hypot(dbx, dby) <= reach)
+            search._add(std::max(0.0, std::min(s, 1.0)), std::max(0.0, std::min(u, 1.0)));
         return;
     }
     if (search._overlap())
@@ -200,6 +218,8 @@ void CurveCrossings::find(Curve const& a, Curve const& b, std::vector<Crossing>&
 
 void CurveCrossings::_search(Piece const& a, Piece const& b)
 {
+    if (_done)
+        return;
     Box ba(a.p, _eps), bb(b.p, _eps);
     if (!ba.meets(bb))
         return;
@@ -263,7 +283,12 @@ bool CurveCrossings::_split(Piece const& a, Piece const& b, Box const& ba, Box c
 int CurveCrossings::_held(Piece const& a, Piece const& b) const
 {
     int held = 0;
-    for (Crossing const& c : _found) {
+    for (size_t i = 0; i < _found.size(); ++i) {
+        // Pieces within a contact's stretch meet only there.
+        Span const& span = _spans[i];
+        if (span.known && a.t0 >= span.s0 && a.t1 <= span.s1 && b.t0 >= span.u0 && b.t1 <= span.u1)
+            return -1;
+        Crossing const& c = _found[i];
         if (c.s < a.t0 || c.s > a.t1 || c.u < b.t0 || c.u > b.t1)
             continue;
         if (_atMostOnce(a, b, c))
@@ -432,87 +457,224 @@ void CurveCrossings::loop(Curve const& c, std::vector<Crossing>& out)
 
 void CurveCrossings::_add(double s, double u)
 {
+    if (_done)
+        return;
     _snap(s, u);
     Point p = eval(_a.p, s);
-    for (Crossing const& c : _found)
-        if (std::fabs(c.at.x - p.x) <= _eps && std::fabs(c.at.y - p.y) <= _eps)
+    for (size_t i = 0; i < _found.size(); ++i) {
+        Crossing const& c = _found[i];
+        Span const& span = _spans[i];
+        if ((std::fabs(c.at.x - p.x) <= _eps && std::fabs(c.at.y - p.y) <= _eps) ||
+            (span.known && s >= span.s0 && s <= span.s1))
             return;
+    }
+    for (size_t i = 0; i < _found.size(); ++i) {
+        if (!_spans[i].known && _along(End{_found[i].s, _found[i].u}, End{s, u})) {
+            _contact(i);
+            return;
+        }
+    }
     _found.push_back(Crossing{s, u, p});
+    _spans.push_back(Span());
+    // Two distinct cubics cross at most nine times, a line and a cubic three: more is a stretch
+    // they share that no walk told, answered by the outermost crossings found.
+    size_t most = _a.line || _b.line ? 3 : 9;
+    if (_found.size() > most) {
+        auto bySide = [](Crossing const& l, Crossing const& r) { return l.s < r.s; };
+        Crossing first = *std::min_element(_found.begin(), _found.end(), bySide);
+        Crossing last = *std::max_element(_found.begin(), _found.end(), bySide);
+        _found.assign({first, last});
+        _spans.assign(2, Span());
+        _done = true;
+    }
 }
 
 double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
 {
-    // The nearest of a few samples, then Newton's method on (c(t) - q) . c'(t) = 0.
+    // Newton's method on (c(t) - q) . c'(t) = 0 from the foot on each chord of a polyline through
+    // the curve that is nearer than its neighbours: a curve with a loop, or bent back, has more than
+    // one valley.
+    const int n = 16;
+    Point poly[n + 1];
+    for (int i = 0; i <= n; ++i)
+        poly[i] = eval(c.p, (double)i / n);
+    double d[n], f[n];
+    for (int i = 0; i < n; ++i) {
+        double ex = poly[i + 1].x - poly[i].x, ey = poly[i + 1].y - poly[i].y, ee = ex * ex + ey * ey;
+        f[i] = ee > 0 ? std::max(0.0, std::min(((q.x - poly[i].x) * ex + (q.y - poly[i].y) * ey) / ee, 1.0)) : 0;
+        d[i] = std::hypot(poly[i].x + ex * f[i] - q.x, poly[i].y + ey * f[i] - q.y);
+    }
     double bestD = HUGE_VAL;
-    for (int i = 0; i <= 16; ++i) {
-        Point p = eval(c.p, i / 16.0);
-        double d = std::hypot(p.x - q.x, p.y - q.y);
-        if (d < bestD) {
-            bestD = d;
-            t = i / 16.0;
+    for (int i = 0; i < n; ++i) {
+        if ((i > 0 && d[i - 1] < d[i]) || (i < n - 1 && d[i + 1] < d[i]))
+            continue;
+        // Each step taken only as far as it comes nearer, so that it stays in its valley.
+        double at = (i + f[i]) / n;
+        Point start = eval(c.p, at);
+        double dist = std::hypot(start.x - q.x, start.y - q.y);
+        for (int k = 0; k < 30; ++k) {
+            Point p = eval(c.p, at), d1 = derivative(c.p, at), d2 = secondDerivative(c.p, at);
+            double g = d1.x * (p.x - q.x) + d1.y * (p.y - q.y);
+            double h = d1.x * d1.x + d1.y * d1.y + d2.x * (p.x - q.x) + d2.y * (p.y - q.y);
+            double step = h > 0 ? -g / h : (g > 0 ? -1.0 : 1.0) / (2 * n);
+            double next = at, nextD = dist;
+            for (int j = 0; j < 8 && !(nextD < dist); ++j, step /= 2) {
+                next = std::max(0.0, std::min(at + step, 1.0));
+                Point r = eval(c.p, next);
+                nextD = std::hypot(r.x - q.x, r.y - q.y);
+            }
+            if (!(nextD < dist) || next == at)
+                break;
+            at = next;
+            dist = nextD;
+        }
+        if (dist < bestD) {
+            bestD = dist;
+            t = at;
         }
     }
-    for (int i = 0; i < 20; ++i) {
-        Point p = eval(c.p, t), d1 = derivative(c.p, t), d2 = secondDerivative(c.p, t);
-        double g = d1.x * (p.x - q.x) + d1.y * (p.y - q.y);
-        double h = d1.x * d1.x + d1.y * d1.y + d2.x * (p.x - q.x) + d2.y * (p.y - q.y);
-        if (!(std::fabs(h) > 0))
-            break;
-        double next = std::max(0.0, std::min(t - g / h, 1.0));
-        if (next == t)
-            break;
-        t = next;
+    return bestD;
+}
+
+double CurveCrossings::_off(double s, double& u) const { return _nearest(_b, eval(_a.p, s), u); }
+
+bool CurveCrossings::_along(End lo, End hi) const
+{
+    // Each curve's points between the two lie on the other: a curve passing near where the other
+    // crosses itself is near it at both points, but not along it between them.
+    for (int k = 1; k < 4; ++k) {
+        double t = 0;
+        if (!(_off(lo.s + (hi.s - lo.s) * k / 4, t) <= _eps) ||
+            !(_nearest(_a, eval(_b.p, lo.u + (hi.u - lo.u) * k / 4), t) <= _eps))
+            return false;
     }
-    Point p = eval(c.p, t);
-    return std::hypot(p.x - q.x, p.y - q.y);
+    return true;
 }
 
 bool CurveCrossings::_overlap()
 {
-    // The ends of either curve that lie on the other bound the stretch the two share, if any.
-    struct End {
-        double s, u;
-    } on[4];
+    // The ends of either curve that lie on the other bound the stretch the two share, if any. An
+    // end as near the other's box as the coordinates tell may lie on it.
+    End ends[4];
     size_t count = 0;
     Box ba(_a.p, _eps), bb(_b.p, _eps);
-    for (int k = 0; k < 2; ++k) {
-        Point e = _a.p[k * 3];
-        double u = 0;
-        if (bb.holds(e) && _nearest(_b, e, u) <= _eps)
-            on[count++] = End{(double)k, u};
-        Point f = _b.p[k * 3];
-        double s = 0;
-        if (ba.holds(f) && _nearest(_a, f, s) <= _eps)
-            on[count++] = End{s, (double)k};
-    }
-    for (size_t i = 0; i < count; ++i) {
-        for (size_t j = i + 1; j < count; ++j) {
-            End lo = on[i], hi = on[j];
-            Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
-            // A stretch may close on itself (a curve drawn out and back): its ends are one point,
-            // and it is a stretch when it leaves that point.
-            bool closed = std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps, leaves = !closed;
-            Point q[3];
-            for (int k = 0; k < 3; ++k) {
-                q[k] = eval(_a.p, lo.s + (hi.s - lo.s) * (k + 1) / 4);
-                leaves = leaves || std::hypot(q[k].x - pl.x, q[k].y - pl.y) > _eps;
-            }
-            bool shared = leaves;
-            for (int k = 0; k < 3 && shared; ++k) {
-                double u = 0;
-                shared = _nearest(_b, q[k], u) <= _eps;
-            }
-            if (!shared)
-                continue;
-            // A closed stretch has no ends to answer.
-            if (closed)
+    ba.grow(_eps);
+    bb.grow(_eps);
+    // An end on the other's end (a joint) needs no search along it.
+    auto on = [this](Curve const& c, Box const& box, Point const& q, double& t) {
+        for (int k = 0; k < 2; ++k) {
+            if (std::hypot(q.x - c.p[k * 3].x, q.y - c.p[k * 3].y) <= _eps) {
+                t = k;
                 return true;
-            _add(lo.s, lo.u);
-            _add(hi.s, hi.u);
-            return true;
+            }
         }
+        return box.holds(q) && _nearest(c, q, t) <= _eps;
+    };
+    for (int k = 0; k < 2; ++k) {
+        double u = 0, s = 0;
+        if (on(_b, bb, _a.p[k * 3], u))
+            ends[count++] = End{(double)k, u};
+        if (on(_a, ba, _b.p[k * 3], s))
+            ends[count++] = End{s, (double)k};
     }
+    for (size_t i = 0; i < count; ++i)
+        for (size_t j = i + 1; j < count; ++j)
+            if (_shared(ends[i], ends[j]))
+                return true;
     return false;
+}
+
+bool CurveCrossings::_shared(End lo, End hi)
+{
+    // A stretch may close on itself (a curve drawn out and back): its ends are one point, and it is
+    // a stretch when it leaves that point.
+    Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
+    bool closed = std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps, leaves = !closed;
+    for (int k = 1; k < 4 && !leaves; ++k) {
+        Point q = eval(_a.p, lo.s + (hi.s - lo.s) * k / 4);
+        leaves = std::hypot(q.x - pl.x, q.y - pl.y) > _eps;
+    }
+    if (!leaves || !_along(lo, hi))
+        return false;
+    // The answer is the stretch's ends alone; a closed stretch has none.
+    _found.clear();
+    _spans.clear();
+    _done = true;
+    if (!closed) {
+        _found.push_back(Crossing{lo.s, lo.u, pl});
+        _found.push_back(Crossing{hi.s, hi.u, ph});
+        for (Crossing& c : _found) {
+            _snap(c.s, c.u);
+            c.at = eval(_a.p, c.s);
+        }
+        _spans.resize(2);
+    }
+    return true;
+}
+
+CurveCrossings::End CurveCrossings::_walk(double s, double way) const
+{
+    // Out from s over steps of the curve's parameter while a lies on b, then halving the step that
+    // leaves it.
+    double in = s, u = 0;
+    for (int k = 0; k <= kWalkSteps; ++k) {
+        double next = way > 0 ? std::floor(in * kWalkSteps + 1) / kWalkSteps : std::ceil(in * kWalkSteps - 1) / kWalkSteps;
+        next = std::max(0.0, std::min(next, 1.0));
+        if (next == in)
+            break;
+        if (!(_off(next, u) <= _eps)) {
+            double out = next;
+            for (int i = 0; i < 40 && in != out; ++i) {
+                double m = (in + out) / 2;
+                if (m == in || m == out)
+                    break;
+                (_off(m, u) <= _eps ? in : out) = m;
+            }
+            break;
+        }
+        in = next;
+    }
+    _off(in, u);
+    return End{in, u};
+}
+
+void CurveCrossings::_contact(size_t i)
+{
+    // Two crossings between which the curves lie on each other are one contact: the stretch where
+    // they do, walked out from the first. Its ends at ends of the curves make it a stretch the
+    // two share, answered by its ends; otherwise the curves touch along it, at its nearest point.
+    End lo = _walk(_found[i].s, -1), hi = _walk(_found[i].s, 1);
+    auto end = [this](End e) {
+        Point q = eval(_b.p, e.u);
+        return e.s <= 0 || e.s >= 1 || std::hypot(q.x - _b.p[0].x, q.y - _b.p[0].y) <= _eps ||
+               std::hypot(q.x - _b.p[3].x, q.y - _b.p[3].y) <= _eps;
+    };
+    if (end(lo) && end(hi) && _shared(lo, hi))
+        return;
+    double bestS = _found[i].s, bestU = 0, u = 0;
+    double best = _off(bestS, bestU);
+    auto nearer = [&](double s) {
+        double d = _off(s, u);
+        if (d < best) {
+            best = d;
+            bestS = s;
+            bestU = u;
+        }
+        return d;
+    };
+    const int n = 16;
+    for (int k = 0; k <= n; ++k)
+        nearer(lo.s + (hi.s - lo.s) * k / n);
+    // Brent's method about the nearest sample.
+    double l = std::max(lo.s, bestS - (hi.s - lo.s) / n), r = std::min(hi.s, bestS + (hi.s - lo.s) / n);
+    if (l < r) {
+        boost::uintmax_t steps = 60;
+        boost::math::tools::brent_find_minima(nearer, l, r, std::numeric_limits<double>::digits / 2, steps);
+    }
+    _snap(bestS, bestU);
+    _found[i] = Crossing{bestS, bestU, eval(_a.p, bestS)};
+    double ul = std::min(lo.u, hi.u), uh = std::max(lo.u, hi.u);
+    _spans[i] = Span{lo.s, hi.s, std::min(ul, bestU), std::max(uh, bestU), true};
 }
 
 }  // namespace plugin
