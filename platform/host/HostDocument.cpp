@@ -48,6 +48,15 @@ HostDocument::HostDocument()
       editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
+    // An art holds its mask's art, and an instance its symbol's definition.
+    tree.setKeptFor([this](ArtNode const& n, std::vector<AIArtHandle>& out) {
+        MaskTable::Mask* m = masks.mask(static_cast<AIMaskRef>(n.mask));
+        if (m && m->art)
+            out.push_back(m->art);
+        Resource* r = n.type == kArtTypeSymbol ? resource(n.symbol, 1u << SymbolResource) : nullptr;
+        if (r && r->art)
+            out.push_back(r->art);
+    });
     // New paths: white fill, black 1-point stroke; new text: black fill, no stroke.
     initialPathStyle.fillPaint = true;
     initialPathStyle.fill.color.kind = kColorTagGray;

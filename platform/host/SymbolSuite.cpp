@@ -122,8 +122,13 @@ AIErr syPlaceSymbolInstance(AIPatternHandle symbol, AIRealPoint center, ASInt16 
     a->symbol = symbol;
     a->paintOrder = paintOrder;
     a->prep = prep;
-    // Art outside the tree (a free prep) leaves the instance unplaced.
-    d->placeArt(*newArt, paintOrder, prep);
+    // Art outside the tree (a free prep) leaves the instance unplaced; a place within its own
+    // definition is refused.
+    if (!d->placeArt(*newArt, paintOrder, prep) && prep && d->tree.holds(*newArt, prep)) {
+        d->disposeArt(*newArt);
+        *newArt = nullptr;
+        return kSPBadParameterError;
+    }
     return kNoErr;
 }
 

@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/Sources/paint/nuvpluginSymbol.h"
@@ -320,5 +322,169 @@ TEST_F(ArtBeneath, ALayerIteratorKeptPastItsLayerAnswersNoOtherLayer)
         doc().deleteLayer(after);
         for (AILayerHandle l : made)
             doc().deleteLayer(l);
+    }
+}
+
+// Mended: the host took a move or a placement of art into what the art holds (a plug-in group's
+// edit or result art, its mask's art, its symbol's definition), and then the walks beneath the art
+// went round: dispose never returned, duplicate, bounds and area overflowed the stack.
+TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
+{
+    typedef std::unique_ptr<Art> Owned;
+    auto inLayer = [&](AIArtType type) { return Art(add(type, layerGroup())); };
+    auto symbolOfGroup = [&] { return Symbol::create(inLayer(kArtTypeGroup)); };
+    auto instanceOf = [](Symbol const& sym, Art const* prep, PaintOrder order) {
+        return Owned(sym.newInstance(ArtboardPoint(0, 0), order, prep));
+    };
+    auto into = [&](Art& art, Art const& container) {
+        art.reorder(InsideOnTopPaintOrder, &container);
+        EXPECT_EQ(container.aiArtHandle(), doc().art(art.aiArtHandle())->parent);
+    };
+    struct Case {
+        const char* name;
+        // Sets up the attempt, which answers whether the call told of its failure (a reorder tells
+        // nothing: the tree shows it); answers the art whose walks would go round.
+        std::function<Art(std::function<bool()>& attempt)> make;
+    } cases[] = {
+        {"a plug-in group into its edit art",
+         [&](std::function<bool()>& attempt) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             Art edit = *p.customArt()->editableArt();
+             attempt = [p, edit]() mutable {
+                 p.reorder(InsideOnTopPaintOrder, &edit);
+                 return true;
+             };
+             return p;
+         }},
+        {"a plug-in group into its result art",
+         [&](std::function<bool()>& attempt) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             Art result = *p.customArt()->viewableArt();
+             attempt = [p, result]() mutable {
+                 p.reorder(InsideOnTopPaintOrder, &result);
+                 return true;
+             };
+             return p;
+         }},
+        {"two plug-in groups, each into the other's edit art",
+         [&](std::function<bool()>& attempt) {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             Art q(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             into(q, *p.customArt()->editableArt());
+             Art edit = *q.customArt()->editableArt();
+             attempt = [p, edit]() mutable {
+                 p.reorder(InsideOnBottomPaintOrder, &edit);
+                 return true;
+             };
+             return p;
+         }},
+        {"art into its mask's art",
+         [&](std::function<bool()>& attempt) {
+             Art x = inLayer(kArtTypePath);
+             EXPECT_TRUE(x.mask()->create());
+             Art maskArt = *Owned(x.mask()->maskArt());
+             attempt = [x, maskArt]() mutable {
+                 x.reorder(InsideOnTopPaintOrder, &maskArt);
+                 return true;
+             };
+             return x;
+         }},
+        {"a group beside art in the mask's art of art in the group",
+         [&](std::function<bool()>& attempt) {
+             Art g = inLayer(kArtTypeGroup);
+             Art x(add(kArtTypePath, g.aiArtHandle()));
+             EXPECT_TRUE(x.mask()->create());
+             Art beside(add(kArtTypePath, Owned(x.mask()->maskArt())->aiArtHandle()));
+             attempt = [g, beside]() mutable {
+                 g.reorder(AbovePaintOrder, &beside);
+                 return true;
+             };
+             return g;
+         }},
+        {"an instance placed inside its symbol's definition",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art definition = *Owned(sym.sourceArt());
+             Art instance = *instanceOf(sym, nullptr, AboveAllPaintOrder);
+             attempt = [=] { return !instanceOf(sym, &definition, InsideOnTopPaintOrder); };
+             return instance;
+         }},
+        {"an instance placed beside art in its symbol's definition",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art path = inLayer(kArtTypePath);
+             into(path, *Owned(sym.sourceArt()));
+             Art instance = *instanceOf(sym, nullptr, AboveAllPaintOrder);
+             attempt = [=] { return !instanceOf(sym, &path, BelowPaintOrder); };
+             return instance;
+         }},
+        {"a group holding an instance into the symbol's definition",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art g = inLayer(kArtTypeGroup);
+             EXPECT_TRUE(instanceOf(sym, &g, InsideOnTopPaintOrder));
+             Art definition = *Owned(sym.sourceArt());
+             attempt = [g, definition]() mutable {
+                 g.reorder(InsideOnTopPaintOrder, &definition);
+                 return true;
+             };
+             return g;
+         }},
+        {"a duplicate of a group holding an instance into the symbol's definition",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art g = inLayer(kArtTypeGroup);
+             EXPECT_TRUE(instanceOf(sym, &g, InsideOnTopPaintOrder));
+             Art definition = *Owned(sym.sourceArt());
+             attempt = [=] { return !Owned(g.duplicate(InsideOnTopPaintOrder, &definition)); };
+             return g;
+         }},
+        {"two symbols, an instance of each into the other's definition",
+         [&](std::function<bool()>& attempt) {
+             Symbol first = symbolOfGroup();
+             Symbol second = symbolOfGroup();
+             Art firstDefinition = *Owned(first.sourceArt());
+             Owned firstInSecond = instanceOf(first, Owned(second.sourceArt()).get(), InsideOnTopPaintOrder);
+             EXPECT_TRUE(firstInSecond);
+             attempt = [=] { return !instanceOf(second, &firstDefinition, InsideOnTopPaintOrder); };
+             return *firstInSecond;
+         }},
+        {"a mask copied onto art in the definition of a symbol its art holds an instance of",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art target = inLayer(kArtTypeGroup);
+             into(target, *Owned(sym.sourceArt()));
+             Art masked = inLayer(kArtTypePath);
+             EXPECT_TRUE(masked.mask()->create());
+             EXPECT_TRUE(instanceOf(sym, Owned(masked.mask()->maskArt()).get(), InsideOnTopPaintOrder));
+             attempt = [masked, target] { return !masked.mask()->copy(target); };
+             return target;
+         }},
+    };
+    // Every art's place, children and mask.
+    typedef std::tuple<AIArtHandle, std::vector<AIArtHandle>, void*> Place;
+    auto shape = [&] {
+        std::map<AIArtHandle, Place> out;
+        for (AIArtHandle a : doc().tree.handles()) {
+            host::ArtNode* n = doc().art(a);
+            out[a] = Place(n->parent, n->children, n->mask);
+        }
+        return out;
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::function<bool()> attempt;
+        Art art = c.make(attempt);
+        ASSERT_TRUE(art.valid());
+        std::map<AIArtHandle, Place> before = shape();
+        EXPECT_TRUE(attempt());
+        EXPECT_TRUE(before == shape());
+        attempt = nullptr;
+        art.bounds(Art::VisibleBoundsOption);
+        art.area();
+        Owned copy(art.duplicate(AbovePaintOrder, &art));
+        ASSERT_TRUE(copy);
+        EXPECT_TRUE(copy->dispose());
+        EXPECT_TRUE(art.dispose());
     }
 }

@@ -2,6 +2,8 @@
 // the frame, whichever way the frame's art goes and whatever art takes its value next.
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "framework/core/art/Art.h"
@@ -12,6 +14,8 @@
 #include "framework/core/text/TextGlyphRun.h"
 #include "framework/core/text/TextLine.h"
 #include "framework/core/text/TextPara.h"
+#include "framework/core/text/TextRange.h"
+#include "framework/core/text/TextStory.h"
 #include "platform/sdk/ATETypes.h"
 #include "tests/text/TextFixture.h"
 
@@ -40,6 +44,17 @@ protected:
             made.push_back(a);
         }
         return nullptr;
+    }
+    // What a frame shows: its story's text and its frame settings.
+    std::string look(AIArtHandle frame)
+    {
+        nuv::core::Art art(frame);
+        nuv::core::TextArt* t = art.text();
+        std::ostringstream out;
+        out << storyText(text().storyOf(frame)) << '|' << t->opticalAlignment() << ' ' << t->spacing() << ' '
+            << t->columnGutter() << ' ' << t->rowGutter() << ' ' << t->rowMajorOrder() << ' ' << t->columnCount()
+            << ' ' << t->rowCount() << ' ' << t->lineOrientation();
+        return out.str();
     }
 };
 
@@ -128,6 +143,72 @@ TEST_F(TextFrameEnd, AFrameWrapperKeptPastItsFrameAnswersAsDead)
             doc().disposeArt(a);
         host.setCurrentDocument(first);
     }
+}
+
+// Mended: the text part of an art disposed through it went on with the frame's handle, without the
+// check the art's other parts make; a new frame given the handle had its story and its columns
+// changed through the old art.
+TEST_F(TextFrameEnd, TheTextOfArtDisposedThroughItChangesNoLaterFrame)
+{
+    typedef nuv::core::TextArt TextArt;
+    struct Call {
+        const char* name;
+        std::function<void(TextArt& t)> call;
+    } calls[] = {
+        {"an insertion through its range",
+         [](TextArt& t) {
+             if (std::unique_ptr<nuv::core::TextRange> r = t.textRange())
+                 r->insertAfter("Q");
+         }},
+        {"an insertion through its story",
+         [](TextArt& t) {
+             std::unique_ptr<nuv::core::TextStory> story = t.parentStory();
+             if (std::unique_ptr<nuv::core::TextRange> r = story ? story->textRange() : nullptr)
+                 r->insertAfter("Q");
+         }},
+        {"its column count", [](TextArt& t) { t.setColumnCount(3); }},
+        {"its row count", [](TextArt& t) { t.setRowCount(2); }},
+        {"its gutters",
+         [](TextArt& t) {
+             t.setColumnGutter(30);
+             t.setRowGutter(40);
+         }},
+        {"its spacing", [](TextArt& t) { t.setSpacing(7); }},
+        {"its order and alignment",
+         [](TextArt& t) {
+             t.setRowMajorOrder(true);
+             t.setOpticalAlignment(true);
+         }},
+        {"its line orientation", [](TextArt& t) { t.setLineOrientation(TextArt::VerticalLeftToRightLineOrientation); }},
+    };
+    struct Where {
+        const char* name;
+        bool otherDocument;
+    } wheres[] = {{"same document", false}, {"another document", true}};
+    for (Where const& w : wheres)
+        for (Call const& c : calls) {
+            SCOPED_TRACE(std::string(w.name) + ", " + c.name);
+            AIDocumentHandle first = host.currentDocument();
+            AIDocumentHandle other = w.otherDocument ? host.newDocument("Other") : first;
+            AIArtHandle f = frame("old");
+            nuv::core::Art art(f);
+            ASSERT_TRUE(art.dispose());
+            EXPECT_FALSE(art.valid());
+            host.setCurrentDocument(other);
+            std::vector<AIArtHandle> others;
+            AIArtHandle g = frameAt(f, others);
+            ASSERT_EQ(f, g);
+            std::string before = look(g);
+            c.call(*art.text());
+            EXPECT_EQ(before, look(g));
+            EXPECT_FALSE(art.text()->textRange());
+            EXPECT_FALSE(art.text()->parentStory());
+            EXPECT_TRUE(art.text()->textLines().empty());
+            others.push_back(g);
+            for (AIArtHandle a : others)
+                doc().disposeArt(a);
+            host.setCurrentDocument(first);
+        }
 }
 
 // Mended: a line, a glyph run and a frames iterator kept the frame's art value alone, and a line

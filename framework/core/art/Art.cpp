@@ -30,6 +30,18 @@ nuv::plugin::Art* __accessImpl(Art const& art) { return art.__impl(); }
 
 Art __accessCtor(nuv::plugin::Art*& impl) { return Art(impl); }
 
+nuv::plugin::Art* __accessLive(Art const* art)
+{
+    nuv::plugin::Art* i = art ? art->__impl() : nullptr;
+    return i && i->__validFlag() ? i : nullptr;
+}
+
+ArtObject* __liveHandle(Art const* art)
+{
+    nuv::plugin::Art* i = __accessLive(art);
+    return i ? i->artHandle() : nullptr;
+}
+
 namespace {
 
 typedef __IntArtData::Registry Registry;
@@ -189,11 +201,7 @@ Art& Art::operator=(Art const& other)
 
 nuv::plugin::Art* Art::__impl() const { return __data ? __data->impl() : nullptr; }
 
-nuv::plugin::Art* Art::__live() const
-{
-    nuv::plugin::Art* i = __impl();
-    return i && i->__validFlag() ? i : nullptr;
-}
+nuv::plugin::Art* Art::__live() const { return __accessLive(this); }
 
 bool Art::dispose()
 {

@@ -44,6 +44,11 @@ namespace ai {
 class Dictionary;
 }
 nuv::plugin::Art* __accessImpl(Art const& art);
+// The implementation, and its handle, while the art may still reach the host, else null: art that
+// has ended keeps its handle, which the host may have given to other art since. Every part of an
+// art (path, text, mask ...) reaches the host through them.
+nuv::plugin::Art* __accessLive(Art const* art);
+ArtObject* __liveHandle(Art const* art);
 Art __accessCtor(nuv::plugin::Art*& impl);
 
 class Art {

@@ -12,12 +12,7 @@ CustomArt::CustomArt(Art* art) : _art(art) { nuv::plugin::acquireSuite<AIPluginG
 
 CustomArt::~CustomArt() {}
 
-ArtObject* CustomArt::_handle() const
-{
-    // A disposed art keeps its old handle; it must not reach the host.
-    nuv::plugin::Art* impl = _art ? __accessImpl(*_art) : nullptr;
-    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
-}
+ArtObject* CustomArt::_handle() const { return __liveHandle(_art); }
 
 namespace {
 

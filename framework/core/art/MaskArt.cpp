@@ -11,14 +11,6 @@ namespace core {
 
 namespace {
 
-// The art's handle while it may still reach the host: disposed art keeps its handle, which must
-// not be used again.
-ArtObject* liveHandle(Art const* art)
-{
-    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
-    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
-}
-
 AIMaskSuite* maskSuite() { return nuv::plugin::acquireSuite<AIMaskSuite>(); }
 
 // The art's mask reference for the length of one operation; given back on every path.
@@ -26,7 +18,7 @@ class MaskRef {
 public:
     explicit MaskRef(Art const* art) : ref(nullptr), s(maskSuite())
     {
-        ArtObject* h = liveHandle(art);
+        ArtObject* h = __liveHandle(art);
         if (!h || !s || !s->GetMask || s->GetMask(h, &ref))
             ref = nullptr;
     }
@@ -66,7 +58,7 @@ bool MaskArt::exists() const { return MaskRef(_art).ref != nullptr; }
 
 bool MaskArt::create()
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     if (!h)
         return false;
     if (exists())
@@ -77,7 +69,7 @@ bool MaskArt::create()
 
 bool MaskArt::dispose()
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     if (!h)
         return false;
     if (!exists())
@@ -114,8 +106,8 @@ void MaskArt::setClipped(bool clipped) { set(_art, &AIMaskSuite::SetClipping, cl
 
 bool MaskArt::copy(Art const& target) const
 {
-    ArtObject* h = liveHandle(_art);
-    ArtObject* to = target.isEmpty() ? nullptr : liveHandle(&target);
+    ArtObject* h = __liveHandle(_art);
+    ArtObject* to = target.isEmpty() ? nullptr : __liveHandle(&target);
     AIMaskSuite* s = maskSuite();
     if (!h || !to || !s || !s->Copy)
         return false;

@@ -10,14 +10,6 @@ namespace core {
 
 namespace {
 
-// The art's handle while it may still reach the host: disposed art keeps its handle, which must
-// not be used again.
-ArtObject* liveHandle(Art* art)
-{
-    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
-    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
-}
-
 AIMeshSuite* suite() { return nuv::plugin::acquireSuite<AIMeshSuite>(); }
 
 }  // namespace
@@ -28,14 +20,14 @@ MeshArt::~MeshArt() {}
 
 bool MeshArt::createCartesian(int i, int j)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIMeshSuite* s = suite();
     return h && s && s->InitCartesian && !s->InitCartesian(h, i, j);
 }
 
 MeshArt::MeshType MeshArt::meshType() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIMeshSuite* s = suite();
     ASInt32 kind = 0;
     if (!h || !s || !s->GetType || s->GetType(h, &kind))
@@ -47,7 +39,7 @@ bool MeshArt::cartesianSize(int& i, int& j) const
 {
     if (meshType() != CartesianMeshType)
         return false;
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIMeshSuite* s = suite();
     ASInt32 hi = 0, hj = 0;
     if (!h || !s || !s->GetSize || s->GetSize(h, &hi, &hj))

@@ -115,9 +115,8 @@ PathArt::~PathArt() {}
 
 nuv::plugin::PathArt* PathArt::_impl() const
 {
-    // Disposed or invalid art answers like an empty one: its handle must not reach the host.
-    nuv::plugin::Art* impl = _art ? __accessImpl(*_art) : nullptr;
-    return impl && impl->__validFlag() ? impl->path() : nullptr;
+    nuv::plugin::Art* impl = __accessLive(_art);
+    return impl ? impl->path() : nullptr;
 }
 
 short PathArt::segPointCount() const

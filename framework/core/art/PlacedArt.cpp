@@ -16,14 +16,6 @@ namespace core {
 
 namespace {
 
-// The art's handle while it may still reach the host: disposed art keeps its handle, which must
-// not be used again.
-ArtObject* liveHandle(Art* art)
-{
-    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
-    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
-}
-
 AIPlacedSuite* suite() { return nuv::plugin::acquireSuite<AIPlacedSuite>(); }
 
 AIRealRect hostRect(ArtboardRect const& r)
@@ -92,7 +84,7 @@ PlacedArt::~PlacedArt() {}
 
 std::string PlacedArt::filePath() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     ::ai::FilePath file;
     if (!h || !s || !s->GetPlacedFileSpecification || s->GetPlacedFileSpecification(h, file))
@@ -102,7 +94,7 @@ std::string PlacedArt::filePath() const
 
 void PlacedArt::setFilePath(std::string const& path)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     if (!h || !s || !s->SetPlacedFileSpecification || !files::exists(path))
         return;
@@ -113,7 +105,7 @@ void PlacedArt::setFilePath(std::string const& path)
 
 TransformMatrix PlacedArt::matrix() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     AIRealMatrix m = {1, 0, 0, 1, 0, 0};
     if (!h || !s || !s->GetPlacedMatrix || s->GetPlacedMatrix(h, &m))
@@ -123,7 +115,7 @@ TransformMatrix PlacedArt::matrix() const
 
 void PlacedArt::setMatrix(TransformMatrix const& m)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     AIRealMatrix host = hostMatrix(m);
     if (h && s && s->SetPlacedMatrix)
@@ -132,7 +124,7 @@ void PlacedArt::setMatrix(TransformMatrix const& m)
 
 ArtboardRect PlacedArt::bounds() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     AIRealRect r = {0, 0, 0, 0};
     if (!h || !s || !s->GetPlacedBoundingBox || s->GetPlacedBoundingBox(h, &r))
@@ -142,7 +134,7 @@ ArtboardRect PlacedArt::bounds() const
 
 void PlacedArt::setBounds(ArtboardRect const& r)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     AIRealRect host = hostRect(r);
     if (h && s && s->SetPlacedBoundingBox)
@@ -151,7 +143,7 @@ void PlacedArt::setBounds(ArtboardRect const& r)
 
 PlacedArt::PlacedType PlacedArt::placedType() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     short type = -1;
     if (!h || !s || !s->GetPlacedType || s->GetPlacedType(h, &type))
@@ -161,7 +153,7 @@ PlacedArt::PlacedType PlacedArt::placedType() const
 
 bool PlacedArt::options(PlaceMethod& method, BoundsPinPointType& alignment, bool& clip)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     ASInt32 hostMethodValue = 4, hostAlign = 0;
     ASBoolean hostClip = false;
@@ -181,7 +173,7 @@ bool PlacedArt::options(PlaceMethod& method, BoundsPinPointType& alignment, bool
 
 void PlacedArt::setOptions(PlaceMethod method, BoundsPinPointType alignment, bool clip)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIPlacedSuite* s = suite();
     ASInt32 m = 0, a = 0;
     if (!h || !s || !s->SetPlaceOptions || !hostMethod(method, m) || !hostAlignment(alignment, a))
@@ -197,7 +189,7 @@ bool PlacedArt::Create(PlaceMode mode, std::string const& path, bool flag, Art* 
     ::ai::FilePath file(nuv::plugin::stdStringToUString(path), true);
     AIPlaceRequestData request = {};
     request.mode = hostMode(mode);
-    request.replaceArt = liveHandle(reference);
+    request.replaceArt = __liveHandle(reference);
     request.newArt = nullptr;
     request.file = path.empty() ? nullptr : &file;
     request.param = 7;

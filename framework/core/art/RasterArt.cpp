@@ -16,14 +16,6 @@ namespace core {
 
 namespace {
 
-// The art's handle while it may still reach the host: disposed art keeps its handle, which must
-// not be used again.
-ArtObject* liveHandle(Art* art)
-{
-    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
-    return impl && impl->__validFlag() ? impl->artHandle() : nullptr;
-}
-
 AIRasterSuite* suite() { return nuv::plugin::acquireSuite<AIRasterSuite>(); }
 
 // Public spaces 1 to 7 are host 0 to 6; the alpha bit passes as it is.
@@ -90,7 +82,7 @@ RasterArt::~RasterArt() {}
 
 std::string RasterArt::filePath() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     ::ai::FilePath file;
     if (!h || !s || !s->GetRasterFileSpecification || s->GetRasterFileSpecification(h, file))
@@ -100,7 +92,7 @@ std::string RasterArt::filePath() const
 
 void RasterArt::setFilePath(std::string const& path)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     if (!h || !s || !s->SetRasterFileSpecification || !files::exists(path))
         return;
@@ -111,7 +103,7 @@ void RasterArt::setFilePath(std::string const& path)
 
 TransformMatrix RasterArt::matrix() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     AIRealMatrix m = {1, 0, 0, 1, 0, 0};
     if (!h || !s || !s->GetRasterMatrix || s->GetRasterMatrix(h, &m))
@@ -121,7 +113,7 @@ TransformMatrix RasterArt::matrix() const
 
 void RasterArt::setMatrix(TransformMatrix const& m)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     AIRealMatrix host = nuv::plugin::TransformMatrix(m.a, m.b, m.c, m.d, m.tx, m.ty).toAIRealMatrix();
     if (h && s && s->SetRasterMatrix)
@@ -130,7 +122,7 @@ void RasterArt::setMatrix(TransformMatrix const& m)
 
 ArtboardRect RasterArt::bounds() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     AIRealRect r = {0, 0, 0, 0};
     if (!h || !s || !s->GetRasterBoundingBox || s->GetRasterBoundingBox(h, &r))
@@ -140,7 +132,7 @@ ArtboardRect RasterArt::bounds() const
 
 void RasterArt::setBounds(ArtboardRect const& r)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     AIRealRect host = nuv::plugin::ArtboardRect(nuv::plugin::ArtboardPoint(r.origin.x, r.origin.y),
                                                 nuv::plugin::Size(r.size.width, r.size.height))
@@ -151,7 +143,7 @@ void RasterArt::setBounds(ArtboardRect const& r)
 
 RasterArt::Record RasterArt::info() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     AIRasterRecord host = {};
     if (!h || !s || !s->GetRasterInfo || s->GetRasterInfo(h, &host))
@@ -171,7 +163,7 @@ RasterArt::Record RasterArt::info() const
 
 void RasterArt::setInfo(Record const& r)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     if (!h || !s || !s->SetRasterInfo)
         return;
@@ -197,7 +189,7 @@ void RasterArt::setInfo(Record const& r)
 
 bool RasterArt::overprint() const
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     ASBoolean on = false;
     return h && s && s->GetOverprint && !s->GetOverprint(h, &on) && on;
@@ -205,7 +197,7 @@ bool RasterArt::overprint() const
 
 void RasterArt::setOverprint(bool on)
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     if (h && s && s->SetOverprint)
         s->SetOverprint(h, on);
@@ -214,7 +206,7 @@ void RasterArt::setOverprint(bool on)
 bool RasterArt::colorized(bool& second) const
 {
     second = false;
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     ASBoolean isColorized = false, hostSecond = false;
     if (!h || !s || !s->IsColorized || s->IsColorized(h, &isColorized, &hostSecond))
@@ -225,7 +217,7 @@ bool RasterArt::colorized(bool& second) const
 
 void RasterArt::clearColorization()
 {
-    ArtObject* h = liveHandle(_art);
+    ArtObject* h = __liveHandle(_art);
     AIRasterSuite* s = suite();
     if (h && s && s->ClearColorization)
         s->ClearColorization(h);

@@ -16,10 +16,10 @@ namespace core {
 
 namespace {
 
-// The implementation text art of a public art, or null.
+// The implementation text art of a public art, or null once the art has ended.
 nuv::plugin::TextArt* implOf(Art* art)
 {
-    nuv::plugin::Art* impl = art ? __accessImpl(*art) : nullptr;
+    nuv::plugin::Art* impl = __accessLive(art);
     return impl ? impl->text() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 
@@ -178,29 +179,42 @@ void ArtTree::detach(AIArtHandle art)
 bool ArtTree::place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep)
 {
     ArtNode* r = node(prep);
-    if (!r || art == prep || isWithin(prep, art))
+    if (!r || art == prep)
         return false;
-    switch (order) {
-    case kPaintOrderAbove:
-    case kPaintOrderBelow: {
-        if (!r->parent)
-            return false;
-        AIArtHandle parent = r->parent;
-        detach(art);
-        int at = indexOf(prep);
-        attach(art, parent, (size_t)(at + (order == kPaintOrderBelow ? 1 : 0)));
-        return true;
-    }
-    case kPaintOrderInsideOnTop:
-    case kPaintOrderInsideOnBottom:
-        if (!isContainer(prep))
-            return false;
-        detach(art);
-        attach(art, prep, order == kPaintOrderInsideOnTop ? 0 : node(prep)->children.size());
-        return true;
-    default:
+    bool beside = order == kPaintOrderAbove || order == kPaintOrderBelow;
+    bool inside = order == kPaintOrderInsideOnTop || order == kPaintOrderInsideOnBottom;
+    AIArtHandle into = beside ? r->parent : inside && isContainer(prep) ? prep : nullptr;
+    // Art inside what it holds would hold itself: no walk beneath it would end.
+    if (!into || holds(art, into))
         return false;
+    detach(art);
+    size_t at = 0;
+    if (beside)
+        at = (size_t)(indexOf(prep) + (order == kPaintOrderBelow ? 1 : 0));
+    else if (order == kPaintOrderInsideOnBottom)
+        at = node(into)->children.size();
+    attach(art, into, at);
+    return true;
+}
+
+bool ArtTree::holds(AIArtHandle art, AIArtHandle other)
+{
+    std::vector<AIArtHandle> todo{art};
+    std::set<AIArtHandle> seen;
+    while (!todo.empty()) {
+        AIArtHandle a = todo.back();
+        todo.pop_back();
+        if (a == other)
+            return true;
+        ArtNode* n = node(a);
+        if (!n || !seen.insert(a).second)
+            continue;
+        std::vector<AIArtHandle> more = below(*n);
+        if (_keptFor)
+            _keptFor(*n, more);
+        todo.insert(todo.end(), more.begin(), more.end());
     }
+    return false;
 }
 
 void ArtTree::dispose(AIArtHandle art)
@@ -261,16 +275,6 @@ int ArtTree::indexOf(AIArtHandle art)
         return -1;
     n->slot = (size_t)(it - p->children.begin());
     return (int)n->slot;
-}
-
-bool ArtTree::isWithin(AIArtHandle art, AIArtHandle ancestor)
-{
-    for (ArtNode* n = node(art); n; n = node(n->parent)) {
-        if (art == ancestor)
-            return true;
-        art = n->parent;
-    }
-    return false;
 }
 
 std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)

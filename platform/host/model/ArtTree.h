@@ -5,6 +5,7 @@
 // only knows parents and children. Nodes without a parent are free: new art not yet placed,
 // symbol definitions and layer groups, which the layer list holds.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -98,17 +99,23 @@ public:
     void attach(AIArtHandle art, AIArtHandle parent, size_t index);
     // Takes a node out of its parent; it becomes free.
     void detach(AIArtHandle art);
-    // Places a free node relative to prep by a relative order (1 above, 2 below, 3 inside on top,
-    // 4 inside on bottom). False when prep cannot take that order.
+    // Places a node relative to prep by a relative order (1 above, 2 below, 3 inside on top,
+    // 4 inside on bottom). False, and nothing changed, when prep cannot take that order or the
+    // place lies within what art holds.
     bool place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep);
+    // What other records of the document keep for a node (a mask's art, a symbol's definition for
+    // an instance): the document tells the tree, which sees children, edit and result art alone.
+    typedef std::function<void(ArtNode const&, std::vector<AIArtHandle>&)> KeptFor;
+    void setKeptFor(KeptFor kept) { _keptFor = std::move(kept); }
+    // Whether other is art or lies within what art holds, at any depth: its children, a plug-in
+    // group's edit and result art, and what other records keep for it.
+    bool holds(AIArtHandle art, AIArtHandle other);
     // Deletes the node and everything below it; their handle values are freed.
     void dispose(AIArtHandle art);
     // A free deep copy.
     AIArtHandle duplicate(AIArtHandle art);
     // Index of art among its parent's children, or -1.
     int indexOf(AIArtHandle art);
-    // Whether ancestor is art itself or above it.
-    bool isWithin(AIArtHandle art, AIArtHandle ancestor);
     // Every node below art (not art itself), in paint order, depth first.
     std::vector<AIArtHandle> descendants(AIArtHandle art);
     // Art and every node dispose(art) frees with it (a plug-in group's edit and result art too).
@@ -138,6 +145,7 @@ private:
                     bool top = false);
 
     std::map<std::uintptr_t, ArtNode> _nodes;
+    KeptFor _keptFor;
 };
 
 }  // namespace host

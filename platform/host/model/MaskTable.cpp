@@ -56,11 +56,17 @@ bool MaskTable::copy(AIArtHandle from, AIArtHandle to)
     Mask* m = src ? mask(static_cast<AIMaskRef>(src->mask)) : nullptr;
     if (!m || !dst || dst->layer || from == to)
         return false;
+    AIArtHandle art = _tree.duplicate(m->art);
+    // The copy may hold the destination (through a symbol's definition): it would hold itself.
+    if (_tree.holds(art, to)) {
+        _disposeArt(art);
+        return false;
+    }
     remove(to);
     AIMaskRef ref = reinterpret_cast<AIMaskRef>(ArtTree::newHandleValue());
     Mask c = *m;
     c.owner = to;
-    c.art = _tree.duplicate(m->art);
+    c.art = art;
     _tree.node(c.art)->held = true;
     c.count = 0;
     _masks[ref] = c;
