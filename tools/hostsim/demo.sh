@@ -14,11 +14,11 @@ work=$(mktemp -d /tmp/ostrelle-demo-XXXXXX)
 pids=()
 failures=()
 fail() { echo "  FAILED: $*"; failures+=("$*"); }
-alice_pid=0
-bob_pid=0
+# Each user's host process and the descriptor of its command pipe.
+declare -A host_pid=() host_fd=()
 cleanup() {
-    exec {alice_fd}>&- 2>/dev/null || true
-    exec {bob_fd}>&- 2>/dev/null || true
+    local n
+    for n in "${host_fd[@]}"; do exec {n}>&- 2>/dev/null || true; done
     for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
     rm -rf "$work"
 }
@@ -35,7 +35,10 @@ start() {
     # --quiet leaves the plug-in's own debug lines out: the host's lines and the alerts are shown.
     "$hostsim" --quiet --plugin "$plugin" --user "$who" --prefs "$work/$who" < "$work/$who.in" > "$work/$who.out" 2>&1 &
     pids+=($!)
-    if [ "$who" = alice ]; then alice_pid=$!; exec {alice_fd}> "$work/$who.in"; else bob_pid=$!; exec {bob_fd}> "$work/$who.in"; fi
+    host_pid[$who]=$!
+    local n
+    exec {n}> "$work/$who.in"
+    host_fd[$who]=$n
     show "$who" 0
 }
 
@@ -44,9 +47,8 @@ prompts() { grep -c '^hostsim> $' "$work/$1.out" || true; }
 # Waits for the prompt after the command (or for the host to end, after quit), then prints what
 # came before it.
 show() {
-    local who=$1 before=$2 tries=0 pid
-    if [ "$who" = alice ]; then pid=$alice_pid; else pid=$bob_pid; fi
-    while [ "$(prompts "$who")" -le "$before" ] && kill -0 "$pid" 2>/dev/null && [ $tries -lt 600 ]; do
+    local who=$1 before=$2 tries=0
+    while [ "$(prompts "$who")" -le "$before" ] && kill -0 "${host_pid[$who]}" 2>/dev/null && [ $tries -lt 600 ]; do
         sleep 0.05; tries=$((tries + 1))
     done
     awk -v n="$before" '/^hostsim> $/ { seen++; next } seen == n' "$work/$who.out" | sed 's/^/      /' || true
@@ -56,25 +58,24 @@ say() {
     local who=$1; shift
     local before; before=$(prompts "$who")
     echo "  [$who] $*"
-    local fd
-    if [ "$who" = alice ]; then fd=$alice_fd; else fd=$bob_fd; fi
-    if ! echo "$*" >&"$fd" 2>/dev/null; then
+    local n=${host_fd[$who]}
+    if ! echo "$*" >&"$n" 2>/dev/null; then
         fail "$who's host had ended before \"$*\""
         [ "$1" = quit ] || return 0
     fi
     if [ "$1" = quit ]; then
         # quit prints no prompt: wait for the host to end, then show what it printed last.
         local status=0
-        if [ "$who" = alice ]; then exec {alice_fd}>&-; wait "$alice_pid" || status=$?; else exec {bob_fd}>&-; wait "$bob_pid" || status=$?; fi
+        exec {n}>&-
+        unset "host_fd[$who]"
+        wait "${host_pid[$who]}" || status=$?
         show "$who" "$before"
         if [ "$status" -gt 128 ]; then fail "$who's host ended on signal $((status - 128))";
         elif [ "$status" -ne 0 ]; then fail "$who's host ended with status $status"; fi
         return
     fi
     show "$who" "$before"
-    local pid
-    if [ "$who" = alice ]; then pid=$alice_pid; else pid=$bob_pid; fi
-    kill -0 "$pid" 2>/dev/null || fail "$who's host ended after \"$*\" without being told to quit"
+    kill -0 "${host_pid[$who]}" 2>/dev/null || fail "$who's host ended after \"$*\" without being told to quit"
 }
 
 # Shows the lock file of a document and checks whose it is: lock DOCUMENT USER, or lock DOCUMENT none.

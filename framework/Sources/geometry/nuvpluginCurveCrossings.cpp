@@ -26,6 +26,7 @@ const double kDeepest = 1.0 / (1ull << 50);
 
 Point lerp(Point a, Point b, double t) { return Point{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 double cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 Point eval(Point const* p, double t)
 {
@@ -64,6 +65,18 @@ void halve(Point const* p, Point* first, Point* second)
     second[1] = b;
     second[2] = p23;
     second[3] = p[3];
+}
+
+// Whether q is an end of c, as nearly as eps tells; t is that end's parameter.
+bool atEnd(CurveCrossings::Curve const& c, Point q, double eps, double& t)
+{
+    for (int k = 0; k < 2; ++k) {
+        if (distance(q, c.p[k * 3]) <= eps) {
+            t = k;
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -355,11 +368,9 @@ void CurveCrossings::_snap(double& s, double& u) const
     for (int k = 0; k < 2; ++k) {
         Curve const& c = k ? _b : _a;
         double& t = k ? u : s;
-        Point q = eval(c.p, t);
-        if (std::hypot(q.x - c.p[0].x, q.y - c.p[0].y) <= _eps)
-            t = 0;
-        else if (std::hypot(q.x - c.p[3].x, q.y - c.p[3].y) <= _eps)
-            t = 1;
+        double end = 0;
+        if (atEnd(c, eval(c.p, t), _eps, end))
+            t = end;
     }
 }
 
@@ -450,7 +461,7 @@ void CurveCrossings::loop(Curve const& c, std::vector<Crossing>& out)
         return;
     // A loop no wider than the coordinates can tell is a cusp, not a crossing.
     Point at = eval(p, s), middle = eval(p, (s + u) / 2);
-    if (!(std::hypot(middle.x - at.x, middle.y - at.y) > search._eps))
+    if (!(distance(middle, at) > search._eps))
         return;
     search._add(s, u);
 }
@@ -502,7 +513,7 @@ double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
     for (int i = 0; i < n; ++i) {
         double ex = poly[i + 1].x - poly[i].x, ey = poly[i + 1].y - poly[i].y, ee = ex * ex + ey * ey;
         f[i] = ee > 0 ? std::max(0.0, std::min(((q.x - poly[i].x) * ex + (q.y - poly[i].y) * ey) / ee, 1.0)) : 0;
-        d[i] = std::hypot(poly[i].x + ex * f[i] - q.x, poly[i].y + ey * f[i] - q.y);
+        d[i] = distance(lerp(poly[i], poly[i + 1], f[i]), q);
     }
     double bestD = HUGE_VAL;
     for (int i = 0; i < n; ++i) {
@@ -511,7 +522,7 @@ double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
         // Each step taken only as far as it comes nearer, so that it stays in its valley.
         double at = (i + f[i]) / n;
         Point start = eval(c.p, at);
-        double dist = std::hypot(start.x - q.x, start.y - q.y);
+        double dist = distance(start, q);
         for (int k = 0; k < 30; ++k) {
             Point p = eval(c.p, at), d1 = derivative(c.p, at), d2 = secondDerivative(c.p, at);
             double g = d1.x * (p.x - q.x) + d1.y * (p.y - q.y);
@@ -521,7 +532,7 @@ double CurveCrossings::_nearest(Curve const& c, Point const& q, double& t) const
             for (int j = 0; j < 8 && !(nextD < dist); ++j, step /= 2) {
                 next = std::max(0.0, std::min(at + step, 1.0));
                 Point r = eval(c.p, next);
-                nextD = std::hypot(r.x - q.x, r.y - q.y);
+                nextD = distance(r, q);
             }
             if (!(nextD < dist) || next == at)
                 break;
@@ -562,13 +573,7 @@ bool CurveCrossings::_overlap()
     bb.grow(_eps);
     // An end on the other's end (a joint) needs no search along it.
     auto on = [this](Curve const& c, Box const& box, Point const& q, double& t) {
-        for (int k = 0; k < 2; ++k) {
-            if (std::hypot(q.x - c.p[k * 3].x, q.y - c.p[k * 3].y) <= _eps) {
-                t = k;
-                return true;
-            }
-        }
-        return box.holds(q) && _nearest(c, q, t) <= _eps;
+        return atEnd(c, q, _eps, t) || (box.holds(q) && _nearest(c, q, t) <= _eps);
     };
     for (int k = 0; k < 2; ++k) {
         double u = 0, s = 0;
@@ -589,10 +594,10 @@ bool CurveCrossings::_shared(End lo, End hi)
     // A stretch may close on itself (a curve drawn out and back): its ends are one point, and it is
     // a stretch when it leaves that point.
     Point pl = eval(_a.p, lo.s), ph = eval(_a.p, hi.s);
-    bool closed = std::hypot(pl.x - ph.x, pl.y - ph.y) <= _eps, leaves = !closed;
+    bool closed = distance(pl, ph) <= _eps, leaves = !closed;
     for (int k = 1; k < 4 && !leaves; ++k) {
         Point q = eval(_a.p, lo.s + (hi.s - lo.s) * k / 4);
-        leaves = std::hypot(q.x - pl.x, q.y - pl.y) > _eps;
+        leaves = distance(q, pl) > _eps;
     }
     if (!leaves || !_along(lo, hi))
         return false;
@@ -645,9 +650,8 @@ void CurveCrossings::_contact(size_t i)
     // two share, answered by its ends; otherwise the curves touch along it, at its nearest point.
     End lo = _walk(_found[i].s, -1), hi = _walk(_found[i].s, 1);
     auto end = [this](End e) {
-        Point q = eval(_b.p, e.u);
-        return e.s <= 0 || e.s >= 1 || std::hypot(q.x - _b.p[0].x, q.y - _b.p[0].y) <= _eps ||
-               std::hypot(q.x - _b.p[3].x, q.y - _b.p[3].y) <= _eps;
+        double t = 0;
+        return e.s <= 0 || e.s >= 1 || atEnd(_b, eval(_b.p, e.u), _eps, t);
     };
     if (end(lo) && end(hi) && _shared(lo, hi))
         return;
