@@ -271,6 +271,14 @@ bool isTrailingBlank(char c) { return isLeadingBlank(c) || c == '\v' || c == '\f
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isNumberStart(char c) { return c == '-' || c == '.' || isDigit(c); }
 
+bool onlyTrailingBlanks(const char* p, const char* end)
+{
+    for (; p < end; ++p)
+        if (!isTrailingBlank(*p))
+            return false;
+    return true;
+}
+
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -502,7 +510,7 @@ public:
                 if (top() != ArrayOpenState)
                     return nullptr;
                 _states.pop_back();
-                closeContainer();
+                closeContainer(p + 1);
                 ++p;
                 break;
             case '}':
@@ -513,7 +521,7 @@ public:
                 if (top() != ObjectOpenState)
                     return nullptr;
                 _states.pop_back();
-                closeContainer();
+                closeContainer(p + 1);
                 dropKey();
                 ++p;
                 break;
@@ -566,6 +574,9 @@ public:
         return result;
     }
 
+    // Where the root's text ends, once it has closed (null before).
+    const char* rootEnd() const { return _rootEnd; }
+
 private:
     int top() const { return _states.back(); }
     int below() const { return _states.size() >= 2 ? _states[_states.size() - 2] : TopState; }
@@ -615,7 +626,7 @@ private:
         return true;
     }
 
-    void closeContainer()
+    void closeContainer(const char* after)
     {
         Node* node = _open.back();
         _open.pop_back();
@@ -623,6 +634,8 @@ private:
             __TextAccess::attach(_open.back(), node);
         else if (node != _root)
             node->release();  // a later top-level container is read and dropped
+        else
+            _rootEnd = after;
     }
 
     // A scalar joins the innermost open container; with none open (after the outermost closed)
@@ -676,6 +689,7 @@ private:
     unsigned int _depth;
     Node* _root;
     Node* _last = nullptr;
+    const char* _rootEnd = nullptr;
 };
 
 }  // namespace
@@ -696,7 +710,10 @@ bool serialize(Node* node, bool pretty, unsigned int indent, std::string& text)
     return false;
 }
 
-Node* parse(std::string const& text)
+namespace {
+
+// whole: nothing but blanks may follow a container document's root either.
+Node* readDocument(std::string const& text, bool whole)
 {
     const char* p = text.data();
     const char* end = p + text.size();
@@ -708,7 +725,12 @@ Node* parse(std::string const& text)
     char c = *p;
     if (c == '{' || c == '[') {
         ContainerReader reader(end);
-        return reader.run(p);
+        Node* root = reader.run(p);
+        if (root && whole && !onlyTrailingBlanks(reader.rootEnd(), end)) {
+            root->release();
+            return nullptr;
+        }
+        return root;
     }
 
     // A document of one scalar; only blanks may follow it.
@@ -745,14 +767,18 @@ Node* parse(std::string const& text)
     } else {
         return nullptr;
     }
-    for (; after < end; ++after) {
-        if (!isTrailingBlank(*after)) {
-            node->release();
-            return nullptr;
-        }
+    if (!onlyTrailingBlanks(after, end)) {
+        node->release();
+        return nullptr;
     }
     return node;
 }
+
+}  // namespace
+
+Node* parse(std::string const& text) { return readDocument(text, false); }
+
+Node* parseWhole(std::string const& text) { return readDocument(text, true); }
 
 }  // namespace json
 }  // namespace nuv

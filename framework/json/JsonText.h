@@ -32,6 +32,9 @@ bool serialize(Node* node, bool pretty, unsigned int indent, std::string& text);
 
 // A new tree read from `text` (count 1, owned by the caller), or null when the text is refused.
 Node* parse(std::string const& text);
+// The same for a text that must hold one document and nothing else: null also when anything but
+// blanks follows the root, which parse reads and drops or skips.
+Node* parseWhole(std::string const& text);
 
 }  // namespace json
 }  // namespace nuv

@@ -138,6 +138,39 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
     const std::string thesis = R"({"title": "MY THESIS", "chapters": ["one", "two"]})";
     const std::string mistyped = R"({"Pref": {"userName": "edited by hand"}})";
     const std::string unparsable = R"({"Prefs": {"userName": edited by hand}})";
+    // Preferences followed by more than blanks, as a first launch would find them.
+    const std::string followed[] = {
+        R"({"Prefs": {"userName": "first"}}{"Prefs": {"userName": "second"}})",
+        "{\"Prefs\": {\"userName\": \"first\"}}\n[\"notes\"]\n",
+        "{\"Prefs\": {\"userName\": \"first\"}}\nUSER=bob\n",
+        "{\"Prefs\": {\"userName\": \"first\"}}\n<<<<<<< HEAD\n{\"Prefs\": {\"userName\": \"bob\"}}\n=======\n",
+    };
+    // A file of preferences of exactly 4 MB, the most a load reads.
+    const std::string atBound = [] {
+        std::string s = "{\"Prefs\": {\"userName\": \"at the bound\", \"pad\": \"";
+        s.append((4u << 20) - s.size() - 3, 'x');
+        return s + "\"}}";
+    }();
+    const std::string tooLarge = "its settings take more than the 4 MB a preferences file may hold";
+    int sessionNumber = 0;
+    // Text added at the end of the file, as a shell's >> adds it.
+    auto append = [&](std::string const& text) {
+        return [&, text] {
+            int fd = ::open(file().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            ASSERT_LE(0, fd);
+            ASSERT_EQ((ssize_t)text.size(), ::write(fd, text.data(), text.size()));
+            ASSERT_EQ(0, ::close(fd));
+        };
+    };
+    auto keptWithItsEnd = [&](std::string const& end) {
+        return [&, end] {
+            std::string aside = read(file() + ".unreadable");
+            ASSERT_GT(aside.size(), end.size());
+            EXPECT_EQ(end, aside.substr(aside.size() - end.size()));
+            EXPECT_EQ('{', aside[0]);
+            EXPECT_TRUE(holdsPreferences(file()));
+        };
+    };
     // The file made a link to a file of the user's in the folder, and what a session leaves.
     auto linkTo = [&](std::string const& name, std::string const& bytes) {
         write(folder() + "/" + name, bytes);
@@ -294,6 +327,41 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
              ASSERT_EQ(0, ::close(fd));
              ASSERT_EQ(0, ::rename((file() + ".new").c_str(), file().c_str()));
              ASSERT_EQ(hosts, inodeOf(file()));
+         }},
+        {"more than blanks after the preferences", 4, [&](int n) { write(file(), followed[n - 1]); },
+         {"Preferences", "Preferences.unreadable", "Preferences.unreadable-2", "Preferences.unreadable-3",
+          "Preferences.unreadable-4"},
+         [&] {
+             EXPECT_EQ(followed[0], read(file() + ".unreadable"));
+             EXPECT_EQ(followed[3], read(file() + ".unreadable-4"));
+             EXPECT_TRUE(holdsPreferences(file()));
+             EXPECT_EQ(std::string::npos, read(file()).find("first"));
+         },
+         {kept("Preferences.unreadable"), kept("Preferences.unreadable-2"), kept("Preferences.unreadable-3"),
+          kept("Preferences.unreadable-4")}},
+        {"a line appended to the file while the host runs", 1, [&](int) {},
+         {"Preferences", "Preferences.unreadable"}, keptWithItsEnd("}\nUSER=bob\n"),
+         {kept("Preferences.unreadable")}, append("\nUSER=bob\n")},
+        {"preferences appended to the file while the host runs", 1, [&](int) {},
+         {"Preferences", "Preferences.unreadable"}, keptWithItsEnd("}{\"Prefs\": {\"userName\": \"bob\"}}"),
+         {kept("Preferences.unreadable")}, append("{\"Prefs\": {\"userName\": \"bob\"}}")},
+        // The host's own file is never larger than a load reads: such settings are not saved.
+        {"a file of exactly 4 MB", 1, [&](int) { write(file(), atBound); }, {"Preferences"},
+         [&] { EXPECT_TRUE(read(file()) == atBound); }, {failed(tooLarge)},
+         [&] { EXPECT_EQ("at the bound", myPrefs->userName); }},
+        {"a setting whose saved text passes 4 MB, saved twice, then loaded again", 2,
+         [&](int n) { sessionNumber = n; }, {"Preferences"},
+         [&] {
+             EXPECT_TRUE(holdsPreferences(file()));
+             EXPECT_EQ(std::string::npos, read(file()).find("xxxx"));
+         },
+         {failed(tooLarge)},
+         [&] {
+             if (sessionNumber != 1)
+                 return;
+             nuv::core::StringPref big;
+             ASSERT_TRUE(myPrefs->preferences.getOrCreateStringPref("big", std::string(4u << 20, 'x'), big));
+             EXPECT_FALSE(myPrefs->setPrefs());
          }},
         {"replaced by another host's save while the host runs", 1, [&](int) {}, {"Preferences"},
          [&] {

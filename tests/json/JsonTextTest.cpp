@@ -103,6 +103,34 @@ TEST(JsonText, ParseTable)
         EXPECT_EQ(c.gives, reread(c.text)) << "text: " << c.text;
 }
 
+// A whole parse is parse for a text of one document: the same tree when only blanks follow the
+// root, refused otherwise, where parse reads the first container and drops the rest.
+TEST(JsonText, AWholeParseRefusesWhatFollowsTheRoot)
+{
+    struct Case {
+        std::string text;
+        const char* gives;
+    } const cases[] = {
+        {"{\"a\":[1]}", "{\"a\":[1]}"},
+        {" {}\n \t\r\f\v", "{}"},
+        {"[1] ", "[1]"},
+        {"\"abc\" \n", "\"abc\""},
+        {"{} x", "<refused>"},
+        {"{}{\"a\":1}", "<refused>"},
+        {"[1]\n[2]", "<refused>"},
+        {"{}\n=======\n", "<refused>"},
+        {std::string("{}\0", 3), "<refused>"},
+        {"{}5", "<refused>"},
+        {"{\"a\":1", "<refused>"},
+        {"", "<refused>"},
+    };
+    for (Case const& c : cases) {
+        Held whole(nuv::json::parseWhole(c.text));
+        EXPECT_EQ(c.gives, whole.node ? serialize(whole.node, false, 0) : "<refused>") << "text: " << c.text;
+    }
+    EXPECT_EQ("{}", reread("{}{\"a\":1}"));  // parse itself is unchanged
+}
+
 TEST(JsonText, NamesAndFloatingFlags)
 {
     Held doc(parse("{\"k\":[-.5, 1.2.3, 3, \"s\"], \"n\": 4}"));

@@ -262,6 +262,11 @@ TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
         {"{\"Prefs\": null}", path + ".unreadable-5"},
         {"{\"Prefs\": [1]}", path + ".unreadable-6"},
         {"{\"Prefs\": \"x\"}", path + ".unreadable-7"},
+        // Preferences followed by anything but blanks are not this file's alone.
+        {"{\"Prefs\": {}}{\"Prefs\": {\"a\": 1}}", path + ".unreadable-8"},
+        {"{\"Prefs\": {}}\n[1, 2]", path + ".unreadable-9"},
+        {"{\"Prefs\": {}}\nUSER=me\n", path + ".unreadable-10"},
+        {"{\"Prefs\": {}}\n<<<<<<< HEAD\n{\"Prefs\": {\"a\": 2}}\n=======\n", path + ".unreadable-11"},
     };
     for (Case const& c : cases) {
         writeText(path, c.garbage);
@@ -278,12 +283,56 @@ TEST(PreferencesFile, AnUnreadableFileIsKeptUnderAFreeNameBeforeItIsReplaced)
         EXPECT_EQ("", prefs.keptAs());
     }
     EXPECT_EQ("{\"Prefs\": oops", readText(path + ".unreadable"));
-    writeText(path, " \n");
+    // Blanks alone, or after the preferences, hold nothing more to keep.
+    for (std::string const& blank : {std::string(" \n"), std::string("{\"Prefs\": {}}\n \t\f\v\r\n")}) {
+        writeText(path, blank);
+        Preferences prefs;
+        Preferences::load(path, prefs);
+        ASSERT_TRUE(prefs.save(path));
+        EXPECT_EQ("", prefs.keptAs());
+        EXPECT_NE(0, ::access((path + ".unreadable-12").c_str(), F_OK));
+    }
+}
+
+// A save writes only what a load reads back, at most 4 MB: settings whose text would be larger
+// are not saved, and the file stays as it was.
+TEST(PreferencesFile, ASaveWritesNoFileLargerThanALoadReads)
+{
+    TempFolder dir;
+    std::string path = dir.file("p.json");
+    const std::size_t bound = 4u << 20;
     Preferences prefs;
     Preferences::load(path, prefs);
+    StringPref big;
+    ASSERT_TRUE(prefs.getOrCreateStringPref("big", "", big));
     ASSERT_TRUE(prefs.save(path));
-    EXPECT_EQ("", prefs.keptAs());
-    EXPECT_NE(0, ::access((path + ".unreadable-8").c_str(), F_OK));
+    std::size_t rest = readText(path).size();
+    // The text at the bound to the byte, saved twice over itself and read back.
+    std::string atBound(bound - rest, 'x');
+    ASSERT_TRUE(big.setStringValue(atBound));
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(prefs.save(path)) << prefs.saveError();
+        EXPECT_EQ("", prefs.keptAs());
+        ASSERT_EQ(bound, readText(path).size());
+    }
+    std::string before = readText(path);
+    Preferences again;
+    Preferences::load(path, again);
+    EXPECT_EQ(3, again.saveCount());
+    StringPref readBack;
+    ASSERT_TRUE(again.getStringPref("big", readBack));
+    EXPECT_TRUE(atBound == readBack.stringValue());
+
+    ASSERT_TRUE(big.setStringValue(atBound + "x"));
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_FALSE(prefs.save(path));
+        EXPECT_EQ("its settings take more than the 4 MB a preferences file may hold", prefs.saveError());
+        EXPECT_TRUE(before == readText(path)) << "the file was changed";
+    }
+    EXPECT_EQ(0, system(("test $(ls -A '" + dir.path + "' | wc -l) -eq 1").c_str())) << "another file was left";
+    Preferences last;
+    Preferences::load(path, last);
+    EXPECT_EQ(3, last.saveCount());
 }
 
 // A save's new file is named after its host and process: those of a host on this machine that

@@ -42,7 +42,8 @@ const char* const kPrefsKey = "Prefs";
 const char* const kSaveCountKey = "SaveCount";
 const char* const kUnreadableSuffix = ".unreadable";
 const char* const kSavingSuffix = ".saving-";
-// Preferences are a few kilobytes; more is no file of ours, and is not read into memory.
+// Preferences are a few kilobytes; more is no file of ours, and is not read into memory. A save
+// writes no more either, so that a load always reads what it wrote.
 const std::size_t kMaxPrefsBytes = 4u << 20;
 // Free names tried for a file that could not be read: ".unreadable", ".unreadable-2", ...
 const int kAsideNames = 100;
@@ -107,7 +108,8 @@ PrefsRead readPrefsFile(std::string const& path, std::string& bytes)
 // The root of the preferences in what was read from a file, or null; an object without "Prefs"
 // is a root too, so that its members are kept. unreadable is set when the file holds something a
 // save would lose: it cannot be read, or it is not this file's preferences, an object whose
-// "Prefs" is an object. An empty or blank file holds nothing to lose.
+// "Prefs" is an object with nothing but blanks after it. An empty or blank file holds nothing to
+// lose.
 nuv::json::Node* readPrefsRoot(PrefsRead read, std::string const& bytes, bool& unreadable)
 {
     std::string text;
@@ -115,7 +117,7 @@ nuv::json::Node* readPrefsRoot(PrefsRead read, std::string const& bytes, bool& u
     for (char c : bytes)
         if (c != '\r')
             text += c;
-    nuv::json::Node* root = read == PrefsText ? nuv::json::parse(text) : nullptr;
+    nuv::json::Node* root = read == PrefsText ? nuv::json::parseWhole(text) : nullptr;
     bool object = root && root->nodeType() == nuv::json::Node::ObjectType;
     nuv::json::Node* prefs = object ? root->member(kPrefsKey) : nullptr;
     bool holdsPrefs = prefs && prefs->nodeType() == nuv::json::Node::ObjectType;
@@ -308,6 +310,11 @@ bool Preferences::__write(std::string const& path) const
     std::string text;
     if (!nuv::json::serialize(_root, true, 0, text)) {
         _saveError = "its settings are nested too deeply to be written";
+        return false;
+    }
+    if (text.size() > kMaxPrefsBytes) {
+        _saveError = "its settings take more than the " + std::to_string(kMaxPrefsBytes >> 20) +
+                     " MB a preferences file may hold";
         return false;
     }
     bool keep = !_unreadablePath.empty() && _unreadablePath == path;

@@ -33,7 +33,7 @@ class PersistentString;
 // through the views it hands out, and written whole by save. A file that is no regular file, is
 // too large or holds no preferences is never lost, nor is anything but preferences that a save
 // finds in place of what it read or last saved: a save keeps it aside, or, when it cannot, does
-// not replace it.
+// not replace it. A save writes nothing that a load would not read back.
 class Preferences : public PersistentVersionedData {
 public:
     static Preferences* load(std::string const& path);
