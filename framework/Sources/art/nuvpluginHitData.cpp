@@ -373,7 +373,7 @@ TextRange* HitData::textRange()
 {
     if (_textRange)
         return _textRange;
-    // The clone may outlive the host art it names: ask the host before copying it.
+    // The host may have freed the art without the framework's knowing: ask it before copying.
     if (!__valid() || !art()->valid() || art()->artType() != kArtTypeTextFrame)
         return nullptr;
     int outline = __outlineUnderPoint();
