@@ -4,18 +4,19 @@
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginLayer.h"
+#include "framework/core/art/HitData.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/art/PathArt.h"
 #include "framework/core/art/UID.h"
 #include "framework/core/paint/Symbol.h"
 #include "framework/core/prefs/ai/Dictionary.h"
 #include "platform/host/model/DataTable.h"
-#include "tests/art/ArtFixture.h"
+#include "tests/art/DocumentFixture.h"
 
 using namespace nuv::core;
 typedef nuv::core::__IntArtData::Registry Registry;
 
-class ArtRegistry : public ArtFixture {};
+class ArtRegistry : public DocumentFixture {};
 class ArtTree : public ArtFixture {};
 class ArtIterator : public ArtFixture {};
 
@@ -93,20 +94,52 @@ TEST_F(ArtRegistry, ReusedHandleValueGetsAFreshImplementation)
 
 // With the host handing freed values out again, a stale object never reaches the art that gets
 // its value: expanded art takes its entry along, and disposed art is no reference.
+// Mended: disposed art was still handed to the host as a symbol's art, a pattern's art, an
+// instance's reference, the art to isolate and the instance to edit; and a hit result kept a
+// private copy of its art, which went on to answer the art that took the value.
 TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
 {
     host::ArtTree::reuseFreedHandles(true);
     // The group the reused value's art goes into, so that a placement beside it shows.
     AIArtHandle box = add(kArtTypeGroup, layerGroup());
-    auto reuse = [&](AIArtHandle freed) {
-        AIArtHandle again = add(kArtTypePath, box);
+    typedef std::function<AIArtHandle(AIArtHandle parent)> Make;
+    auto reuse = [&](AIArtHandle freed, Make const& make) {
+        AIArtHandle again = make ? make(box) : add(kArtTypePath, box);
         EXPECT_EQ(freed, again);
         return again;
     };
+    // What the stale art and the art given its value are, when not an empty path.
+    auto path = [&](std::vector<AIRealPoint> pts) {
+        return [this, pts](AIArtHandle parent) {
+            AIArtHandle a = add(kArtTypePath, parent);
+            for (AIRealPoint p : pts)
+                doc().art(a)->segments.push_back(AIPathSegment{p, p, p, true});
+            return a;
+        };
+    };
+    Make frame = [&](AIArtHandle) { return doc().text.newTextFrame("ab cd"); };
+    Make group = [&](AIArtHandle parent) { return add(kArtTypeGroup, parent); };
+    // A hit on the stale art, taken while it lived.
+    std::unique_ptr<HitData> hit;
+    auto hitOn = [&](double x, double y, HitRequest request) {
+        return [&hit, x, y, request](Art& stale) {
+            hit.reset(new HitData(&stale, ArtboardPoint(x, y), request, 2, false));
+            ASSERT_TRUE(hit->hit());
+        };
+    };
+    auto anchors = [&](AIArtHandle a) {
+        std::vector<std::pair<float, float>> out;
+        for (AIPathSegment const& s : doc().art(a)->segments)
+            out.push_back({s.p.h, s.p.v});
+        return out;
+    };
+    auto symbol = [&]() { return Symbol::create(Art(add(kArtTypePath, layerGroup()))); };
     struct Case {
         const char* name;
         std::function<void(Art& stale, AIArtHandle reused)> use;
         std::function<void(AIArtHandle reused, Art& stale)> check;
+        Make make = nullptr;
+        std::function<void(Art& stale)> before = nullptr;
     } cases[] = {
         {"expand: the entry follows the result",
          [&](Art&, AIArtHandle) {},
@@ -149,11 +182,111 @@ TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
         {"iterator begun on disposed art",
          [&](Art&, AIArtHandle) {},
          nullptr},
+        {"a symbol made of disposed art",
+         [&](Art& stale, AIArtHandle) {
+             int made = calls("NewSymbolPattern");
+             EXPECT_TRUE(Symbol::create(stale).isEmpty());
+             EXPECT_EQ(made, calls("NewSymbolPattern"));
+         },
+         nullptr},
+        {"a symbol's definition made of disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Symbol s = symbol();
+             std::unique_ptr<Art> before(s.sourceArt());
+             ASSERT_TRUE(before);
+             s.setSourceArt(stale);
+             std::unique_ptr<Art> after(s.sourceArt());
+             EXPECT_TRUE(after && *after == *before);
+             EXPECT_TRUE(s.dispose());
+         },
+         nullptr},
+        {"a symbol's instance placed beside disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Symbol s = symbol();
+             std::unique_ptr<Art> made(s.newInstance(ArtboardPoint(0, 0), AbovePaintOrder, &stale));
+             ASSERT_TRUE(made);
+             EXPECT_EQ(nullptr, doc().art(made->aiArtHandle())->prep);
+             EXPECT_NE(box, doc().art(made->aiArtHandle())->parent);
+             EXPECT_TRUE(s.dispose());
+         },
+         nullptr},
+        {"a pattern's art made of disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Pattern p = Pattern::create();
+             Art art(add(kArtTypePath, layerGroup()));
+             p.setSourceArt(art);
+             p.setSourceArt(stale);
+             std::unique_ptr<Art> after(p.sourceArt());
+             EXPECT_TRUE(after && *after == art);
+             EXPECT_TRUE(p.dispose());
+         },
+         nullptr},
+        {"disposed art isolated",
+         [&](Art& stale, AIArtHandle) {
+             EXPECT_FALSE(current()->enterIsolationMode(stale, false));
+             EXPECT_EQ(nullptr, doc().isolatedArt);
+         },
+         nullptr, group},
+        // An instance that ended is no instance: the symbol is edited as without one.
+        {"symbol editing of disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Symbol s = symbol();
+             EXPECT_TRUE(current()->enterSymbolEditingMode(s, &stale));
+             EXPECT_TRUE(s.isBeingEdited());
+             current()->exitSymbolEditingMode();
+             EXPECT_TRUE(s.dispose());
+         },
+         nullptr},
+        {"a symbol edited with disposed art",
+         [&](Art& stale, AIArtHandle) {
+             Symbol s = symbol();
+             EXPECT_TRUE(s.setBeingEdited(&stale));
+             EXPECT_TRUE(s.isBeingEdited());
+             current()->exitSymbolEditingMode();
+             EXPECT_TRUE(s.dispose());
+         },
+         nullptr},
+        {"the art of a hit on disposed art",
+         [&](Art&, AIArtHandle) {
+             EXPECT_FALSE(hit->hit());
+             EXPECT_FALSE(hit->art());
+         },
+         nullptr, path({{0, 0}, {20, 0}}), hitOn(10, 0, AnchorAndSegmentRequest)},
+        {"the segment of a hit on disposed art",
+         [&](Art&, AIArtHandle) {
+             EXPECT_FALSE(hit->bezier());
+             EXPECT_EQ(-1, hit->segIndex());
+         },
+         nullptr, path({{0, 0}, {20, 0}}), hitOn(10, 0, AnchorAndSegmentRequest)},
+        {"the character under a hit on disposed art",
+         [&](Art&, AIArtHandle) { EXPECT_FALSE(hit->textRange()); },
+         nullptr, frame, hitOn(21, -94, AnchorPointRequest)},
+        {"a trim at a hit on disposed art",
+         [&](Art&, AIArtHandle reused) {
+             auto before = anchors(reused);
+             Art art(reused), piece;
+             EXPECT_NE(0, art.path()->trim(*hit, true, PathArt::BothTrimDirections, false, piece));
+             EXPECT_TRUE(piece.isEmpty());
+             EXPECT_EQ(before, anchors(reused));
+         },
+         nullptr, path({{0, 0}, {20, 0}}), hitOn(10, 0, AnchorAndSegmentRequest)},
+        {"an extension to a hit on disposed art",
+         [&](Art&, AIArtHandle) {
+             Art art(path({{0, 0}, {50, 0}})(layerGroup()));
+             auto before = anchors(art.aiArtHandle());
+             HitData from(&art, ArtboardPoint(40, 0), AnchorAndSegmentRequest, 2, false);
+             EXPECT_NE(0, art.path()->extend(from, *hit, false));
+             EXPECT_EQ(before, anchors(art.aiArtHandle()));
+             EXPECT_TRUE(art.dispose());
+         },
+         nullptr, path({{80, -50}, {80, 50}}), hitOn(80, 20, AnchorAndSegmentRequest)},
     };
     for (Case const& c : cases) {
         SCOPED_TRACE(c.name);
-        AIArtHandle h = add(kArtTypePath, layerGroup());
+        AIArtHandle h = c.make ? c.make(layerGroup()) : add(kArtTypePath, layerGroup());
         Art stale(h);
+        if (c.before)
+            c.before(stale);
         Art::Iterator it = stale.begin();
         bool expanding = std::string(c.name).rfind("expand", 0) == 0;
         if (expanding) {
@@ -162,7 +295,7 @@ TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
         } else {
             ASSERT_TRUE(stale.dispose());
         }
-        AIArtHandle reused = reuse(h);
+        AIArtHandle reused = reuse(h, c.make);
         c.use(stale, reused);
         if (c.check)
             c.check(reused, stale);
@@ -172,6 +305,7 @@ TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
             EXPECT_FALSE(first->valid());
             EXPECT_NE(Art(reused).__impl(), first->__impl());
         }
+        hit.reset();
         if (doc().tree.node(reused))
             doc().disposeArt(reused);
     }

@@ -559,7 +559,9 @@ nuv::utils::Vector<Art*>* CurrentDocument::artAtPoint(ArtboardPoint const& point
     for (auto const& entry : parked) {
         Art* placeholder = entry.first;
         HitData* parkedHit = entry.second;
-        parkedHit->art()->reorder(kPaintOrderAbove, placeholder);
+        // Art that ended meanwhile has no place to go back to.
+        if (Art* art = parkedHit->art())
+            art->reorder(kPaintOrderAbove, placeholder);
         delete parkedHit;
         placeholder->dispose();
         delete placeholder;

@@ -16,6 +16,7 @@
 #include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/Sources/text/nuvpluginTextContents.h"
 #include "framework/Sources/text/nuvpluginTextRange.h"
+#include "framework/core/art/Art.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Numeric.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
@@ -224,7 +225,7 @@ HitData::HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art
     _hit = hit;
     _hitType = hitType;
     _point = point;
-    _art = art;
+    _art = __hold(art);
     _segPointIndex = segPointIndex;
     _segIndex = segIndex;
     _tValue = tValue;
@@ -250,7 +251,7 @@ HitData& HitData::operator=(HitData const& other)
     delete _art;
     delete _bezier;
     __releaseRange();
-    _art = other._art ? other._art->clone() : nullptr;
+    _art = other._art ? new nuv::core::Art(*other._art) : nullptr;
     _bezier = other._bezier ? new Bezier(*other._bezier) : nullptr;
     _textRange = TextRange::acquire(other._textRange);
     return *this;
@@ -278,12 +279,25 @@ double HitData::__currentViewZoom()
     return std::isfinite(zoom) && zoom > 0 ? zoom : 1.0;
 }
 
-bool HitData::__valid() const { return _hit && _art; }
+nuv::core::Art* HitData::__hold(Art* art)
+{
+    if (!art)
+        return nullptr;
+    nuv::core::Art* held = new nuv::core::Art(art);
+    if (held->isEmpty()) {
+        delete art;
+        delete held;
+        return nullptr;
+    }
+    return held;
+}
+
+bool HitData::__valid() const { return _hit && art(); }
 
 HitData::HitRequest HitData::request() const { return _request; }
 bool HitData::hit() const { return __valid(); }
 HitData::HitType HitData::hitType() const { return _hitType; }
-Art* HitData::art() const { return _art; }
+Art* HitData::art() const { return nuv::core::__accessLive(_art); }
 ArtboardPoint HitData::point() const { return _point; }
 
 short HitData::segPointIndex() const
@@ -310,7 +324,7 @@ short HitData::segIndex() const
     case AnchorPointHitType:
     case InHandleHitType:
     case OutHandleHitType: {
-        PathArt* path = _art->path();
+        PathArt* path = art()->path();
         if (path->closed())
             return _segPointIndex;
         // The last anchor of an open path ends the last segment.
@@ -331,7 +345,7 @@ double HitData::tValue() const
     case AnchorPointHitType:
     case InHandleHitType:
     case OutHandleHitType: {
-        PathArt* path = _art->path();
+        PathArt* path = art()->path();
         if (path->closed())
             return 0.0;
         if (_segPointIndex == 0)
@@ -351,7 +365,7 @@ Bezier* HitData::bezier()
     _bezier = nullptr;
     if (!__valid())
         return nullptr;
-    _bezier = _art->path()->bezier(segIndex());
+    _bezier = art()->path()->bezier(segIndex());
     return _bezier;
 }
 
@@ -359,13 +373,13 @@ TextRange* HitData::textRange()
 {
     if (_textRange)
         return _textRange;
-    // The clone may outlive the host art it names: ask the host before copying it.
-    if (!__valid() || !_art->valid() || _art->artType() != kArtTypeTextFrame)
+    // The host may have freed the art without the framework's knowing: ask it before copying.
+    if (!__valid() || !art()->valid() || art()->artType() != kArtTypeTextFrame)
         return nullptr;
     int outline = __outlineUnderPoint();
     if (outline < 0)
         return nullptr;
-    TextArt* text = _art->text();
+    TextArt* text = art()->text();
     TextRange* range = text ? text->textRange() : nullptr;
     if (!range)
         return nullptr;
@@ -384,7 +398,7 @@ TextRange* HitData::textRange()
 int HitData::__outlineUnderPoint() const
 {
     // Outlines of a copy of the frame, made above all art and disposed of again.
-    Art* copy = _art->duplicate(kPaintOrderAboveAll, nullptr);
+    Art* copy = art()->duplicate(kPaintOrderAboveAll, nullptr);
     if (!copy)
         return -1;
     int index = -1;
@@ -496,7 +510,7 @@ bool HitData::__record(Art* art, HitType type, ArtboardPoint const& point, short
     _segIndex = segIndex;
     _tValue = t;
     delete _art;
-    _art = art->clone();
+    _art = __hold(art->clone());
     return true;
 }
 

@@ -1,13 +1,18 @@
 #pragma once
 // The framework's own hit test: the constructor with an art (or none: every layer of the current
-// document) runs it and the object keeps the answer. The hit art is a clone owned by the result;
-// the Bézier and the text range are caches, good until the next call or the result's end.
+// document) runs it and the object keeps the answer. The result holds the hit art as a registered
+// Art, so that it learns of the art's end as every Art does: a result whose art has ended answers no
+// hit and no art. The Bézier and the text range are caches, good until the next call or the result's
+// end.
 #include <cstdint>
 #include <string>
 
 #include "framework/Sources/geometry/nuvpluginArtboardPoint.h"
 
 namespace nuv {
+namespace core {
+class Art;
+}
 namespace plugin {
 
 class Art;
@@ -41,7 +46,7 @@ public:
 
     // Runs the test; a null art tests every layer of the current document.
     HitData(Art* art, ArtboardPoint const& point, HitRequest request, double tolerance, bool inViewUnits);
-    // A given answer (request 0); art is adopted.
+    // A given answer (request 0); art is adopted (the registered object for its art may replace it).
     HitData(bool hit, HitType hitType, ArtboardPoint const& point, Art* art, short segPointIndex, short segIndex,
             double tValue, HitRequest request = HitRequest(0));
     HitData(HitData const& other);
@@ -51,6 +56,7 @@ public:
     virtual HitRequest request() const;
     virtual bool hit() const;
     virtual HitType hitType() const;
+    // The hit art, lent; null when nothing was hit or the art has ended.
     virtual Art* art() const;
     virtual short segPointIndex() const;
     virtual short segIndex() const;
@@ -82,6 +88,8 @@ private:
     bool __record(Art* art, HitType type, ArtboardPoint const& point, short segPointIndex, short segIndex,
                   double t);
     bool __valid() const;
+    // The registered hold on art (adopted), or null for none.
+    static nuv::core::Art* __hold(Art* art);
     // The index of the outline under the point, counted from the first character's, in an outline
     // copy of the hit text frame; -1 when there is none.
     int __outlineUnderPoint() const;
@@ -91,7 +99,7 @@ private:
     bool _hit;
     HitType _hitType;
     ArtboardPoint _point;
-    Art* _art;
+    nuv::core::Art* _art;
     short _segPointIndex;
     short _segIndex;
     double _tValue;

@@ -562,9 +562,10 @@ bool CurrentDocument::enterIsolationMode(Art const& art, bool invisibleFlag)
     if (!impl())
         return false;
     AIIsolationModeSuite* s = nuv::plugin::acquireSuite<AIIsolationModeSuite>();
-    if (s && s->CanIsolateArt && s->CanIsolateArt(art.aiArtHandle())) {
+    ArtObject* h = __liveHandle(&art);
+    if (s && s->CanIsolateArt && s->CanIsolateArt(h)) {
         if (s->EnterIsolationMode)
-            s->EnterIsolationMode(art.aiArtHandle(), invisibleFlag);
+            s->EnterIsolationMode(h, invisibleFlag);
         return true;
     }
     std::unique_ptr<Art> parent(art.parent());
@@ -684,7 +685,7 @@ bool CurrentDocument::enterSymbolEditingMode(Symbol const& symbol, Art const* in
     if (!impl() || !s || !s->EnterSymbolEditMode)
         return false;
     AIPatternHandle h = static_cast<AIPatternHandle>(symbol.aiPatternHandle());
-    return !s->EnterSymbolEditMode(h, instance ? instance->aiArtHandle() : nullptr);
+    return !s->EnterSymbolEditMode(h, __liveHandle(instance));
 }
 
 bool CurrentDocument::inSymbolEditingMode() const

@@ -1,6 +1,7 @@
 #pragma once
 // The public result of the framework's hit test. Each result owns its own implementation result;
-// a copy copies it (the hit art is cloned, the text range shared). Empty results answer no hit.
+// a copy copies it (the hit art held registered again, the text range shared). Empty results, and
+// results whose art has ended, answer no hit.
 #include <memory>
 
 #include "framework/core/art/Art.h"

@@ -105,7 +105,7 @@ void Pattern::setSourceArt(Art const& art)
 {
     nuv::plugin::Pattern* i = _impl();
     if (i)
-        i->setSourceArt(__accessImpl(art));
+        i->setSourceArt(__accessLive(&art));
 }
 
 std::string Pattern::name() const

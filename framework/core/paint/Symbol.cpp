@@ -29,7 +29,7 @@ Symbol::~Symbol() {}
 
 Symbol Symbol::create(Art const& art)
 {
-    nuv::plugin::Art* a = __accessImpl(art);
+    nuv::plugin::Art* a = __accessLive(&art);
     if (!a)
         return Symbol();
     nuv::plugin::Symbol* impl = nuv::plugin::Symbol::create(a);
@@ -66,7 +66,7 @@ Art* Symbol::sourceArt() const
 void Symbol::setSourceArt(Art const& art)
 {
     if (nuv::plugin::Symbol* s = __symbol())
-        s->setSourceArt(__accessImpl(art));
+        s->setSourceArt(__accessLive(&art));
 }
 
 bool Symbol::isBeingEdited() const
@@ -83,7 +83,7 @@ bool Symbol::setBeingEdited(Art const* art)
     if (!__symbol() || !suite)
         return false;
     return suite->EnterSymbolEditMode(static_cast<AIPatternHandle>(aiPatternHandle()),
-                                      art ? art->aiArtHandle() : nullptr) == kNoErr;
+                                      __liveHandle(art)) == kNoErr;
 }
 
 Symbol& Symbol::operator=(Symbol const& other)
@@ -111,7 +111,7 @@ Art* Symbol::newInstance(ArtboardPoint const& point, PaintOrder order, Art const
     if (!s)
         return nullptr;
     nuv::plugin::Art* art = s->newInstance(*__accessImpl(point), __pubPaintOrderToIntPaintOrder(order),
-                                           prep ? __accessImpl(*prep) : nullptr);
+                                           __accessLive(prep));
     if (!art)
         return nullptr;
     return new Art(art);
