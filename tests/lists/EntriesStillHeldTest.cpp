@@ -2,6 +2,10 @@
 // entry renamed in place, a plug-in entry with the blank entry's ID, and entries replaced from an
 // expansion callback while a selection by path opens the parents. The window is drawn after each
 // step (the sanitizers watch every row's item), then each entry left is tried for selection.
+// The second table does the same for every entries control whose own entry handles (entries())
+// the plug-in assigns other entries to, for a tree's kid renamed to its sibling's ID and then
+// popped, and for a font menu given the plug-in's user data; there every row is also clicked (and
+// each disclosure triangle) or every item chosen after each step.
 #include <functional>
 #include <memory>
 #include <set>
@@ -313,8 +317,8 @@ struct OwnHandleCase {
     std::vector<std::string> selectable;
 };
 
-// A click on the row's disclosure triangle that collapsed or expanded it; a click taken for the
-// second of a double click is given again.
+// Whether a click on the row's disclosure triangle collapsed or expanded it; a click that changed
+// nothing is given once more.
 bool toggled(NSOutlineView* olv, NSInteger row)
 {
     bool expanded = olv->isItemExpanded(olv->itemAtRow(row));
