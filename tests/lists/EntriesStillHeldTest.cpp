@@ -441,8 +441,8 @@ Use updating()
     return [](Held& h) { of<Control>(h).update(); };
 }
 
-// Before the update the control shows and selects what it was handed; the removal takes that
-// position, the reassigned handle with it.
+// Until the update the control shows, finds and selects the entry it was handed at the reassigned
+// position; the update shows the handle's new entry there.
 template <typename Control>
 std::vector<Use> flatDoors()
 {
@@ -499,7 +499,8 @@ Held treeOf(PlainWindow& pw);
 template <>
 Held treeOf<nc::HierarchicalView, nc::TreeEntry>(PlainWindow& pw)
 {
-    return inWindow(pw, new nc::HierarchicalView(nc::Rect(0, 0, 200, 150), aPQGb<nc::TreeEntry>(), std::vector<int>{0}));
+    return inWindow(pw,
+                    new nc::HierarchicalView(nc::Rect(0, 0, 200, 150), aPQGb<nc::TreeEntry>(), std::vector<int>{0}));
 }
 
 template <>
