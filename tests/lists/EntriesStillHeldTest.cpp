@@ -2,21 +2,37 @@
 // entry renamed in place, a plug-in entry with the blank entry's ID, and entries replaced from an
 // expansion callback while a selection by path opens the parents. The window is drawn after each
 // step (the sanitizers watch every row's item), then each entry left is tried for selection.
+// The second table does the same for every entries control whose own entry handles (entries())
+// the plug-in assigns other entries to, for a tree's kid renamed to its sibling's ID and then
+// popped, and for a font menu given the plug-in's user data; there every row is also clicked (and
+// each disclosure triangle) or every item chosen after each step.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/Sources/controls/nuvpluginPopupMenu.h"
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineScrollView.h"
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineView.h"
+#include "framework/core/controls/ComboBox.h"
 #include "framework/core/controls/PopupMenu.h"
+#include "framework/core/dispatch/Illustrator.h"
+#include "framework/core/lists/ColumnView.h"
 #include "framework/core/lists/HierarchicalColumnView.h"
 #include "framework/core/lists/HierarchicalView.h"
 #include "framework/core/lists/ListView.h"
+#include "framework/core/text/Font.h"
+#include "framework/core/windows/Flyout.h"
+#include "framework/core/windows/Panel.h"
+#include "platform/appkit/NSComboBox.h"
 #include "platform/appkit/NSOutlineView.h"
+#include "platform/appkit/NSPopUpButton.h"
 #include "platform/appkit/NSWindow.h"
 #include "platform/appkit/OutlineAutomation.h"
+#include "platform/host/FontSuite.h"
+#include "platform/host/HostPanels.h"
 #include "tests/lists/ListFixture.h"
 #include "tests/lists/PlainWindow.h"
 
@@ -59,13 +75,25 @@ nc::TreeColumnEntry node(std::string const& id, bool expanded, std::vector<nc::T
 }
 
 template <typename Flat>
+std::string valueOf(Flat& w)
+{
+    return w.currentValue();
+}
+
+std::string valueOf(nc::ColumnView& w)
+{
+    std::unique_ptr<nc::ColumnEntry> current(w.currentEntry());
+    return current && !current->values().empty() ? current->values()[0].stringValue() : "";
+}
+
+template <typename Flat>
 std::vector<std::string> selectableRows(Flat& w)
 {
     std::vector<std::string> out;
     size_t n = w.entries()->size();
     for (size_t i = 0; i < n; ++i)
         if (w.setCurrentIndex(int(i)) && w.currentIndex() == int(i))
-            out.push_back(w.currentID() + "=" + w.currentValue());
+            out.push_back(w.currentID() + "=" + valueOf(w));
     return out;
 }
 
@@ -98,6 +126,10 @@ std::vector<std::string> selectable(nc::Widget& w)
         return selectableRows(*list);
     if (auto* menu = dynamic_cast<nc::PopupMenu*>(&w))
         return selectableRows(*menu);
+    if (auto* box = dynamic_cast<nc::ComboBox*>(&w))
+        return selectableRows(*box);
+    if (auto* columns = dynamic_cast<nc::ColumnView*>(&w))
+        return selectableRows(*columns);
     if (auto* tree = dynamic_cast<nc::HierarchicalView*>(&w))
         selectablePaths(*tree, *tree->entries(), {}, out);
     if (auto* tree = dynamic_cast<nc::HierarchicalColumnView*>(&w))
@@ -253,5 +285,369 @@ TEST_F(EntriesStillHeld, NoControlFreesARecordOrItemItStillHolds)
         EXPECT_EQ(c.selectable, selectable(*widget));
         pw.ns->display();
         pw.remove(*widget);
+    }
+}
+
+namespace {
+
+// A control of the table below as the plug-in holds it: a widget in the window, or a flyout on a
+// panel.
+struct Held {
+    std::unique_ptr<nc::Widget> widget;
+    std::unique_ptr<nc::Panel> panel;
+    std::unique_ptr<nc::Flyout> flyout;
+};
+
+template <typename Control>
+Control& of(Held& h)
+{
+    if constexpr (std::is_same<Control, nc::Flyout>::value)
+        return *h.flyout;
+    else
+        return dynamic_cast<Control&>(*h.widget);
+}
+
+typedef std::function<void(Held&)> Use;
+
+struct OwnHandleCase {
+    std::string what;
+    std::function<Held(PlainWindow&)> make;
+    std::vector<Use> steps;
+    // As in the table above; a flyout's entries are those its panel's items choose.
+    std::vector<std::string> selectable;
+};
+
+// Whether a click on the row's disclosure triangle collapsed or expanded it; a click that changed
+// nothing is given once more.
+bool toggled(NSOutlineView* olv, NSInteger row)
+{
+    bool expanded = olv->isItemExpanded(olv->itemAtRow(row));
+    for (int click = 0; click < 2; ++click) {
+        if (!ak::clickDisclosureTriangle(olv, row))
+            return false;
+        if (olv->isItemExpanded(olv->itemAtRow(row)) != expanded)
+            return true;
+    }
+    return false;
+}
+
+// As a user would: the window drawn, then every row clicked (and its disclosure triangle twice,
+// so that the entry is told of a collapse and an expansion) or every item chosen.
+void useEveryRow(Held& h, PlainWindow& pw, host::Host& host)
+{
+    pw.ns->display();
+    if (h.flyout) {
+        AIPanelRef panel = h.panel->platformPanel();
+        for (host::FlyoutMenuItem const& item : host.flyoutItems(panel)) {
+            if (!item.separator && item.enabled) {
+                EXPECT_TRUE(host.chooseFlyoutItem(panel, item.id));
+            }
+        }
+        return;
+    }
+    NSView* view = h.widget->platformWidget();
+    if (auto* scroll = dynamic_cast<__x3b1d7e42CocoaOutlineScrollView*>(view)) {
+        NSOutlineView* olv = scroll->outlineView();
+        for (NSInteger row = 0; olv && row < olv->numberOfRows(); ++row) {
+            EXPECT_TRUE(ak::clickRow(olv, row));
+            if (toggled(olv, row)) {
+                EXPECT_TRUE(toggled(olv, row));
+            }
+            pw.ns->display();
+        }
+    } else if (auto* popUp = dynamic_cast<NSPopUpButton*>(view)) {
+        for (NSInteger i = 0; i < popUp->numberOfItems(); ++i) {
+            ak::choosePopUpItem(popUp, i);
+            pw.ns->display();
+        }
+    } else if (auto* box = dynamic_cast<NSComboBox*>(view)) {
+        for (NSInteger i = 0; i < box->numberOfItems(); ++i) {
+            ak::pickComboBoxItem(box, i);
+            pw.ns->display();
+        }
+    }
+}
+
+std::vector<std::string> selectable(Held& h, host::Host& host)
+{
+    if (!h.flyout)
+        return selectable(*h.widget);
+    std::vector<std::string> out;
+    AIPanelRef panel = h.panel->platformPanel();
+    for (host::FlyoutMenuItem const& item : host.flyoutItems(panel))
+        if (host.chooseFlyoutItem(panel, item.id))
+            out.push_back(h.flyout->currentID() + "=" + h.flyout->currentValue());
+    return out;
+}
+
+template <typename Widget>
+Held inWindow(PlainWindow& pw, Widget* w)
+{
+    pw.add(*w);
+    Held h;
+    h.widget.reset(w);
+    return h;
+}
+
+std::vector<nc::ListEntry> abc() { return {entry("a", "A"), entry("b", "B"), entry("c", "C")}; }
+
+template <typename Control>
+std::function<Held(PlainWindow&)> flat();
+
+template <>
+std::function<Held(PlainWindow&)> flat<nc::ListView>()
+{
+    return [](PlainWindow& pw) { return inWindow(pw, new nc::ListView(nc::Rect(0, 0, 200, 150), abc(), 0)); };
+}
+
+template <>
+std::function<Held(PlainWindow&)> flat<nc::PopupMenu>()
+{
+    return [](PlainWindow& pw) { return inWindow(pw, new nc::PopupMenu(nc::Point(10, 10), 100, abc(), 0)); };
+}
+
+template <>
+std::function<Held(PlainWindow&)> flat<nc::ComboBox>()
+{
+    return [](PlainWindow& pw) { return inWindow(pw, new nc::ComboBox(nc::Point(10, 10), 100, abc(), 0)); };
+}
+
+template <>
+std::function<Held(PlainWindow&)> flat<nc::Flyout>()
+{
+    return [](PlainWindow&) {
+        Held h;
+        h.panel.reset(new nc::Panel("Held", nc::Size(240, 200), false, false, nc::ImageIDs()));
+        h.flyout.reset(new nc::Flyout(abc()));
+        h.panel->setFlyoutMenu(*h.flyout);
+        return h;
+    };
+}
+
+// The control's own handle at index is given another entry; nothing else holds the old one.
+template <typename Control, typename Entry>
+Use reassigning(size_t index, Entry fresh)
+{
+    return [index, fresh](Held& h) {
+        std::vector<Entry*> const* own = of<Control>(h).entries();
+        ASSERT_LT(index, own->size());
+        *(*own)[index] = fresh;
+    };
+}
+
+template <typename Control>
+Use updating()
+{
+    return [](Held& h) { of<Control>(h).update(); };
+}
+
+// Until the update the control shows, finds and selects the entry it was handed at the reassigned
+// position; the update shows the handle's new entry there.
+template <typename Control>
+std::vector<Use> flatDoors()
+{
+    std::vector<Use> uses{reassigning<Control>(0, entry("x", "X")), [](Held& h) {
+                              Control& c = of<Control>(h);
+                              std::unique_ptr<nc::ListEntry> current(c.currentEntry());
+                              c.currentID();
+                              EXPECT_TRUE(c.hasEntry("a"));
+                          }};
+    if constexpr (!std::is_same<Control, nc::Flyout>::value)
+        uses.push_back([](Held& h) {
+            Control& c = of<Control>(h);
+            EXPECT_TRUE(c.setCurrentID("a"));
+            EXPECT_EQ("a", c.currentID());
+            EXPECT_TRUE(c.setCurrentValue("A"));
+            EXPECT_TRUE(c.setCurrentIndex(0));
+            std::unique_ptr<nc::ListEntry> current(c.currentEntry());
+            ASSERT_NE(nullptr, current);
+            EXPECT_EQ("a", current->entryID());
+        });
+    uses.push_back([](Held& h) { EXPECT_TRUE(of<Control>(h).pushEntry(entry("d", "D"))); });
+    uses.push_back([](Held& h) {
+        nc::ListEntry out;
+        EXPECT_TRUE(of<Control>(h).removeEntry("b", out));
+        EXPECT_EQ("B", out.value());
+    });
+    uses.push_back(updating<Control>());
+    return uses;
+}
+
+// A handle emptied leaves its position at the update; a pop takes the entry shown last.
+template <typename Control>
+std::vector<Use> flatPop()
+{
+    return {reassigning<Control>(1, nc::ListEntry()), reassigning<Control>(2, entry("x", "X")),
+            [](Held& h) {
+                nc::ListEntry out;
+                EXPECT_TRUE(of<Control>(h).popEntry(out));
+                EXPECT_EQ("c", out.entryID());
+            },
+            updating<Control>()};
+}
+
+template <typename Entry>
+std::vector<Entry> aPQGb()
+{
+    return {node<Entry>("a", true, {node<Entry>("p", false), node<Entry>("q", true, {node<Entry>("g", false)})}),
+            node<Entry>("b", false)};
+}
+
+template <typename Tree, typename Entry>
+Held treeOf(PlainWindow& pw);
+
+template <>
+Held treeOf<nc::HierarchicalView, nc::TreeEntry>(PlainWindow& pw)
+{
+    return inWindow(pw,
+                    new nc::HierarchicalView(nc::Rect(0, 0, 200, 150), aPQGb<nc::TreeEntry>(), std::vector<int>{0}));
+}
+
+template <>
+Held treeOf<nc::HierarchicalColumnView, nc::TreeColumnEntry>(PlainWindow& pw)
+{
+    return inWindow(pw, new nc::HierarchicalColumnView(nc::Rect(0, 0, 250, 150), uint16_t(2),
+                                                       aPQGb<nc::TreeColumnEntry>(), std::vector<int>{0}));
+}
+
+template <typename Tree, typename Entry>
+std::vector<Use> treeDoors()
+{
+    return {reassigning<Tree>(0, node<Entry>("x", true, {node<Entry>("y", false)})),
+            [](Held& h) {
+                Tree& t = of<Tree>(h);
+                t.currentIDPath();
+                std::unique_ptr<Entry> current(t.currentEntry());
+                EXPECT_TRUE(t.hasEntry({"a", "q", "g"}));
+                EXPECT_TRUE(t.setCurrentIDPath({"a", "q", "g"}));
+                EXPECT_EQ((std::vector<std::string>{"a", "q", "g"}), t.currentIDPath());
+                EXPECT_TRUE(t.setCurrentIndexPath({0, 0}));
+                current.reset(t.currentEntry());
+                ASSERT_NE(nullptr, current);
+                EXPECT_EQ("p", current->entryID());
+            },
+            updating<Tree>()};
+}
+
+// The kid p renamed to its sibling's ID, shown so, then the sibling popped and let go.
+template <typename Tree, typename Entry>
+std::vector<Use> renamedThenPopped()
+{
+    return {[](Held& h) {
+                std::unique_ptr<Entry> p((*of<Tree>(h).entries())[0]->childAtIndex(0));
+                p->setEntryID("q");
+            },
+            [](Held& h) {
+                of<Tree>(h).update();
+                Entry popped;
+                EXPECT_TRUE((*of<Tree>(h).entries())[0]->popChild(popped));
+                EXPECT_EQ("q", popped.entryID());
+            },
+            updating<Tree>()};
+}
+
+nc::ColumnEntry column(std::string const& id) { return nc::ColumnEntry(id, {nc::EntryValue("V" + id)}, {}, true); }
+
+Held columnsOf(PlainWindow& pw)
+{
+    return inWindow(pw, new nc::ColumnView(nc::Rect(0, 0, 250, 150), uint16_t(1),
+                                           std::vector<nc::ColumnEntry>{column("a"), column("b"), column("c")}, 0));
+}
+
+std::vector<Use> columnDoors()
+{
+    return {reassigning<nc::ColumnView>(0, column("x")),
+            [](Held& h) {
+                nc::ColumnView& c = of<nc::ColumnView>(h);
+                c.currentID();
+                EXPECT_TRUE(c.setCurrentID("a"));
+                EXPECT_EQ("a", c.currentID());
+                EXPECT_TRUE(c.setCurrentIndex(0));
+                std::unique_ptr<nc::ColumnEntry> current(c.currentEntry());
+                ASSERT_NE(nullptr, current);
+                EXPECT_EQ("a", current->entryID());
+            },
+            updating<nc::ColumnView>()};
+}
+
+Held fontMenuOf(PlainWindow& pw)
+{
+    std::unique_ptr<nc::Font> font = nc::Illustrator::instance()->fontWithName(host::installedFontNames()[0]);
+    return inWindow(pw, new nc::PopupMenu(nc::PopupMenu::FontMenu(nc::Point(10, 10), 100, *font)));
+}
+
+std::vector<std::string> fontMenuAfterMine()
+{
+    std::vector<std::string> out{"mine=Mine"};
+    std::set<std::string> seen;
+    for (std::string const& name : host::installedFontNames())
+        if (seen.insert(name).second && seen.size() > 1)
+            out.push_back(name + "=" + name);
+    return out;
+}
+
+std::vector<OwnHandleCase> ownHandleCases()
+{
+    static int mine = 0, theirs = 0;
+    typedef nc::HierarchicalView Tree;
+    typedef nc::HierarchicalColumnView ColumnTree;
+    typedef nc::TreeEntry TE;
+    typedef nc::TreeColumnEntry TCE;
+    std::vector<std::string> const xcd{"x=X", "c=C", "d=D"};
+    return {
+        {"a list view's own handle reassigned", flat<nc::ListView>(), flatDoors<nc::ListView>(), xcd},
+        {"a list view's own handles emptied and reassigned, then the last popped", flat<nc::ListView>(),
+         flatPop<nc::ListView>(), {"a=A"}},
+        {"a pop-up menu's own handle reassigned", flat<nc::PopupMenu>(), flatDoors<nc::PopupMenu>(),
+         xcd},
+        {"a pop-up menu's own handles emptied and reassigned, then the last popped", flat<nc::PopupMenu>(),
+         flatPop<nc::PopupMenu>(), {"a=A"}},
+        {"a pop-up menu's own handle reassigned, then the unknown entry selected and deselected",
+         flat<nc::PopupMenu>(),
+         {reassigning<nc::PopupMenu>(0, entry("x", "X")),
+          [](Held& h) { EXPECT_TRUE(of<nc::PopupMenu>(h).selectUnknownEntry()); },
+          [](Held& h) { EXPECT_TRUE(of<nc::PopupMenu>(h).deselectUnknownEntry()); }, updating<nc::PopupMenu>()},
+         {"x=X", "b=B", "c=C"}},
+        {"a combo box's own handle reassigned", flat<nc::ComboBox>(), flatDoors<nc::ComboBox>(),
+         xcd},
+        {"a combo box's own handles emptied and reassigned, then the last popped", flat<nc::ComboBox>(),
+         flatPop<nc::ComboBox>(), {"a=A"}},
+        {"a panel's flyout menu's own handle reassigned", flat<nc::Flyout>(), flatDoors<nc::Flyout>(),
+         xcd},
+        {"a panel's flyout menu's own handles emptied and reassigned, then the last popped", flat<nc::Flyout>(),
+         flatPop<nc::Flyout>(), {"a=A"}},
+        {"a column view's own handle reassigned", columnsOf, columnDoors(), {"x=Vx", "b=Vb", "c=Vc"}},
+        {"a tree's own top handle reassigned", treeOf<Tree, TE>, treeDoors<Tree, TE>(), {"x", "x/y", "b"}},
+        {"a column tree's own top handle reassigned", treeOf<ColumnTree, TCE>, treeDoors<ColumnTree, TCE>(),
+         {"x", "x/y", "b"}},
+        {"a tree's kid renamed to its sibling's ID, then the sibling popped", treeOf<Tree, TE>,
+         renamedThenPopped<Tree, TE>(), {"a", "a/q", "b"}},
+        {"a column tree's kid renamed to its sibling's ID, then the sibling popped", treeOf<ColumnTree, TCE>,
+         renamedThenPopped<ColumnTree, TCE>(), {"a", "a/q", "b"}},
+        {"a font menu given the plug-in's user data through its own handles", fontMenuOf,
+         {reassigning<nc::PopupMenu>(0, nc::ListEntry("mine", "Mine", &mine, true)),
+          [](Held& h) { (*of<nc::PopupMenu>(h).entries())[1]->setUserData(&theirs); }, updating<nc::PopupMenu>()},
+         fontMenuAfterMine()},
+    };
+}
+
+}  // namespace
+
+TEST_F(EntriesStillHeld, NoControlFreesARecordItShowsWhenItsOwnHandleOrAKidLetsGo)
+{
+    for (OwnHandleCase const& c : ownHandleCases()) {
+        SCOPED_TRACE(c.what);
+        PlainWindow pw(2, NSMakeRect(100, 100, 300, 250));
+        pw.makeKey();
+        Held held = c.make(pw);
+        useEveryRow(held, pw, host);
+        for (Use const& step : c.steps) {
+            step(held);
+            useEveryRow(held, pw, host);
+        }
+        EXPECT_EQ(c.selectable, selectable(held, host));
+        pw.ns->display();
+        if (held.widget)
+            pw.remove(*held.widget);
     }
 }

@@ -59,6 +59,7 @@ void ComboBox::__registerWithEntries(nuv::plugin::ComboBox* impl, std::vector<Li
         return;
     __PublicEntryList* list = new __PublicEntryList;
     __appendCopies(*list, entries);
+    list->holdHandedOut();
     c->entriesData = list;
 }
 
@@ -72,7 +73,6 @@ void ComboBox::__letGo()
     nuv::plugin::__cleanupEntriesWidgetEntries = false;
     __PublicEntryList* list = static_cast<__PublicEntryList*>(c->entriesData);
     c->entriesData = nullptr;
-    __deleteCopies(*list, false);
     delete list;
     nuv::plugin::__cleanupEntriesWidgetEntries = saved;
 }
@@ -114,7 +114,7 @@ void ComboBox::update()
     if (!box)
         return;
     std::string text = currentValue();
-    box->setEntries(__entryRecords(*__list()), false);
+    __showHandedOut(*__list(), box);
     Widget::update();
     setCurrentValue(text);
 }
@@ -199,7 +199,7 @@ bool ComboBox::hasEntry(std::string const& entryID) const
 void ComboBox::setEntries(std::vector<ListEntry> const& entries)
 {
     if (nuv::plugin::ComboBox* b = __box())
-        __setEntries(*__list(), b, entries, false);
+        __setEntries(*__list(), b, entries, nullptr);
 }
 
 bool ComboBox::pushEntry(ListEntry const& entry)
@@ -229,7 +229,7 @@ bool ComboBox::removeEntry(std::string const& entryID, ListEntry& entry)
 void ComboBox::clearEntries()
 {
     if (nuv::plugin::ComboBox* b = __box())
-        __clearEntries(*__list(), b, false);
+        __clearEntries(*__list(), b, nullptr);
 }
 
 void ComboBox::valueChanging()

@@ -1,8 +1,9 @@
 #pragma once
 // The public side's entries of a pop-up menu, kept in the entries data of the menu's shared widget
-// container: the handles' own copies of the entries, in menu order. In a font menu each entry's
-// user data is a nuv::core::Font that this record owns.
+// container: the handles' own copies of the entries, in menu order. A font menu owns the Font
+// objects it made as its entries' user data, and no other user data a plug-in gives its entries.
 #include "framework/core/controls/PublicEntryList.h"
+#include "framework/core/text/Font.h"
 
 namespace nuv {
 namespace core {
@@ -10,10 +11,18 @@ namespace core {
 class __IntPopupData {
 public:
     __IntPopupData() : isFontMenu(false) {}
-    virtual ~__IntPopupData() { __deleteCopies(entryList, isFontMenu); }
+    virtual ~__IntPopupData()
+    {
+        __deleteCopies(entryList, &fonts);
+        __deleteCopies(entryList.shown, &fonts);
+        // Those no entry holds any more (the plug-in gave its entry other user data).
+        for (Font* font : fonts)
+            delete font;
+    }
 
     bool isFontMenu;
     __PublicEntryList entryList;
+    __MadeFonts fonts;
 
 private:
     __IntPopupData(__IntPopupData const&);

@@ -56,6 +56,7 @@ void PopupMenu::__registerWithEntries(nuv::plugin::PopupMenu* impl, std::vector<
         return;
     __IntPopupData* data = new __IntPopupData;
     __appendCopies(data->entryList, entries);
+    data->entryList.holdHandedOut();
     c->entriesData = data;
 }
 
@@ -105,9 +106,13 @@ PopupMenu* PopupMenu::duplicate() const
     c->entriesData = copied;
     std::vector<ListEntry> entries;
     for (ListEntry* e : data->entryList) {
-        void* userData = nullptr;
-        if (data->isFontMenu && e->userData())
-            userData = new Font(*static_cast<Font*>(e->userData()));
+        // Only a font the menu made is a font: other user data is the plug-in's.
+        Font* font = static_cast<Font*>(e->userData());
+        Font* userData = nullptr;
+        if (data->isFontMenu && font && data->fonts.count(font)) {
+            userData = new Font(*font);
+            copied->fonts.insert(userData);
+        }
         entries.push_back(ListEntry(e->entryID(), e->value(), userData, e->enabled()));
     }
     handle->setEntries(entries);
@@ -120,7 +125,7 @@ void PopupMenu::update()
     if (!menu)
         return;
     std::string id = currentID();
-    menu->setEntries(__entryRecords(__popupData()->entryList), false);
+    __showHandedOut(__popupData()->entryList, menu);
     Widget::update();
     setCurrentID(id);
 }
@@ -203,7 +208,7 @@ std::vector<ListEntry*> const* PopupMenu::entries() const
 void PopupMenu::setEntries(std::vector<ListEntry> const& entries)
 {
     if (nuv::plugin::PopupMenu* m = __menu())
-        __setEntries(__popupData()->entryList, m, entries, __popupData()->isFontMenu);
+        __setEntries(__popupData()->entryList, m, entries, &__popupData()->fonts);
 }
 
 bool PopupMenu::hasEntry(std::string const& entryID) const
@@ -239,7 +244,7 @@ bool PopupMenu::removeEntry(std::string const& entryID, ListEntry& entry)
 void PopupMenu::clearEntries()
 {
     if (nuv::plugin::PopupMenu* m = __menu())
-        __clearEntries(__popupData()->entryList, m, __popupData()->isFontMenu);
+        __clearEntries(__popupData()->entryList, m, &__popupData()->fonts);
 }
 
 void PopupMenu::valueChanged()
@@ -277,6 +282,8 @@ PopupMenu PopupMenu::FontMenu(Point const& origin, double width, Font const& ini
     PopupMenu menu(origin, width, entries, initialFont.name());
     if (__IntPopupData* data = menu.__popupData()) {
         data->isFontMenu = true;
+        for (ListEntry& e : entries)
+            data->fonts.insert(static_cast<Font*>(e.userData()));
     } else {
         for (ListEntry& e : entries)
             delete static_cast<Font*>(e.userData());

@@ -17,51 +17,37 @@ nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> cons
     return records;
 }
 
-nuv::plugin::EntriesWidget::EntryList __entryRecords(__PublicEntryList const& entries)
-{
-    nuv::plugin::EntriesWidget::EntryList records;
-    for (ListEntry* e : entries)
-        if (nuv::plugin::BaseEntryData* r = e ? __accessImpl(*e) : nullptr)
-            records.push_back(r);
-    return records;
-}
-
-void __appendCopies(__PublicEntryList& list, std::vector<ListEntry> const& entries)
+void __appendCopies(std::vector<ListEntry*>& list, std::vector<ListEntry> const& entries)
 {
     for (ListEntry const& e : entries)
         if (__accessImpl(e))
             list.push_back(new ListEntry(e));
 }
 
-void __deleteCopy(ListEntry* entry, bool ownsFonts)
+void __deleteCopies(std::vector<ListEntry*>& list, __MadeFonts* fonts)
 {
-    if (!entry)
-        return;
-    if (ownsFonts) {
-        Font* font = static_cast<Font*>(entry->userData());
-        entry->setUserData(nullptr);
-        delete font;
-    }
-    delete entry;
-}
-
-void __deleteCopies(__PublicEntryList& list, bool ownsFonts)
-{
-    __PublicEntryList gone;
+    std::vector<ListEntry*> gone;
     gone.swap(list);
-    for (ListEntry* e : gone)
-        __deleteCopy(e, ownsFonts);
+    for (ListEntry* e : gone) {
+        if (!e)
+            continue;
+        Font* font = static_cast<Font*>(e->userData());
+        if (font && fonts && fonts->erase(font)) {
+            e->setUserData(nullptr);
+            delete font;
+        }
+        delete e;
+    }
 }
 
 void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::vector<ListEntry> const& entries,
-                  bool ownsFonts)
+                  __MadeFonts* fonts)
 {
-    // The new copies first: an entry of the old list given again keeps its record alive.
-    __PublicEntryList fresh;
-    __appendCopies(fresh, entries);
-    impl->setEntries(__entryRecords(fresh), false);
-    __deleteCopies(list, ownsFonts);
-    list.swap(fresh);
+    std::vector<ListEntry*> old;
+    old.swap(list);
+    __appendCopies(list, entries);
+    __showHandedOut(list, impl);
+    __deleteCopies(old, fonts);
 }
 
 bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry const& entry)
@@ -70,30 +56,42 @@ bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, List
     if (!record || impl->hasEntry(entry.entryID()))
         return false;
     list.push_back(new ListEntry(entry));
+    list.shown.push_back(new ListEntry(entry));
     impl->pushEntry(record);
     return true;
 }
 
 namespace {
 
-// The public copy of the implementation's entry with the ID, or end; at: the implementation's
-// position of it. A public position is the implementation's, or one before it past the
-// implementation's own blank entry: those are looked at first, so that a long list is not walked.
-__PublicEntryList::iterator publicEntryOf(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl,
-                                          std::string const& entryID, int& at)
+// The public position of the implementation's entry with the ID, or the list's size; at: the
+// implementation's position of it. A public position is the implementation's, or one before it
+// past the implementation's own blank entry: those are looked at first, so that a long list is
+// not walked.
+size_t positionOf(__PublicEntryList const& list, nuv::plugin::EntriesWidget* impl, std::string const& entryID, int& at)
 {
     at = impl->__indexOf(entryID);
     if (at < 0)
-        return list.end();
+        return list.size();
     auto const& records = static_cast<nuv::plugin::EntriesWidget::EntryList const&>(*impl->entries());
     nuv::plugin::BaseEntryData* record = records[size_t(at)];
     for (int i : {at, at - 1})
-        if (i >= 0 && size_t(i) < list.size() && __accessImpl(*list[size_t(i)]) == record)
-            return list.begin() + i;
-    for (auto it = list.begin(); it != list.end(); ++it)
-        if (__accessImpl(**it) == record)
-            return it;
-    return list.end();
+        if (i >= 0 && size_t(i) < list.shown.size() && __accessImpl(*list.shown[size_t(i)]) == record)
+            return size_t(i);
+    for (size_t i = 0; i < list.shown.size(); ++i)
+        if (__accessImpl(*list.shown[i]) == record)
+            return i;
+    return list.size();
+}
+
+// Takes the position out of the handles and the holds (once the implementation no longer shows its
+// record) and hands out what it showed.
+void takeOut(__PublicEntryList& list, size_t position, ListEntry& out)
+{
+    std::unique_ptr<ListEntry> handedOut(list[position]);
+    std::unique_ptr<ListEntry> shown(list.shown[position]);
+    list.erase(list.begin() + long(position));
+    list.shown.erase(list.shown.begin() + long(position));
+    out = *shown;
 }
 
 }  // namespace
@@ -105,21 +103,20 @@ bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
     if (!record || !impl->hasEntry(afterID) || impl->hasEntry(entry.entryID()))
         return false;
     int at = -1;
-    auto after = publicEntryOf(list, impl, afterID, at);
-    if (after == list.end())
+    size_t after = positionOf(list, impl, afterID, at);
+    if (after == list.size())
         return false;
-    list.insert(after + 1, new ListEntry(entry));
+    list.insert(list.begin() + long(after) + 1, new ListEntry(entry));
+    list.shown.insert(list.shown.begin() + long(after) + 1, new ListEntry(entry));
     return impl->insertEntry(record, afterID);
 }
 
 bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry& out)
 {
     // By record, not by ID: IDs may repeat, and the implementation's own blank entry may follow.
-    if (list.empty() || !impl->__removeRecord(__accessImpl(*list.back()), true))
+    if (list.empty() || !impl->__removeRecord(__accessImpl(*list.shown.back()), true))
         return false;
-    std::unique_ptr<ListEntry> last(list.back());
-    list.pop_back();
-    out = *last;
+    takeOut(list, list.size() - 1, out);
     return true;
 }
 
@@ -127,19 +124,18 @@ bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
                    ListEntry& out)
 {
     int at = -1;
-    auto it = publicEntryOf(list, impl, entryID, at);
-    if (it == list.end() || !impl->__removeRecord(__accessImpl(**it), false, at))
+    size_t position = positionOf(list, impl, entryID, at);
+    if (position == list.size() || !impl->__removeRecord(__accessImpl(*list.shown[position]), false, at))
         return false;
-    std::unique_ptr<ListEntry> found(*it);
-    list.erase(it);
-    out = *found;
+    takeOut(list, position, out);
     return true;
 }
 
-void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, bool ownsFonts)
+void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, __MadeFonts* fonts)
 {
     impl->clearEntries(false);
-    __deleteCopies(list, ownsFonts);
+    __deleteCopies(list, fonts);
+    __deleteEntries(list.shown);
 }
 
 ListEntry* __currentEntry(__PublicEntryList const& list, nuv::plugin::EntriesWidget* impl)
@@ -148,13 +144,7 @@ ListEntry* __currentEntry(__PublicEntryList const& list, nuv::plugin::EntriesWid
     nuv::plugin::EntriesWidget::EntryList* records = impl->entries();
     if (index < 0 || !records || (size_t)index >= records->size())
         return nullptr;
-    nuv::plugin::BaseEntryData* current = (*records)[(size_t)index];
-    if (!current)
-        return nullptr;
-    for (ListEntry* e : list)
-        if (__accessImpl(*e) == current)
-            return new ListEntry(*e);
-    return nullptr;
+    return __entryHolding(list, (*records)[(size_t)index]);
 }
 
 bool __currentUserData(__PublicEntryList const& list, nuv::plugin::EntriesWidget* impl, void*& data)

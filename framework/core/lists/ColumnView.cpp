@@ -5,13 +5,14 @@
 #include "framework/Sources/lists/nuvpluginBaseColumnEntryData.h"
 #include "framework/Sources/lists/nuvpluginColumnView.h"
 #include "framework/core/controls/IntWidgetData.h"
+#include "framework/core/lists/EntryCopies.h"
 #include "framework/core/vocabulary/CallbackConversions.h"
 
 namespace nuv {
 namespace core {
 
-// The handles' own entry copies, in display order.
-class __PublicColumnEntryList : public std::vector<ColumnEntry*> {};
+// The handles' own entry copies, in display order, and the records shown.
+class __PublicColumnEntryList : public __EntryCopies<ColumnEntry> {};
 
 namespace {
 
@@ -28,28 +29,11 @@ Records records(std::vector<ColumnEntry> const& entries)
     return out;
 }
 
-Records records(__PublicColumnEntryList const& copies)
-{
-    Records out;
-    for (ColumnEntry* e : copies)
-        if (nuv::plugin::BaseColumnEntryData* r = e ? __accessImpl(*e) : nullptr)
-            out.push_back(r);
-    return out;
-}
-
-void appendCopies(__PublicColumnEntryList& list, std::vector<ColumnEntry> const& entries)
+void appendCopies(std::vector<ColumnEntry*>& list, std::vector<ColumnEntry> const& entries)
 {
     for (ColumnEntry const& e : entries)
         if (__accessImpl(e))
             list.push_back(new ColumnEntry(e));
-}
-
-void deleteCopies(__PublicColumnEntryList& list)
-{
-    __PublicColumnEntryList gone;
-    gone.swap(list);
-    for (ColumnEntry* e : gone)
-        delete e;
 }
 
 nuv::plugin::ColumnEntriesWidget::NameList names(std::vector<std::string> const& columnNames)
@@ -144,6 +128,7 @@ void ColumnView::__register(nuv::plugin::ColumnView* impl, std::vector<ColumnEnt
         return;
     __PublicColumnEntryList* copies = new __PublicColumnEntryList;
     appendCopies(*copies, entries);
+    copies->holdHandedOut();
     c->entriesData = copies;
 }
 
@@ -156,7 +141,6 @@ void ColumnView::__letGo()
     nuv::plugin::__cleanupColumnEntriesWidgetEntries = false;
     __PublicColumnEntryList* copies = static_cast<__PublicColumnEntryList*>(c->entriesData);
     c->entriesData = nullptr;
-    deleteCopies(*copies);
     delete copies;
     nuv::plugin::__cleanupColumnEntriesWidgetEntries = saved;
 }
@@ -218,7 +202,7 @@ void ColumnView::update()
     if (!copies)
         return;
     std::string id = currentID();
-    __view()->setEntries(records(*copies), false);
+    __showHandedOut(*copies, __view());
     Widget::update();
     setCurrentID(id);
 }
@@ -256,12 +240,11 @@ bool ColumnView::setCurrentID(std::string const& entryID)
 ColumnEntry* ColumnView::currentEntry() const
 {
     __PublicColumnEntryList* copies = __copies();
-    if (!copies)
-        return nullptr;
+    Records* shown = copies ? __view()->entries() : nullptr;
     int index = currentIndex();
-    if (index < 0 || size_t(index) >= copies->size() || !(*copies)[size_t(index)])
+    if (!shown || index < 0 || size_t(index) >= shown->size())
         return nullptr;
-    return new ColumnEntry(*(*copies)[size_t(index)]);
+    return __entryHolding(*copies, (*shown)[size_t(index)]);
 }
 
 std::vector<ColumnEntry*> const* ColumnView::entries() const
@@ -281,12 +264,11 @@ void ColumnView::setEntries(std::vector<ColumnEntry> const& entries)
     __PublicColumnEntryList* copies = __copies();
     if (!copies)
         return;
-    // The new copies first: an entry of the old list given again keeps its record alive.
-    __PublicColumnEntryList fresh;
-    appendCopies(fresh, entries);
-    __view()->setEntries(records(fresh), false);
-    deleteCopies(*copies);
-    copies->swap(fresh);
+    std::vector<ColumnEntry*> old;
+    old.swap(*copies);
+    appendCopies(*copies, entries);
+    __showHandedOut(*copies, __view());
+    __deleteEntries(old);
 }
 
 void ColumnView::clearEntries()
@@ -295,7 +277,8 @@ void ColumnView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    deleteCopies(*copies);
+    __deleteEntries<ColumnEntry>(*copies);
+    __deleteEntries(copies->shown);
 }
 
 bool ColumnView::hasHeader() const
@@ -379,11 +362,8 @@ ColumnEntry* ColumnView::clickedEntry() const
     nuv::plugin::BaseColumnEntryData* clicked = copies ? __view()->clickedEntry() : nullptr;
     if (!clicked)
         return nullptr;
-    // The copy holding the very record clicked: with repeated IDs the first by ID may be another.
-    for (ColumnEntry* e : *copies)
-        if (e && __accessImpl(*e) == clicked)
-            return new ColumnEntry(*e);
-    return nullptr;
+    // The hold on the very record clicked: with repeated IDs the first by ID may be another.
+    return __entryHolding(*copies, clicked);
 }
 
 int ColumnView::clickedColumnIndex() const

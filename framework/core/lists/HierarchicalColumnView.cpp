@@ -170,7 +170,7 @@ void HierarchicalColumnView::__register(Impl* impl, std::vector<TreeColumnEntry>
         copies->shown.swap(shown);
         c->entriesData = copies;
     }
-    __deleteTreeEntries(shown);
+    __deleteEntries(shown);
 }
 
 void HierarchicalColumnView::__letGo()
@@ -207,12 +207,7 @@ __PublicTreeColumnEntryList* HierarchicalColumnView::__copies() const
 
 void HierarchicalColumnView::__handOver(__PublicTreeColumnEntryList& copies)
 {
-    std::vector<TreeColumnEntry*> shown;
-    std::vector<TreeColumnEntry const*> top(copies.begin(), copies.end());
-    __view()->setEntries(__treeRecords<TreeColumnEntry, Data>(top, &shown), false);
-    // The rows now show the new tree; what only the old one showed may go.
-    copies.shown.swap(shown);
-    __deleteTreeEntries(shown);
+    __handTreeOver<TreeColumnEntry, Data>(copies, __view());
 }
 
 HierarchicalColumnView* HierarchicalColumnView::clone() const { return new HierarchicalColumnView(*this); }
@@ -333,7 +328,7 @@ void HierarchicalColumnView::setEntries(std::vector<TreeColumnEntry> const& entr
     old.swap(*copies);
     __appendTreeCopies(*copies, entries);
     __handOver(*copies);
-    __deleteTreeEntries(old);
+    __deleteEntries(old);
 }
 
 void HierarchicalColumnView::clearEntries()
@@ -342,8 +337,8 @@ void HierarchicalColumnView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    __deleteTreeEntries(*copies);
-    __deleteTreeEntries(copies->shown);
+    __deleteEntries<TreeColumnEntry>(*copies);
+    __deleteEntries(copies->shown);
 }
 
 bool HierarchicalColumnView::hasHeader() const

@@ -90,7 +90,7 @@ HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> con
     __register(new nuv::plugin::HierarchicalView(implFrame(frame), records, initialPath), entries);
     if (__PublicTreeEntryList* copies = __copies())
         copies->shown.swap(shown);
-    __deleteTreeEntries(shown);
+    __deleteEntries(shown);
 }
 
 HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> const& entries,
@@ -105,7 +105,7 @@ HierarchicalView::HierarchicalView(Rect const& frame, std::vector<TreeEntry> con
     __register(new nuv::plugin::HierarchicalView(implFrame(frame), records, path), entries);
     if (__PublicTreeEntryList* copies = __copies())
         copies->shown.swap(shown);
-    __deleteTreeEntries(shown);
+    __deleteEntries(shown);
 }
 
 void HierarchicalView::__register(nuv::plugin::HierarchicalView* impl, std::vector<TreeEntry> const& entries)
@@ -156,12 +156,7 @@ __PublicTreeEntryList* HierarchicalView::__copies() const
 
 void HierarchicalView::__handOver(__PublicTreeEntryList& copies)
 {
-    std::vector<TreeEntry*> shown;
-    std::vector<TreeEntry const*> top(copies.begin(), copies.end());
-    __view()->setEntries(__treeRecords<TreeEntry, Data>(top, &shown), false);
-    // The rows now show the new tree; what only the old one showed may go.
-    copies.shown.swap(shown);
-    __deleteTreeEntries(shown);
+    __handTreeOver<TreeEntry, Data>(copies, __view());
 }
 
 HierarchicalView* HierarchicalView::clone() const { return new HierarchicalView(*this); }
@@ -307,7 +302,7 @@ void HierarchicalView::setEntries(std::vector<TreeEntry> const& entries)
     old.swap(*copies);
     __appendTreeCopies(*copies, entries);
     __handOver(*copies);
-    __deleteTreeEntries(old);
+    __deleteEntries(old);
 }
 
 void HierarchicalView::clearEntries()
@@ -316,8 +311,8 @@ void HierarchicalView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    __deleteTreeEntries(*copies);
-    __deleteTreeEntries(copies->shown);
+    __deleteEntries<TreeEntry>(*copies);
+    __deleteEntries(copies->shown);
 }
 
 void HierarchicalView::valueChanged()

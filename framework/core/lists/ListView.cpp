@@ -65,6 +65,7 @@ void ListView::__register(nuv::plugin::ListView* impl, std::vector<ListEntry> co
         return;
     __PublicEntryList* copies = new __PublicEntryList;
     __appendCopies(*copies, entries);
+    copies->holdHandedOut();
     c->entriesData = copies;
 }
 
@@ -77,7 +78,6 @@ void ListView::__letGo()
     nuv::plugin::__cleanupEntriesWidgetEntries = false;
     __PublicEntryList* copies = static_cast<__PublicEntryList*>(c->entriesData);
     c->entriesData = nullptr;
-    __deleteCopies(*copies, false);
     delete copies;
     nuv::plugin::__cleanupEntriesWidgetEntries = saved;
 }
@@ -131,7 +131,7 @@ void ListView::update()
     if (!copies)
         return;
     std::string id = currentID();
-    __list()->setEntries(__entryRecords(*copies), false);
+    __showHandedOut(*copies, __list());
     Widget::update();
     setCurrentID(id);
 }
@@ -181,12 +181,7 @@ bool ListView::setCurrentValue(std::string const& value)
 ListEntry* ListView::currentEntry() const
 {
     __PublicEntryList* copies = __copies();
-    if (!copies)
-        return nullptr;
-    int index = currentIndex();
-    if (index < 0 || size_t(index) >= copies->size() || !(*copies)[size_t(index)])
-        return nullptr;
-    return new ListEntry(*(*copies)[size_t(index)]);
+    return copies ? __currentEntry(*copies, __list()) : nullptr;
 }
 
 bool ListView::currentUserData(void*& data) const
@@ -213,7 +208,7 @@ bool ListView::hasEntry(std::string const& entryID) const
 void ListView::setEntries(std::vector<ListEntry> const& entries)
 {
     if (__PublicEntryList* copies = __copies())
-        __setEntries(*copies, __list(), entries, false);
+        __setEntries(*copies, __list(), entries, nullptr);
 }
 
 bool ListView::pushEntry(ListEntry const& entry)
@@ -225,15 +220,7 @@ bool ListView::pushEntry(ListEntry const& entry)
 bool ListView::popEntry(ListEntry& entry)
 {
     __PublicEntryList* copies = __copies();
-    if (!copies || copies->empty())
-        return false;
-    // The implementation's last entry is the last copy's record.
-    __list()->popEntry();
-    std::unique_ptr<ListEntry> last(copies->back());
-    copies->pop_back();
-    if (last)
-        entry = *last;
-    return true;
+    return copies && __popEntry(*copies, __list(), entry);
 }
 
 bool ListView::insertEntry(std::string const& afterID, ListEntry const& entry)
@@ -251,7 +238,7 @@ bool ListView::removeEntry(std::string const& entryID, ListEntry& entry)
 void ListView::clearEntries()
 {
     if (__PublicEntryList* copies = __copies())
-        __clearEntries(*copies, __list(), false);
+        __clearEntries(*copies, __list(), nullptr);
 }
 
 void ListView::valueChanged()

@@ -1,54 +1,34 @@
 #pragma once
 // What the public tree views (with and without columns) do alike with their entries: their own
-// copies of the top-level entries plus a handle on every kid linked into the shown tree (a kid
-// popped from its parent stays alive until a hand-over has replaced the rows that show it), the
-// linking of the public kids into the records' children, the expanded flags carried back, and
-// finding the public entry that holds a record. Included by .cpp files only.
+// copies of the top-level entries plus, in shown, a handle on every entry linked into the shown
+// tree at the last hand-over (an entry popped from its parent, or a top-level handle assigned
+// another entry, stays alive until a hand-over has replaced the rows that show it), the linking of
+// the public kids into the records' children, the expanded flags carried back, and finding the
+// public entry that holds a record. Included by .cpp files only.
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "framework/core/lists/EntryCopies.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace core {
 
 template <typename Entry>
-class __PublicTreeCopies : public std::vector<Entry*> {
+class __PublicTreeCopies : public __EntryCopies<Entry> {
 public:
-    __PublicTreeCopies() {}
-    virtual ~__PublicTreeCopies()
-    {
-        for (Entry* e : *this)
-            delete e;
-        for (Entry* e : shown)
-            delete e;
-    }
-
-    std::vector<Entry*> shown;
-    // Record to position (top-level copies first, then shown), checked at each use.
+    // Record to position in shown, checked at each use.
     mutable std::unordered_map<void const*, size_t> __positionOf;
-
-private:
-    __PublicTreeCopies(__PublicTreeCopies const&);
-    __PublicTreeCopies& operator=(__PublicTreeCopies const&);
 };
 
-template <typename Entry>
-void __deleteTreeEntries(std::vector<Entry*>& list)
-{
-    std::vector<Entry*> gone;
-    gone.swap(list);
-    for (Entry* e : gone)
-        delete e;
-}
-
-// Links entry's kids under parent (a kid before its own kids). A kid whose ID a sibling record
-// already has is skipped with its subtree, unless that record is its own: then only kids pushed
-// since are added below it. The siblings' IDs are looked up in a set built once per parent. With
-// shown, a handle on every linked kid goes there. A work list, not a recursion: chains run deeper
-// than the stack.
+// Links entry's kids under parent (a kid before its own kids). A kid already linked there, found by
+// its record whatever its ID is now, is taken again with its subtree, where kids pushed since are
+// added. A kid not linked yet whose ID a sibling record already has is skipped with its subtree.
+// With shown, a handle on every kid taken goes there. A work list, not a recursion: chains run
+// deeper than the stack.
 template <typename Entry, typename Data>
 void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown)
 {
@@ -58,21 +38,26 @@ void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown
         uint32_t count = of.childCount();
         if (!under || count == 0)
             return;
-        std::unordered_map<std::string, Data*> present;
-        for (Data* c : under->children)
-            if (c)
-                present.emplace(c->entryID(), c);
+        std::unordered_set<Data*> linked;
+        std::unordered_set<std::string> ids;
+        for (Data* c : under->children) {
+            if (c) {
+                linked.insert(c);
+                ids.insert(c->entryID());
+            }
+        }
+        std::unordered_set<Data*> taken;
         std::vector<Step> level;
         for (uint32_t i = 0; i < count; ++i) {
             std::unique_ptr<Entry> child(of.childAtIndex(i));
             Data* data = child ? __accessImpl(*child) : nullptr;
-            if (!data)
+            if (!data || !taken.insert(data).second)
                 continue;
-            auto found = present.emplace(data->entryID(), data);
-            if (!found.second && found.first->second != data)
-                continue;
-            if (found.second)
+            if (!linked.count(data)) {
+                if (!ids.insert(data->entryID()).second)
+                    continue;
                 under->children.push_back(data);
+            }
             if (shown)
                 shown->push_back(new Entry(*child));
             level.emplace_back(data, std::move(child));
@@ -89,7 +74,8 @@ void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown
     }
 }
 
-// The records of the non-empty entries, their kids linked.
+// The records of the non-empty entries, their kids linked; with shown, a handle on each entry
+// linked, top-level ones included.
 template <typename Entry, typename Data>
 nuv::utils::Vector<Data*> __treeRecords(std::vector<Entry const*> const& entries, std::vector<Entry*>* shown)
 {
@@ -99,9 +85,23 @@ nuv::utils::Vector<Data*> __treeRecords(std::vector<Entry const*> const& entries
         if (!data)
             continue;
         out.push_back(data);
+        if (shown)
+            shown->push_back(new Entry(*e));
         __linkTreeKids(data, *e, shown);
     }
     return out;
+}
+
+// Hands the implementation the tree the handles stand for now: a top-level handle the plug-in
+// emptied leaves its position; what the rows showed before is held until they show the new tree.
+template <typename Entry, typename Data, typename Impl>
+void __handTreeOver(__PublicTreeCopies<Entry>& copies, Impl* impl)
+{
+    copies.dropEmptied();
+    std::vector<Entry*> shown;
+    std::vector<Entry const*> top(copies.begin(), copies.end());
+    nuv::utils::Vector<Data*> records = __treeRecords<Entry, Data>(top, &shown);
+    copies.reshow(shown, [impl, &records] { impl->setEntries(records, false); });
 }
 
 template <typename Entry>
@@ -161,15 +161,13 @@ void __treeExpState(std::vector<Entry*> const& copies, nuv::utils::Vector<Data*>
 
 // A new handle on the shown entry whose record is data (the very record: with repeated IDs or
 // popped kids a search by IDs may find another entry), or null. Answered from the copies' index of
-// records; an answer the lists no longer bear out, or a miss, rebuilds the index once.
+// records; an answer the list no longer bears out, or a miss, rebuilds the index once.
 template <typename Entry, typename Data>
 Entry* __treeEntryHolding(__PublicTreeCopies<Entry> const& copies, Data* data)
 {
     if (!data)
         return nullptr;
-    auto at = [&copies](size_t i) -> Entry* {
-        return i < copies.size() ? copies[i] : i - copies.size() < copies.shown.size() ? copies.shown[i - copies.size()] : nullptr;
-    };
+    auto at = [&copies](size_t i) -> Entry* { return i < copies.shown.size() ? copies.shown[i] : nullptr; };
     auto lookUp = [&copies, &at, data]() -> Entry* {
         auto found = copies.__positionOf.find(static_cast<void const*>(data));
         if (found == copies.__positionOf.end())
@@ -180,8 +178,8 @@ Entry* __treeEntryHolding(__PublicTreeCopies<Entry> const& copies, Data* data)
     Entry* e = lookUp();
     if (!e) {
         copies.__positionOf.clear();
-        size_t total = copies.size() + copies.shown.size();
-        // The first entry holding a record wins, as a scan from the top-level copies would find it.
+        size_t total = copies.shown.size();
+        // The first entry holding a record wins, as a scan from the top level would find it.
         for (size_t i = 0; i < total; ++i)
             if (Entry* x = at(i))
                 if (void const* record = __accessImpl(*x))

@@ -75,6 +75,7 @@ void Flyout::__make(std::vector<ListEntry> const& entries)
         return;
     __IntFlyoutData* record = new __IntFlyoutData;
     __appendCopies(record->entryList, entries);
+    record->entryList.holdHandedOut();
     c->entriesData = record;
 }
 
@@ -158,11 +159,8 @@ std::string Flyout::currentValue() const
 
 ListEntry* Flyout::currentEntry() const
 {
-    __IntFlyoutData* r = __record();
-    int index = currentIndex();
-    if (!r || index < 0 || (size_t)index >= r->entryList.size())
-        return nullptr;
-    return new ListEntry(*r->entryList[(size_t)index]);
+    nuv::plugin::PopupMenu* m = __menu();
+    return m ? __currentEntry(__record()->entryList, m) : nullptr;
 }
 
 bool Flyout::currentUserData(void*& data) const
@@ -184,7 +182,7 @@ void Flyout::setEntries(std::vector<ListEntry> const& entries)
 {
     nuv::plugin::PopupMenu* m = __menu();
     if (m)
-        __setEntries(__record()->entryList, m, entries, false);
+        __setEntries(__record()->entryList, m, entries, nullptr);
 }
 
 bool Flyout::hasEntry(std::string const& entryID) const
@@ -221,7 +219,7 @@ void Flyout::clearEntries()
 {
     nuv::plugin::PopupMenu* m = __menu();
     if (m)
-        __clearEntries(__record()->entryList, m, false);
+        __clearEntries(__record()->entryList, m, nullptr);
 }
 
 Panel* Flyout::panel() const
@@ -327,8 +325,15 @@ bool Flyout::entryChecked(int index) const
 
 void Flyout::update()
 {
-    if (nuv::plugin::Panel* p = __attachedPanel())
-        p->updateFlyoutMenu();
+    nuv::plugin::Panel* p = __attachedPanel();
+    if (!p)
+        return;
+    // The menu shows what the handles stand for now, as the other entries controls do at update.
+    nuv::plugin::PopupMenu* m = __menu();
+    std::string id = m->currentID();
+    __showHandedOut(__record()->entryList, m);
+    m->setCurrentID(id);
+    p->updateFlyoutMenu();
 }
 
 }  // namespace core

@@ -20,11 +20,7 @@ class Panel;
 class __IntFlyoutData {
 public:
     __IntFlyoutData() : panel(nullptr), panelID(0) {}
-    virtual ~__IntFlyoutData()
-    {
-        __deleteCopies(entryList, false);
-        pendingChecks.clear();
-    }
+    virtual ~__IntFlyoutData() { pendingChecks.clear(); }
 
     // The handle the flyout was attached through. It is only handed out while it lives; the
     // panel itself is always reached through panelID in the window registry.
