@@ -6,6 +6,9 @@
 // - Counting and walking the children of a group with childCount() and Art::Iterator (a new Art
 //   for each child), against one walk by direct host calls (first child, then siblings); Arg:
 //   children (10, 1,000, 10,000). Items are children, so time per step = time / items.
+// - Three sequences that link art to art, each of n steps, with a symbol whose definition holds n
+//   paths, against the same with a definition of one path (…/n/1): n instances placed, n instances
+//   moved into a group, a group holding one instance duplicated n times. Time per sequence.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,10 +18,13 @@
 #include "bench/support/Registered.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/art/UID.h"
+#include "framework/core/paint/Symbol.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIArtSuite.h"
 
 using nuv::core::Art;
+using nuv::core::ArtboardPoint;
+using nuv::core::Symbol;
 using nuv::core::UID;
 
 namespace {
@@ -146,6 +152,104 @@ void BM_HostSiblingWalk(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_HostSiblingWalk)->Arg(10)->Arg(1000)->Arg(10000);
+
+// A symbol whose definition holds n paths, and an empty group in the first layer; both gone with it
+// (the symbol takes its instances).
+struct Defined {
+    Symbol symbol;
+    std::unique_ptr<Art> group;
+    std::vector<AIArtHandle> made;
+
+    explicit Defined(int n)
+    {
+        host::HostDocument& d = env().doc();
+        Art source(nuv::core::GroupArtType, nuv::core::AboveAllPaintOrder, nullptr);
+        symbol = Symbol::create(source);
+        source.dispose();
+        std::unique_ptr<Art> definition(symbol.sourceArt());
+        for (int i = 0; i < n; ++i)
+            d.tree.attach(d.newArt(kArtTypePath, AIRealRect{0, 1, 1, 0}), definition->aiArtHandle(), (size_t)i);
+        group.reset(new Art(nuv::core::GroupArtType, nuv::core::AboveAllPaintOrder, nullptr));
+    }
+    ~Defined()
+    {
+        symbol.dispose();
+        for (AIArtHandle a : made)
+            env().doc().disposeArt(a);
+        group->dispose();
+    }
+    Art* instance(nuv::core::PaintOrder order, Art const* prep) const
+    {
+        return symbol.newInstance(ArtboardPoint(0, 0), order, prep);
+    }
+    Defined(Defined const&) = delete;
+    Defined& operator=(Defined const&) = delete;
+};
+
+// Runs the sequence of state.range(0) steps on a symbol whose definition holds state.range(1)
+// paths; ready, untimed, sets it up.
+template <typename Ready, typename Step>
+void linkSequence(benchmark::State& state, Ready ready, Step step)
+{
+    int n = (int)state.range(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<Defined> s(new Defined((int)state.range(1)));
+        ready(*s, n);
+        state.ResumeTiming();
+        for (int i = 0; i < n; ++i)
+            step(*s, i);
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_PlaceInstances(benchmark::State& state)
+{
+    linkSequence(
+        state, [](Defined&, int) {},
+        [](Defined& s, int) {
+            std::unique_ptr<Art> a(s.instance(nuv::core::AboveAllPaintOrder, nullptr));
+            benchmark::DoNotOptimize(a.get());
+        });
+}
+
+void BM_MoveInstancesIntoGroup(benchmark::State& state)
+{
+    std::vector<std::unique_ptr<Art>> instances;
+    linkSequence(
+        state,
+        [&](Defined& s, int n) {
+            instances.clear();
+            for (int i = 0; i < n; ++i)
+                instances.emplace_back(s.instance(nuv::core::AboveAllPaintOrder, nullptr));
+        },
+        [&](Defined& s, int i) { instances[(size_t)i]->reorder(nuv::core::InsideOnTopPaintOrder, s.group.get()); });
+    instances.clear();
+}
+
+void BM_DuplicateGroupOfInstance(benchmark::State& state)
+{
+    linkSequence(
+        state, [](Defined& s, int) { delete s.instance(nuv::core::InsideOnTopPaintOrder, s.group.get()); },
+        [](Defined& s, int) {
+            std::unique_ptr<Art> copy(s.group->duplicate(nuv::core::AbovePaintOrder, s.group.get()));
+            s.made.push_back(copy->aiArtHandle());
+        });
+}
+
+// n steps, then a definition of n paths and of one.
+void linkSizes(benchmark::internal::Benchmark* b)
+{
+    for (int n : {1000, 2000, 4000, 8000})
+        b->Args({n, n})->Args({n, 1});
+    b->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_PlaceInstances)->Apply(linkSizes);
+BENCHMARK(BM_MoveInstancesIntoGroup)->Apply(linkSizes);
+BENCHMARK(BM_DuplicateGroupOfInstance)->Apply(linkSizes);
 
 }  // namespace
 

@@ -180,7 +180,11 @@ AIErr sySetSymbolPatternOfSymbolArt(AIArtHandle art, AIPatternHandle symbol)
     HostDocument::Art* a = d->art(art);
     if (!a)
         return kNoArtErr;
-    if (a->type != kArtTypeSymbol || !d->resource(symbol, kSymbols))
+    HostDocument::Resource* r = d->resource(symbol, kSymbols);
+    if (a->type != kArtTypeSymbol || !r)
+        return kSPBadParameterError;
+    // The instance would hold the definition: refused when that holds the instance.
+    if (r->art && d->tree.holds(r->art, art))
         return kSPBadParameterError;
     a->symbol = symbol;
     return kNoErr;

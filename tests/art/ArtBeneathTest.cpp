@@ -72,6 +72,24 @@ protected:
         }
         return nullptr;
     }
+    // A new symbol, made through the framework's implementation and let go, so that the object
+    // answered for it is a plain pattern: its art is set as a pattern's.
+    Pattern symbolAsPattern(AIPatternHandle& handle)
+    {
+        Art source(add(kArtTypeGroup, layerGroup()));
+        nuv::plugin::Symbol* made = nuv::plugin::Symbol::create(__accessImpl(source));
+        handle = static_cast<AIPatternHandle>(made->patternHandle());
+        delete made;
+        nuv::plugin::Pattern* plain = new nuv::plugin::Pattern(handle);
+        return __accessCtor(plain);
+    }
+    // A new instance of symbol inside parent.
+    Art instanceIn(AIPatternHandle symbol, AIArtHandle parent)
+    {
+        AIArtHandle instance = add(kArtTypeSymbol, parent);
+        doc().art(instance)->symbol = symbol;
+        return Art(instance);
+    }
     // A new mask's art for owner.
     AIArtHandle maskArtOf(AIArtHandle owner)
     {
@@ -326,8 +344,9 @@ TEST_F(ArtBeneath, ALayerIteratorKeptPastItsLayerAnswersNoOtherLayer)
 }
 
 // Mended: the host took a move or a placement of art into what the art holds (a plug-in group's
-// edit or result art, its mask's art, its symbol's definition), and then the walks beneath the art
-// went round: dispose never returned, duplicate, bounds and area overflowed the stack.
+// edit or result art, its mask's art, its symbol's definition), or an instance's new symbol or a
+// symbol's new art that held what took it, and then the walks beneath the art went round: dispose
+// never returned, duplicate, bounds and area overflowed the stack.
 TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
 {
     typedef std::unique_ptr<Art> Owned;
@@ -460,14 +479,64 @@ TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
              attempt = [masked, target] { return !masked.mask()->copy(target); };
              return target;
          }},
+        {"an instance in a symbol's definition given that symbol",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = symbolOfGroup();
+             Art inside = *instanceOf(symbolOfGroup(), Owned(sym.sourceArt()).get(), InsideOnTopPaintOrder);
+             attempt = [inside, sym]() mutable { return !inside.setSymbol(sym); };
+             return *instanceOf(sym, nullptr, AboveAllPaintOrder);
+         }},
+        {"an instance given a symbol through a chain of two definitions",
+         [&](std::function<bool()>& attempt) {
+             Symbol first = symbolOfGroup();
+             Symbol second = symbolOfGroup();
+             EXPECT_TRUE(instanceOf(second, Owned(first.sourceArt()).get(), InsideOnTopPaintOrder));
+             Art inside = *instanceOf(symbolOfGroup(), Owned(second.sourceArt()).get(), InsideOnTopPaintOrder);
+             attempt = [inside, first]() mutable { return !inside.setSymbol(first); };
+             return *instanceOf(first, nullptr, AboveAllPaintOrder);
+         }},
+        {"a definition that is one instance given its own symbol",
+         [&](std::function<bool()>& attempt) {
+             Symbol sym = Symbol::create(*instanceOf(symbolOfGroup(), nullptr, AboveAllPaintOrder));
+             Art definition = *Owned(sym.sourceArt());
+             attempt = [definition, sym]() mutable { return !definition.setSymbol(sym); };
+             return *instanceOf(sym, nullptr, AboveAllPaintOrder);
+         }},
+        {"a symbol's art set as a pattern's to a group holding an instance of it",
+         [&](std::function<bool()>& attempt) {
+             AIPatternHandle handle = nullptr;
+             Pattern pattern = symbolAsPattern(handle);
+             Art g = inLayer(kArtTypeGroup);
+             Art instance = instanceIn(handle, g.aiArtHandle());
+             attempt = [pattern, g]() mutable {
+                 pattern.setSourceArt(g);
+                 return true;
+             };
+             return instance;
+         }},
+        {"an instance into a group in its symbol's art set as a pattern's",
+         [&](std::function<bool()>& attempt) {
+             AIPatternHandle handle = nullptr;
+             Pattern pattern = symbolAsPattern(handle);
+             Art source = inLayer(kArtTypeGroup);
+             Art g(add(kArtTypeGroup, source.aiArtHandle()));
+             pattern.setSourceArt(source);
+             Art instance = instanceIn(handle, layerGroup());
+             attempt = [instance, g]() mutable {
+                 instance.reorder(InsideOnTopPaintOrder, &g);
+                 return true;
+             };
+             return instance;
+         }},
     };
-    // Every art's place, children and mask.
-    typedef std::tuple<AIArtHandle, std::vector<AIArtHandle>, void*> Place;
+    // Every art's place, children, mask, symbol and that symbol's definition.
+    typedef std::tuple<AIArtHandle, std::vector<AIArtHandle>, void*, void*, AIArtHandle> Place;
     auto shape = [&] {
         std::map<AIArtHandle, Place> out;
         for (AIArtHandle a : doc().tree.handles()) {
             host::ArtNode* n = doc().art(a);
-            out[a] = Place(n->parent, n->children, n->mask);
+            host::HostDocument::Resource* r = doc().resource(n->symbol);
+            out[a] = Place(n->parent, n->children, n->mask, n->symbol, r ? r->art : nullptr);
         }
         return out;
     };

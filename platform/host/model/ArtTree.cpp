@@ -199,16 +199,42 @@ bool ArtTree::place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep)
 
 bool ArtTree::holds(AIArtHandle art, AIArtHandle other)
 {
+    // Up from other first: art in a layer and in no symbol's definition is held by the chain of
+    // its parents alone, and that costs the depth, not all that art holds (an instance holds its
+    // whole definition).
+    for (AIArtHandle a = other;;) {
+        if (a == art)
+            return true;
+        ArtNode* n = node(a);
+        if (!n || n->definition)
+            break;
+        if (!n->parent) {
+            if (n->layer)
+                return false;
+            break;
+        }
+        a = n->parent;
+    }
+    return holdsAny(art, [other](AIArtHandle a, ArtNode const&) { return a == other; });
+}
+
+bool ArtTree::holdsInstanceOf(AIArtHandle art, AIPatternHandle symbol)
+{
+    return holdsAny(art, [symbol](AIArtHandle, ArtNode const& n) { return n.type == kArtTypeSymbol && n.symbol == symbol; });
+}
+
+bool ArtTree::holdsAny(AIArtHandle art, std::function<bool(AIArtHandle, ArtNode const&)> const& found)
+{
     std::vector<AIArtHandle> todo{art};
     std::set<AIArtHandle> seen;
     while (!todo.empty()) {
         AIArtHandle a = todo.back();
         todo.pop_back();
-        if (a == other)
-            return true;
         ArtNode* n = node(a);
         if (!n || !seen.insert(a).second)
             continue;
+        if (found(a, *n))
+            return true;
         std::vector<AIArtHandle> more = below(*n);
         if (_keptFor)
             _keptFor(*n, more);
@@ -248,6 +274,7 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art)
     d.uid = nullptr;
     d.mask = nullptr;
     d.held = false;
+    d.definition = false;
     d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
     d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
     for (AIArtHandle kept : {d.editArt, d.resultArt})

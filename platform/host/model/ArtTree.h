@@ -52,7 +52,7 @@ struct ArtNode {
     AIPatternHandle symbol = nullptr;  // the symbol of an instance
     ASInt16 paintOrder = 0;             // how an instance was placed
     AIArtHandle prep = nullptr;
-    bool definition = false;            // a symbol's definition, outside the layers
+    bool definition = false;            // a symbol's definition: its instances hold it
     // Kept by another record of the host (a plug-in group's edit or result art, a symbol's
     // definition, a mask's art), which alone lets it go; it is not moved elsewhere either.
     bool held = false;
@@ -108,8 +108,12 @@ public:
     typedef std::function<void(ArtNode const&, std::vector<AIArtHandle>&)> KeptFor;
     void setKeptFor(KeptFor kept) { _keptFor = std::move(kept); }
     // Whether other is art or lies within what art holds, at any depth: its children, a plug-in
-    // group's edit and result art, and what other records keep for it.
+    // group's edit and result art, and what other records keep for it. Every step that makes art
+    // hold art asks this first: art inside what it holds would hold itself.
     bool holds(AIArtHandle art, AIArtHandle other);
+    // Whether art is an instance of symbol or holds one, at any depth: those instances would hold
+    // art as the symbol's definition.
+    bool holdsInstanceOf(AIArtHandle art, AIPatternHandle symbol);
     // Deletes the node and everything below it; their handle values are freed.
     void dispose(AIArtHandle art);
     // A free deep copy.
@@ -139,6 +143,8 @@ private:
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
     // The art the host keeps under a node: its children, then its edit and result art.
     static std::vector<AIArtHandle> below(ArtNode const& n);
+    // Whether art, or what it holds at any depth, is art that found picks.
+    bool holdsAny(AIArtHandle art, std::function<bool(AIArtHandle, ArtNode const&)> const& found);
     void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
     // top: art is the one measured; "without guides" leaves out guides below it, not art itself.
     void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
