@@ -139,9 +139,13 @@ ArtNode* ArtTree::node(AIArtHandle art)
 
 std::vector<AIArtHandle> ArtTree::handles() const
 {
-    std::vector<AIArtHandle> out;
+    std::vector<std::uintptr_t> keys;
     for (auto const& n : _nodes)
-        out.push_back(reinterpret_cast<AIArtHandle>(n.first));
+        keys.push_back(n.first);
+    std::sort(keys.begin(), keys.end());
+    std::vector<AIArtHandle> out;
+    for (std::uintptr_t k : keys)
+        out.push_back(reinterpret_cast<AIArtHandle>(k));
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -156,7 +157,9 @@ private:
     void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
                     bool top = false);
 
-    std::map<std::uintptr_t, ArtNode> _nodes;
+    // Hashed: a lookup per step costs the same however much art there is. Nodes stay where they
+    // are while others come and go.
+    std::unordered_map<std::uintptr_t, ArtNode> _nodes;
     KeptFor _keptFor;
 };
 
