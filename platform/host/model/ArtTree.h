@@ -79,7 +79,7 @@ struct ArtNode {
     ASInt32 meshKind = 0;
     ASInt32 meshI = 0;
     ASInt32 meshJ = 0;
-    std::list<AIArtHandle>::iterator self;  // its place among its parent's children, while it has one
+    std::list<AIArtHandle>::iterator self{};  // its place among its parent's children, while it has one
 };
 
 class ArtTree {
