@@ -122,12 +122,13 @@ AIErr neighbour(const char* function, AIArtHandle art, AIArtHandle* out, int whi
         return kNoErr;
     }
     ArtNode* p = d->tree.node(n->parent);
-    int at = d->tree.indexOf(art);
-    if (!p || at < 0)
+    if (!p)
         return kNoErr;
-    int next = which == 3 ? at + 1 : at - 1;
-    if (next >= 0 && (size_t)next < p->children.size())
-        *out = p->children[(size_t)next];
+    auto at = n->self;
+    if (which == 3 && ++at != p->children.end())
+        *out = *at;
+    else if (which == 4 && at != p->children.begin())
+        *out = *--at;
     return kNoErr;
 }
 

@@ -536,7 +536,7 @@ TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
         for (AIArtHandle a : doc().tree.handles()) {
             host::ArtNode* n = doc().art(a);
             host::HostDocument::Resource* r = doc().resource(n->symbol);
-            out[a] = Place(n->parent, n->children, n->mask, n->symbol, r ? r->art : nullptr);
+            out[a] = Place(n->parent, {n->children.begin(), n->children.end()}, n->mask, n->symbol, r ? r->art : nullptr);
         }
         return out;
     };

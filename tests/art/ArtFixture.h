@@ -58,7 +58,11 @@ protected:
         n->closed = true;
         return a;
     }
-    std::vector<AIArtHandle> children(AIArtHandle a) { return doc().art(a)->children; }
+    std::vector<AIArtHandle> children(AIArtHandle a)
+    {
+        auto const& c = doc().art(a)->children;
+        return std::vector<AIArtHandle>(c.begin(), c.end());
+    }
     int calls(const char* f) { return doc().calls(f); }
 
     host::Host host;

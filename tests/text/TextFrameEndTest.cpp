@@ -270,7 +270,8 @@ TEST_F(TextFrameEnd, ALineRunOrFramesIteratorKeptPastItsFrameNamesNoLaterFrame)
             EXPECT_FALSE(namesAFrame());
             namesAFrame = nullptr;
             // The new frames and what expanding left.
-            std::vector<AIArtHandle> top = doc().tree.node(doc().layers.current()->group)->children;
+            auto const& kids = doc().tree.node(doc().layers.current()->group)->children;
+            std::vector<AIArtHandle> top(kids.begin(), kids.end());
             for (AIArtHandle a : top)
                 doc().disposeArt(a);
         }

@@ -139,9 +139,13 @@ ArtNode* ArtTree::node(AIArtHandle art)
 
 std::vector<AIArtHandle> ArtTree::handles() const
 {
-    std::vector<AIArtHandle> out;
+    std::vector<std::uintptr_t> keys;
     for (auto const& n : _nodes)
-        out.push_back(reinterpret_cast<AIArtHandle>(n.first));
+        keys.push_back(n.first);
+    std::sort(keys.begin(), keys.end());
+    std::vector<AIArtHandle> out;
+    for (std::uintptr_t k : keys)
+        out.push_back(reinterpret_cast<AIArtHandle>(k));
     return out;
 }
 
@@ -158,10 +162,18 @@ void ArtTree::attach(AIArtHandle art, AIArtHandle parent, size_t index)
     if (!n || !p)
         return;
     detach(art);
-    index = std::min(index, p->children.size());
-    p->children.insert(p->children.begin() + (long)index, art);
+    auto& c = p->children;
+    index = std::min(index, c.size());
+    // From the nearer end, so that on top and at the bottom take a step.
+    auto at = index <= c.size() / 2 ? std::next(c.begin(), (long)index) : std::prev(c.end(), (long)(c.size() - index));
+    insert(art, parent, at);
+}
+
+void ArtTree::insert(AIArtHandle art, AIArtHandle parent, std::list<AIArtHandle>::iterator at)
+{
+    ArtNode* n = node(art);
+    n->self = node(parent)->children.insert(at, art);
     n->parent = parent;
-    n->slot = index;
 }
 
 void ArtTree::detach(AIArtHandle art)
@@ -169,10 +181,8 @@ void ArtTree::detach(AIArtHandle art)
     ArtNode* n = node(art);
     if (!n || !n->parent)
         return;
-    if (ArtNode* p = node(n->parent)) {
-        auto& c = p->children;
-        c.erase(std::remove(c.begin(), c.end(), art), c.end());
-    }
+    if (ArtNode* p = node(n->parent))
+        p->children.erase(n->self);
     n->parent = nullptr;
 }
 
@@ -188,12 +198,12 @@ bool ArtTree::place(AIArtHandle art, AIPaintOrder order, AIArtHandle prep)
     if (!into || holds(art, into))
         return false;
     detach(art);
-    size_t at = 0;
-    if (beside)
-        at = (size_t)(indexOf(prep) + (order == kPaintOrderBelow ? 1 : 0));
-    else if (order == kPaintOrderInsideOnBottom)
-        at = node(into)->children.size();
-    attach(art, into, at);
+    auto& c = node(into)->children;
+    auto at = order == kPaintOrderAbove ? r->self
+              : order == kPaintOrderBelow ? std::next(r->self)
+              : order == kPaintOrderInsideOnTop ? c.begin()
+                                                : c.end();
+    insert(art, into, at);
     return true;
 }
 
@@ -280,10 +290,8 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art)
     for (AIArtHandle kept : {d.editArt, d.resultArt})
         if (kept)
             node(kept)->held = true;
-    for (AIArtHandle c : copy.children) {
-        AIArtHandle cc = duplicate(c);
-        attach(cc, h, node(h)->children.size());
-    }
+    for (AIArtHandle c : copy.children)
+        insert(duplicate(c), h, node(h)->children.end());
     return h;
 }
 
@@ -291,17 +299,7 @@ int ArtTree::indexOf(AIArtHandle art)
 {
     ArtNode* n = node(art);
     ArtNode* p = n ? node(n->parent) : nullptr;
-    if (!p)
-        return -1;
-    // Places change seldom, so the last one found is tried first: a walk along the siblings
-    // costs a step each, as on the real host's linked lists, not a search of the parent.
-    if (n->slot < p->children.size() && p->children[n->slot] == art)
-        return (int)n->slot;
-    auto it = std::find(p->children.begin(), p->children.end(), art);
-    if (it == p->children.end())
-        return -1;
-    n->slot = (size_t)(it - p->children.begin());
-    return (int)n->slot;
+    return p ? (int)std::distance(p->children.begin(), n->self) : -1;
 }
 
 std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)
@@ -337,7 +335,7 @@ std::vector<AIArtHandle> ArtTree::freedWith(AIArtHandle art)
 
 std::vector<AIArtHandle> ArtTree::below(ArtNode const& n)
 {
-    std::vector<AIArtHandle> out = n.children;
+    std::vector<AIArtHandle> out(n.children.begin(), n.children.end());
     if (n.editArt)
         out.push_back(n.editArt);
     if (n.resultArt)

@@ -6,8 +6,10 @@
 // symbol definitions and layer groups, which the layer list holds.
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -23,7 +25,9 @@ namespace host {
 struct ArtNode {
     AIArtType type = kArtTypeUnknown;
     AIArtHandle parent = nullptr;
-    std::vector<AIArtHandle> children;  // front to back
+    // Front to back, linked as the real host links siblings: a place beside a sibling, on top or
+    // at the bottom, and taking art out, cost a step each.
+    std::list<AIArtHandle> children;
     ASInt32 attributes = 0;             // user attribute bits
     ASInt32 blendMode = 0;
     float opacity = 1.0f;
@@ -75,7 +79,7 @@ struct ArtNode {
     ASInt32 meshKind = 0;
     ASInt32 meshI = 0;
     ASInt32 meshJ = 0;
-    size_t slot = 0;                    // where indexOf last found it among its parent's children
+    std::list<AIArtHandle>::iterator self{};  // its place among its parent's children, while it has one
 };
 
 class ArtTree {
@@ -95,7 +99,8 @@ public:
 
     // Whether a node can hold children placed inside it.
     bool isContainer(AIArtHandle art);
-    // Puts a free node into parent's children at index (clamped to the end).
+    // Puts a free node into parent's children at index (clamped to the end); counted from the
+    // nearer end.
     void attach(AIArtHandle art, AIArtHandle parent, size_t index);
     // Takes a node out of its parent; it becomes free.
     void detach(AIArtHandle art);
@@ -118,7 +123,7 @@ public:
     void dispose(AIArtHandle art);
     // A free deep copy.
     AIArtHandle duplicate(AIArtHandle art);
-    // Index of art among its parent's children, or -1.
+    // Index of art among its parent's children, or -1; counted from the front.
     int indexOf(AIArtHandle art);
     // Every node below art (not art itself), in paint order, depth first.
     std::vector<AIArtHandle> descendants(AIArtHandle art);
@@ -141,6 +146,8 @@ public:
 
 private:
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
+    // Puts a node, taken out of where it was, into parent's children before at.
+    void insert(AIArtHandle art, AIArtHandle parent, std::list<AIArtHandle>::iterator at);
     // The art the host keeps under a node: its children, then its edit and result art.
     static std::vector<AIArtHandle> below(ArtNode const& n);
     // Whether art, or what it holds at any depth, is art that found picks.
@@ -150,7 +157,9 @@ private:
     void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
                     bool top = false);
 
-    std::map<std::uintptr_t, ArtNode> _nodes;
+    // Hashed: a lookup per step costs the same however much art there is. Nodes stay where they
+    // are while others come and go.
+    std::unordered_map<std::uintptr_t, ArtNode> _nodes;
     KeptFor _keptFor;
 };
 
