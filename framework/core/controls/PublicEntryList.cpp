@@ -17,13 +17,6 @@ nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> cons
     return records;
 }
 
-void __appendCopies(std::vector<ListEntry*>& list, std::vector<ListEntry> const& entries)
-{
-    for (ListEntry const& e : entries)
-        if (__accessImpl(e))
-            list.push_back(new ListEntry(e));
-}
-
 void __deleteCopies(std::vector<ListEntry*>& list, __MadeFonts* fonts)
 {
     std::vector<ListEntry*> gone;
@@ -135,7 +128,7 @@ void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, _
 {
     impl->clearEntries(false);
     __deleteCopies(list, fonts);
-    __deleteEntries(list.shown);
+    list.deleteAll();
 }
 
 ListEntry* __currentEntry(__PublicEntryList const& list, nuv::plugin::EntriesWidget* impl)

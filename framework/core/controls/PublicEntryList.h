@@ -27,8 +27,6 @@ typedef std::set<Font*> __MadeFonts;
 
 // The records of the entries that have one, in order.
 nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> const& entries);
-// New copies of the entries that have a record.
-void __appendCopies(std::vector<ListEntry*>& list, std::vector<ListEntry> const& entries);
 // Deletes the copies; a font the menu made (fonts, or null) that is a copy's user data goes with it.
 void __deleteCopies(std::vector<ListEntry*>& list, __MadeFonts* fonts);
 

@@ -29,13 +29,6 @@ Records records(std::vector<ColumnEntry> const& entries)
     return out;
 }
 
-void appendCopies(std::vector<ColumnEntry*>& list, std::vector<ColumnEntry> const& entries)
-{
-    for (ColumnEntry const& e : entries)
-        if (__accessImpl(e))
-            list.push_back(new ColumnEntry(e));
-}
-
 nuv::plugin::ColumnEntriesWidget::NameList names(std::vector<std::string> const& columnNames)
 {
     nuv::plugin::ColumnEntriesWidget::NameList out;
@@ -127,7 +120,7 @@ void ColumnView::__register(nuv::plugin::ColumnView* impl, std::vector<ColumnEnt
     if (!c)
         return;
     __PublicColumnEntryList* copies = new __PublicColumnEntryList;
-    appendCopies(*copies, entries);
+    __appendCopies(*copies, entries);
     copies->holdHandedOut();
     c->entriesData = copies;
 }
@@ -266,7 +259,7 @@ void ColumnView::setEntries(std::vector<ColumnEntry> const& entries)
         return;
     std::vector<ColumnEntry*> old;
     old.swap(*copies);
-    appendCopies(*copies, entries);
+    __appendCopies(*copies, entries);
     __showHandedOut(*copies, __view());
     __deleteEntries(old);
 }
@@ -277,8 +270,7 @@ void ColumnView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    __deleteEntries<ColumnEntry>(*copies);
-    __deleteEntries(copies->shown);
+    copies->deleteAll();
 }
 
 bool ColumnView::hasHeader() const

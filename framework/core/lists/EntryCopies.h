@@ -60,12 +60,28 @@ public:
         this->resize(kept);
     }
 
+    // Lets every handle and every hold go.
+    void deleteAll()
+    {
+        __deleteEntries<Entry>(*this);
+        __deleteEntries(shown);
+    }
+
     std::vector<Entry*> shown;
 
 private:
     __EntryCopies(__EntryCopies const&);
     __EntryCopies& operator=(__EntryCopies const&);
 };
+
+// New handles on the entries that have a record, after those in list.
+template <typename Entry>
+void __appendCopies(std::vector<Entry*>& list, std::vector<Entry> const& entries)
+{
+    for (Entry const& e : entries)
+        if (__accessImpl(e))
+            list.push_back(new Entry(e));
+}
 
 // A new handle on the hold of the very record (IDs may repeat), or null.
 template <typename Entry, typename Record>

@@ -166,7 +166,7 @@ void HierarchicalColumnView::__register(Impl* impl, std::vector<TreeColumnEntry>
     __WidgetContainer* c = _data->container();
     if (c) {
         __PublicTreeColumnEntryList* copies = new __PublicTreeColumnEntryList;
-        __appendTreeCopies(*copies, entries);
+        __appendCopies(*copies, entries);
         copies->shown.swap(shown);
         c->entriesData = copies;
     }
@@ -326,7 +326,7 @@ void HierarchicalColumnView::setEntries(std::vector<TreeColumnEntry> const& entr
     // The new copies first: an entry of the old list given again keeps its record alive.
     std::vector<TreeColumnEntry*> old;
     old.swap(*copies);
-    __appendTreeCopies(*copies, entries);
+    __appendCopies(*copies, entries);
     __handOver(*copies);
     __deleteEntries(old);
 }
@@ -337,8 +337,7 @@ void HierarchicalColumnView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    __deleteEntries<TreeColumnEntry>(*copies);
-    __deleteEntries(copies->shown);
+    copies->deleteAll();
 }
 
 bool HierarchicalColumnView::hasHeader() const

@@ -115,7 +115,7 @@ void HierarchicalView::__register(nuv::plugin::HierarchicalView* impl, std::vect
     if (!c)
         return;
     __PublicTreeEntryList* copies = new __PublicTreeEntryList;
-    __appendTreeCopies(*copies, entries);
+    __appendCopies(*copies, entries);
     c->entriesData = copies;
 }
 
@@ -300,7 +300,7 @@ void HierarchicalView::setEntries(std::vector<TreeEntry> const& entries)
     // The new copies first: an entry of the old list given again keeps its record alive.
     std::vector<TreeEntry*> old;
     old.swap(*copies);
-    __appendTreeCopies(*copies, entries);
+    __appendCopies(*copies, entries);
     __handOver(*copies);
     __deleteEntries(old);
 }
@@ -311,8 +311,7 @@ void HierarchicalView::clearEntries()
     if (!copies)
         return;
     __view()->clearEntries(false);
-    __deleteEntries<TreeEntry>(*copies);
-    __deleteEntries(copies->shown);
+    copies->deleteAll();
 }
 
 void HierarchicalView::valueChanged()

@@ -113,14 +113,6 @@ std::vector<Entry const*> __treePointers(std::vector<Entry> const& entries)
     return out;
 }
 
-template <typename Entry>
-void __appendTreeCopies(std::vector<Entry*>& list, std::vector<Entry> const& entries)
-{
-    for (Entry const& e : entries)
-        if (__accessImpl(e))
-            list.push_back(new Entry(e));
-}
-
 // The public kids' expanded flags from the records, paired by position where the IDs agree (a
 // work list: chains run deeper than the stack).
 template <typename Entry, typename Data>
