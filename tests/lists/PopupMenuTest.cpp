@@ -380,7 +380,7 @@ TEST_F(FontMenuTest, EachNameOnceWithTheInitialFontCurrent)
     void* data = nullptr;
     ASSERT_TRUE(pub.currentUserData(data));
     EXPECT_EQ("Gamma", static_cast<nuv::core::Font*>(data)->name());
-    // The fonts a font menu owns go with the entries it drops (LeakSanitizer checks).
+    // The fonts a font menu made go once the menu and their entries have (LeakSanitizer checks).
     pub.setEntries({});
     EXPECT_TRUE(pub.entries()->empty());
 

@@ -199,7 +199,7 @@ bool ComboBox::hasEntry(std::string const& entryID) const
 void ComboBox::setEntries(std::vector<ListEntry> const& entries)
 {
     if (nuv::plugin::ComboBox* b = __box())
-        __setEntries(*__list(), b, entries, nullptr);
+        __setEntries(*__list(), b, entries);
 }
 
 bool ComboBox::pushEntry(ListEntry const& entry)
@@ -229,7 +229,7 @@ bool ComboBox::removeEntry(std::string const& entryID, ListEntry& entry)
 void ComboBox::clearEntries()
 {
     if (nuv::plugin::ComboBox* b = __box())
-        __clearEntries(*__list(), b, nullptr);
+        __clearEntries(*__list(), b);
 }
 
 void ComboBox::valueChanging()

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "framework/Sources/controls/nuvpluginPopupMenu.h"
+#include "framework/Sources/lists/nuvpluginCountedUserData.h"
 #include "framework/core/controls/IntPopupData.h"
 #include "framework/core/controls/IntWidgetData.h"
 #include "framework/core/dispatch/Illustrator.h"
@@ -17,6 +18,16 @@ namespace {
 Widget* makeHandle(nuv::plugin::Widget*) { return new PopupMenu(); }
 
 nuv::plugin::Point point(Point const& p) { return nuv::plugin::Point(p.x, p.y); }
+
+void deleteMadeFont(void* font) { delete static_cast<Font*>(font); }
+
+// A font for a font menu's entry: it lives while the menu keeps it or any record names it.
+Font* madeFont(Font const& font)
+{
+    Font* made = new Font(font);
+    nuv::plugin::CountedUserData::adopt(made, deleteMadeFont);
+    return made;
+}
 
 }  // namespace
 
@@ -110,7 +121,7 @@ PopupMenu* PopupMenu::duplicate() const
         Font* font = static_cast<Font*>(e->userData());
         Font* userData = nullptr;
         if (data->isFontMenu && font && data->fonts.count(font)) {
-            userData = new Font(*font);
+            userData = madeFont(*font);
             copied->fonts.insert(userData);
         }
         entries.push_back(ListEntry(e->entryID(), e->value(), userData, e->enabled()));
@@ -208,7 +219,7 @@ std::vector<ListEntry*> const* PopupMenu::entries() const
 void PopupMenu::setEntries(std::vector<ListEntry> const& entries)
 {
     if (nuv::plugin::PopupMenu* m = __menu())
-        __setEntries(__popupData()->entryList, m, entries, &__popupData()->fonts);
+        __setEntries(__popupData()->entryList, m, entries);
 }
 
 bool PopupMenu::hasEntry(std::string const& entryID) const
@@ -244,7 +255,7 @@ bool PopupMenu::removeEntry(std::string const& entryID, ListEntry& entry)
 void PopupMenu::clearEntries()
 {
     if (nuv::plugin::PopupMenu* m = __menu())
-        __clearEntries(__popupData()->entryList, m, &__popupData()->fonts);
+        __clearEntries(__popupData()->entryList, m);
 }
 
 void PopupMenu::valueChanged()
@@ -277,16 +288,18 @@ PopupMenu PopupMenu::FontMenu(Point const& origin, double width, Font const& ini
         // A nameless font cannot be an entry (an empty ID makes an empty entry).
         if (name.empty() || !seen.insert(name).second)
             continue;
-        entries.push_back(ListEntry(name, name, new Font(*font), true));
+        entries.push_back(ListEntry(name, name, madeFont(*font), true));
     }
     PopupMenu menu(origin, width, entries, initialFont.name());
-    if (__IntPopupData* data = menu.__popupData()) {
+    __IntPopupData* data = menu.__popupData();
+    if (data)
         data->isFontMenu = true;
-        for (ListEntry& e : entries)
-            data->fonts.insert(static_cast<Font*>(e.userData()));
-    } else {
-        for (ListEntry& e : entries)
-            delete static_cast<Font*>(e.userData());
+    for (ListEntry& e : entries) {
+        Font* made = static_cast<Font*>(e.userData());
+        if (data)
+            data->fonts.insert(made);
+        else
+            nuv::plugin::CountedUserData::disown(made);
     }
     for (Font* font : fonts)
         delete font;

@@ -47,7 +47,8 @@ public:
     virtual bool setCurrentValue(std::string const& value);
     // A new copy owned by the caller; null when none is chosen (or the blank entry is).
     virtual ListEntry* currentEntry() const;
-    // In a font menu the user data is the entry's Font, which the menu owns.
+    // In a font menu the user data is the entry's Font, made by the menu; it lives while the menu
+    // or any entry record naming it does.
     virtual bool currentUserData(void*& data) const;
     virtual std::vector<ListEntry*> const* entries() const;
     virtual void setEntries(std::vector<ListEntry> const& entries);
@@ -64,7 +65,7 @@ public:
     virtual void setValueChangedCallback(Callback const& callback);
 
     // Each host font name once, in the host's order; entry IDs and values are the names and the
-    // user data a Font the menu owns.
+    // user data a Font the menu made, kept while the menu or any entry record naming it lives.
     static PopupMenu FontMenu(Point const& origin, double width, Font const& initialFont);
 
     static void __registerHandleMaker();

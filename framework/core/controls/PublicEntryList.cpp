@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "framework/Sources/lists/nuvpluginBaseEntryData.h"
-#include "framework/core/text/Font.h"
 
 namespace nuv {
 namespace core {
@@ -17,30 +16,21 @@ nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> cons
     return records;
 }
 
-void __deleteCopies(std::vector<ListEntry*>& list, __MadeFonts* fonts)
+void __deleteCopies(std::vector<ListEntry*>& list)
 {
     std::vector<ListEntry*> gone;
     gone.swap(list);
-    for (ListEntry* e : gone) {
-        if (!e)
-            continue;
-        Font* font = static_cast<Font*>(e->userData());
-        if (font && fonts && fonts->erase(font)) {
-            e->setUserData(nullptr);
-            delete font;
-        }
+    for (ListEntry* e : gone)
         delete e;
-    }
 }
 
-void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::vector<ListEntry> const& entries,
-                  __MadeFonts* fonts)
+void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::vector<ListEntry> const& entries)
 {
     std::vector<ListEntry*> old;
     old.swap(list);
     __appendCopies(list, entries);
     __showHandedOut(list, impl);
-    __deleteCopies(old, fonts);
+    __deleteCopies(old);
 }
 
 bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry const& entry)
@@ -124,10 +114,10 @@ bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
     return true;
 }
 
-void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, __MadeFonts* fonts)
+void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl)
 {
     impl->clearEntries(false);
-    __deleteCopies(list, fonts);
+    __deleteCopies(list);
     list.deleteAll();
 }
 

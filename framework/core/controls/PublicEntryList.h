@@ -6,7 +6,6 @@
 // go to the implementation with cleanup off. Until the next update the control shows, selects and
 // takes out what it was handed; an entry taken out takes its position's handle along, whatever the
 // plug-in assigned to it since. Included by .cpp files only.
-#include <set>
 #include <string>
 #include <vector>
 
@@ -17,21 +16,14 @@
 namespace nuv {
 namespace core {
 
-class Font;
-
 // The handles' own entry copies, in display order, and the records shown.
 class __PublicEntryList : public __EntryCopies<ListEntry> {};
 
-// The user data a font menu made: the only user data it ever deletes.
-typedef std::set<Font*> __MadeFonts;
-
 // The records of the entries that have one, in order.
 nuv::plugin::EntriesWidget::EntryList __entryRecords(std::vector<ListEntry> const& entries);
-// Deletes the copies; a font the menu made (fonts, or null) that is a copy's user data goes with it.
-void __deleteCopies(std::vector<ListEntry*>& list, __MadeFonts* fonts);
+void __deleteCopies(std::vector<ListEntry*>& list);
 
-void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::vector<ListEntry> const& entries,
-                  __MadeFonts* fonts);
+void __setEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::vector<ListEntry> const& entries);
 bool __pushEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry const& entry);
 bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& afterID,
                    ListEntry const& entry);
@@ -40,7 +32,7 @@ bool __insertEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, st
 bool __popEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, ListEntry& out);
 bool __removeEntry(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, std::string const& entryID,
                    ListEntry& out);
-void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl, __MadeFonts* fonts);
+void __clearEntries(__PublicEntryList& list, nuv::plugin::EntriesWidget* impl);
 // A new handle on the implementation's current record; null when there is none or it is the
 // implementation's own.
 ListEntry* __currentEntry(__PublicEntryList const& list, nuv::plugin::EntriesWidget* impl);

@@ -208,7 +208,7 @@ bool ListView::hasEntry(std::string const& entryID) const
 void ListView::setEntries(std::vector<ListEntry> const& entries)
 {
     if (__PublicEntryList* copies = __copies())
-        __setEntries(*copies, __list(), entries, nullptr);
+        __setEntries(*copies, __list(), entries);
 }
 
 bool ListView::pushEntry(ListEntry const& entry)
@@ -238,7 +238,7 @@ bool ListView::removeEntry(std::string const& entryID, ListEntry& entry)
 void ListView::clearEntries()
 {
     if (__PublicEntryList* copies = __copies())
-        __clearEntries(*copies, __list(), nullptr);
+        __clearEntries(*copies, __list());
 }
 
 void ListView::valueChanged()

@@ -182,7 +182,7 @@ void Flyout::setEntries(std::vector<ListEntry> const& entries)
 {
     nuv::plugin::PopupMenu* m = __menu();
     if (m)
-        __setEntries(__record()->entryList, m, entries, nullptr);
+        __setEntries(__record()->entryList, m, entries);
 }
 
 bool Flyout::hasEntry(std::string const& entryID) const
@@ -219,7 +219,7 @@ void Flyout::clearEntries()
 {
     nuv::plugin::PopupMenu* m = __menu();
     if (m)
-        __clearEntries(__record()->entryList, m, nullptr);
+        __clearEntries(__record()->entryList, m);
 }
 
 Panel* Flyout::panel() const
