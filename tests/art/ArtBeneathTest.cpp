@@ -519,8 +519,9 @@ TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
              AIPatternHandle handle = nullptr;
              Pattern pattern = symbolAsPattern(handle);
              Art source = inLayer(kArtTypeGroup);
-             Art g(add(kArtTypeGroup, source.aiArtHandle()));
+             add(kArtTypeGroup, source.aiArtHandle());
              pattern.setSourceArt(source);
+             Art g = *Owned(Owned(pattern.sourceArt())->firstChild());
              Art instance = instanceIn(handle, layerGroup());
              attempt = [instance, g]() mutable {
                  instance.reorder(InsideOnTopPaintOrder, &g);

@@ -8,6 +8,7 @@
 #include "platform/sdk/AIMaskSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AIMdMemorySuite.h"
+#include "platform/sdk/AIPatternSuite.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
 
 namespace nuv {
@@ -128,17 +129,17 @@ void __IntArtBeneath::gatherMask(ArtObject* art)
     gather(maskArt, true);
 }
 
-void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
+void __IntArtBeneath::gatherPattern(AIPatternHandle symbol)
 {
     if (!symbol || !ArtRegistry::__map)
         return;
-    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
-    if (!s)
-        return;
+    // Its art, a symbol's definition or a pattern's, is its own.
+    AIPatternSuite* p = nuv::plugin::acquireSuite<AIPatternSuite>();
     AIArtHandle definition = nullptr;
-    if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(symbol, &definition))
+    if (p && p->GetPattern && !p->GetPattern(symbol, &definition))
         gather(definition, true);
-    if (!s->GetSymbolPatternOfSymbolArt)
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    if (!s || !s->GetSymbolPatternOfSymbolArt)
         return;
     // Its instances with their masks: the document's, and registered ones wherever they are.
     std::vector<AIArtHandle> instances = documentArt(kArtTypeSymbol);
