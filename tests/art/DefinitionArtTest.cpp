@@ -182,18 +182,11 @@ TEST_P(DefinitionArt, KeepsItsOwnCopyOfTheArtGiven)
         made.push_back(instance(handle, kPaintOrderInsideOnTop, made.back().aiArtHandle()));
     }
     AIArtHandle ownersArt = nullptr;
-    if (ownerLives) {
-        Owned kept(owner->sourceArt());
-        ASSERT_TRUE(kept);
+    Owned kept(ownerLives ? owner->sourceArt() : nullptr);
+    if (kept)
         ownersArt = kept->aiArtHandle();
-    }
     ASSERT_TRUE(walksEnd(ownersArt));
 
-    if (ownerLives) {
-        Owned kept(owner->sourceArt());
-        EXPECT_DOUBLE_EQ(expected, kept->area());
-        EXPECT_NE(other, *kept);
-    }
     for (Art& a : made) {
         EXPECT_TRUE(a.valid());
         EXPECT_DOUBLE_EQ(expected, a.area());
@@ -204,6 +197,12 @@ TEST_P(DefinitionArt, KeepsItsOwnCopyOfTheArtGiven)
         EXPECT_TRUE(expanded.valid());
         EXPECT_DOUBLE_EQ(expected, expanded.area());
         EXPECT_TRUE(walksEnd(ownersArt));
+    }
+    // What it was given, whatever became of that.
+    if (ownerLives) {
+        ASSERT_TRUE(kept);
+        EXPECT_DOUBLE_EQ(expected, kept->area());
+        EXPECT_NE(other, *kept);
     }
     // The art given is the user's still, unless the user ended it.
     if (end() == OwnerDeleted || end() == OwnerGivenOtherArt) {
