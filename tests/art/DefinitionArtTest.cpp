@@ -1,6 +1,7 @@
 // A symbol's definition and a pattern's art are the host's own copies of the art they were given:
 // the art given stays the user's, whatever then becomes of it, and whatever becomes of the symbol
 // or pattern. Nothing done to one ends or loops through the other.
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "framework/core/paint/Pattern.h"
 #include "framework/core/paint/Symbol.h"
 #include "platform/sdk/AIArtSuite.h"
+#include "platform/sdk/AIExpandSuite.h"
 #include "platform/sdk/AILayerSuite.h"
 #include "platform/sdk/AISymbolSuite.h"
 #include "tests/art/ArtFixture.h"
@@ -232,3 +234,47 @@ INSTANTIATE_TEST_SUITE_P(EveryDoorAndEnd, DefinitionArt,
                                     kEnds[std::get<1>(info.param)] +
                                     (std::get<2>(info.param) ? "_Reused" : "_Fresh");
                          });
+
+namespace {
+
+class ExpandOfArtShownByNothing : public ArtFixture {};
+
+}  // namespace
+
+// Mended: Expand copied the art an instance or a plug-in group shows without asking whether it was
+// still there, and wrote through null when it was not.
+TEST_F(ExpandOfArtShownByNothing, AnswersAnErrorAndChangesNothing)
+{
+    struct Case {
+        const char* name;
+        // Art whose definition or result art has gone.
+        std::function<AIArtHandle()> make;
+    } cases[] = {
+        {"an instance whose definition went",
+         [&] {
+             Symbol sym = Symbol::create(Art(rectPath(layerGroup(), 0, 0, 10, 10)));
+             Art placed = *Owned(sym.newInstance(ArtboardPoint(0, 0), AbovePaintOrder, nullptr));
+             AIPatternHandle h = static_cast<AIPatternHandle>(sym.aiPatternHandle());
+             doc().disposeHeld(doc().resource(h)->art);
+             return placed.aiArtHandle();
+         }},
+        {"a plug-in group whose result art went",
+         [&] {
+             Art p(PluginGroupArtType, AboveAllPaintOrder, nullptr);
+             doc().disposeHeld(doc().art(p.aiArtHandle())->resultArt);
+             return p.aiArtHandle();
+         }},
+    };
+    AIExpandSuite* ex = nuv::plugin::acquireSuite<AIExpandSuite>();
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIArtHandle art = c.make();
+        size_t count = doc().artCount();
+        AIArtHandle parent = doc().art(art)->parent;
+        EXPECT_NE(kNoErr, ex->Expand(art, kExpandSymbolInstances | kExpandPluginArt, 0));
+        EXPECT_EQ(count, doc().artCount());
+        ASSERT_TRUE(doc().art(art));
+        EXPECT_EQ(parent, doc().art(art)->parent);
+        EXPECT_TRUE(doc().disposeArt(art));
+    }
+}
