@@ -169,7 +169,8 @@ bool HostDocument::setResourceArt(const void* handle, AIArtHandle art)
     Resource* r = resource(handle);
     if (!r || !tree.node(art))
         return false;
-    if (r->kind == SymbolResource && tree.holdsInstanceOf(art, static_cast<AIPatternHandle>(const_cast<void*>(handle))))
+    AIPatternHandle symbol = static_cast<AIPatternHandle>(const_cast<void*>(handle));
+    if (r->kind == SymbolResource && tree.holdsInstanceOf(art, symbol))
         return false;
     // A copy, not the art given: art that stays where the user has it can end or move by any call
     // on it, and art of another record would then be disposed with the resource.

@@ -99,9 +99,9 @@ public:
     // A free deep copy of art; copied text frames show copies of their text. Null when art is
     // not there.
     AIArtHandle copyArt(AIArtHandle art);
-    // Disposes the art and what it contains; a resource that used it as source art keeps the
-    // stale handle. Layer groups go only with their layer, held art (ArtNode::held) only through
-    // disposeHeld by the record that holds it.
+    // Disposes the art and what it contains. Layer groups go only with their layer, held art
+    // (ArtNode::held: a resource's own art among it) only through disposeHeld by the record that
+    // holds it.
     bool disposeArt(AIArtHandle handle);
     void disposeHeld(AIArtHandle handle);
     size_t artCount() const { return tree.size(); }

@@ -96,7 +96,7 @@ bool Pattern::dispose()
     AIPatternSuite* s = suite();
     if (!_valid || !s)
         return false;
-    // A symbol deleted as a pattern takes its definition and instances along all the same.
+    // Its art goes with it; a symbol deleted as a pattern takes its instances along all the same.
     nuv::core::__IntArtBeneath beneath;
     beneath.gatherPattern(__h());
     if (s->DeletePattern(__h()) != kNoErr)

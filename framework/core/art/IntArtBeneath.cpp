@@ -129,19 +129,19 @@ void __IntArtBeneath::gatherMask(ArtObject* art)
     gather(maskArt, true);
 }
 
-void __IntArtBeneath::gatherPattern(AIPatternHandle symbol)
+void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
 {
-    if (!symbol || !ArtRegistry::__map)
+    if (!pattern || !ArtRegistry::__map)
         return;
-    // Its art, a symbol's definition or a pattern's, is its own.
+    // Its art, a symbol's definition or a pattern's, is its own and goes with it.
     AIPatternSuite* p = nuv::plugin::acquireSuite<AIPatternSuite>();
     AIArtHandle definition = nullptr;
-    if (p && p->GetPattern && !p->GetPattern(symbol, &definition))
+    if (p && p->GetPattern && !p->GetPattern(pattern, &definition))
         gather(definition, true);
     AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
     if (!s || !s->GetSymbolPatternOfSymbolArt)
         return;
-    // Its instances with their masks: the document's, and registered ones wherever they are.
+    // A symbol's instances with their masks: the document's, and registered ones wherever they are.
     std::vector<AIArtHandle> instances = documentArt(kArtTypeSymbol);
     if (ArtRegistry::__map)
         for (auto const& e : *ArtRegistry::__map) {
@@ -153,7 +153,7 @@ void __IntArtBeneath::gatherPattern(AIPatternHandle symbol)
     instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
     for (AIArtHandle a : instances) {
         AIPatternHandle of = nullptr;
-        if (!s->GetSymbolPatternOfSymbolArt(a, &of) && of == symbol)
+        if (!s->GetSymbolPatternOfSymbolArt(a, &of) && of == pattern)
             gather(a, true);
     }
 }
