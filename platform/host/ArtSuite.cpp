@@ -85,17 +85,11 @@ AIErr arDuplicateArt(AIArtHandle art, ASInt16 paintOrder, AIArtHandle prep, AIAr
         return e;
     if (!newArt || n->layer)
         return kSPBadParameterError;
-    AIArtHandle copy = d->tree.duplicate(art);
+    AIArtHandle copy = d->copyArt(art);
     if (!d->placeArt(copy, paintOrder, prep)) {
-        d->tree.dispose(copy);
+        d->disposeArt(copy);
         return kSPBadParameterError;
     }
-    // Copied text frames show copies of their text.
-    std::vector<AIArtHandle> from = d->tree.descendants(art), to = d->tree.descendants(copy);
-    from.push_back(art);
-    to.push_back(copy);
-    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-        d->text.copyFrame(from[i], to[i]);
     *newArt = copy;
     return kNoErr;
 }

@@ -20,6 +20,17 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
         return e;
     if (n->layer || !n->parent || steps < 0)
         return kSPBadParameterError;
+    // What the art shows: its result art, or its symbol's definition. Gone, there is nothing to
+    // expand it into.
+    AIArtHandle source = art;
+    if (n->type == kArtTypePluginGroup && n->resultArt)
+        source = n->resultArt;
+    else if (n->type == kArtTypeSymbol) {
+        HostDocument::Resource* r = d->resource(n->symbol, 1u << HostDocument::SymbolResource);
+        source = r ? r->art : nullptr;
+    }
+    if (!d->tree.node(source))
+        return nuvFourCC("ART?");
     d->lastExpandFlags = flags;
     AIArtHandle result = d->tree.create(kArtTypeGroup);
     d->tree.place(result, kPaintOrderAbove, art);
@@ -38,14 +49,6 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
         d->uids.move(art, result);
         d->disposeArt(art);
         return kNoErr;
-    }
-    AIArtHandle source = art;
-    if (n->type == kArtTypePluginGroup && n->resultArt)
-        source = n->resultArt;
-    else if (n->type == kArtTypeSymbol) {
-        HostDocument::Resource* r = d->resource(n->symbol, 1u << HostDocument::SymbolResource);
-        if (r && r->art)
-            source = r->art;
     }
     AIArtHandle copy = d->tree.duplicate(source);
     ArtNode* c = d->tree.node(copy);

@@ -148,10 +148,11 @@ bool HostDocument::deleteResource(const void* handle)
     auto it = _resources.find(key(handle));
     if (it == _resources.end())
         return false;
+    // Its art is its own: no other record keeps it.
+    if (it->second.art)
+        disposeHeld(it->second.art);
     if (it->second.kind == SymbolResource) {
-        // A symbol takes its definition and its instances with it.
-        if (it->second.art)
-            disposeHeld(it->second.art);
+        // A symbol takes its instances with it.
         for (AIArtHandle a : instancesOf(handleOf<AIPatternHandle>(it->first)))
             disposeArt(a);
     }
@@ -160,6 +161,26 @@ bool HostDocument::deleteResource(const void* handle)
     if (editingSymbol == handle)
         editingSymbol = nullptr;
     _resources.erase(it);
+    return true;
+}
+
+bool HostDocument::setResourceArt(const void* handle, AIArtHandle art)
+{
+    Resource* r = resource(handle);
+    if (!r || !tree.node(art))
+        return false;
+    AIPatternHandle symbol = static_cast<AIPatternHandle>(const_cast<void*>(handle));
+    if (r->kind == SymbolResource && tree.holdsInstanceOf(art, symbol))
+        return false;
+    // A copy, not the art given: art that stays where the user has it can end or move by any call
+    // on it, and art of another record would then be disposed with the resource.
+    AIArtHandle copy = copyArt(art);
+    ArtNode* c = tree.node(copy);
+    c->definition = true;
+    c->held = true;
+    if (r->art)
+        disposeHeld(r->art);
+    r->art = copy;
     return true;
 }
 
@@ -218,6 +239,19 @@ AIArtHandle HostDocument::newArt(AIArtType type, AIRealRect bounds)
 }
 
 HostDocument::Art* HostDocument::art(const AIArtHandle handle) { return tree.node(handle); }
+
+AIArtHandle HostDocument::copyArt(AIArtHandle art)
+{
+    AIArtHandle copy = tree.duplicate(art);
+    if (!copy)
+        return nullptr;
+    std::vector<AIArtHandle> from = tree.descendants(art), to = tree.descendants(copy);
+    from.push_back(art);
+    to.push_back(copy);
+    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
+        text.copyFrame(from[i], to[i]);
+    return copy;
+}
 
 bool HostDocument::disposeArt(AIArtHandle handle)
 {

@@ -77,7 +77,13 @@ public:
     Resource* resource(const void* handle);
     // The resource when it is of one of the kinds (a mask of 1 << kind).
     Resource* resource(const void* handle, unsigned kinds);
+    // A resource's art (its definition, for a symbol) goes with it.
     bool deleteResource(const void* handle);
+    // Gives the resource art of its own: a copy of art, outside the layers, held by the resource
+    // alone and marked as a definition; the art it had goes, art stays the user's. False, and
+    // nothing changed, when art is not there, or for a symbol is or holds an instance of it
+    // (those instances would hold themselves).
+    bool setResourceArt(const void* handle, AIArtHandle art);
     size_t resourceCount(ResourceKind kind) const;
     // Resources of a kind in the order they were made, unlisted symbols only when asked; null
     // outside.
@@ -90,9 +96,12 @@ public:
     // New art that is not placed anywhere yet (placeArt puts it into the tree).
     AIArtHandle newArt(AIArtType type, AIRealRect bounds);
     Art* art(const AIArtHandle handle);
-    // Disposes the art and what it contains; a resource that used it as source art keeps the
-    // stale handle. Layer groups go only with their layer, held art (ArtNode::held) only through
-    // disposeHeld by the record that holds it.
+    // A free deep copy of art; copied text frames show copies of their text. Null when art is
+    // not there.
+    AIArtHandle copyArt(AIArtHandle art);
+    // Disposes the art and what it contains. Layer groups go only with their layer, held art
+    // (ArtNode::held: a resource's own art among it) only through disposeHeld by the record that
+    // holds it.
     bool disposeArt(AIArtHandle handle);
     void disposeHeld(AIArtHandle handle);
     size_t artCount() const { return tree.size(); }

@@ -72,17 +72,7 @@ AIErr paSetPattern(AIPatternHandle pattern, AIArtHandle art)
     HostDocument::Resource* r;
     if (AIErr e = find("SetPattern", pattern, d, r))
         return e;
-    HostDocument::Art* a = d->art(art);
-    if (!a)
-        return kSPBadParameterError;
-    if (r->kind == HostDocument::SymbolResource) {
-        // A symbol's instances would hold the art: refused when it holds one of them.
-        if (d->tree.holdsInstanceOf(art, pattern))
-            return kSPBadParameterError;
-        a->definition = true;
-    }
-    r->art = art;
-    return kNoErr;
+    return d->setResourceArt(pattern, art) ? kNoErr : kSPBadParameterError;
 }
 
 AIErr paGetPatternName(AIPatternHandle pattern, AIUnicodeStringRef* name)

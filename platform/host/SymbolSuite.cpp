@@ -23,18 +23,6 @@ AIErr find(const char* function, AIPatternHandle handle, HostDocument*& d, HostD
     return r ? kNoErr : kSPBadParameterError;
 }
 
-// A copy of art kept outside the layers as a symbol's definition.
-AIArtHandle definitionFrom(HostDocument* d, AIArtHandle art)
-{
-    HostDocument::Art* a = d->art(art);
-    if (!a)
-        return nullptr;
-    AIArtHandle copy = d->newArt(a->type, a->bounds);
-    d->art(copy)->definition = true;
-    d->art(copy)->held = true;
-    return copy;
-}
-
 AIErr syNewSymbolPattern(AIPatternHandle* symbol, AIArtHandle art, AISymbolRegistrationPoint registration,
                          ASBoolean, ASBoolean)
 {
@@ -46,11 +34,14 @@ AIErr syNewSymbolPattern(AIPatternHandle* symbol, AIArtHandle art, AISymbolRegis
     d->noteCall("NewSymbolPattern");
     if (!symbol || registration < 1 || registration > 9)
         return kSPBadParameterError;
-    AIArtHandle def = definitionFrom(d, art);
-    if (!def)
+    if (!d->art(art))
         return kNoArtErr;
-    *symbol = static_cast<AIPatternHandle>(d->newResource(HostDocument::SymbolResource, "New Symbol"));
-    d->resource(*symbol)->art = def;
+    AIPatternHandle made = static_cast<AIPatternHandle>(d->newResource(HostDocument::SymbolResource, "New Symbol"));
+    if (!d->setResourceArt(made, art)) {
+        d->deleteResource(made);
+        return kNoArtErr;
+    }
+    *symbol = made;
     return kNoErr;
 }
 
@@ -93,13 +84,7 @@ AIErr sySetSymbolPatternArt(AIPatternHandle symbol, AIArtHandle art, ASBoolean)
     HostDocument::Resource* r;
     if (AIErr e = find("SetSymbolPatternArt", symbol, d, r))
         return e;
-    AIArtHandle def = definitionFrom(d, art);
-    if (!def)
-        return kSPBadParameterError;
-    if (r->art)
-        d->disposeHeld(r->art);
-    r->art = def;
-    return kNoErr;
+    return d->setResourceArt(symbol, art) ? kNoErr : kSPBadParameterError;
 }
 
 AIErr syPlaceSymbolInstance(AIPatternHandle symbol, AIRealPoint center, ASInt16 paintOrder, AIArtHandle prep,

@@ -172,6 +172,23 @@ TEST_F(ArtBeneath, ArtKeptUnderAContainerThatWentAnswersAsDisposed)
              };
              return definition ? definition->aiArtHandle() : nullptr;
          }},
+        {"a pattern's art replaced",
+         [&](std::function<void()>& end) {
+             Pattern pattern = Pattern::create();
+             pattern.setSourceArt(Art(add(kArtTypePath, layerGroup())));
+             std::unique_ptr<Art> art(pattern.sourceArt());
+             AIArtHandle next = add(kArtTypePath, layerGroup());
+             end = [pattern, next]() mutable { pattern.setSourceArt(Art(next)); };
+             return art ? art->aiArtHandle() : nullptr;
+         }},
+        {"a pattern disposed, its art",
+         [&](std::function<void()>& end) {
+             Pattern pattern = Pattern::create();
+             pattern.setSourceArt(Art(add(kArtTypePath, layerGroup())));
+             std::unique_ptr<Art> art(pattern.sourceArt());
+             end = [pattern]() mutable { EXPECT_TRUE(pattern.dispose()); };
+             return art ? art->aiArtHandle() : nullptr;
+         }},
         {"a plug-in group disposed, art in its edit art",
          [&](std::function<void()>& end) { return add(kArtTypePath, pluginGroupArt(end, true)); }},
         {"a plug-in group disposed, its edit art",
@@ -519,8 +536,9 @@ TEST_F(ArtBeneath, ArtNeverGoesInsideWhatItHolds)
              AIPatternHandle handle = nullptr;
              Pattern pattern = symbolAsPattern(handle);
              Art source = inLayer(kArtTypeGroup);
-             Art g(add(kArtTypeGroup, source.aiArtHandle()));
+             add(kArtTypeGroup, source.aiArtHandle());
              pattern.setSourceArt(source);
+             Art g = *Owned(Owned(pattern.sourceArt())->firstChild());
              Art instance = instanceIn(handle, layerGroup());
              attempt = [instance, g]() mutable {
                  instance.reorder(InsideOnTopPaintOrder, &g);

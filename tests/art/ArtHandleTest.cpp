@@ -215,9 +215,11 @@ TEST_F(ArtRegistry, StaleObjectsNeverReachTheArtThatTakesTheirHandle)
              Pattern p = Pattern::create();
              Art art(add(kArtTypePath, layerGroup()));
              p.setSourceArt(art);
+             std::unique_ptr<Art> before(p.sourceArt());
+             ASSERT_TRUE(before);
              p.setSourceArt(stale);
              std::unique_ptr<Art> after(p.sourceArt());
-             EXPECT_TRUE(after && *after == art);
+             EXPECT_TRUE(after && *after == *before);
              EXPECT_TRUE(p.dispose());
          },
          nullptr},

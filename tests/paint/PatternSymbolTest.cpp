@@ -88,8 +88,7 @@ TEST_F(PatternSymbolTest, SourceArtAndBounds)
     p.setSourceArt(art);
     std::unique_ptr<Art> back(p.sourceArt());
     ASSERT_NE(nullptr, back);
-    EXPECT_EQ(art, *back);
-    EXPECT_EQ(nuv::core::__accessImpl(art), nuv::core::__accessImpl(*back));
+    EXPECT_NE(art, *back);  // the pattern's art is the host's copy
     nuv::core::ArtboardRect b = p.bounds();
     EXPECT_EQ(0.0, b.left());
     EXPECT_EQ(-40.0, b.top());

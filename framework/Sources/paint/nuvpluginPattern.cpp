@@ -96,9 +96,9 @@ bool Pattern::dispose()
     AIPatternSuite* s = suite();
     if (!_valid || !s)
         return false;
-    // A symbol deleted as a pattern takes its definition and instances along all the same.
+    // Its art goes with it; a symbol deleted as a pattern takes its instances along all the same.
     nuv::core::__IntArtBeneath beneath;
-    beneath.gatherSymbol(__h());
+    beneath.gatherPattern(__h());
     if (s->DeletePattern(__h()) != kNoErr)
         return false;
     _valid = false;
@@ -148,7 +148,13 @@ void Pattern::setSourceArt(Art* art)
     AIPatternSuite* s = suite();
     if (!_valid || !s || !art)
         return;
-    s->SetPattern(__h(), art->artHandle());
+    // The art it had (a symbol's definition too) goes, with everything below it.
+    nuv::core::__IntArtBeneath beneath;
+    AIArtHandle had = nullptr;
+    if (!s->GetPattern(__h(), &had))
+        beneath.gather(had, true);
+    if (s->SetPattern(__h(), art->artHandle()) == kNoErr)
+        beneath.retire();
 }
 
 std::string Pattern::name() const

@@ -51,7 +51,7 @@ bool Symbol::dispose()
         return false;
     // The definition and every instance go with the symbol.
     nuv::core::__IntArtBeneath beneath;
-    beneath.gatherSymbol(__h());
+    beneath.gatherPattern(__h());
     if (s->DeleteSymbolPattern(__h()) != kNoErr)
         return false;
     _valid = false;

@@ -8,6 +8,7 @@
 #include "platform/sdk/AIMaskSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AIMdMemorySuite.h"
+#include "platform/sdk/AIPatternSuite.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
 
 namespace nuv {
@@ -128,19 +129,19 @@ void __IntArtBeneath::gatherMask(ArtObject* art)
     gather(maskArt, true);
 }
 
-void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
+void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
 {
-    if (!symbol || !ArtRegistry::__map)
+    if (!pattern || !ArtRegistry::__map)
         return;
-    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
-    if (!s)
-        return;
+    // Its art, a symbol's definition or a pattern's, is its own and goes with it.
+    AIPatternSuite* p = nuv::plugin::acquireSuite<AIPatternSuite>();
     AIArtHandle definition = nullptr;
-    if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(symbol, &definition))
+    if (p && p->GetPattern && !p->GetPattern(pattern, &definition))
         gather(definition, true);
-    if (!s->GetSymbolPatternOfSymbolArt)
+    AISymbolSuite* s = nuv::plugin::acquireSuite<AISymbolSuite>();
+    if (!s || !s->GetSymbolPatternOfSymbolArt)
         return;
-    // Its instances with their masks: the document's, and registered ones wherever they are.
+    // A symbol's instances with their masks: the document's, and registered ones wherever they are.
     std::vector<AIArtHandle> instances = documentArt(kArtTypeSymbol);
     if (ArtRegistry::__map)
         for (auto const& e : *ArtRegistry::__map) {
@@ -152,7 +153,7 @@ void __IntArtBeneath::gatherSymbol(AIPatternHandle symbol)
     instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
     for (AIArtHandle a : instances) {
         AIPatternHandle of = nullptr;
-        if (!s->GetSymbolPatternOfSymbolArt(a, &of) && of == symbol)
+        if (!s->GetSymbolPatternOfSymbolArt(a, &of) && of == pattern)
             gather(a, true);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the host frees with an object, as far as the framework has registered it: a group's art
 // below it, a plug-in group's edit and result art, a layer's art and sublayers, a symbol's
-// definition and instances, the art of the masks of all of it. Gathered while the
+// definition and instances, a pattern's art, the art of the masks of all of it. Gathered while the
 // host still has it and retired once the host has freed it: every object of it answers as
 // disposed and its entry is off its key, so that new art or a new layer given a freed value starts
 // its own. The walk follows the subtree, and nothing is asked while nothing is registered.
@@ -23,10 +23,10 @@ public:
     // The registered art and layers below root and its mask's, and root's own when withRoot
     // (every caller frees root, so its mask goes in any case).
     void gather(ArtObject* root, bool withRoot);
-    // What goes with a symbol: its definition with the art below it, and its instances with
-    // their masks (those in the document's layers, and registered ones wherever they are).
-    // Nothing for a pattern that is no symbol.
-    void gatherSymbol(AIPatternHandle symbol);
+    // What goes with a pattern: its art with the art below it (a symbol's definition), and a
+    // symbol's instances with their masks (those in the document's layers, and registered ones
+    // wherever they are).
+    void gatherPattern(AIPatternHandle pattern);
     // The art of art's mask, with the art below it.
     void gatherMask(ArtObject* art);
     // Each gathered object answers as disposed from now on, and its key is free.

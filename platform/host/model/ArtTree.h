@@ -55,7 +55,7 @@ struct ArtNode {
     AIPatternHandle symbol = nullptr;  // the symbol of an instance
     ASInt16 paintOrder = 0;             // how an instance was placed
     AIArtHandle prep = nullptr;
-    bool definition = false;            // a symbol's definition: its instances hold it
+    bool definition = false;            // a symbol's definition (its instances hold it) or a pattern's art
     // Kept by another record of the host (a plug-in group's edit or result art, a symbol's
     // definition, a mask's art), which alone lets it go; it is not moved elsewhere either.
     bool held = false;
