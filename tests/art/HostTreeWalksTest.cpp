@@ -158,7 +158,21 @@ const TreeCase kCases[] = {
          EXPECT_EQ(sub, layers.byTitle("Sub"));
          EXPECT_EQ(nullptr, layers.byTitle("None"));
      }},
+    {"LayerInsideItsSublayer", "a layer's group put inside its own sublayer's group",
+     [](HostTreeWalks& t) {
+         host::LayerList& layers = t.doc().layers;
+         AILayerHandle top = layers.nth(0);
+         AILayerHandle sub = layers.insert("Sub", top, kPaintOrderInsideOnTop);
+         t.tree().attach(top->group, sub->group, 0);
+         std::vector<AILayerHandle> walked;
+         ASSERT_TRUE(t.preorder(walked, 2));
+         EXPECT_EQ((std::vector<AILayerHandle>{top, sub}), walked);
+         EXPECT_EQ(nullptr, layers.byTitle("None"));
+         EXPECT_FALSE(layers.hasArt(top));
+     }},
 };
+
+void PrintTo(TreeCase const& c, std::ostream* os) { *os << c.id; }
 
 INSTANTIATE_TEST_SUITE_P(States, HostTreeWalks, ::testing::ValuesIn(kCases),
                          [](::testing::TestParamInfo<TreeCase> const& info) {
