@@ -6,6 +6,8 @@
 // - Counting and walking the children of a group with childCount() and Art::Iterator (a new Art
 //   for each child), against one walk by direct host calls (first child, then siblings); Arg:
 //   children (10, 1,000, 10,000). Items are children, so time per step = time / items.
+// - Disposing a path with an identifier while 1, 1,000 and 100,000 identifiers are registered,
+//   against a path without one (…/N/0).
 // - Three sequences that link art to art, each of n steps, with a symbol whose definition holds n
 //   paths, against the same with a definition of one path (…/n/1): n instances placed, n instances
 //   moved into a group, a group holding one instance duplicated n times. Time per sequence.
@@ -97,6 +99,24 @@ bool const gRegistered =
                                                                    {"BM_ArtJoin", BM_ArtJoin},
                                                                    {"BM_UIDCopy", BM_UIDCopy},
                                                                    {"BM_UIDCopyEach", BM_UIDCopyEach}}));
+
+// Disposing a path that has an identifier, with n identifiers in the document (the population's),
+// against disposing one without: the host finds the identifier through the art, whatever n. Time
+// per path made and disposed.
+void BM_DisposeWithUID(benchmark::State& state)
+{
+    uids(state);
+    host::HostDocument& d = env().doc();
+    bool identified = state.range(1) != 0;
+    for (auto _ : state) {
+        AIArtHandle a = d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        if (identified)
+            d.uids.release(d.uids.uidOfArt(a, true));
+        d.disposeArt(a);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DisposeWithUID)->ArgsProduct({{1, 1000, 100000}, {1, 0}});
 
 // Unregistered, for the walks; one at a time.
 Children& children(int n)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Sources/art/nuvpluginCurrentDocument.h"
 #include "framework/Sources/art/nuvpluginHitData.h"
 #include "framework/core/art/HitData.h"
 #include "framework/core/geometry/Bezier.h"
@@ -362,6 +363,24 @@ TEST_F(HitDataTest, NoDocumentEmptyAndDisposedArt)
     EXPECT_EQ(HitData::NoHitType, miss.hitType());
     EXPECT_EQ(-1, miss.segIndex());
     EXPECT_FALSE(miss.art());
+}
+
+// The host frees a document's art with it: a hit on that art answers no hit once the document
+// closed, as one whose art ended; a hit on another open document's art still answers.
+TEST_F(HitDataTest, AHitWhoseDocumentClosedAnswersNoHit)
+{
+    AIDocumentHandle closing = host.currentDocument();
+    host.setCurrentDocument(host.newDocument("Other"));
+    HitData other = test(line(layerGroup()), 10, 0, AnchorPointRequest, 1);
+    host.setCurrentDocument(closing);
+    HitData hit = test(line(layerGroup()), 10, 0, AnchorPointRequest, 1);
+    ASSERT_TRUE(hit.hit());
+    ASSERT_TRUE(other.hit());
+    ASSERT_TRUE(nuv::plugin::Illustrator::instance()->currentDocument()->close());
+    EXPECT_FALSE(hit.hit());
+    EXPECT_FALSE(hit.art());
+    EXPECT_EQ(-1, hit.segPointIndex());
+    EXPECT_TRUE(other.hit());
 }
 
 // A plug-in group is searched through the art the user edits; without it nothing is hit.

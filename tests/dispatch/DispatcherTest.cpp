@@ -9,12 +9,15 @@
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
+#include "framework/core/art/HitData.h"
+#include "framework/core/art/IntArtData.h"
 #include "framework/core/dispatch/CustomMessage.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/NotifyMessage.h"
 #include "framework/core/dispatch/Timer.h"
 #include "framework/core/dispatch/TimerMessage.h"
 #include "platform/host/DocumentViewSuite.h"
+#include "platform/host/HostDocument.h"
 #include "tests/dispatch/DispatchFixture.h"
 
 using namespace nuv::core;
@@ -478,4 +481,26 @@ TEST_F(Launched, TheKeptDocumentDictionaryGoesBackAsItsDocumentCloses)
         EXPECT_EQ(1, host.data().dictionaryCountAtClose(closing));
         EXPECT_EQ(own, read);
     }
+}
+
+// The host frees a closing document's art too, however the document closes: a hit the plug-in
+// holds on it answers no hit from then on.
+TEST_F(Launched, AHitOnAClosedDocumentsArtAnswersNoHit)
+{
+    AIDocumentHandle closing = host.newDocument("closing");
+    host.setCurrentDocument(closing);
+    host::HostDocument& d = *host.documentModel();
+    AIArtHandle path = d.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+    AIRealPoint p = {10, 0};
+    d.art(path)->segments = {AIPathSegment{p, p, p, true}};
+    ASSERT_TRUE(d.tree.place(path, kPaintOrderInsideOnTop, d.layers.nth(0)->group));
+    {
+        nuv::core::Art art(path);
+        nuv::core::HitData hit(&art, nuv::core::ArtboardPoint(10, 0), nuv::core::AnchorPointRequest, 1, false);
+        ASSERT_TRUE(hit.hit());
+        ASSERT_TRUE(host.closeDocument(closing));
+        EXPECT_FALSE(hit.hit());
+        EXPECT_FALSE(art.valid());
+    }
+    EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
 }

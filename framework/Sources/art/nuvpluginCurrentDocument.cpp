@@ -9,6 +9,7 @@
 #include "framework/Sources/paint/nuvpluginGradient.h"
 #include "framework/Sources/paint/nuvpluginPattern.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/utils/Map.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
@@ -248,7 +249,16 @@ void CurrentDocument::setModified(bool modified)
 bool CurrentDocument::close() const
 {
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
-    return list && list->Close && list->Close(_doc) == kNoErr;
+    // The host frees the document's art with it: every object of it, a hit's too, learns so.
+    nuv::core::__IntArtBeneath beneath;
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    AIDocumentHandle current = nullptr;
+    if (documents && documents->GetDocument && !documents->GetDocument(&current) && current && current == _doc)
+        beneath.gatherDocument();
+    bool closed = list && list->Close && list->Close(_doc) == kNoErr;
+    if (closed)
+        beneath.retire();
+    return closed;
 }
 
 bool CurrentDocument::save() const

@@ -14,6 +14,7 @@
 #include "framework/Sources/dispatch/nuvpluginMonitors.h"
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginTimer.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -578,11 +579,15 @@ int Dispatcher::notify(AINotifierMessage* message)
         return 0;
     notifier->go();
     // After the plug-in's own handling, which may still read it: the host frees the document's
-    // dictionary with the document, and may then hand its value out again.
+    // dictionary and art with the document, and may then hand their values out again: every
+    // object of that art, a hit's too, learns that it ended.
     if (type == kDocClosing) {
         Illustrator* app = Illustrator::existing();
         if (CurrentDocument* closing = app ? app->currentDocument() : nullptr)
             closing->__giveBackDictionary();
+        nuv::core::__IntArtBeneath beneath;
+        beneath.gatherDocument();
+        beneath.retire();
     }
     return 0;
 }

@@ -158,6 +158,21 @@ void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
     }
 }
 
+void __IntArtBeneath::gatherDocument()
+{
+    if (!ArtRegistry::__map)
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    if (!s || !s->ValidArt)
+        return;
+    // The host knows art of the current document only.
+    for (auto const& e : *ArtRegistry::__map) {
+        nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
+        if (impl && impl->__validFlag() && s->ValidArt(e.first, true))
+            _art.push_back(e.first);
+    }
+}
+
 void __IntArtBeneath::retire()
 {
     retireAll<ArtRegistry>(_art);

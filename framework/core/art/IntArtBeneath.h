@@ -1,10 +1,11 @@
 #pragma once
 // What the host frees with an object, as far as the framework has registered it: a group's art
 // below it, a plug-in group's edit and result art, a layer's art and sublayers, a symbol's
-// definition and instances, a pattern's art, the art of the masks of all of it. Gathered while the
-// host still has it and retired once the host has freed it: every object of it answers as
-// disposed and its entry is off its key, so that new art or a new layer given a freed value starts
-// its own. The walk follows the subtree, and nothing is asked while nothing is registered.
+// definition and instances, a pattern's art, the art of the masks of all of it, a closing
+// document's art. Gathered while the host still has it and retired once the host has freed it:
+// every object of it answers as disposed and its entry is off its key, so that new art or a new
+// layer given a freed value starts its own. The walk follows the subtree, and nothing is asked
+// while nothing is registered.
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -29,6 +30,8 @@ public:
     void gatherPattern(AIPatternHandle pattern);
     // The art of art's mask, with the art below it.
     void gatherMask(ArtObject* art);
+    // The registered art of the current document, which the host frees when it closes.
+    void gatherDocument();
     // Each gathered object answers as disposed from now on, and its key is free.
     void retire();
 

@@ -172,17 +172,23 @@ void ArtTree::attach(AIArtHandle art, AIArtHandle parent, size_t index)
 void ArtTree::insert(AIArtHandle art, AIArtHandle parent, std::list<AIArtHandle>::iterator at)
 {
     ArtNode* n = node(art);
-    n->self = node(parent)->children.insert(at, art);
+    std::list<AIArtHandle>& c = node(parent)->children;
+    n->self = c.insert(at, art);
+    n->siblings = &c;
     n->parent = parent;
 }
 
 void ArtTree::detach(AIArtHandle art)
 {
     ArtNode* n = node(art);
-    if (!n || !n->parent)
+    if (!n)
         return;
-    if (ArtNode* p = node(n->parent))
-        p->children.erase(n->self);
+    // Out of the list it sits in, whatever its parent field says: an entry left behind would
+    // list the next art given its value twice.
+    if (n->siblings)
+        n->siblings->erase(n->self);
+    n->siblings = nullptr;
+    n->self = {};
     n->parent = nullptr;
 }
 
@@ -212,7 +218,9 @@ bool ArtTree::holds(AIArtHandle art, AIArtHandle other)
     // Up from other first: art in a layer and in no symbol's definition is held by the chain of
     // its parents alone, and that costs the depth, not all that art holds (an instance holds its
     // whole definition).
-    for (AIArtHandle a = other;;) {
+    // A chain longer than the tree has nodes goes round: the walk down below decides.
+    AIArtHandle a = other;
+    for (size_t steps = 0; steps <= _nodes.size(); ++steps) {
         if (a == art)
             return true;
         ArtNode* n = node(a);
@@ -255,43 +263,49 @@ bool ArtTree::holdsAny(AIArtHandle art, std::function<bool(AIArtHandle, ArtNode 
 
 void ArtTree::dispose(AIArtHandle art)
 {
-    ArtNode* n = node(art);
-    if (!n)
-        return;
-    detach(art);
-    for (AIArtHandle c : below(*n)) {
-        if (ArtNode* cn = node(c))
-            cn->parent = nullptr;
-        dispose(c);
+    std::vector<AIArtHandle> gone = freedWith(art);
+    for (AIArtHandle a : gone)
+        detach(a);
+    // Art itself freed last, so that it is the value handed out next.
+    for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
+        _nodes.erase(key(*it));
+        if (gReuse)
+            gFreed.push_back(key(*it));
     }
-    _nodes.erase(key(art));
-    if (gReuse)
-        gFreed.push_back(key(art));
 }
 
 AIArtHandle ArtTree::duplicate(AIArtHandle art)
 {
+    Seen seen;
+    return duplicate(art, seen);
+}
+
+AIArtHandle ArtTree::duplicate(AIArtHandle art, Seen& seen)
+{
     ArtNode* n = node(art);
-    if (!n)
+    if (!n || !seen.insert(art).second)
         return nullptr;
     ArtNode copy = *n;
     AIArtHandle h = create(copy.type);
     ArtNode& d = *node(h);
     d = copy;
     d.parent = nullptr;
+    d.self = {};
+    d.siblings = nullptr;
     d.children.clear();
     d.layer = nullptr;
     d.uid = nullptr;
     d.mask = nullptr;
     d.held = false;
     d.definition = false;
-    d.editArt = copy.editArt ? duplicate(copy.editArt) : nullptr;
-    d.resultArt = copy.resultArt ? duplicate(copy.resultArt) : nullptr;
+    d.editArt = duplicate(copy.editArt, seen);
+    d.resultArt = duplicate(copy.resultArt, seen);
     for (AIArtHandle kept : {d.editArt, d.resultArt})
         if (kept)
             node(kept)->held = true;
     for (AIArtHandle c : copy.children)
-        insert(duplicate(c), h, node(h)->children.end());
+        if (AIArtHandle k = duplicate(c, seen))
+            insert(k, h, node(h)->children.end());
     return h;
 }
 
@@ -305,26 +319,34 @@ int ArtTree::indexOf(AIArtHandle art)
 std::vector<AIArtHandle> ArtTree::descendants(AIArtHandle art)
 {
     std::vector<AIArtHandle> out;
+    Seen seen;
+    descendants(art, out, seen);
+    return out;
+}
+
+void ArtTree::descendants(AIArtHandle art, std::vector<AIArtHandle>& out, Seen& seen)
+{
     ArtNode* n = node(art);
     if (!n)
-        return out;
+        return;
     for (AIArtHandle c : n->children) {
+        if (!seen.insert(c).second)
+            continue;
         out.push_back(c);
-        std::vector<AIArtHandle> below = descendants(c);
-        out.insert(out.end(), below.begin(), below.end());
+        descendants(c, out, seen);
     }
-    return out;
 }
 
 std::vector<AIArtHandle> ArtTree::freedWith(AIArtHandle art)
 {
     std::vector<AIArtHandle> out;
     std::vector<AIArtHandle> todo{art};
+    Seen seen;
     while (!todo.empty()) {
         AIArtHandle a = todo.back();
         todo.pop_back();
         ArtNode* n = node(a);
-        if (!n)
+        if (!n || !seen.insert(a).second)
             continue;
         out.push_back(a);
         std::vector<AIArtHandle> more = below(*n);
@@ -365,10 +387,14 @@ void ArtTree::grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* 
 // the stand-in has no effects; 0x8 (stroke as the user's preference says) includes the stroke,
 // the stand-in's preference being preview bounds.
 void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
-                         bool top)
+                         Seen& seen, bool top)
 {
     ArtNode* n = node(art);
     if (!n)
+        return;
+    bool holdsArt = n->type == kArtTypeGroup || n->type == kArtTypeCompoundPath ||
+                    (n->type == kArtTypePluginGroup && n->resultArt);
+    if (holdsArt && !seen.insert(art).second)
         return;
     if ((options & 0x10) && (n->attributes & kArtAttrHidden))
         return;
@@ -381,12 +407,12 @@ void ArtTree::boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options
         for (AIArtHandle c : n->children) {
             ArtNode* cn = node(c);
             if (cn && (!clipping || (cn->attributes & kArtAttrClipMask)))
-                boundsInto(c, m, options, r, any);
+                boundsInto(c, m, options, r, any, seen);
         }
         return;
     }
     if (n->type == kArtTypePluginGroup && n->resultArt) {
-        boundsInto(n->resultArt, m, options, r, any);
+        boundsInto(n->resultArt, m, options, r, any, seen);
         return;
     }
     if ((options & 0x40) && n->guide && !top)
@@ -443,14 +469,24 @@ AIRealRect ArtTree::bounds(AIArtHandle art, const AIRealMatrix* matrix, ASInt32 
 {
     AIRealRect r = {0, 0, 0, 0};
     any = false;
-    boundsInto(art, matrix, options, r, any, true);
+    Seen seen;
+    boundsInto(art, matrix, options, r, any, seen, true);
     return r;
 }
 
 void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale, ASInt32 flags)
 {
+    Seen seen;
+    transform(art, m, lineScale, flags, seen);
+}
+
+void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale, ASInt32 flags, Seen& seen)
+{
     ArtNode* n = node(art);
     if (!n)
+        return;
+    bool deep = (flags & 0x40) && (!n->children.empty() || n->editArt || n->resultArt);
+    if (deep && !seen.insert(art).second)
         return;
     n->transformFlags = flags;
     if (flags & 0x1) {
@@ -476,7 +512,7 @@ void ArtTree::transform(AIArtHandle art, const AIRealMatrix& m, float lineScale,
         n->strokeWeight *= lineScale;
     if (flags & 0x40)
         for (AIArtHandle c : below(*n))
-            transform(c, m, lineScale, flags);
+            transform(c, m, lineScale, flags, seen);
 }
 
 double ArtTree::pathArea(ArtNode const& n)

@@ -9,6 +9,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -78,7 +79,10 @@ struct ArtNode {
     ASInt32 meshKind = 0;
     ASInt32 meshI = 0;
     ASInt32 meshJ = 0;
-    std::list<AIArtHandle>::iterator self{};  // its place among its parent's children, while it has one
+    // Its place among its parent's children and the list that place is in, while it has one: a
+    // node leaves that list whatever its parent field says.
+    std::list<AIArtHandle>::iterator self{};
+    std::list<AIArtHandle>* siblings = nullptr;
 };
 
 class ArtTree {
@@ -118,15 +122,17 @@ public:
     // Whether art is an instance of symbol or holds one, at any depth: those instances would hold
     // art as the symbol's definition.
     bool holdsInstanceOf(AIArtHandle art, AIPatternHandle symbol);
-    // Deletes the node and everything below it; their handle values are freed.
+    // Deletes the node and everything below it, each taken out of the sibling list it sits in;
+    // their handle values are freed.
     void dispose(AIArtHandle art);
-    // A free deep copy.
+    // A free deep copy; art the copy already holds is not copied again.
     AIArtHandle duplicate(AIArtHandle art);
     // Index of art among its parent's children, or -1; counted from the front.
     int indexOf(AIArtHandle art);
     // Every node below art (not art itself), in paint order, depth first.
     std::vector<AIArtHandle> descendants(AIArtHandle art);
-    // Art and every node dispose(art) frees with it (a plug-in group's edit and result art too).
+    // Art and every node dispose(art) frees with it (a plug-in group's edit and result art too),
+    // each once.
     std::vector<AIArtHandle> freedWith(AIArtHandle art);
 
     // Bounds by the host's bounds option bits (y up); any is false when nothing contributed.
@@ -144,7 +150,14 @@ public:
     static std::uintptr_t newHandleValue();
 
 private:
+    // The nodes a walk has met: every walk below art meets each node once, so it ends whatever
+    // holds what.
+    typedef std::unordered_set<AIArtHandle> Seen;
+
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
+    AIArtHandle duplicate(AIArtHandle art, Seen& seen);
+    void descendants(AIArtHandle art, std::vector<AIArtHandle>& out, Seen& seen);
+    void transform(AIArtHandle art, const AIRealMatrix& matrix, float lineScale, ASInt32 flags, Seen& seen);
     // Puts a node, taken out of where it was, into parent's children before at.
     void insert(AIArtHandle art, AIArtHandle parent, std::list<AIArtHandle>::iterator at);
     // The art the host keeps under a node: its children, then its edit and result art.
@@ -153,7 +166,7 @@ private:
     bool holdsAny(AIArtHandle art, std::function<bool(AIArtHandle, ArtNode const&)> const& found);
     void grow(AIRealRect& r, bool& any, AIRealPoint p, const AIRealMatrix* m);
     // top: art is the one measured; "without guides" leaves out guides below it, not art itself.
-    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any,
+    void boundsInto(AIArtHandle art, const AIRealMatrix* m, ASInt32 options, AIRealRect& r, bool& any, Seen& seen,
                     bool top = false);
 
     // Hashed: a lookup per step costs the same however much art there is. Nodes stay where they

@@ -52,7 +52,8 @@ AILayerHandle LayerList::insert(const std::string& name, AILayerHandle prep, AIP
 
 AILayerHandle LayerList::layerOf(AIArtHandle art)
 {
-    for (ArtNode* n = _tree.node(art); n; n = _tree.node(n->parent))
+    size_t steps = 0;
+    for (ArtNode* n = _tree.node(art); n && steps <= _tree.size(); n = _tree.node(n->parent), ++steps)
         if (n->layer)
             return n->layer;
     return nullptr;
@@ -64,10 +65,13 @@ std::vector<AILayerHandle> LayerList::children(AILayerHandle layer)
     ArtNode* g = contains(layer) ? _tree.node(layer->group) : nullptr;
     if (!g)
         return out;
-    for (AIArtHandle c : g->children)
-        if (ArtNode* n = _tree.node(c))
-            if (n->layer)
-                out.push_back(n->layer);
+    // A sublayer counts where its group sits, once, and under the layer it was made in: every
+    // walk over the layers then walks a tree, and ends.
+    for (auto it = g->children.begin(); it != g->children.end(); ++it) {
+        ArtNode* n = _tree.node(*it);
+        if (n && n->layer && n->layer->parent == layer && n->self == it)
+            out.push_back(n->layer);
+    }
     return out;
 }
 

@@ -63,14 +63,15 @@ void UidTable::move(AIArtHandle from, AIArtHandle to)
 
 void UidTable::artDisposed(AIArtHandle art)
 {
-    for (auto it = _uids.begin(); it != _uids.end(); ++it) {
-        if (it->second.art != art)
-            continue;
-        it->second.art = nullptr;
-        if (--it->second.count <= 0)
-            _uids.erase(it);
+    // The art knows its identifier: one look-up, however many identifiers the document has.
+    ArtNode* n = _tree.node(art);
+    auto it = n && n->uid ? _uids.find(static_cast<AIUIDRef>(n->uid)) : _uids.end();
+    if (it == _uids.end() || it->second.art != art)
         return;
-    }
+    n->uid = nullptr;
+    it->second.art = nullptr;
+    if (--it->second.count <= 0)
+        _uids.erase(it);
 }
 
 std::string* UidTable::name(AIUIDRef uid)

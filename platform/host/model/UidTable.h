@@ -2,7 +2,7 @@
 // One document's unique art identifiers and the references to them, each a counted host
 // object. An art holds one count of its identifier; GetArtUID, GetUID and AddRef hand out one
 // more to the caller, Release takes one back. An identifier or reference is gone at count 0.
-#include <map>
+#include <unordered_map>
 #include <string>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -57,8 +57,9 @@ private:
         int count;
     };
     ArtTree& _tree;
-    std::map<AIUIDRef, Uid> _uids;
-    std::map<AIUIDREFRef, Ref> _refs;
+    // Hashed: a look-up costs the same however many there are.
+    std::unordered_map<AIUIDRef, Uid> _uids;
+    std::unordered_map<AIUIDREFRef, Ref> _refs;
 };
 
 }  // namespace host
