@@ -5,7 +5,9 @@
 // The second table does the same for every entries control whose own entry handles (entries())
 // the plug-in assigns other entries to, for a tree's kid renamed to its sibling's ID and then
 // popped, and for a font menu given the plug-in's user data; there every row is also clicked (and
-// each disclosure triangle) or every item chosen after each step.
+// each disclosure triangle) or every item chosen after each step. The third table shares one entry
+// between two tree views (or a view made and deleted at once): a kid one view linked and the other
+// shows is popped, and no row reads it freed.
 #include <functional>
 #include <memory>
 #include <set>
@@ -757,7 +759,8 @@ std::vector<SharingCase> sharingCases()
         twoViews<ColumnTree, TCE>(
             "two column trees over one entry, a kid shown by the second after the first's update, popped"),
         madeAndDeleted<Tree, TE>("a tree, a second over its entry made and deleted at once, a kid popped"),
-        madeAndDeleted<ColumnTree, TCE>("a column tree, a second over its entry made and deleted at once, a kid popped"),
+        madeAndDeleted<ColumnTree, TCE>(
+            "a column tree, a second over its entry made and deleted at once, a kid popped"),
     };
 }
 

@@ -7,11 +7,11 @@
 // an entry still shown elsewhere, its item is kept under the id path followed by "\x1f" and the
 // record's address (the item holds the record, so no other record takes that address while it
 // lives), so that it is found again wherever rows inserted or removed have moved it (a position kept
-// in the key would go stale). The same record at a third row and on has its position added to
-// that key: finding a row's item costs the same however often one entry repeats. A cached item whose entry is no longer at its
-// position (the entry was removed) and that no record of the ID has replaced is retired, and a new
-// item made for the entry now asked for, so that no item ever names a record other than its row's
-// and a selection never moves to another entry.
+// in the key would go stale). The same record at a third row and on has its position added to that
+// key: finding a row's item costs the same however often one entry repeats. A cached item whose
+// entry is no longer at its position (the entry was removed) and that no record of the ID has
+// replaced is retired, and a new item made for the entry now asked for, so that no item ever names a
+// record other than its row's and a selection never moves to another entry.
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
@@ -120,7 +120,8 @@ private:
             NSIndexPath* path = item->indexPath();
             bool elsewhere = path && !path->isEqual(indexPath) && recordAt(path) == item->entry();
             if (depth < 2) {
-                NSUInteger last = indexPath && indexPath->length() ? indexPath->indexAtPosition(indexPath->length() - 1) : 0;
+                NSUInteger length = indexPath ? indexPath->length() : 0;
+                NSUInteger last = length ? indexPath->indexAtPosition(length - 1) : 0;
                 std::string own = depth == 0 ? repeated(step, record) : positional(step, last);
                 uint32_t ownNode =
                     elsewhere || item->entry() == record ? TreeKeys::top : __keys->child(parent, own, false);
