@@ -4,7 +4,7 @@
 // entry against std::find_if over the records; (3) autosizeAllColumns of a three-column view
 // against measuring the same strings with the stand-in's font metric; (4) the public
 // ListView::update() against copying N pointers; (5) the public list view changed one entry at a
-// time (bench/support/EntryChanges.h): removals and insertions.
+// time (bench/support/EntryChanges.h): removals and insertions; (6) one entry given many times.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -220,6 +220,21 @@ void BM_PublicListUpdate(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PublicListUpdate)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// One entry given n times: every row's item is found in the same few steps however often the entry
+// repeats (a fresh item for each row: setEntries lets the old ones go).
+void BM_PublicListRepeatedEntry(benchmark::State& state)
+{
+    PublicList list(1);
+    std::vector<nuv::core::ListEntry> same(size_t(state.range(0)), list.entries[0]);
+    for (auto _ : state) {
+        Pool pool;
+        list.view.setEntries(same);
+        benchmark::DoNotOptimize(list.rows());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PublicListRepeatedEntry)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 // The baseline of BM_PublicListPushEntries: the whole list given at once.
 void BM_PublicListSetEntries(benchmark::State& state)

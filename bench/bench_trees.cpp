@@ -1,7 +1,8 @@
 // The tree view against plain containers: (1) the public HierarchicalView::update() on a wide
 // tree (one entry with N children) and a deep one (a chain of N levels), every entry expanded so
 // that the reload's re-expansion walk runs, against a depth-first walk over the same tree held in
-// std::vectors; (2) setCurrentIDPath to the last leaf of each.
+// std::vectors; (2) setCurrentIDPath to the last leaf of each; (3) shared kids (a lattice) and one
+// entry given many times.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -227,6 +228,70 @@ void BM_CurrentEntryWide(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_CurrentEntryWide)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity();
+
+// Shared kids: a lattice of the given depth, each level two entries that both hold both entries of
+// the next level, so that the paths double with each level while the records grow by two. The top
+// entry is collapsed (the levels below are expanded).
+TreeEntry lattice(long depth)
+{
+    std::vector<TreeEntry> below;
+    for (long d = depth; d >= 0; --d) {
+        std::vector<TreeEntry> level;
+        for (int i = 0; i < 2; ++i) {
+            TreeEntry e("l" + std::to_string(d) + "." + std::to_string(i), EntryValue("Level " + std::to_string(d)),
+                        nullptr, true, d > 0);
+            for (TreeEntry const& kid : below)
+                e.pushChild(kid);
+            level.push_back(e);
+        }
+        below.swap(level);
+    }
+    return below[0];
+}
+
+// A view made over the lattice's top, one collapsed row: the hand-over links and holds each record
+// once, whatever the number of paths to it.
+void BM_LatticeView(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    TreeEntry top = lattice(state.range(0));
+    for (auto _ : state) {
+        Pool pool;
+        nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), {top}, std::vector<int>{});
+        view.update();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LatticeView)->Arg(20)->Arg(22)->Arg(28)->Arg(256)->Arg(1024)->Complexity();
+
+// pushChild's cycle check: the lattice's top pushed under a fresh entry walks what the top holds,
+// each entry once.
+void BM_LatticePushChild(benchmark::State& state)
+{
+    TreeEntry top = lattice(state.range(0));
+    for (auto _ : state) {
+        TreeEntry parent("p", EntryValue("P"), nullptr, true, false);
+        benchmark::DoNotOptimize(parent.pushChild(top));
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LatticePushChild)->Arg(20)->Arg(24)->Arg(28)->Arg(256)->Arg(1024)->Complexity();
+
+// One entry given n times to a tree: every row's item is found in the same few steps.
+void BM_TreeRepeatedEntry(benchmark::State& state)
+{
+    Pool outer;
+    Launched app;
+    std::vector<TreeEntry> same(size_t(state.range(0)), entry(0));
+    nuv::core::HierarchicalView view(nuv::core::Rect(0, 0, 200, 300), std::vector<TreeEntry>{}, std::vector<int>{});
+    for (auto _ : state) {
+        Pool pool;
+        view.setEntries(same);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_TreeRepeatedEntry)->Arg(1000)->Arg(2000)->Arg(4000)->Complexity();
 
 }  // namespace
 

@@ -15,10 +15,15 @@ public:
 
     virtual x3b1d7e42CocoaColumnEntryData* initWithEntry(nuv::plugin::BaseColumnEntryData* entry);
 
-    // Not owned.
+    // Held while the item lives, as every row holds its record.
     nuv::plugin::BaseColumnEntryData* entry() const { return _entry; }
-    void setEntry(nuv::plugin::BaseColumnEntryData* entry) { _entry = entry; }
+    void setEntry(nuv::plugin::BaseColumnEntryData* entry);
+
+protected:
+    ~x3b1d7e42CocoaColumnEntryData() override;
 
 private:
     nuv::plugin::BaseColumnEntryData* _entry;
+    // Whether _entry is held (a record no public entry counts is not).
+    bool _held;
 };

@@ -10,6 +10,7 @@ x3b1d7e42CocoaColumnEntryDataCell* x3b1d7e42CocoaColumnEntryDataCell::initWithEn
 {
     if (!init())
         return nullptr;
+    __held = nuv::plugin::HeldRecord::hold(entry);
     __entry = entry;
     __index = index;
     return this;
@@ -19,7 +20,7 @@ NSCell* x3b1d7e42CocoaColumnEntryDataCell::copyWithZone(void* zone) const
 {
     NSCell* copy = __x3b1d7e42CocoaImageCell::copyWithZone(zone);
     if (auto* c = dynamic_cast<x3b1d7e42CocoaColumnEntryDataCell*>(copy)) {
-        c->__entry = __entry;
+        c->setEntry(__entry);
         c->__index = __index;
     }
     return copy;
@@ -51,4 +52,19 @@ void x3b1d7e42CocoaColumnEntryDataCell::__imageClicked(NSView* view)
         cv->__setClicked(nullptr, -1);
     }
     __x3b1d7e42CocoaImageCell::__imageClicked(view);
+}
+
+x3b1d7e42CocoaColumnEntryDataCell::~x3b1d7e42CocoaColumnEntryDataCell()
+{
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+}
+
+void x3b1d7e42CocoaColumnEntryDataCell::setEntry(nuv::plugin::BaseColumnEntryData* entry)
+{
+    bool held = nuv::plugin::HeldRecord::hold(entry);
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+    __entry = entry;
+    __held = held;
 }

@@ -19,16 +19,19 @@ public:
     NSCell* copyWithZone(void* zone) const override;
 
     nuv::plugin::BaseColumnEntryData* entry() const { return __entry; }
-    void setEntry(nuv::plugin::BaseColumnEntryData* entry) { __entry = entry; }
+    void setEntry(nuv::plugin::BaseColumnEntryData* entry);
     int index() const { return __index; }
     void setIndex(int index) { __index = index; }
 
 protected:
+    ~x3b1d7e42CocoaColumnEntryDataCell() override;
     NSCell* __allocForCopy() const override { return alloc<x3b1d7e42CocoaColumnEntryDataCell>(); }
     int16_t __themeImageID(NSView* view) const override;
     void __imageClicked(NSView* view) override;
 
 private:
     nuv::plugin::BaseColumnEntryData* __entry;
+    // Whether __entry is held (a record no public entry counts is not).
+    bool __held;
     int __index;
 };

@@ -15,10 +15,15 @@ public:
 
     virtual x3b1d7e42CocoaEntryData* initWithEntry(nuv::plugin::BaseEntryData* entry);
 
-    // Not owned.
+    // Held while the item lives, as every row holds its record.
     nuv::plugin::BaseEntryData* entry() const { return _entry; }
-    void setEntry(nuv::plugin::BaseEntryData* entry) { _entry = entry; }
+    void setEntry(nuv::plugin::BaseEntryData* entry);
+
+protected:
+    ~x3b1d7e42CocoaEntryData() override;
 
 private:
     nuv::plugin::BaseEntryData* _entry;
+    // Whether _entry is held (a record no public entry counts is not).
+    bool _held;
 };

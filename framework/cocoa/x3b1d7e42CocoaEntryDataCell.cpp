@@ -9,6 +9,7 @@ x3b1d7e42CocoaEntryDataCell* x3b1d7e42CocoaEntryDataCell::initWithEntry(nuv::plu
 {
     if (!init())
         return nullptr;
+    __held = nuv::plugin::HeldRecord::hold(entry);
     __entry = entry;
     return this;
 }
@@ -17,7 +18,7 @@ NSCell* x3b1d7e42CocoaEntryDataCell::copyWithZone(void* zone) const
 {
     NSCell* copy = __x3b1d7e42CocoaImageCell::copyWithZone(zone);
     if (auto* c = dynamic_cast<x3b1d7e42CocoaEntryDataCell*>(copy))
-        c->__entry = __entry;
+        c->setEntry(__entry);
     return copy;
 }
 
@@ -28,4 +29,19 @@ int16_t x3b1d7e42CocoaEntryDataCell::__themeImageID(NSView* view) const
         return 0;
     nuv::plugin::EntryImageIDs ids = __entry->imageIDs();
     return __themeID(ids.lightID, ids.darkID);
+}
+
+x3b1d7e42CocoaEntryDataCell::~x3b1d7e42CocoaEntryDataCell()
+{
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+}
+
+void x3b1d7e42CocoaEntryDataCell::setEntry(nuv::plugin::BaseEntryData* entry)
+{
+    bool held = nuv::plugin::HeldRecord::hold(entry);
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+    __entry = entry;
+    __held = held;
 }

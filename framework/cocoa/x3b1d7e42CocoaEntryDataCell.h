@@ -17,14 +17,17 @@ public:
     // The copy points at the same entry.
     NSCell* copyWithZone(void* zone) const override;
 
-    // Not owned; null for a cell made by initWithCoder:.
+    // Held while the cell lives; null for a cell made by initWithCoder:.
     nuv::plugin::BaseEntryData* entry() const { return __entry; }
-    void setEntry(nuv::plugin::BaseEntryData* entry) { __entry = entry; }
+    void setEntry(nuv::plugin::BaseEntryData* entry);
 
 protected:
+    ~x3b1d7e42CocoaEntryDataCell() override;
     NSCell* __allocForCopy() const override { return alloc<x3b1d7e42CocoaEntryDataCell>(); }
     int16_t __themeImageID(NSView* view) const override;
 
 private:
     nuv::plugin::BaseEntryData* __entry;
+    // Whether __entry is held (a record no public entry counts is not).
+    bool __held;
 };

@@ -16,10 +16,15 @@ public:
 
     virtual x3b1d7e42CocoaTreeColumnEntryData* initWithEntry(nuv::plugin::BaseTreeColumnEntryData* entry);
 
-    // Not owned.
+    // Held while the item lives, as every row holds its record.
     nuv::plugin::BaseTreeColumnEntryData* entry() const { return _entry; }
-    void setEntry(nuv::plugin::BaseTreeColumnEntryData* entry) { _entry = entry; }
+    void setEntry(nuv::plugin::BaseTreeColumnEntryData* entry);
+
+protected:
+    ~x3b1d7e42CocoaTreeColumnEntryData() override;
 
 private:
     nuv::plugin::BaseTreeColumnEntryData* _entry;
+    // Whether _entry is held (a record no public entry counts is not).
+    bool _held;
 };

@@ -10,6 +10,7 @@ x3b1d7e42CocoaTreeColumnEntryDataCell* x3b1d7e42CocoaTreeColumnEntryDataCell::in
 {
     if (!init())
         return nullptr;
+    __held = nuv::plugin::HeldRecord::hold(entry);
     __entry = entry;
     __index = index;
     return this;
@@ -19,7 +20,7 @@ NSCell* x3b1d7e42CocoaTreeColumnEntryDataCell::copyWithZone(void* zone) const
 {
     NSCell* copy = __x3b1d7e42CocoaImageCell::copyWithZone(zone);
     if (auto* c = dynamic_cast<x3b1d7e42CocoaTreeColumnEntryDataCell*>(copy)) {
-        c->__entry = __entry;
+        c->setEntry(__entry);
         c->__index = __index;
     }
     return copy;
@@ -51,4 +52,19 @@ void x3b1d7e42CocoaTreeColumnEntryDataCell::__imageClicked(NSView* view)
         hcv->__setClicked(nullptr, -1);
     }
     __x3b1d7e42CocoaImageCell::__imageClicked(view);
+}
+
+x3b1d7e42CocoaTreeColumnEntryDataCell::~x3b1d7e42CocoaTreeColumnEntryDataCell()
+{
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+}
+
+void x3b1d7e42CocoaTreeColumnEntryDataCell::setEntry(nuv::plugin::BaseTreeColumnEntryData* entry)
+{
+    bool held = nuv::plugin::HeldRecord::hold(entry);
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+    __entry = entry;
+    __held = held;
 }

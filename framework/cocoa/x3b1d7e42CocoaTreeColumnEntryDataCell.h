@@ -20,16 +20,19 @@ public:
     NSCell* copyWithZone(void* zone) const override;
 
     nuv::plugin::BaseTreeColumnEntryData* entry() const { return __entry; }
-    void setEntry(nuv::plugin::BaseTreeColumnEntryData* entry) { __entry = entry; }
+    void setEntry(nuv::plugin::BaseTreeColumnEntryData* entry);
     int index() const { return __index; }
     void setIndex(int index) { __index = index; }
 
 protected:
+    ~x3b1d7e42CocoaTreeColumnEntryDataCell() override;
     NSCell* __allocForCopy() const override { return alloc<x3b1d7e42CocoaTreeColumnEntryDataCell>(); }
     int16_t __themeImageID(NSView* view) const override;
     void __imageClicked(NSView* view) override;
 
 private:
     nuv::plugin::BaseTreeColumnEntryData* __entry;
+    // Whether __entry is held (a record no public entry counts is not).
+    bool __held;
     int __index;
 };

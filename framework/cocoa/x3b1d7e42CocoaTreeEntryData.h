@@ -16,10 +16,15 @@ public:
 
     virtual x3b1d7e42CocoaTreeEntryData* initWithEntry(nuv::plugin::BaseTreeEntryData* entry);
 
-    // Not owned.
+    // Held while the item lives, as every row holds its record.
     nuv::plugin::BaseTreeEntryData* entry() const { return _entry; }
-    void setEntry(nuv::plugin::BaseTreeEntryData* entry) { _entry = entry; }
+    void setEntry(nuv::plugin::BaseTreeEntryData* entry);
+
+protected:
+    ~x3b1d7e42CocoaTreeEntryData() override;
 
 private:
     nuv::plugin::BaseTreeEntryData* _entry;
+    // Whether _entry is held (a record no public entry counts is not).
+    bool _held;
 };

@@ -9,6 +9,7 @@ x3b1d7e42CocoaTreeEntryDataCell* x3b1d7e42CocoaTreeEntryDataCell::initWithEntry(
 {
     if (!init())
         return nullptr;
+    __held = nuv::plugin::HeldRecord::hold(entry);
     __entry = entry;
     return this;
 }
@@ -17,7 +18,7 @@ NSCell* x3b1d7e42CocoaTreeEntryDataCell::copyWithZone(void* zone) const
 {
     NSCell* copy = __x3b1d7e42CocoaImageCell::copyWithZone(zone);
     if (auto* c = dynamic_cast<x3b1d7e42CocoaTreeEntryDataCell*>(copy))
-        c->__entry = __entry;
+        c->setEntry(__entry);
     return copy;
 }
 
@@ -45,4 +46,19 @@ void x3b1d7e42CocoaTreeEntryDataCell::__imageClicked(NSView* view)
         hv->__setClickedEntry(nullptr);
     }
     __x3b1d7e42CocoaImageCell::__imageClicked(view);
+}
+
+x3b1d7e42CocoaTreeEntryDataCell::~x3b1d7e42CocoaTreeEntryDataCell()
+{
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+}
+
+void x3b1d7e42CocoaTreeEntryDataCell::setEntry(nuv::plugin::BaseTreeEntryData* entry)
+{
+    bool held = nuv::plugin::HeldRecord::hold(entry);
+    if (__held)
+        nuv::plugin::HeldRecord::release(__entry);
+    __entry = entry;
+    __held = held;
 }

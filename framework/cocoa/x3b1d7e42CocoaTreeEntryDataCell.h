@@ -18,15 +18,18 @@ public:
     // The copy points at the same entry.
     NSCell* copyWithZone(void* zone) const override;
 
-    // Not owned.
+    // Held while the item lives, as every row holds its record.
     nuv::plugin::BaseTreeEntryData* entry() const { return __entry; }
-    void setEntry(nuv::plugin::BaseTreeEntryData* entry) { __entry = entry; }
+    void setEntry(nuv::plugin::BaseTreeEntryData* entry);
 
 protected:
+    ~x3b1d7e42CocoaTreeEntryDataCell() override;
     NSCell* __allocForCopy() const override { return alloc<x3b1d7e42CocoaTreeEntryDataCell>(); }
     int16_t __themeImageID(NSView* view) const override;
     void __imageClicked(NSView* view) override;
 
 private:
     nuv::plugin::BaseTreeEntryData* __entry;
+    // Whether __entry is held (a record no public entry counts is not).
+    bool __held;
 };

@@ -5,7 +5,9 @@
 // The second table does the same for every entries control whose own entry handles (entries())
 // the plug-in assigns other entries to, for a tree's kid renamed to its sibling's ID and then
 // popped, and for a font menu given the plug-in's user data; there every row is also clicked (and
-// each disclosure triangle) or every item chosen after each step.
+// each disclosure triangle) or every item chosen after each step. The third table shares one entry
+// between two tree views (or a view made and deleted at once): a kid one view linked and the other
+// shows is popped, and no row reads it freed.
 #include <functional>
 #include <memory>
 #include <set>
@@ -649,5 +651,141 @@ TEST_F(EntriesStillHeld, NoControlFreesARecordItShowsWhenItsOwnHandleOrAKidLetsG
         pw.ns->display();
         if (held.widget)
             pw.remove(*held.widget);
+    }
+}
+
+namespace {
+
+// One plug-in entry a > p shown by every control of a row of the table below.
+template <typename Entry>
+struct SharedTop {
+    Entry top = node<Entry>("a", true, {node<Entry>("p", false)});
+};
+
+typedef std::function<void(std::vector<Held>&)> SharedUse;
+
+struct SharingCase {
+    std::string what;
+    std::function<std::vector<Held>(PlainWindow&)> make;
+    std::vector<SharedUse> steps;
+    // The paths each control can select at the end.
+    std::vector<std::string> selectable;
+};
+
+nc::HierarchicalView* treeOver(std::vector<nc::TreeEntry> const& entries, double left)
+{
+    return new nc::HierarchicalView(nc::Rect(left, 0, 180, 150), entries, std::vector<int>{});
+}
+
+nc::HierarchicalColumnView* treeOver(std::vector<nc::TreeColumnEntry> const& entries, double left)
+{
+    return new nc::HierarchicalColumnView(nc::Rect(left, 0, 180, 150), uint16_t(2), entries, std::vector<int>{});
+}
+
+template <typename Tree, typename Entry>
+SharedUse pushingAKid(std::shared_ptr<SharedTop<Entry>> shared)
+{
+    return [shared](std::vector<Held>&) { EXPECT_TRUE(shared->top.pushChild(node<Entry>("k", false))); };
+}
+
+template <typename Tree, typename Entry>
+SharedUse poppingTheKid(std::shared_ptr<SharedTop<Entry>> shared)
+{
+    return [shared](std::vector<Held>&) {
+        Entry popped;
+        EXPECT_TRUE(shared->top.popChild(popped));
+        EXPECT_EQ("k", popped.entryID());
+    };
+}
+
+template <typename Tree>
+SharedUse updatingTheFirst()
+{
+    return [](std::vector<Held>& held) { of<Tree>(held[0]).update(); };
+}
+
+// A kid pushed and shown by the first view's update; the user closes and opens the parent in the
+// second, which now shows it; the kid is popped and the first view updated.
+template <typename Tree, typename Entry>
+SharingCase twoViews(std::string const& what)
+{
+    auto shared = std::make_shared<SharedTop<Entry>>();
+    return {what,
+            [shared](PlainWindow& pw) {
+                std::vector<Held> held;
+                held.push_back(inWindow(pw, treeOver(std::vector<Entry>{shared->top}, 0)));
+                held.push_back(inWindow(pw, treeOver(std::vector<Entry>{shared->top}, 190)));
+                return held;
+            },
+            {[shared](std::vector<Held>& held) {
+                 pushingAKid<Tree, Entry>(shared)(held);
+                 updatingTheFirst<Tree>()(held);
+             },
+             [shared](std::vector<Held>& held) {
+                 poppingTheKid<Tree, Entry>(shared)(held);
+                 updatingTheFirst<Tree>()(held);
+             }},
+            {"a", "a/p"}};
+}
+
+// A second view over the entry, made and deleted at once after a kid was pushed (a plug-in
+// rebuilding its panel); the first view's rows show the kid after a close and open; it is popped.
+template <typename Tree, typename Entry>
+SharingCase madeAndDeleted(std::string const& what)
+{
+    auto shared = std::make_shared<SharedTop<Entry>>();
+    return {what,
+            [shared](PlainWindow& pw) {
+                std::vector<Held> held;
+                held.push_back(inWindow(pw, treeOver(std::vector<Entry>{shared->top}, 0)));
+                return held;
+            },
+            {[shared](std::vector<Held>& held) {
+                 pushingAKid<Tree, Entry>(shared)(held);
+                 std::unique_ptr<Tree> rebuilt(treeOver(std::vector<Entry>{shared->top}, 190));
+             },
+             poppingTheKid<Tree, Entry>(shared)},
+            {"a", "a/p"}};
+}
+
+std::vector<SharingCase> sharingCases()
+{
+    typedef nc::HierarchicalView Tree;
+    typedef nc::HierarchicalColumnView ColumnTree;
+    typedef nc::TreeEntry TE;
+    typedef nc::TreeColumnEntry TCE;
+    return {
+        twoViews<Tree, TE>("two trees over one entry, a kid shown by the second after the first's update, popped"),
+        twoViews<ColumnTree, TCE>(
+            "two column trees over one entry, a kid shown by the second after the first's update, popped"),
+        madeAndDeleted<Tree, TE>("a tree, a second over its entry made and deleted at once, a kid popped"),
+        madeAndDeleted<ColumnTree, TCE>(
+            "a column tree, a second over its entry made and deleted at once, a kid popped"),
+    };
+}
+
+}  // namespace
+
+TEST_F(EntriesStillHeld, NoRowReadsARecordAnotherControlLetGo)
+{
+    for (SharingCase const& c : sharingCases()) {
+        SCOPED_TRACE(c.what);
+        PlainWindow pw(2, NSMakeRect(100, 100, 420, 250));
+        pw.makeKey();
+        std::vector<Held> held = c.make(pw);
+        auto useAll = [&held, &pw, this] {
+            for (Held& h : held)
+                useEveryRow(h, pw, host);
+        };
+        useAll();
+        for (SharedUse const& step : c.steps) {
+            step(held);
+            useAll();
+        }
+        for (Held& h : held)
+            EXPECT_EQ(c.selectable, selectable(h, host));
+        pw.ns->display();
+        for (Held& h : held)
+            pw.remove(*h.widget);
     }
 }

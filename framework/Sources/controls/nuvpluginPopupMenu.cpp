@@ -87,7 +87,7 @@ PopupMenu::~PopupMenu()
             if (e != __blankEntry)
                 others.push_back(e);
         EntriesWidget::_cleanupAndCopyEntries(others, false);
-        delete __blankEntry;
+        HeldRecord::letGo(__blankEntry);
     }
     __blankEntry = nullptr;
 }
@@ -192,7 +192,7 @@ void PopupMenu::_cleanupAndCopyEntries(EntryList const& list, bool cleanup)
     bool kept = __blankEntry && list.contains(__blankEntry);
     EntriesWidget::_cleanupAndCopyEntries(list, cleanup);
     if (held && !kept && !cleanup)
-        delete __blankEntry;
+        HeldRecord::letGo(__blankEntry);
     if (!kept)
         __blankEntry = nullptr;
     if (x3b1d7e42CocoaPopupMenu* control = cocoa(_view))
@@ -253,7 +253,7 @@ bool PopupMenu::deselectUnknownEntry()
     BaseEntryData* blank = __blankEntry;
     __blankEntry = nullptr;
     if (blank && __removeRecord(blank, true))
-        delete blank;
+        HeldRecord::letGo(blank);
     return setCurrentIndex(0);
 }
 

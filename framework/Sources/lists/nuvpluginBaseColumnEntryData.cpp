@@ -22,7 +22,8 @@ BaseColumnEntryData::BaseColumnEntryData(std::string const& entryID, std::vector
 }
 
 BaseColumnEntryData::BaseColumnEntryData(BaseColumnEntryData const& other)
-    : __entryID(other.__entryID), __values(other.__values), __imageIDs(other.__imageIDs), __enabled(other.__enabled)
+    : HeldRecord(other), __entryID(other.__entryID), __values(other.__values), __imageIDs(other.__imageIDs),
+      __enabled(other.__enabled)
 {
 }
 

@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "framework/Sources/lists/nuvpluginColumnImageIDs.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
 
-class BaseColumnEntryData {
+class BaseColumnEntryData : public HeldRecord {
 public:
     BaseColumnEntryData(std::string const& entryID, std::vector<std::string> const& values,
                         std::vector<ColumnImageIDs> const& imageIDs, bool enabled);

@@ -14,7 +14,8 @@ BaseEntryData::BaseEntryData(std::string const& entryID, EntryImageIDs const& im
 }
 
 BaseEntryData::BaseEntryData(BaseEntryData const& other)
-    : __entryID(other.__entryID), __value(other.__value), __imageIDs(other.__imageIDs), __enabled(other.__enabled)
+    : HeldRecord(other), __entryID(other.__entryID), __value(other.__value), __imageIDs(other.__imageIDs),
+      __enabled(other.__enabled)
 {
 }
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "framework/Sources/lists/nuvpluginEntryImageIDs.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
 
-class BaseEntryData {
+class BaseEntryData : public HeldRecord {
 public:
     // All ten image ids 0.
     BaseEntryData(std::string const& entryID, std::string const& value, bool enabled);

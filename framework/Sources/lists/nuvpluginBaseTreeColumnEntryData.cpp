@@ -29,7 +29,7 @@ BaseTreeColumnEntryData::BaseTreeColumnEntryData(std::string const& entryID,
 }
 
 BaseTreeColumnEntryData::BaseTreeColumnEntryData(BaseTreeColumnEntryData const& other)
-    : children(), __entryID(other.__entryID), __values(other.__values), __imageIDs(other.__imageIDs),
+    : HeldRecord(other), children(), __entryID(other.__entryID), __values(other.__values), __imageIDs(other.__imageIDs),
       __enabled(other.__enabled), __expanded(other.__expanded), __parent(nullptr)
 {
 }

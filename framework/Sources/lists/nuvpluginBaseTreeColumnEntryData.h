@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 #include "framework/Sources/lists/nuvpluginHierColumnImageIDs.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace plugin {
 
-class BaseTreeColumnEntryData {
+class BaseTreeColumnEntryData : public HeldRecord {
 public:
     BaseTreeColumnEntryData(std::string const& entryID, std::vector<std::string> const& values,
                             std::vector<HierColumnImageIDs> const& imageIDs, bool enabled, bool expanded);

@@ -20,7 +20,7 @@ BaseTreeEntryData::BaseTreeEntryData(std::string const& entryID, HierarchicalIma
 }
 
 BaseTreeEntryData::BaseTreeEntryData(BaseTreeEntryData const& other)
-    : children(), __entryID(other.__entryID), __value(other.__value), __imageIDs(other.__imageIDs),
+    : HeldRecord(other), children(), __entryID(other.__entryID), __value(other.__value), __imageIDs(other.__imageIDs),
       __enabled(other.__enabled), __expanded(other.__expanded), __parent(nullptr)
 {
 }

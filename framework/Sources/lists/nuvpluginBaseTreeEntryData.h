@@ -4,13 +4,14 @@
 // The views and entries widgets that build and copy trees fill children and __parent directly.
 #include <string>
 
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 #include "framework/Sources/lists/nuvpluginHierarchicalImageIDs.h"
 #include "framework/utils/Vector.h"
 
 namespace nuv {
 namespace plugin {
 
-class BaseTreeEntryData {
+class BaseTreeEntryData : public HeldRecord {
 public:
     // Image ids 0, no children, no parent.
     BaseTreeEntryData(std::string const& entryID, std::string const& value, bool enabled, bool expanded);

@@ -42,7 +42,7 @@ void ColumnEntriesWidget::__destructCommon()
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseColumnEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     delete __entries;
@@ -137,7 +137,7 @@ void ColumnEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool 
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseColumnEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     __entries->clear();
@@ -154,7 +154,7 @@ void ColumnEntriesWidget::pushEntry(BaseColumnEntryData* entry)
     if (!entry)
         return;
     if (hasEntry(entry->entryID())) {
-        delete entry;
+        HeldRecord::letGo(entry);
         return;
     }
     __entries->push_back(entry);
@@ -179,7 +179,7 @@ bool ColumnEntriesWidget::insertEntry(BaseColumnEntryData* entry, std::string co
     if (!entry)
         return false;
     if (hasEntry(entry->entryID()) || !hasEntry(afterID)) {
-        delete entry;
+        HeldRecord::letGo(entry);
         return false;
     }
     int index = __indexOf(afterID);

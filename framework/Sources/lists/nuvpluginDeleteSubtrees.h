@@ -1,7 +1,9 @@
 #pragma once
-// Deletes every record below a tree record, in a loop, each emptied first: a chain may run deeper
-// than the stack. children is left empty.
+// Lets go of every record below a tree record (a record a row still holds lives on, childless), in
+// a loop, each emptied first: a chain may run deeper than the stack. children is left empty.
 #include <vector>
+
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -20,7 +22,7 @@ void deleteSubtrees(Children& children)
             continue;
         doomed.insert(doomed.end(), r->children.begin(), r->children.end());
         r->children.clear();
-        delete r;
+        HeldRecord::letGo(r);
     }
 }
 

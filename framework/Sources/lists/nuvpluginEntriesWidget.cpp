@@ -32,7 +32,7 @@ void EntriesWidget::__destructCommon()
         for (std::size_t i = 0; i < __entries->size(); ++i) {
             BaseEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     __entries->clear();
@@ -260,7 +260,7 @@ void EntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, bool cleanu
         for (std::size_t i = 0; i < __entries->size(); ++i) {
             BaseEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     __entries->clear();
@@ -277,7 +277,7 @@ bool EntriesWidget::__appendEntry(BaseEntryData* entry)
     if (!entry)
         return false;
     if (hasEntry(entry->entryID())) {
-        delete entry;
+        HeldRecord::letGo(entry);
         return false;
     }
     __pushRecord(entry);
@@ -302,7 +302,7 @@ bool EntriesWidget::insertEntry(BaseEntryData* entry, std::string const& afterID
     if (!entry)
         return false;
     if (hasEntry(entry->entryID()) || !hasEntry(afterID)) {
-        delete entry;
+        HeldRecord::letGo(entry);
         return false;
     }
     __insertShown(std::size_t(__indexOf(afterID)) + 1, entry);

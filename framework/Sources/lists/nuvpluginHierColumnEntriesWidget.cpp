@@ -1,5 +1,6 @@
 #include "framework/Sources/lists/nuvpluginHierColumnEntriesWidget.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -49,7 +50,7 @@ void HierColumnEntriesWidget::__destructCommon()
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseTreeColumnEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     delete __entries;
@@ -129,11 +130,16 @@ void HierColumnEntriesWidget::_setEntryParents(BaseTreeColumnEntryData* parent, 
 {
     // A work list, not a recursion: chains run deeper than the stack.
     std::vector<std::pair<BaseTreeColumnEntryData*, BaseTreeColumnEntryData*>> pending{{parent, entry}};
+    std::unordered_set<BaseTreeColumnEntryData*> seen;
     while (!pending.empty()) {
         BaseTreeColumnEntryData* above = pending.back().first;
         BaseTreeColumnEntryData* record = pending.back().second;
         pending.pop_back();
         if (!record)
+            continue;
+        // A record shared by several parents names the first it is reached from; its subtree is
+        // walked once.
+        if (!seen.insert(record).second)
             continue;
         record->__parent = above;
         for (BaseTreeColumnEntryData* child : record->children)
@@ -150,7 +156,7 @@ void HierColumnEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries, b
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseTreeColumnEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     __entries->clear();

@@ -1,5 +1,6 @@
 #include "framework/Sources/lists/nuvpluginHierarchicalEntriesWidget.h"
 
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,7 +40,7 @@ void HierarchicalEntriesWidget::__destructCommon()
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseTreeEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     delete __entries;
@@ -132,11 +133,16 @@ void HierarchicalEntriesWidget::_setEntryParents(BaseTreeEntryData* parent, Base
 {
     // A work list, not a recursion: chains run deeper than the stack.
     std::vector<std::pair<BaseTreeEntryData*, BaseTreeEntryData*>> pending{{parent, entry}};
+    std::unordered_set<BaseTreeEntryData*> seen;
     while (!pending.empty()) {
         BaseTreeEntryData* above = pending.back().first;
         BaseTreeEntryData* record = pending.back().second;
         pending.pop_back();
         if (!record)
+            continue;
+        // A record shared by several parents names the first it is reached from; its subtree is
+        // walked once.
+        if (!seen.insert(record).second)
             continue;
         record->__parent = above;
         for (BaseTreeEntryData* child : record->children)
@@ -153,7 +159,7 @@ void HierarchicalEntriesWidget::_cleanupAndCopyEntries(EntryList const& entries,
         for (size_t i = 0; i < __entries->size(); ++i) {
             BaseTreeEntryData* e = (*__entries)[i];
             (*__entries)[i] = nullptr;
-            delete e;
+            HeldRecord::letGo(e);
         }
     }
     __entries->clear();

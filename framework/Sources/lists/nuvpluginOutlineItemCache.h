@@ -5,11 +5,13 @@
 //
 // Each row has an item of its own: when a second entry (or the same entry again) carries the ID of
 // an entry still shown elsewhere, its item is kept under the id path followed by "\x1f" and the
-// record's address, so that it is found again wherever rows inserted or removed have moved it
-// (a position kept in the key would go stale). A cached item whose entry is no longer at its
-// position (the entry was removed) and that no record of the ID has replaced is retired, and a new
-// item made for the entry now asked for, so that no item ever names a record other than its row's
-// and a selection never moves to another entry.
+// record's address (the item holds the record, so no other record takes that address while it
+// lives), so that it is found again wherever rows inserted or removed have moved it (a position kept
+// in the key would go stale). The same record at a third row and on has its position added to that
+// key: finding a row's item costs the same however often one entry repeats. A cached item whose
+// entry is no longer at its position (the entry was removed) and that no record of the ID has
+// replaced is retired, and a new item made for the entry now asked for, so that no item ever names a
+// record other than its row's and a selection never moves to another entry.
 //
 // Replacing the entries retires the items: they stay alive until the outline view has reloaded
 // from the new ones, then each is released once.
@@ -55,15 +57,27 @@ public:
     template <typename RecordAt>
     Item* itemFor(std::string const& key, Record* record, NSUInteger index, RecordAt recordAt, bool create)
     {
+        return __itemFor(key, record, index, recordAt, create, 0);
+    }
+
+private:
+    // itemFor at a depth of keys: 0 the id path, 1 the record's own key, 2 the record's key at its
+    // position (the same record at a third row and on), where the search ends.
+    template <typename RecordAt>
+    Item* __itemFor(std::string const& key, Record* record, NSUInteger index, RecordAt recordAt, bool create,
+                    int depth)
+    {
         Item* item = nullptr;
         if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             NSUInteger at = path ? path->indexAtPosition(0) : NSNotFound;
             bool elsewhere = at != index && at != NSNotFound && recordAt(at) == item->entry();
-            std::string own = repeated(key, record);
-            if (elsewhere || (item->entry() != record && Base::contains(own)))
-                return itemFor(own, record, index, recordAt, create);
-            if (item->entry() != record)
+            if (depth < 2) {
+                std::string own = depth == 0 ? repeated(key, record) : positional(key, index);
+                if (elsewhere || (item->entry() != record && Base::contains(own)))
+                    return __itemFor(own, record, index, recordAt, create, depth + 1);
+            }
+            if (item->entry() != record || elsewhere)
                 item = __retire(key, item);
         }
         if (!item) {
@@ -79,6 +93,7 @@ public:
         return item;
     }
 
+public:
     // A tree item: its id path is step (pathStep of its ID) below the node parent of the keys (the
     // top for a top-level entry), indexPath its position from the top; recordAt(path) answers the
     // record at an index path, null when there is none. A second entry under a key still shown
@@ -86,6 +101,15 @@ public:
     template <typename RecordAtPath>
     Item* treeItemFor(uint32_t parent, std::string const& step, Record* record, NSIndexPath* indexPath,
                       RecordAtPath recordAt, bool create)
+    {
+        return __treeItemFor(parent, step, record, indexPath, recordAt, create, 0);
+    }
+
+private:
+    // treeItemFor at a depth of keys, as __itemFor.
+    template <typename RecordAtPath>
+    Item* __treeItemFor(uint32_t parent, std::string const& step, Record* record, NSIndexPath* indexPath,
+                        RecordAtPath recordAt, bool create, int depth)
     {
         uint32_t node = __keys->child(parent, step, create);
         if (node == TreeKeys::top)
@@ -95,11 +119,16 @@ public:
         if (Base::find(key, item) && item) {
             NSIndexPath* path = item->indexPath();
             bool elsewhere = path && !path->isEqual(indexPath) && recordAt(path) == item->entry();
-            std::string own = repeated(step, record);
-            uint32_t ownNode = elsewhere || item->entry() == record ? TreeKeys::top : __keys->child(parent, own, false);
-            if (elsewhere || (ownNode != TreeKeys::top && Base::contains(std::to_string(ownNode))))
-                return treeItemFor(parent, own, record, indexPath, recordAt, create);
-            if (item->entry() != record)
+            if (depth < 2) {
+                NSUInteger length = indexPath ? indexPath->length() : 0;
+                NSUInteger last = length ? indexPath->indexAtPosition(length - 1) : 0;
+                std::string own = depth == 0 ? repeated(step, record) : positional(step, last);
+                uint32_t ownNode =
+                    elsewhere || item->entry() == record ? TreeKeys::top : __keys->child(parent, own, false);
+                if (elsewhere || (ownNode != TreeKeys::top && Base::contains(std::to_string(ownNode))))
+                    return __treeItemFor(parent, own, record, indexPath, recordAt, create, depth + 1);
+            }
+            if (item->entry() != record || elsewhere)
                 item = __retire(key, item);
         }
         if (!item) {
@@ -114,6 +143,7 @@ public:
         return item;
     }
 
+public:
     // The node of an item's id path in the keys now in use (an item made before the entries were
     // replaced names a node of the keys of its time); the top when there is none and not create.
     uint32_t nodeOf(Item* item, bool create)
@@ -189,6 +219,12 @@ private:
     static std::string repeated(std::string const& key, Record* record)
     {
         return key + "\x1f" + std::to_string(reinterpret_cast<std::uintptr_t>(record));
+    }
+    // The record's key at a row of its own: the same record shown at a third row and on, found in
+    // one step however often it repeats.
+    static std::string positional(std::string const& own, NSUInteger index)
+    {
+        return own + "\x1e" + std::to_string(index);
     }
 
     // The outline view may still hold item (selected or expanded) until its reload is over: it

@@ -9,9 +9,13 @@ namespace core {
 class __ColumnEntryContainerID
     : public __ContainerID<__ColumnEntryContainerID, nuv::plugin::BaseColumnEntryData> {
 public:
-    // Takes the record over.
-    explicit __ColumnEntryContainerID(nuv::plugin::BaseColumnEntryData* record) : __ContainerID(record) {}
-    virtual ~__ColumnEntryContainerID() {}
+    // Takes the record over; it is counted from here on, so that rows hold it too.
+    explicit __ColumnEntryContainerID(nuv::plugin::BaseColumnEntryData* record) : __ContainerID(record)
+    {
+        nuv::plugin::HeldRecord::count(record);
+    }
+    // Lets go of the record: a row that still holds it keeps it.
+    virtual ~__ColumnEntryContainerID() { nuv::plugin::HeldRecord::letGo(takeImpl()); }
 };
 
 }  // namespace core

@@ -1,10 +1,11 @@
 #pragma once
 // What every public entries control keeps of its entries: the handles entries() hands out, to
 // which the plug-in may assign other entries, and in shown a handle on each record the
-// implementation was handed. The implementation, its rows and its indexes point at those records;
-// shown keeps each one alive for as long as they may, whatever has become of the handles handed
-// out, and is replaced only once the implementation has taken the new records. A handle assigned
-// another entry is shown as that entry at the next hand-over, like any change through a handle.
+// implementation was handed. Rows and items hold their own records; the implementation's lists
+// point at those records, and shown keeps each one alive for as long as they may, whatever has
+// become of the handles handed out, and is replaced only once the implementation has taken the new
+// records. shown also answers which public entry holds a record. A handle assigned another entry
+// is shown as that entry at the next hand-over, like any change through a handle.
 // Included by .cpp files only.
 #include <vector>
 

@@ -66,7 +66,8 @@ Impl* build(Rect const& frame, Layout const& layout, std::vector<TreeColumnEntry
 
 void __addPubTreeColEntryKidsToIntTreeColEntry(Data* parent, TreeColumnEntry const& entry)
 {
-    __linkTreeKids<TreeColumnEntry, Data>(parent, entry, nullptr);
+    std::unordered_set<Data*> seen;
+    __linkTreeKids<TreeColumnEntry, Data>(parent, entry, nullptr, seen);
 }
 
 void __updatePubTreeColEntryKidsExpState(Data* data, TreeColumnEntry* entry) { __treeKidsExpState(data, entry); }

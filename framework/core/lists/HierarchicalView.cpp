@@ -39,7 +39,8 @@ NSScroller* scrollerOf(nuv::plugin::HierarchicalView* view)
 
 void __addPubTreeEntryKidsToIntTreeEntry(Data* parent, TreeEntry const& entry)
 {
-    __linkTreeKids<TreeEntry, Data>(parent, entry, nullptr);
+    std::unordered_set<Data*> seen;
+    __linkTreeKids<TreeEntry, Data>(parent, entry, nullptr, seen);
 }
 
 void __updatePubTreeEntryKidsExpState(Data* data, TreeEntry* entry) { __treeKidsExpState(data, entry); }

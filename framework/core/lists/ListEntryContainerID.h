@@ -8,9 +8,13 @@ namespace core {
 
 class __ListEntryContainerID : public __ContainerID<__ListEntryContainerID, nuv::plugin::BaseEntryData> {
 public:
-    // Takes the record over.
-    explicit __ListEntryContainerID(nuv::plugin::BaseEntryData* record) : __ContainerID(record) {}
-    virtual ~__ListEntryContainerID() {}
+    // Takes the record over; it is counted from here on, so that rows hold it too.
+    explicit __ListEntryContainerID(nuv::plugin::BaseEntryData* record) : __ContainerID(record)
+    {
+        nuv::plugin::HeldRecord::count(record);
+    }
+    // Lets go of the record: a row that still holds it keeps it.
+    virtual ~__ListEntryContainerID() { nuv::plugin::HeldRecord::letGo(takeImpl()); }
 };
 
 }  // namespace core

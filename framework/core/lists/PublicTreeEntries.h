@@ -1,10 +1,11 @@
 #pragma once
 // What the public tree views (with and without columns) do alike with their entries: their own
-// copies of the top-level entries plus, in shown, a handle on every entry linked into the shown
-// tree at the last hand-over (an entry popped from its parent, or a top-level handle assigned
-// another entry, stays alive until a hand-over has replaced the rows that show it), the linking of
-// the public kids into the records' children, the expanded flags carried back, and finding the
-// public entry that holds a record. Included by .cpp files only.
+// copies of the top-level entries plus, in shown, one handle on every record linked into the shown
+// tree at the last hand-over (the implementation's top-level list stays valid until a hand-over has
+// replaced it, and a record's public entry is found there), the linking of the public kids into
+// the records' children, the expanded flags carried back, and finding the public entry that holds
+// a record. A row holds its own record: a record another view linked, or one popped since, lives as
+// long as a row shows it. Included by .cpp files only.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,14 +28,15 @@ public:
 // Links entry's kids under parent (a kid before its own kids). A kid already linked there, found by
 // its record whatever its ID is now, is taken again with its subtree, where kids pushed since are
 // added. A kid not linked yet whose ID a sibling record already has is skipped with its subtree.
-// With shown, a handle on every kid taken goes there. A work list, not a recursion: chains run
-// deeper than the stack.
+// seen holds the records taken in this hand-over: a record shared by several parents (or given
+// twice) has its kids linked once, and with shown, one handle on it goes there. A work list, not a
+// recursion: chains run deeper than the stack.
 template <typename Entry, typename Data>
-void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown)
+void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown, std::unordered_set<Data*>& seen)
 {
     typedef std::pair<Data*, std::unique_ptr<Entry>> Step;
     std::vector<Step> pending;
-    auto linkLevel = [&pending, shown](Data* under, Entry const& of) {
+    auto linkLevel = [&pending, &seen, shown](Data* under, Entry const& of) {
         uint32_t count = of.childCount();
         if (!under || count == 0)
             return;
@@ -58,6 +60,8 @@ void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown
                     continue;
                 under->children.push_back(data);
             }
+            if (!seen.insert(data).second)
+                continue;
             if (shown)
                 shown->push_back(new Entry(*child));
             level.emplace_back(data, std::move(child));
@@ -74,20 +78,23 @@ void __linkTreeKids(Data* parent, Entry const& entry, std::vector<Entry*>* shown
     }
 }
 
-// The records of the non-empty entries, their kids linked; with shown, a handle on each entry
-// linked, top-level ones included.
+// The records of the non-empty entries, their kids linked; with shown, a handle on each record
+// linked, top-level ones included, once however many paths lead to it.
 template <typename Entry, typename Data>
 nuv::utils::Vector<Data*> __treeRecords(std::vector<Entry const*> const& entries, std::vector<Entry*>* shown)
 {
     nuv::utils::Vector<Data*> out;
+    std::unordered_set<Data*> seen;
     for (Entry const* e : entries) {
         Data* data = e ? __accessImpl(*e) : nullptr;
         if (!data)
             continue;
         out.push_back(data);
+        if (!seen.insert(data).second)
+            continue;
         if (shown)
             shown->push_back(new Entry(*e));
-        __linkTreeKids(data, *e, shown);
+        __linkTreeKids(data, *e, shown, seen);
     }
     return out;
 }
@@ -113,14 +120,15 @@ std::vector<Entry const*> __treePointers(std::vector<Entry> const& entries)
     return out;
 }
 
-// The public kids' expanded flags from the records, paired by position where the IDs agree (a
-// work list: chains run deeper than the stack).
+// The public kids' expanded flags from the records, paired by position where the IDs agree, each
+// record's kids once (a work list: chains run deeper than the stack).
 template <typename Entry, typename Data>
 void __treeKidsExpState(Data* data, Entry* entry)
 {
     if (!data || !entry)
         return;
     std::vector<std::pair<Data*, std::unique_ptr<Entry>>> pending;
+    std::unordered_set<Data*> seen{data};
     pending.emplace_back(data, std::unique_ptr<Entry>(new Entry(*entry)));
     while (!pending.empty()) {
         Data* d = pending.back().first;
@@ -132,19 +140,22 @@ void __treeKidsExpState(Data* data, Entry* entry)
             if (!child || !kid || child->entryID() != kid->entryID())
                 continue;
             child->setExpanded(kid->expanded());
-            pending.emplace_back(kid, std::move(child));
+            // A record shared by several parents is walked below once.
+            if (seen.insert(kid).second)
+                pending.emplace_back(kid, std::move(child));
         }
     }
 }
 
-// The same for the top level against the implementation's list.
+// The same for the top level against the implementation's list, a record given twice once.
 template <typename Entry, typename Data>
 void __treeExpState(std::vector<Entry*> const& copies, nuv::utils::Vector<Data*> const& records)
 {
+    std::unordered_set<Data*> done;
     for (size_t i = 0; i < copies.size() && i < records.size(); ++i) {
         Entry* copy = copies[i];
         Data* data = records[i];
-        if (!copy || !data || copy->entryID() != data->entryID())
+        if (!copy || !data || copy->entryID() != data->entryID() || !done.insert(data).second)
             continue;
         copy->setExpanded(data->expanded());
         __treeKidsExpState(data, copy);

@@ -44,16 +44,21 @@ void convert(std::vector<EntryValue> const& values, std::vector<std::string>& te
 __TreeColumnEntryContainerID::__TreeColumnEntryContainerID(nuv::plugin::BaseTreeColumnEntryData* record)
     : __ContainerID(record), kids(new std::vector<TreeColumnEntry*>)
 {
+    // Counted from here on, so that rows hold it too.
+    nuv::plugin::HeldRecord::count(record);
 }
 
 __TreeColumnEntryContainerID::~__TreeColumnEntryContainerID()
 {
-    // The record's children are the kids' records: they are not the record's to delete.
-    if (nuv::plugin::BaseTreeColumnEntryData* record = impl())
+    // The record's children are the kids' records: they are not the record's to let go of. A row
+    // that still holds the record keeps it, childless.
+    nuv::plugin::BaseTreeColumnEntryData* record = takeImpl();
+    if (record)
         record->children.clear();
     std::vector<TreeColumnEntry*>* gone = kids;
     kids = nullptr;
     __deleteKids(gone);
+    nuv::plugin::HeldRecord::letGo(record);
 }
 
 const char* const TreeColumnEntry::separatorValue = "-";

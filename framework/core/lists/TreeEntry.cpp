@@ -34,16 +34,21 @@ nuv::plugin::HierarchicalImageIDs toRecordIDs(ImageIDs const& i)
 __TreeEntryContainerID::__TreeEntryContainerID(nuv::plugin::BaseTreeEntryData* record)
     : __ContainerID(record), kids(new std::vector<TreeEntry*>)
 {
+    // Counted from here on, so that rows hold it too.
+    nuv::plugin::HeldRecord::count(record);
 }
 
 __TreeEntryContainerID::~__TreeEntryContainerID()
 {
-    // The record's children are the kids' records: they are not the record's to delete.
-    if (nuv::plugin::BaseTreeEntryData* record = impl())
+    // The record's children are the kids' records: they are not the record's to let go of. A row
+    // that still holds the record keeps it, childless.
+    nuv::plugin::BaseTreeEntryData* record = takeImpl();
+    if (record)
         record->children.clear();
     std::vector<TreeEntry*>* gone = kids;
     kids = nullptr;
     __deleteKids(gone);
+    nuv::plugin::HeldRecord::letGo(record);
 }
 
 const char* const TreeEntry::separatorValue = "-";

@@ -2,19 +2,21 @@
 // What tree entries and tree-column entries do alike with their kids: the test that refuses a
 // push that would make an entry hold itself, taking a popped kid's record out of its parent
 // record's children, and letting go of the kids' handles. Included by .cpp files only.
+#include <unordered_set>
 #include <vector>
 
 namespace nuv {
 namespace core {
 
-// Whether mine is theirs or held below it through the kids (a walk, not a recursion: chains run
-// deep).
+// Whether mine is theirs or held below it through the kids, each container looked at once however
+// many parents share it (a walk, not a recursion: chains run deep).
 template <typename Container>
 bool __containerInSubtree(Container const* mine, Container const* theirs)
 {
     if (!mine || !theirs)
         return false;
     std::vector<Container const*> pending{theirs};
+    std::unordered_set<Container const*> seen{theirs};
     while (!pending.empty()) {
         Container const* c = pending.back();
         pending.pop_back();
@@ -22,7 +24,7 @@ bool __containerInSubtree(Container const* mine, Container const* theirs)
             return true;
         if (c->kids)
             for (auto* kid : *c->kids)
-                if (kid && kid->__container())
+                if (kid && kid->__container() && seen.insert(kid->__container()).second)
                     pending.push_back(kid->__container());
     }
     return false;
