@@ -10,8 +10,7 @@ x3b1d7e42CocoaColumnEntryDataCell* x3b1d7e42CocoaColumnEntryDataCell::initWithEn
 {
     if (!init())
         return nullptr;
-    __held = nuv::plugin::HeldRecord::hold(entry);
-    __entry = entry;
+    __entry.reset(entry);
     __index = index;
     return this;
 }
@@ -54,17 +53,9 @@ void x3b1d7e42CocoaColumnEntryDataCell::__imageClicked(NSView* view)
     __x3b1d7e42CocoaImageCell::__imageClicked(view);
 }
 
-x3b1d7e42CocoaColumnEntryDataCell::~x3b1d7e42CocoaColumnEntryDataCell()
-{
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-}
+x3b1d7e42CocoaColumnEntryDataCell::~x3b1d7e42CocoaColumnEntryDataCell() = default;
 
 void x3b1d7e42CocoaColumnEntryDataCell::setEntry(nuv::plugin::BaseColumnEntryData* entry)
 {
-    bool held = nuv::plugin::HeldRecord::hold(entry);
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-    __entry = entry;
-    __held = held;
+    __entry.reset(entry);
 }

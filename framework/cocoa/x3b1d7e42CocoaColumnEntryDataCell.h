@@ -3,6 +3,7 @@
 // in place of its text; a click on it reports the entry and column to the column view, runs its
 // image-click callback and keeps the selection.
 #include "framework/cocoa/__x3b1d7e42CocoaImageCell.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -18,7 +19,7 @@ public:
     // The copy has the same entry and column.
     NSCell* copyWithZone(void* zone) const override;
 
-    nuv::plugin::BaseColumnEntryData* entry() const { return __entry; }
+    nuv::plugin::BaseColumnEntryData* entry() const { return __entry.get(); }
     void setEntry(nuv::plugin::BaseColumnEntryData* entry);
     int index() const { return __index; }
     void setIndex(int index) { __index = index; }
@@ -30,8 +31,6 @@ protected:
     void __imageClicked(NSView* view) override;
 
 private:
-    nuv::plugin::BaseColumnEntryData* __entry;
-    // Whether __entry is held (a record no public entry counts is not).
-    bool __held;
+    nuv::plugin::RowHold<nuv::plugin::BaseColumnEntryData> __entry;
     int __index;
 };

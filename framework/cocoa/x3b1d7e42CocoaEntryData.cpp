@@ -6,22 +6,13 @@ x3b1d7e42CocoaEntryData* x3b1d7e42CocoaEntryData::initWithEntry(nuv::plugin::Bas
 {
     if (!__x3b1d7e42CocoaOutlineItem::init())
         return nullptr;
-    _held = nuv::plugin::HeldRecord::hold(entry);
-    _entry = entry;
+    _entry.reset(entry);
     return this;
 }
 
-x3b1d7e42CocoaEntryData::~x3b1d7e42CocoaEntryData()
-{
-    if (_held)
-        nuv::plugin::HeldRecord::release(_entry);
-}
+x3b1d7e42CocoaEntryData::~x3b1d7e42CocoaEntryData() = default;
 
 void x3b1d7e42CocoaEntryData::setEntry(nuv::plugin::BaseEntryData* entry)
 {
-    bool held = nuv::plugin::HeldRecord::hold(entry);
-    if (_held)
-        nuv::plugin::HeldRecord::release(_entry);
-    _entry = entry;
-    _held = held;
+    _entry.reset(entry);
 }

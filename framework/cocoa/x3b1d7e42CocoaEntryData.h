@@ -1,6 +1,7 @@
 #pragma once
 // The outline item of one entry of a list view.
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineItem.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -16,14 +17,12 @@ public:
     virtual x3b1d7e42CocoaEntryData* initWithEntry(nuv::plugin::BaseEntryData* entry);
 
     // Held while the item lives, as every row holds its record.
-    nuv::plugin::BaseEntryData* entry() const { return _entry; }
+    nuv::plugin::BaseEntryData* entry() const { return _entry.get(); }
     void setEntry(nuv::plugin::BaseEntryData* entry);
 
 protected:
     ~x3b1d7e42CocoaEntryData() override;
 
 private:
-    nuv::plugin::BaseEntryData* _entry;
-    // Whether _entry is held (a record no public entry counts is not).
-    bool _held;
+    nuv::plugin::RowHold<nuv::plugin::BaseEntryData> _entry;
 };

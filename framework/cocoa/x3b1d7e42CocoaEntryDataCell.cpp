@@ -9,8 +9,7 @@ x3b1d7e42CocoaEntryDataCell* x3b1d7e42CocoaEntryDataCell::initWithEntry(nuv::plu
 {
     if (!init())
         return nullptr;
-    __held = nuv::plugin::HeldRecord::hold(entry);
-    __entry = entry;
+    __entry.reset(entry);
     return this;
 }
 
@@ -31,17 +30,9 @@ int16_t x3b1d7e42CocoaEntryDataCell::__themeImageID(NSView* view) const
     return __themeID(ids.lightID, ids.darkID);
 }
 
-x3b1d7e42CocoaEntryDataCell::~x3b1d7e42CocoaEntryDataCell()
-{
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-}
+x3b1d7e42CocoaEntryDataCell::~x3b1d7e42CocoaEntryDataCell() = default;
 
 void x3b1d7e42CocoaEntryDataCell::setEntry(nuv::plugin::BaseEntryData* entry)
 {
-    bool held = nuv::plugin::HeldRecord::hold(entry);
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-    __entry = entry;
-    __held = held;
+    __entry.reset(entry);
 }

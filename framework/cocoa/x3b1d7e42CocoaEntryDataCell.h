@@ -2,6 +2,7 @@
 // The cell of one row of a list view: the entry's image in the current theme in place of its
 // text; a click on the image keeps the selection.
 #include "framework/cocoa/__x3b1d7e42CocoaImageCell.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -18,7 +19,7 @@ public:
     NSCell* copyWithZone(void* zone) const override;
 
     // Held while the cell lives; null for a cell made by initWithCoder:.
-    nuv::plugin::BaseEntryData* entry() const { return __entry; }
+    nuv::plugin::BaseEntryData* entry() const { return __entry.get(); }
     void setEntry(nuv::plugin::BaseEntryData* entry);
 
 protected:
@@ -27,7 +28,5 @@ protected:
     int16_t __themeImageID(NSView* view) const override;
 
 private:
-    nuv::plugin::BaseEntryData* __entry;
-    // Whether __entry is held (a record no public entry counts is not).
-    bool __held;
+    nuv::plugin::RowHold<nuv::plugin::BaseEntryData> __entry;
 };

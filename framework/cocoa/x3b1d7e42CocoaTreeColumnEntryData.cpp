@@ -7,22 +7,13 @@ x3b1d7e42CocoaTreeColumnEntryData* x3b1d7e42CocoaTreeColumnEntryData::initWithEn
 {
     if (!__x3b1d7e42CocoaOutlineItem::init())
         return nullptr;
-    _held = nuv::plugin::HeldRecord::hold(entry);
-    _entry = entry;
+    _entry.reset(entry);
     return this;
 }
 
-x3b1d7e42CocoaTreeColumnEntryData::~x3b1d7e42CocoaTreeColumnEntryData()
-{
-    if (_held)
-        nuv::plugin::HeldRecord::release(_entry);
-}
+x3b1d7e42CocoaTreeColumnEntryData::~x3b1d7e42CocoaTreeColumnEntryData() = default;
 
 void x3b1d7e42CocoaTreeColumnEntryData::setEntry(nuv::plugin::BaseTreeColumnEntryData* entry)
 {
-    bool held = nuv::plugin::HeldRecord::hold(entry);
-    if (_held)
-        nuv::plugin::HeldRecord::release(_entry);
-    _entry = entry;
-    _held = held;
+    _entry.reset(entry);
 }

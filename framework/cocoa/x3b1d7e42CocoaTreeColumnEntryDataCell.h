@@ -3,6 +3,7 @@
 // current theme in place of its text; a click on the image names the entry and the column to the
 // view while its image-click callback runs, and keeps the selection.
 #include "framework/cocoa/__x3b1d7e42CocoaImageCell.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -19,7 +20,7 @@ public:
     // The copy has the same entry and column.
     NSCell* copyWithZone(void* zone) const override;
 
-    nuv::plugin::BaseTreeColumnEntryData* entry() const { return __entry; }
+    nuv::plugin::BaseTreeColumnEntryData* entry() const { return __entry.get(); }
     void setEntry(nuv::plugin::BaseTreeColumnEntryData* entry);
     int index() const { return __index; }
     void setIndex(int index) { __index = index; }
@@ -31,8 +32,6 @@ protected:
     void __imageClicked(NSView* view) override;
 
 private:
-    nuv::plugin::BaseTreeColumnEntryData* __entry;
-    // Whether __entry is held (a record no public entry counts is not).
-    bool __held;
+    nuv::plugin::RowHold<nuv::plugin::BaseTreeColumnEntryData> __entry;
     int __index;
 };

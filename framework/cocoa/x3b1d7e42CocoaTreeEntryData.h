@@ -2,6 +2,7 @@
 // The outline item of one entry of a tree view: its id path from the top ("/a/b/c") and its
 // index path from the top.
 #include "framework/cocoa/__x3b1d7e42CocoaOutlineItem.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -17,14 +18,12 @@ public:
     virtual x3b1d7e42CocoaTreeEntryData* initWithEntry(nuv::plugin::BaseTreeEntryData* entry);
 
     // Held while the item lives, as every row holds its record.
-    nuv::plugin::BaseTreeEntryData* entry() const { return _entry; }
+    nuv::plugin::BaseTreeEntryData* entry() const { return _entry.get(); }
     void setEntry(nuv::plugin::BaseTreeEntryData* entry);
 
 protected:
     ~x3b1d7e42CocoaTreeEntryData() override;
 
 private:
-    nuv::plugin::BaseTreeEntryData* _entry;
-    // Whether _entry is held (a record no public entry counts is not).
-    bool _held;
+    nuv::plugin::RowHold<nuv::plugin::BaseTreeEntryData> _entry;
 };

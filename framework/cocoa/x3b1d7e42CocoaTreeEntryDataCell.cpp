@@ -9,8 +9,7 @@ x3b1d7e42CocoaTreeEntryDataCell* x3b1d7e42CocoaTreeEntryDataCell::initWithEntry(
 {
     if (!init())
         return nullptr;
-    __held = nuv::plugin::HeldRecord::hold(entry);
-    __entry = entry;
+    __entry.reset(entry);
     return this;
 }
 
@@ -48,17 +47,9 @@ void x3b1d7e42CocoaTreeEntryDataCell::__imageClicked(NSView* view)
     __x3b1d7e42CocoaImageCell::__imageClicked(view);
 }
 
-x3b1d7e42CocoaTreeEntryDataCell::~x3b1d7e42CocoaTreeEntryDataCell()
-{
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-}
+x3b1d7e42CocoaTreeEntryDataCell::~x3b1d7e42CocoaTreeEntryDataCell() = default;
 
 void x3b1d7e42CocoaTreeEntryDataCell::setEntry(nuv::plugin::BaseTreeEntryData* entry)
 {
-    bool held = nuv::plugin::HeldRecord::hold(entry);
-    if (__held)
-        nuv::plugin::HeldRecord::release(__entry);
-    __entry = entry;
-    __held = held;
+    __entry.reset(entry);
 }

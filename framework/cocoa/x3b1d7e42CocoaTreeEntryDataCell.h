@@ -3,6 +3,7 @@
 // text; a click on the image names the entry to the tree view while its image-click callback
 // runs, and keeps the selection.
 #include "framework/cocoa/__x3b1d7e42CocoaImageCell.h"
+#include "framework/Sources/lists/nuvpluginHeldRecord.h"
 
 namespace nuv {
 namespace plugin {
@@ -19,7 +20,7 @@ public:
     NSCell* copyWithZone(void* zone) const override;
 
     // Held while the item lives, as every row holds its record.
-    nuv::plugin::BaseTreeEntryData* entry() const { return __entry; }
+    nuv::plugin::BaseTreeEntryData* entry() const { return __entry.get(); }
     void setEntry(nuv::plugin::BaseTreeEntryData* entry);
 
 protected:
@@ -29,7 +30,5 @@ protected:
     void __imageClicked(NSView* view) override;
 
 private:
-    nuv::plugin::BaseTreeEntryData* __entry;
-    // Whether __entry is held (a record no public entry counts is not).
-    bool __held;
+    nuv::plugin::RowHold<nuv::plugin::BaseTreeEntryData> __entry;
 };

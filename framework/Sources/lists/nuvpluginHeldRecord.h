@@ -55,5 +55,32 @@ private:
     mutable std::size_t __holds;
 };
 
+// A row's, item's or cell's reference to its record: it holds the record while it refers to it
+// (when the record is counted) and lets go when it refers to another or goes.
+template <class Record>
+class RowHold {
+public:
+    RowHold() : __record(nullptr), __held(false) {}
+    ~RowHold() { reset(nullptr); }
+    RowHold(RowHold const&) = delete;
+    RowHold& operator=(RowHold const&) = delete;
+
+    void reset(Record* record)
+    {
+        bool held = HeldRecord::hold(record);
+        if (__held)
+            HeldRecord::release(__record);
+        __record = record;
+        __held = held;
+    }
+    Record* get() const { return __record; }
+    Record* operator->() const { return __record; }
+    operator Record*() const { return __record; }
+
+private:
+    Record* __record;
+    bool __held;
+};
+
 }  // namespace plugin
 }  // namespace nuv
