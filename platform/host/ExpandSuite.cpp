@@ -1,6 +1,7 @@
 // "AI Expand Suite": the art is replaced, at its place, by a group that holds its expanded
-// form (a plug-in group's result art, a symbol's definition, or a copy of the art itself with
-// text and instances turned into paths); the group carries the art's unique identifier. A text
+// form (a whole copy of a plug-in group's result art, a symbol's definition, or the art itself,
+// its top turned into a path when it is text or an instance); the group carries the art's
+// unique identifier. A text
 // frame of the text engine becomes the outlines of its characters (TextComposer.h), each a path
 // of the group, the first character's at the back.
 #include "platform/host/HostDocument.h"
@@ -50,10 +51,12 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
         d->disposeArt(art);
         return kNoErr;
     }
-    AIArtHandle copy = d->tree.duplicate(source);
+    AIArtHandle copy = d->copyArt(source);
     ArtNode* c = d->tree.node(copy);
     c->definition = false;
     if (c->type == kArtTypeTextFrame || c->type == kArtTypeSymbol) {
+        // No longer a frame: the copy of its text goes.
+        d->text.frameDisposed(copy);
         AIRealRect b = d->tree.node(art)->bounds;
         c->type = kArtTypePath;
         c->symbol = nullptr;

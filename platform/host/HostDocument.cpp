@@ -44,7 +44,9 @@ T handleOf(std::uintptr_t k)
 
 // A new document has one layer, "Layer 1", which is its current layer.
 HostDocument::HostDocument()
-    : layers(tree), uids(tree), masks(tree, [this](AIArtHandle a) { disposeSubtree(a); }), isolatedArt(nullptr),
+    : layers(tree), uids(tree),
+      masks(tree, [this](AIArtHandle a) { disposeSubtree(a); }, [this](AIArtHandle a) { return copyArt(a); }),
+      isolatedArt(nullptr),
       editingPattern(nullptr), editingSymbol(nullptr), _gradientNames(0)
 {
     text.owner = this;
@@ -242,14 +244,28 @@ HostDocument::Art* HostDocument::art(const AIArtHandle handle) { return tree.nod
 
 AIArtHandle HostDocument::copyArt(AIArtHandle art)
 {
-    AIArtHandle copy = tree.duplicate(art);
-    if (!copy)
-        return nullptr;
-    std::vector<AIArtHandle> from = tree.descendants(art), to = tree.descendants(copy);
-    from.push_back(art);
-    to.push_back(copy);
-    for (size_t i = 0; i < from.size() && i < to.size(); ++i)
-        text.copyFrame(from[i], to[i]);
+    ArtTree::Copies made;
+    std::set<AIArtHandle> maskArts;
+    AIArtHandle copy = copyTree(art, made, maskArts);
+    // The text last, over every frame copied, masks' art included: a story is copied once.
+    text.copyFrames(made);
+    return copy;
+}
+
+AIArtHandle HostDocument::copyTree(AIArtHandle art, ArtTree::Copies& made, std::set<AIArtHandle>& maskArts)
+{
+    size_t first = made.size();
+    AIArtHandle copy = tree.duplicate(art, &made);
+    size_t end = made.size();
+    for (size_t i = first; i < end; ++i) {
+        AIArtHandle from = made[i].first, to = made[i].second;
+        MaskTable::Mask* m = masks.mask(static_cast<AIMaskRef>(tree.node(from)->mask));
+        if (!m || !m->art || !maskArts.insert(m->art).second)
+            continue;
+        MaskTable::Mask like = *m;
+        if (AIArtHandle maskArt = copyTree(like.art, made, maskArts))
+            masks.install(to, like, maskArt);
+    }
     return copy;
 }
 

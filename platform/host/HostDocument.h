@@ -96,8 +96,10 @@ public:
     // New art that is not placed anywhere yet (placeArt puts it into the tree).
     AIArtHandle newArt(AIArtType type, AIRealRect bounds);
     Art* art(const AIArtHandle handle);
-    // A free deep copy of art; copied text frames show copies of their text. Null when art is
-    // not there.
+    // A free deep copy of art, whole: children, a plug-in group's edit and result art, each
+    // mask with its flags and a copy of its art, text frames with a copy of their text (frames of
+    // one story copied together share one copy of it, in its thread order). Null when art is not
+    // there.
     AIArtHandle copyArt(AIArtHandle art);
     // Disposes the art and what it contains. Layer groups go only with their layer, held art
     // (ArtNode::held: a resource's own art among it) only through disposeHeld by the record that
@@ -187,6 +189,9 @@ private:
     static std::uintptr_t nextHandle();
     // Disposes root and everything below it, with every record the host keeps under their values.
     void disposeSubtree(AIArtHandle root);
+    // copyArt's tree and masks: the copies made are added to made; each mask's art in maskArts is
+    // copied once, so that a copy ends whatever holds what.
+    AIArtHandle copyTree(AIArtHandle art, ArtTree::Copies& made, std::set<AIArtHandle>& maskArts);
 
     std::map<std::uintptr_t, Resource> _resources;
     std::map<std::uintptr_t, NamedColor> _colors;

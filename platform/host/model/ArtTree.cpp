@@ -274,13 +274,13 @@ void ArtTree::dispose(AIArtHandle art)
     }
 }
 
-AIArtHandle ArtTree::duplicate(AIArtHandle art)
+AIArtHandle ArtTree::duplicate(AIArtHandle art, Copies* made)
 {
     Seen seen;
-    return duplicate(art, seen);
+    return duplicate(art, seen, made);
 }
 
-AIArtHandle ArtTree::duplicate(AIArtHandle art, Seen& seen)
+AIArtHandle ArtTree::duplicate(AIArtHandle art, Seen& seen, Copies* made)
 {
     ArtNode* n = node(art);
     if (!n || !seen.insert(art).second)
@@ -298,13 +298,15 @@ AIArtHandle ArtTree::duplicate(AIArtHandle art, Seen& seen)
     d.mask = nullptr;
     d.held = false;
     d.definition = false;
-    d.editArt = duplicate(copy.editArt, seen);
-    d.resultArt = duplicate(copy.resultArt, seen);
+    if (made)
+        made->emplace_back(art, h);
+    d.editArt = duplicate(copy.editArt, seen, made);
+    d.resultArt = duplicate(copy.resultArt, seen, made);
     for (AIArtHandle kept : {d.editArt, d.resultArt})
         if (kept)
             node(kept)->held = true;
     for (AIArtHandle c : copy.children)
-        if (AIArtHandle k = duplicate(c, seen))
+        if (AIArtHandle k = duplicate(c, seen, made))
             insert(k, h, node(h)->children.end());
     return h;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -125,8 +126,12 @@ public:
     // Deletes the node and everything below it, each taken out of the sibling list it sits in;
     // their handle values are freed.
     void dispose(AIArtHandle art);
-    // A free deep copy; art the copy already holds is not copied again.
-    AIArtHandle duplicate(AIArtHandle art);
+    // Each node a copy made and the original it copies, in the order made.
+    typedef std::vector<std::pair<AIArtHandle, AIArtHandle>> Copies;
+    // A free deep copy (children, a plug-in group's edit and result art); art the copy already
+    // holds is not copied again. What other records keep for a node is not copied: the copies
+    // made are added to made, for the document to copy that.
+    AIArtHandle duplicate(AIArtHandle art, Copies* made = nullptr);
     // Index of art among its parent's children, or -1; counted from the front.
     int indexOf(AIArtHandle art);
     // Every node below art (not art itself), in paint order, depth first.
@@ -155,7 +160,7 @@ private:
     typedef std::unordered_set<AIArtHandle> Seen;
 
     static std::uintptr_t key(AIArtHandle a) { return reinterpret_cast<std::uintptr_t>(a); }
-    AIArtHandle duplicate(AIArtHandle art, Seen& seen);
+    AIArtHandle duplicate(AIArtHandle art, Seen& seen, Copies* made);
     void descendants(AIArtHandle art, std::vector<AIArtHandle>& out, Seen& seen);
     void transform(AIArtHandle art, const AIRealMatrix& matrix, float lineScale, ASInt32 flags, Seen& seen);
     // Puts a node, taken out of where it was, into parent's children before at.

@@ -54,23 +54,37 @@ bool MaskTable::copy(AIArtHandle from, AIArtHandle to)
     ArtNode* src = _tree.node(from);
     ArtNode* dst = _tree.node(to);
     Mask* m = src ? mask(static_cast<AIMaskRef>(src->mask)) : nullptr;
-    if (!m || !dst || dst->layer || from == to)
+    if (!m || !m->art || !dst || dst->layer || from == to)
         return false;
-    AIArtHandle art = _tree.duplicate(m->art);
+    // All the copy takes from the source, before anything goes: the destination's old mask may
+    // take the source and its record with it.
+    Mask like = *m;
+    AIArtHandle art = _copyArt(like.art);
+    if (!art)
+        return false;
     // The copy may hold the destination (through a symbol's definition): it would hold itself.
     if (_tree.holds(art, to)) {
         _disposeArt(art);
         return false;
     }
-    remove(to);
+    return install(to, like, art);
+}
+
+bool MaskTable::install(AIArtHandle art, Mask like, AIArtHandle maskArt)
+{
+    remove(art);
+    ArtNode* n = _tree.node(art);
+    if (!n) {
+        _disposeArt(maskArt);
+        return false;
+    }
     AIMaskRef ref = reinterpret_cast<AIMaskRef>(ArtTree::newHandleValue());
-    Mask c = *m;
-    c.owner = to;
-    c.art = art;
-    _tree.node(c.art)->held = true;
-    c.count = 0;
-    _masks[ref] = c;
-    _tree.node(to)->mask = ref;
+    like.owner = art;
+    like.art = maskArt;
+    like.count = 0;
+    _masks[ref] = like;
+    _tree.node(maskArt)->held = true;
+    n->mask = ref;
     return true;
 }
 

@@ -27,9 +27,10 @@ public:
         int count;
     };
 
-    // disposeArt frees a mask's art with all the host keeps under it.
-    MaskTable(ArtTree& tree, std::function<void(AIArtHandle)> disposeArt)
-        : _tree(tree), _disposeArt(std::move(disposeArt))
+    // disposeArt frees a mask's art with all the host keeps under it; copyArt makes a free copy of
+    // it with all that (null when it cannot).
+    MaskTable(ArtTree& tree, std::function<void(AIArtHandle)> disposeArt, std::function<AIArtHandle(AIArtHandle)> copyArt)
+        : _tree(tree), _disposeArt(std::move(disposeArt)), _copyArt(std::move(copyArt))
     {
     }
     MaskTable(MaskTable const&) = delete;
@@ -42,8 +43,12 @@ public:
     bool create(AIArtHandle art);
     // Takes the art's mask away and disposes its art; false when it has none.
     bool remove(AIArtHandle art);
-    // Gives to a copy of from's mask (its art duplicated); false when from has none.
+    // Gives to a copy of from's mask (its flags, a copy of its art), in place of the mask it had;
+    // false, and nothing changed, when from has none or the copy would hold to.
     bool copy(AIArtHandle from, AIArtHandle to);
+    // Gives art a new mask with like's flags and maskArt (free, made for it) as its art, in place
+    // of the mask it had; false, and maskArt disposed, when art is not there.
+    bool install(AIArtHandle art, Mask like, AIArtHandle maskArt);
     // Counts; release answers the count left (-1 for an unknown reference).
     int addRef(AIMaskRef ref);
     int release(AIMaskRef ref);
@@ -59,6 +64,7 @@ private:
 
     ArtTree& _tree;
     std::function<void(AIArtHandle)> _disposeArt;
+    std::function<AIArtHandle(AIArtHandle)> _copyArt;
     std::map<AIMaskRef, Mask> _masks;
 };
 

@@ -142,19 +142,32 @@ void TextDocument::addFrame(AIArtHandle art, int story, ATE::FrameType type)
         s->frames.push_back(art);
 }
 
-void TextDocument::copyFrame(AIArtHandle from, AIArtHandle copy)
+void TextDocument::copyFrames(std::vector<std::pair<AIArtHandle, AIArtHandle>> const& copies)
 {
-    FrameModel* f = frame(from);
-    if (!f)
-        return;
-    int story = duplicateStory(f->story);
-    if (!story)
-        return;
-    FrameModel settings = *f;
-    settings.serial = ++_framesMade;
-    settings.story = story;
-    _frames[copy] = settings;
-    this->story(story)->frames.push_back(copy);
+    std::map<AIArtHandle, AIArtHandle> copyOf;
+    std::vector<int> stories;
+    for (auto const& c : copies) {
+        FrameModel* f = frame(c.first);
+        if (!f || !copyOf.emplace(c.first, c.second).second)
+            continue;
+        if (std::find(stories.begin(), stories.end(), f->story) == stories.end())
+            stories.push_back(f->story);
+    }
+    for (int from : stories) {
+        int story = duplicateStory(from);
+        if (!story)
+            continue;
+        for (AIArtHandle a : framesOf(from)) {
+            auto c = copyOf.find(a);
+            if (c == copyOf.end())
+                continue;
+            FrameModel settings = *frame(a);
+            settings.serial = ++_framesMade;
+            settings.story = story;
+            _frames[c->second] = settings;
+            this->story(story)->frames.push_back(c->second);
+        }
+    }
 }
 
 void TextDocument::frameDisposed(AIArtHandle art)

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/host/text/TextAttributes.h"
@@ -116,9 +117,10 @@ public:
     std::vector<AIArtHandle> framesOf(int story);
     // Makes art a frame of the story, at the end of its thread.
     void addFrame(AIArtHandle art, int story, ATE::FrameType type);
-    // A duplicated frame: copy gets the frame's settings and a story of its own with a copy of
-    // the text, as a duplicated text frame does.
-    void copyFrame(AIArtHandle from, AIArtHandle copy);
+    // Duplicated art, each original with its copy: each copy of a frame gets the frame's settings.
+    // The frames of one story copied together thread one new copy of its text, in the story's
+    // thread order; a frame copied alone gets a story of its own with a copy of the text.
+    void copyFrames(std::vector<std::pair<AIArtHandle, AIArtHandle>> const& copies);
     // The frame's art is being disposed of: the frame goes, and its story with its last frame.
     void frameDisposed(AIArtHandle art);
 
