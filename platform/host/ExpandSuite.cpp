@@ -1,9 +1,8 @@
 // "AI Expand Suite": the art is replaced, at its place, by a group that holds its expanded
 // form (a whole copy of a plug-in group's result art, a symbol's definition, or the art itself,
 // its top turned into a path when it is text or an instance); the group carries the art's
-// unique identifier. A text
-// frame of the text engine becomes the outlines of its characters (TextComposer.h), each a path
-// of the group, the first character's at the back.
+// unique identifier. A text frame of the text engine becomes the outlines of its characters
+// (TextComposer.h), each a path of the group, the first character's at the back.
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/TextComposer.h"

@@ -29,7 +29,8 @@ public:
 
     // disposeArt frees a mask's art with all the host keeps under it; copyArt makes a free copy of
     // it with all that (null when it cannot).
-    MaskTable(ArtTree& tree, std::function<void(AIArtHandle)> disposeArt, std::function<AIArtHandle(AIArtHandle)> copyArt)
+    MaskTable(ArtTree& tree, std::function<void(AIArtHandle)> disposeArt,
+              std::function<AIArtHandle(AIArtHandle)> copyArt)
         : _tree(tree), _disposeArt(std::move(disposeArt)), _copyArt(std::move(copyArt))
     {
     }
