@@ -349,6 +349,16 @@ bool HostDocument::deleteLayer(AILayerHandle layer)
     return true;
 }
 
+void HostDocument::freeArt()
+{
+    for (AIArtHandle a : tree.handles()) {
+        ArtNode* n = tree.node(a);
+        if (n && !n->parent)
+            disposeSubtree(a);
+    }
+    isolatedArt = nullptr;
+}
+
 AIArtStyleHandle HostDocument::newArtStyle() { return styles.create(""); }
 
 AICustomColorHandle HostDocument::newNamedColor(const AICustomColor& definition, const std::string& name)

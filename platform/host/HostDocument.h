@@ -118,6 +118,9 @@ public:
     AILayerHandle newLayer(const std::string& name);
     // Deletes the layer with its sublayers and all the art in them.
     bool deleteLayer(AILayerHandle layer);
+    // The document closed: all its art is freed, with every record the host keeps under its values,
+    // which may be handed out again.
+    void freeArt();
 
     ArtTree tree;
     LayerList layers;

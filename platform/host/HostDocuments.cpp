@@ -240,6 +240,7 @@ bool Host::closeDocument(AIDocumentHandle document, std::string* error)
     _documents.erase(_documents.begin() + index);
     _data->documentClosed(document);
     document->model->text.end();
+    document->model->freeArt();
     _currentDocument = _documents.empty() ? nullptr : _documents[index < _documents.size() ? index : index - 1].get();
     notify("AI Document Closed Notifier");
     notify("AI Command Notifier: After Close");

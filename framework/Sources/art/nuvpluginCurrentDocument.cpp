@@ -249,15 +249,16 @@ void CurrentDocument::setModified(bool modified)
 bool CurrentDocument::close() const
 {
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
-    // The host frees the document's art with it: every object of it, a hit's too, learns so.
+    // The host frees the document's art with it: every object of it, a hit's too, learns so, as
+    // soon as the document has gone (the notices after that may make art at the freed values).
     nuv::core::__IntArtBeneath beneath;
     AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
     AIDocumentHandle current = nullptr;
     if (documents && documents->GetDocument && !documents->GetDocument(&current) && current && current == _doc)
         beneath.gatherDocument();
+    beneath.retireWhenClosed(_doc);
     bool closed = list && list->Close && list->Close(_doc) == kNoErr;
-    if (closed)
-        beneath.retire();
+    beneath.closed(closed);
     return closed;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AIDocumentListSuite.h"
 #include "platform/sdk/AIMaskSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AIMdMemorySuite.h"
@@ -19,19 +20,50 @@ namespace {
 typedef __IntArtData::Registry ArtRegistry;
 typedef __IntLayerData::Registry LayerRegistry;
 
-// Each key's object answers as disposed, and the key is free; the keys are used up.
-template <typename Registry, typename K>
-void retireAll(std::vector<K>& keys)
+// Each held entry's object answers as disposed; its key is freed while the entry is still there,
+// and the hold goes. The holds are used up.
+template <typename Data, typename K, typename E>
+void retireAll(std::vector<std::pair<K, E*>>& held)
 {
-    for (K const& key : keys) {
-        typename Registry::Entry* e = Registry::entry(key);
-        if (!e)
-            continue;
-        if (e->first && e->first->impl)
-            e->first->impl->__invalidate();
-        Registry::retire(key);
+    typedef typename Data::Registry Registry;
+    for (auto const& h : held) {
+        if (h.second->first && h.second->first->impl)
+            h.second->first->impl->__invalidate();
+        if (Registry::entry(h.first) == h.second)
+            Registry::retire(h.first);
+        Data::releaseEntry(h.first, h.second);
     }
-    keys.clear();
+    held.clear();
+}
+
+template <typename Data, typename K, typename E>
+void letGoAll(std::vector<std::pair<K, E*>>& held)
+{
+    for (auto const& h : held)
+        Data::releaseEntry(h.first, h.second);
+    held.clear();
+}
+
+// Closes under way, newest last.
+std::vector<__IntArtBeneath*>& closing()
+{
+    static std::vector<__IntArtBeneath*> pending;
+    return pending;
+}
+
+// Whether the host still lists the document; a list it cannot give counts as still open.
+bool stillOpen(AIDocumentHandle document)
+{
+    AIDocumentListSuite* list = nuv::plugin::acquireSuite<AIDocumentListSuite>();
+    ASInt32 count = 0;
+    if (!list || !list->Count || !list->GetNthDocument || list->Count(&count))
+        return true;
+    for (ASInt32 i = 0; i < count; ++i) {
+        AIDocumentHandle d = nullptr;
+        if (!list->GetNthDocument(&d, i) && d == document)
+            return true;
+    }
+    return false;
 }
 
 // What the host keeps below art: its children, and a plug-in group's edit and result art.
@@ -81,16 +113,38 @@ std::vector<AIArtHandle> documentArt(ASInt16 type)
 
 }  // namespace
 
-void __IntArtBeneath::__note(AIArtSuite* s, ArtObject* art)
+__IntArtBeneath::~__IntArtBeneath()
+{
+    __stopWaiting();
+    __letGo();
+}
+
+void __IntArtBeneath::__noteArt(ArtObject* art)
 {
     ArtRegistry::Entry* e = ArtRegistry::entry(art);
-    if (e && e->first && e->first->impl)
-        _art.push_back(art);
+    if (!e || !e->first || !e->first->impl)
+        return;
+    ArtRegistry::retain(e);
+    _art.emplace_back(art, e);
+}
+
+void __IntArtBeneath::__noteLayer(_t_AILayerOpaque* layer)
+{
+    LayerRegistry::Entry* e = LayerRegistry::entry(layer);
+    if (!e)
+        return;
+    LayerRegistry::retain(e);
+    _layers.emplace_back(layer, e);
+}
+
+void __IntArtBeneath::__note(AIArtSuite* s, ArtObject* art)
+{
+    __noteArt(art);
     ASBoolean layerGroup = false;
     AILayerHandle layer = nullptr;
     if (LayerRegistry::__map && s->IsArtLayerGroup && s->GetLayerOfArt && !s->IsArtLayerGroup(art, &layerGroup) && layerGroup &&
-        !s->GetLayerOfArt(art, &layer) && LayerRegistry::entry(layer))
-        _layers.push_back(layer);
+        !s->GetLayerOfArt(art, &layer))
+        __noteLayer(layer);
 }
 
 void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
@@ -166,17 +220,70 @@ void __IntArtBeneath::gatherDocument()
     if (!s || !s->ValidArt)
         return;
     // The host knows art of the current document only.
+    std::vector<ArtObject*> found;
     for (auto const& e : *ArtRegistry::__map) {
         nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
         if (impl && impl->__validFlag() && s->ValidArt(e.first, true))
-            _art.push_back(e.first);
+            found.push_back(e.first);
     }
+    for (ArtObject* art : found)
+        __noteArt(art);
 }
 
 void __IntArtBeneath::retire()
 {
-    retireAll<ArtRegistry>(_art);
-    retireAll<LayerRegistry>(_layers);
+    retireAll<__IntArtData>(_art);
+    retireAll<__IntLayerData>(_layers);
+}
+
+void __IntArtBeneath::__letGo()
+{
+    letGoAll<__IntArtData>(_art);
+    letGoAll<__IntLayerData>(_layers);
+}
+
+void __IntArtBeneath::retireWhenClosed(AIDocumentHandle document)
+{
+    __stopWaiting();
+    _closing = document;
+    if (document)
+        closing().push_back(this);
+}
+
+void __IntArtBeneath::closed(bool done)
+{
+    __stopWaiting();
+    if (done)
+        retire();
+    else
+        __letGo();
+}
+
+void __IntArtBeneath::__stopWaiting()
+{
+    if (!_closing)
+        return;
+    _closing = nullptr;
+    std::vector<__IntArtBeneath*>& pending = closing();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+void __IntArtBeneath::__messageArriving()
+{
+    std::vector<__IntArtBeneath*>& pending = closing();
+    if (pending.empty())
+        return;
+    // A retire may run an object's last release, which may reach the host: work on a copy.
+    std::vector<__IntArtBeneath*> gone;
+    for (__IntArtBeneath* b : pending)
+        if (!stillOpen(b->_closing))
+            gone.push_back(b);
+    for (__IntArtBeneath* b : gone) {
+        if (std::find(pending.begin(), pending.end(), b) == pending.end())
+            continue;
+        b->__stopWaiting();
+        b->retire();
+    }
 }
 
 }  // namespace core

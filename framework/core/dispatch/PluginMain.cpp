@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/vocabulary/MessageTypeConversions.h"
@@ -37,6 +38,8 @@ SPErr route(const char* caller, const char* selector, void* message)
             nuv::plugin::BasePlugin::genericError(nuvFourCC("SUFE"));
     }
 
+    // Before any handler runs: art of a document closed meanwhile ends first.
+    nuv::core::__IntArtBeneath::__messageArriving();
     if (is(caller, kSPAccessCaller))
         return kNoErr;
     if (is(caller, kSPInterfaceCaller)) {

@@ -102,10 +102,18 @@ public:
             return;
         typename Registry::Entry* e = entry;
         entry = nullptr;
-        if (!e || !Registry::release(e))
+        if (e)
+            releaseEntry(w->key, e);
+    }
+
+    // One hold fewer on an entry kept under key (or retired from it); the last deletes the
+    // implementation and the wrapper, and an emptied registry goes with them.
+    static void releaseEntry(K const& key, typename Registry::Entry* e)
+    {
+        if (!Registry::release(e))
             return;
         Wrapper* registered = e->first;
-        Registry::erase(w->key, e);
+        Registry::erase(key, e);
         if (registered) {
             Impl* gone = registered->impl;
             registered->impl = nullptr;
