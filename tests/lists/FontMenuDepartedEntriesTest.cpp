@@ -203,13 +203,19 @@ nc::HierarchicalView* viewOf(std::vector<nc::TreeEntry> const& e)
 {
     return new nc::HierarchicalView(nc::Rect(0, 0, 200, 100), e, std::vector<int>{0});
 }
-nc::ColumnView* viewOf(std::vector<nc::ColumnEntry> const& e) { return new nc::ColumnView(nc::Rect(0, 0, 200, 100), 2, e, 0); }
+nc::ColumnView* viewOf(std::vector<nc::ColumnEntry> const& e)
+{
+    return new nc::ColumnView(nc::Rect(0, 0, 200, 100), 2, e, 0);
+}
 nc::HierarchicalColumnView* viewOf(std::vector<nc::TreeColumnEntry> const& e)
 {
     return new nc::HierarchicalColumnView(nc::Rect(0, 0, 200, 100), 2, e, std::vector<int>{0});
 }
 
-nc::TreeEntry entryNaming(nc::TreeEntry*, void* data) { return nc::TreeEntry("Beta", nc::EntryValue("Beta"), data, true, false); }
+nc::TreeEntry entryNaming(nc::TreeEntry*, void* data)
+{
+    return nc::TreeEntry("Beta", nc::EntryValue("Beta"), data, true, false);
+}
 nc::ColumnEntry entryNaming(nc::ColumnEntry*, void* data)
 {
     std::vector<void*> d;
@@ -258,6 +264,11 @@ private:
     std::unique_ptr<Record> copy;
     std::unique_ptr<View> view;
 };
+
+typedef KeeperOf<nc::TreeEntry, nuv::plugin::TreeEntryData<void*>, nc::HierarchicalView> TreeKeeper;
+typedef KeeperOf<nc::ColumnEntry, nuv::plugin::ColumnEntryData, nc::ColumnView> ColumnKeeper;
+typedef KeeperOf<nc::TreeColumnEntry, nuv::plugin::TreeColumnEntryData, nc::HierarchicalColumnView>
+    TreeColumnKeeper;
 
 struct RecordKind {
     const char* name;
@@ -338,14 +349,9 @@ TEST_P(FontInEntryRecords, LivesWhileAnyRecordNamesIt)
 INSTANTIATE_TEST_SUITE_P(
     KindsAndDoors, FontInEntryRecords,
     ::testing::Combine(
-        ::testing::Values(
-            RecordKind{"Tree", [] { return new KeeperOf<nc::TreeEntry, nuv::plugin::TreeEntryData<void*>, nc::HierarchicalView>; }},
-            RecordKind{"Column", [] { return new KeeperOf<nc::ColumnEntry, nuv::plugin::ColumnEntryData, nc::ColumnView>; }},
-            RecordKind{"TreeColumn",
-                       [] {
-                           return new KeeperOf<nc::TreeColumnEntry, nuv::plugin::TreeColumnEntryData,
-                                               nc::HierarchicalColumnView>;
-                       }}),
+        ::testing::Values(RecordKind{"Tree", [] { return new TreeKeeper; }},
+                          RecordKind{"Column", [] { return new ColumnKeeper; }},
+                          RecordKind{"TreeColumn", [] { return new TreeColumnKeeper; }}),
         ::testing::Values(Door{"MenuGoneWhileEntryKept", {taken, menuGone, entryDropped}},
                           Door{"NamedThroughSetUserData", {takenThroughSetUserData, menuGone, sameFontSetAgain}},
                           Door{"UserDataReplacedAfterMenuGone", {taken, menuGone, replaced}},
