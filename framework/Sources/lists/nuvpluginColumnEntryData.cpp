@@ -19,9 +19,9 @@ ColumnEntryData::~ColumnEntryData() {}
 
 ColumnEntryData* ColumnEntryData::clone() const { return new ColumnEntryData(*this); }
 
-std::vector<void*> const& ColumnEntryData::userData() const { return __userData; }
+std::vector<void*> const& ColumnEntryData::userData() const { return __userData.get(); }
 
-void ColumnEntryData::setUserData(std::vector<void*> const& userData) { __userData = userData; }
+void ColumnEntryData::setUserData(std::vector<void*> const& userData) { __userData.set(userData); }
 
 }  // namespace plugin
 }  // namespace nuv

@@ -1,6 +1,8 @@
 #pragma once
-// A column entry record with one user data pointer per column, stored and never read or freed.
+// A column entry record with one user data pointer per column, stored and never read or freed
+// (see UserDataSlot for untyped user data an owner made).
 #include "framework/Sources/lists/nuvpluginBaseColumnEntryData.h"
+#include "framework/Sources/lists/nuvpluginUserDataSlot.h"
 
 namespace nuv {
 namespace plugin {
@@ -19,7 +21,7 @@ public:
 private:
     ColumnEntryData& operator=(ColumnEntryData const&);
 
-    std::vector<void*> __userData;
+    UserDataSlot<std::vector<void*>> __userData;
 };
 
 }  // namespace plugin

@@ -1,7 +1,8 @@
 #pragma once
-// User data an owner made for its flat entries (a font menu's fonts), counted by the entry records
-// that name it: it lives while its owner keeps it or any record names it, and goes with the last
-// of them. User data never adopted is the caller's: it is neither counted nor freed.
+// User data an owner made for its entries (a font menu's fonts), counted by the entry records of
+// every kind that name it (through their UserDataSlot): it lives while its owner keeps it or any
+// record names it, and goes with the last of them. User data never adopted is the caller's: it is
+// neither counted nor freed.
 namespace nuv {
 namespace plugin {
 

@@ -17,13 +17,13 @@ public:
     // A copy holds a reference of its own, so that it outlives the record it was cloned from.
     EntryDataObjRC(EntryDataObjRC const& other) : EntryData<T*>(other)
     {
-        if (this->__userData)
-            this->__userData->acquire();
+        if (T* held = this->__userData.get())
+            held->acquire();
     }
     virtual ~EntryDataObjRC()
     {
-        T* held = this->__userData;
-        this->__userData = nullptr;
+        T* held = this->__userData.get();
+        this->__userData.set(nullptr);
         if (held)
             held->release();
     }
@@ -36,8 +36,8 @@ public:
     {
         if (object)
             object->acquire();
-        T* old = this->__userData;
-        this->__userData = object;
+        T* old = this->__userData.get();
+        this->__userData.set(object);
         if (old)
             old->release();
     }

@@ -19,9 +19,9 @@ TreeColumnEntryData::~TreeColumnEntryData() {}
 
 TreeColumnEntryData* TreeColumnEntryData::clone() const { return new TreeColumnEntryData(*this); }
 
-std::vector<void*> const& TreeColumnEntryData::userData() const { return __userData; }
+std::vector<void*> const& TreeColumnEntryData::userData() const { return __userData.get(); }
 
-void TreeColumnEntryData::setUserData(std::vector<void*> const& userData) { __userData = userData; }
+void TreeColumnEntryData::setUserData(std::vector<void*> const& userData) { __userData.set(userData); }
 
 }  // namespace plugin
 }  // namespace nuv

@@ -1,6 +1,8 @@
 #pragma once
-// A tree-column entry record with one user data pointer per column, stored and never read or freed.
+// A tree-column entry record with one user data pointer per column, stored and never read or freed
+// (see UserDataSlot for untyped user data an owner made).
 #include "framework/Sources/lists/nuvpluginBaseTreeColumnEntryData.h"
+#include "framework/Sources/lists/nuvpluginUserDataSlot.h"
 
 namespace nuv {
 namespace plugin {
@@ -21,7 +23,7 @@ public:
 private:
     TreeColumnEntryData& operator=(TreeColumnEntryData const&);
 
-    std::vector<void*> __userData;
+    UserDataSlot<std::vector<void*>> __userData;
 };
 
 }  // namespace plugin

@@ -1,6 +1,8 @@
 #pragma once
-// A tree entry record with the caller's user data, which it stores and never reads or frees.
+// A tree entry record with the caller's user data, which it stores and never reads or frees (see
+// UserDataSlot for untyped user data an owner made).
 #include "framework/Sources/lists/nuvpluginBaseTreeEntryData.h"
+#include "framework/Sources/lists/nuvpluginUserDataSlot.h"
 
 namespace nuv {
 namespace plugin {
@@ -22,13 +24,13 @@ public:
     virtual ~TreeEntryData() {}
 
     virtual TreeEntryData* clone() const { return new TreeEntryData(*this); }
-    virtual T userData() const { return __userData; }
-    virtual void setUserData(T userData) { __userData = userData; }
+    virtual T userData() const { return __userData.get(); }
+    virtual void setUserData(T userData) { __userData.set(userData); }
 
 private:
     TreeEntryData& operator=(TreeEntryData const&);
 
-    T __userData;
+    UserDataSlot<T> __userData;
 };
 
 }  // namespace plugin
