@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
-#include "platform/sdk/AIDocumentListSuite.h"
 #include "platform/sdk/AIMaskSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AIMdMemorySuite.h"
@@ -49,21 +49,6 @@ std::vector<__IntArtBeneath*>& closing()
 {
     static std::vector<__IntArtBeneath*> pending;
     return pending;
-}
-
-// Whether the host still lists the document; a list it cannot give counts as still open.
-bool stillOpen(AIDocumentHandle document)
-{
-    AIDocumentListSuite* list = nuv::plugin::acquireSuite<AIDocumentListSuite>();
-    ASInt32 count = 0;
-    if (!list || !list->Count || !list->GetNthDocument || list->Count(&count))
-        return true;
-    for (ASInt32 i = 0; i < count; ++i) {
-        AIDocumentHandle d = nullptr;
-        if (!list->GetNthDocument(&d, i) && d == document)
-            return true;
-    }
-    return false;
 }
 
 // What the host keeps below art: its children, and a plug-in group's edit and result art.
@@ -276,7 +261,7 @@ void __IntArtBeneath::__messageArriving()
     // A retire may run an object's last release, which may reach the host: work on a copy.
     std::vector<__IntArtBeneath*> gone;
     for (__IntArtBeneath* b : pending)
-        if (!stillOpen(b->_closing))
+        if (!nuv::plugin::IllustratorDictionary::__documentLive(b->_closing))
             gone.push_back(b);
     for (__IntArtBeneath* b : gone) {
         if (std::find(pending.begin(), pending.end(), b) == pending.end())
