@@ -1,8 +1,10 @@
 // "AI Expand Suite": the art is replaced, at its place, by a group that holds its expanded
 // form (a whole copy of a plug-in group's result art, a symbol's definition, or the art itself,
 // its top turned into a path when it is text or an instance); the group carries the art's
-// unique identifier. A text frame of the text engine becomes the outlines of its characters
-// (TextComposer.h), each a path of the group, the first character's at the back.
+// unique identifier. The art's mask stays with its expanded form as a whole copy (copyArt): on
+// the copy of the art itself, else on the group. A text frame of the text engine becomes the
+// outlines of its characters (TextComposer.h), each a path of the group, the first character's
+// at the back.
 #include "platform/host/HostDocument.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/TextComposer.h"
@@ -11,6 +13,17 @@
 namespace host {
 
 namespace {
+
+// The result takes the art's identifier, and a whole copy of its mask when it holds no copy of the
+// art itself (which carries one); the art's own mask goes with it, as with any art disposed.
+AIErr replace(HostDocument* d, AIArtHandle art, AIArtHandle result, bool takesMask)
+{
+    if (takesMask)
+        d->masks.copy(art, result);
+    d->uids.move(art, result);
+    d->disposeArt(art);
+    return kNoErr;
+}
 
 AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
 {
@@ -46,9 +59,7 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
             o->closed = true;
             d->tree.attach(outline, result, 0);
         }
-        d->uids.move(art, result);
-        d->disposeArt(art);
-        return kNoErr;
+        return replace(d, art, result, true);
     }
     AIArtHandle copy = d->copyArt(source);
     ArtNode* c = d->tree.node(copy);
@@ -66,9 +77,7 @@ AIErr exExpand(AIArtHandle art, AIExpandFlagValue flags, ASInt32 steps)
         c->closed = true;
     }
     d->tree.attach(copy, result, 0);
-    d->uids.move(art, result);
-    d->disposeArt(art);
-    return kNoErr;
+    return replace(d, art, result, source != art);
 }
 
 }  // namespace
