@@ -1,7 +1,8 @@
 // Expanded art keeps its mask: the same flags and a whole copy of its art (the text of frames in it
-// too). Art whose expanded form holds no copy of the art itself (a text frame's outlines, an
-// instance's definition, a plug-in group's result art) keeps it on the group that replaces
-// it, which carries the art's identifier. The same through the framework and the host's suite.
+// too). A path or group keeps it on its copy in the group that replaces it; art whose expanded form
+// holds no copy of the art itself (a text frame's outlines, an instance's definition, a plug-in
+// group's result art) keeps it on that group, which carries the art's identifier. The same through
+// the framework and the host's suite.
 #include <memory>
 #include <string>
 
@@ -16,7 +17,7 @@ using namespace nuv::core;
 
 namespace {
 
-enum Kind { TextFrame, Instance, PluginGroup };
+enum Kind { Path, Group, TextFrame, Instance, PluginGroup };
 enum Door { Framework, Suite };
 
 struct ExpandCase {
@@ -38,6 +39,13 @@ protected:
     {
         AIArtHandle art = nullptr;
         switch (kind) {
+        case Path:
+            art = rectPath(layerGroup(), 0, 0, 8, 8);
+            break;
+        case Group:
+            art = add(kArtTypeGroup, layerGroup());
+            rectPath(art, 0, 0, 8, 8);
+            break;
         case TextFrame:
             art = doc().text.newTextFrame("expanded");
             EXPECT_TRUE(doc().tree.place(art, kPaintOrderInsideOnTop, layerGroup()));
@@ -116,10 +124,17 @@ TEST_P(MaskExpand, KeepsTheArtsMaskOnItsResult)
     ASSERT_EQ(kArtTypeGroup, doc().art(result)->type);
     ASSERT_FALSE(children(result).empty());
 
+    // A path or group is copied whole into the group, its mask with it.
+    AIArtHandle holder = c.kind == Path || c.kind == Group ? children(result)[0] : result;
     ArtDescription after(doc());
-    EXPECT_EQ(expected, after.mask(result));
-    for (AIArtHandle inside : children(result))
-        EXPECT_EQ("", after.mask(inside)) << "the mask is carried twice";
+    EXPECT_EQ(expected, after.mask(holder));
+    for (AIArtHandle other : children(result))
+        if (other != holder) {
+            EXPECT_EQ("", after.mask(other)) << "the mask is carried twice";
+        }
+    if (holder != result) {
+        EXPECT_EQ("", after.mask(result)) << "the mask is carried twice";
+    }
     // The art's masks went with it; those of the result are its own, their art held by them.
     EXPECT_EQ(masks, doc().masks.liveMasks());
     for (AIArtHandle a : after.arts()) {
@@ -136,6 +151,10 @@ TEST_P(MaskExpand, KeepsTheArtsMaskOnItsResult)
 // Mended: Expand lost the mask of a text frame (its outlines were made anew and the frame
 // disposed), of an instance and of a plug-in group (what they show was copied, not the art).
 const ExpandCase kExpands[] = {
+    {"PathThroughTheFramework", Path, Framework},
+    {"PathThroughTheSuite", Path, Suite},
+    {"GroupThroughTheFramework", Group, Framework},
+    {"GroupThroughTheSuite", Group, Suite},
     {"TextFrameThroughTheFramework", TextFrame, Framework},
     {"TextFrameThroughTheSuite", TextFrame, Suite},
     {"InstanceThroughTheFramework", Instance, Framework},

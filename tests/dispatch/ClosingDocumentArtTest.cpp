@@ -2,11 +2,16 @@
 // notices free and make, with the host handing freed values out again.
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "framework/Sources/art/nuvpluginCurrentDocument.h"
+#include "framework/Sources/dispatch/nuvpluginBasePlugin.h"
+#include "framework/Sources/dispatch/nuvpluginDispatcher.h"
+#include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/Document.h"
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "platform/host/HostDocument.h"
@@ -45,9 +50,74 @@ protected:
         dispatcher()->registerNotifier(*notifiers.back());
     }
 
+    void forgetHooks()
+    {
+        for (auto& n : notifiers)
+            dispatcher()->unregisterNotifier(*n);
+        notifiers.clear();
+        hooks.clear();
+    }
+
+    static Art path() { return Art(nuv::core::PathArtType, nuv::core::AbovePaintOrder, nullptr); }
+
+    // The host answers for the current document's art only: asked with its document current.
+    bool validIn(AIDocumentHandle document, Art const& art)
+    {
+        if (host.isOpenDocument(document))
+            host.setCurrentDocument(document);
+        return art.valid();
+    }
+
+    // Art made now in the open document takes values the closed ones freed: each is new live art,
+    // found again by its handle, and no object kept from a closed document reaches it.
+    void freshArtIsItsOwn(AIDocumentHandle open, std::vector<Art>& closed)
+    {
+        host.setCurrentDocument(open);
+        std::vector<Art> fresh;
+        for (int i = 0; i < 16; ++i) {
+            fresh.push_back(path());
+            EXPECT_TRUE(fresh.back().valid());
+            EXPECT_TRUE(Art(fresh.back().aiArtHandle()).valid());
+        }
+        for (Art& a : closed) {
+            EXPECT_FALSE(a.valid());
+            EXPECT_FALSE(a.dispose());
+        }
+        for (Art const& a : fresh)
+            EXPECT_TRUE(host.documentModel()->tree.contains(a.aiArtHandle()));
+    }
+
+    // Ends the row: every document closed, every object let go, nothing left registered.
+    void endRow(std::vector<AIDocumentHandle> const& documents)
+    {
+        forgetHooks();
+        for (AIDocumentHandle d : documents) {
+            if (host.isOpenDocument(d)) {
+                EXPECT_TRUE(host.closeDocument(d));
+            }
+        }
+    }
+
     std::vector<std::unique_ptr<Hook>> hooks;
     std::vector<std::unique_ptr<nuv::core::Notifier>> notifiers;
 };
+
+enum Closer { ThroughCurrentDocument, ThroughDocument, ByTheHost };
+const char* const closerNames[] = {"CurrentDocument::close", "Document::close", "the host"};
+
+bool closeAs(Closer closer, AIDocumentHandle document, host::Host& host)
+{
+    switch (closer) {
+    case ThroughCurrentDocument:
+        return nuv::plugin::Illustrator::instance()->currentDocument()->close();
+    case ThroughDocument:
+        nuv::core::Document(document).close();
+        return !host.isOpenDocument(document);
+    case ByTheHost:
+        return host.closeDocument(document);
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -131,4 +201,181 @@ TEST_F(ClosingDocumentArt, EndsOnlyTheClosingDocumentsArt)
         ASSERT_TRUE(host.closeDocument(other));
         EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
     }
+}
+
+// An about-to-close handler that leaves the close elsewhere than it found it (another document
+// current, another closed, a throw) changes nothing of which objects end: the closing document's
+// ones, whatever was done to them in the notice, and no other.
+TEST_F(ClosingDocumentArt, TheClosingDocumentsArtEndsWhereverItsHandlerLeavesTheClose)
+{
+    enum End { AnotherMadeCurrent, AnotherClosed, Throws };
+    const char* const endNames[] = {"another made current", "another closed", "a throw"};
+    enum Done { Kept, Deleted, ExpandedAndDeleted, MadeInTheNotice };
+    const char* const doneNames[] = {"kept", "deleted", "expanded and deleted", "made in the notice"};
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (End end : {AnotherMadeCurrent, AnotherClosed, Throws})
+            for (Done done : {Kept, Deleted, ExpandedAndDeleted, MadeInTheNotice}) {
+                SCOPED_TRACE(std::string(closerNames[closer]) + ", " + endNames[end] + ", closing art " +
+                             doneNames[done]);
+                // In this order the host makes "open" current once "other" has closed.
+                AIDocumentHandle closing = host.newDocument("closing");
+                AIDocumentHandle other = host.newDocument("other");
+                AIDocumentHandle open = host.newDocument("open");
+                host.setCurrentDocument(open);
+                Art keptOpen = path();
+                host.setCurrentDocument(other);
+                Art keptOther = path();
+                host.setCurrentDocument(closing);
+                std::vector<std::unique_ptr<Art>> closingArt;
+                for (int i = 0; i < 4; ++i)
+                    closingArt.push_back(std::make_unique<Art>(path()));
+                std::vector<Art> madeInNotice;
+                bool handled = false;
+                on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+                    if (handled || host.currentDocument() != closing)
+                        return;
+                    handled = true;
+                    if (done == Deleted)
+                        closingArt[0].reset();
+                    if (done == ExpandedAndDeleted) {
+                        closingArt[0]->expand(Art::StrokeExpandOption, 0);
+                        EXPECT_TRUE(closingArt[0]->valid());
+                        closingArt[0].reset();
+                    }
+                    for (int i = 0; done == MadeInTheNotice && i < 3; ++i)
+                        madeInNotice.push_back(path());
+                    if (end == AnotherMadeCurrent)
+                        nuv::core::Document(open).activate();
+                    if (end == AnotherClosed)
+                        nuv::core::Document(other).close();
+                    if (end == Throws)
+                        throw std::runtime_error("the handler failed");
+                });
+                EXPECT_TRUE(closeAs(closer, closing, host));
+                ASSERT_FALSE(host.isOpenDocument(closing));
+                EXPECT_TRUE(handled);
+
+                std::vector<Art> closed = madeInNotice;
+                for (auto const& a : closingArt)
+                    if (a)
+                        closed.push_back(*a);
+                // Asked before the host hands their values out again, the host itself would say no.
+                EXPECT_TRUE(validIn(open, keptOpen));
+                EXPECT_EQ(end != AnotherClosed, validIn(other, keptOther));
+                freshArtIsItsOwn(open, closed);
+                EXPECT_TRUE(validIn(open, keptOpen));
+
+                endRow({open, other});
+                closingArt.clear();
+                madeInNotice.clear();
+                closed.clear();
+                keptOpen = Art();
+                keptOther = Art();
+                EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+            }
+}
+
+// A close inside a close: the about-to-close handler closes the same document again, or another,
+// so that a third becomes current. Each closed document's objects end, those made in its notices
+// included, and no open document's.
+TEST_F(ClosingDocumentArt, ACloseInsideACloseEndsEachClosedDocumentsArtAndNoOther)
+{
+    enum Inner { TheSameAgain, AnotherOne };
+    const char* const innerNames[] = {"the same again (CurrentDocument::close)", "another (Document::close)"};
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (Inner inner : {TheSameAgain, AnotherOne}) {
+            SCOPED_TRACE(std::string(closerNames[closer]) + ", inside it " + innerNames[inner]);
+            AIDocumentHandle closing = host.newDocument("closing");
+            AIDocumentHandle other = host.newDocument("other");
+            AIDocumentHandle open = host.newDocument("open");
+            std::map<AIDocumentHandle, std::vector<Art>> art;
+            for (AIDocumentHandle d : {open, other, closing}) {
+                host.setCurrentDocument(d);
+                art[d].push_back(path());
+            }
+            bool closedInside = false;
+            // Every notice makes art where it finds itself.
+            for (NotifierType type : {nuv::core::DocumentClosedNotifierType, nuv::core::CommandAfterCloseNotifierType,
+                                      nuv::core::DocumentChangedNotifierType})
+                on(type, [&] { art[host.currentDocument()].push_back(path()); });
+            on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+                art[host.currentDocument()].push_back(path());
+                if (closedInside)
+                    return;
+                closedInside = true;
+                if (inner == TheSameAgain)
+                    EXPECT_TRUE(nuv::plugin::Illustrator::instance()->currentDocument()->close());
+                else
+                    nuv::core::Document(other).close();
+                art[host.currentDocument()].push_back(path());
+            });
+            EXPECT_TRUE(closeAs(closer, closing, host));
+            ASSERT_FALSE(host.isOpenDocument(closing));
+            EXPECT_EQ(inner == TheSameAgain, host.isOpenDocument(other));
+            ASSERT_TRUE(host.isOpenDocument(host.currentDocument()));
+
+            size_t inOpen = 0;
+            std::vector<Art> closedArt;
+            for (auto& d : art) {
+                if (!host.isOpenDocument(d.first)) {
+                    closedArt.insert(closedArt.end(), d.second.begin(), d.second.end());
+                    continue;
+                }
+                inOpen += d.second.size();
+                for (Art const& a : d.second)
+                    EXPECT_TRUE(validIn(d.first, a)) << "an open document's art";
+            }
+            // Beside the one kept in each, the notices after a close made art in an open document.
+            EXPECT_GT(inOpen, inner == TheSameAgain ? 2u : 1u);
+            EXPECT_GT(closedArt.size(), inner == TheSameAgain ? 1u : 2u);
+            freshArtIsItsOwn(open, closedArt);
+            for (Art const& a : art[open])
+                EXPECT_TRUE(validIn(open, a));
+
+            endRow({open, other});
+            art.clear();
+            closedArt.clear();
+            EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+        }
+}
+
+// A close that no about-to-close notice announces (the framework's own notifier put out of action
+// through the implementation): the closed document's objects end before any later message's
+// handler runs.
+TEST_F(ClosingDocumentArt, ACloseNoNoticeAnnouncesStillEndsTheDocumentsArt)
+{
+    nuv::plugin::Notifier* own =
+        nuv::plugin::BasePlugin::instance()->dispatcher()->notifierByType("AI Document About To Close Notifier");
+    ASSERT_NE(nullptr, own);
+    own->deactivate();
+    for (NotifierType later : {nuv::core::DocumentClosedNotifierType, nuv::core::DocumentChangedNotifierType}) {
+        SCOPED_TRACE(later == nuv::core::DocumentClosedNotifierType ? "made once closed" : "made on document changed");
+        AIDocumentHandle closing = host.newDocument("closing");
+        AIDocumentHandle open = host.newDocument("open");
+        host.setCurrentDocument(closing);
+        std::vector<Art> closingArt;
+        for (int i = 0; i < 4; ++i)
+            closingArt.push_back(path());
+        std::vector<Art> made;
+        on(later, [&] {
+            for (int i = 0; i < 4; ++i) {
+                made.push_back(path());
+                EXPECT_TRUE(Art(made.back().aiArtHandle()).valid());
+            }
+        });
+        ASSERT_TRUE(host.closeDocument(closing));
+        ASSERT_EQ(open, host.currentDocument());
+        ASSERT_EQ(4u, made.size());
+        for (Art const& a : made)
+            EXPECT_TRUE(a.valid());
+        freshArtIsItsOwn(open, closingArt);
+        for (Art const& a : made)
+            EXPECT_TRUE(a.valid() && host.documentModel()->tree.contains(a.aiArtHandle()));
+
+        endRow({open});
+        closingArt.clear();
+        made.clear();
+        EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+    }
+    own->activate();
 }

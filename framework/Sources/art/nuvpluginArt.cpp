@@ -39,6 +39,17 @@ CurrentDocument* currentDocument()
     return app ? app->currentDocument() : nullptr;
 }
 
+// The document the host answers art of, the current one: the art goes when it closes.
+AIDocumentHandle currentDocumentHandle()
+{
+    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
+    AIDocumentHandle document = nullptr;
+    if (!documents || !documents->GetDocument || documents->GetDocument(&document))
+        return nullptr;
+    nuv::core::__IntArtBeneath::__noteDocument(document);
+    return document;
+}
+
 }  // namespace
 
 void Art::__constructCommon()
@@ -59,19 +70,22 @@ void Art::__constructCommon()
     _text = nullptr;
     _dict = nullptr;
     _valid = true;
+    _document = nullptr;
 }
 
 Art::Art(ArtObject* const& handle)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
 {
     __constructCommon();
     _handle = handle;
+    _document = currentDocumentHandle();
 }
 
 Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
 {
     __constructCommon();
+    _document = currentDocumentHandle();
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
     AIArtSuite* s = acquireSuite<AIArtSuite>();
@@ -83,11 +97,12 @@ Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
 }
 
 Art::Art(Art const& other)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
 {
     __constructCommon();
     _valid = other._valid;
     _handle = other._handle;
+    _document = other._document;
 }
 
 Art& Art::operator=(Art const& other)
@@ -100,6 +115,7 @@ Art& Art::operator=(Art const& other)
         }
         _valid = other._valid;
         _handle = other._handle;
+        _document = other._document;
     }
     return *this;
 }

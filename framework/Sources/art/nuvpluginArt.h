@@ -27,7 +27,7 @@ class UID;
 
 class Art {
 public:
-    // Wraps the handle; no host call.
+    // Wraps the handle; asks the host only which document is current.
     explicit Art(ArtObject* const& handle);
     // New host art of a type placed by paint order relative to prep; not valid when the host
     // refuses.
@@ -131,6 +131,8 @@ public:
     bool __validFlag() const { return _valid; }
     // The host freed the art with something above it: nothing more goes to the host.
     void __invalidate() { _valid = false; }
+    // The document that was current when the art was reached: the host frees the art with it.
+    AIDocumentHandle __document() const { return _document; }
     // Matrix transform with the host's own flags and line scale.
     void __transformArt(TransformMatrix const& matrix, double lineScale, int32_t flags);
 
@@ -140,6 +142,7 @@ private:
     PathArt* _path;
     TextArt* _text;
     IllustratorDictionary* _dict;
+    AIDocumentHandle _document;
 };
 
 }  // namespace plugin

@@ -249,16 +249,10 @@ void CurrentDocument::setModified(bool modified)
 bool CurrentDocument::close() const
 {
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
-    // The host frees the document's art with it: every object of it, a hit's too, learns so, as
-    // soon as the document has gone (the notices after that may make art at the freed values).
-    nuv::core::__IntArtBeneath beneath;
-    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
-    AIDocumentHandle current = nullptr;
-    if (documents && documents->GetDocument && !documents->GetDocument(&current) && current && current == _doc)
-        beneath.gatherDocument();
-    beneath.retireWhenClosed(_doc);
     bool closed = list && list->Close && list->Close(_doc) == kNoErr;
-    beneath.closed(closed);
+    // The host freed the document's art with it: every object of it, a hit's too, has learnt so
+    // from the first notice after that, else learns it now.
+    nuv::core::__IntArtBeneath::__documentsGone();
     return closed;
 }
 

@@ -3,6 +3,7 @@
 #include "framework/Sources/foundation/nuvpluginStrings.h"
 #include "framework/Sources/paint/nuvpluginArtStyle.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -54,6 +55,8 @@ void Document::close()
     AIDocumentListSuite* s = acquireSuite<AIDocumentListSuite>();
     if (exists() && s && s->Close)
         s->Close(_doc);
+    // Its art ends with it, as with the current document's close.
+    nuv::core::__IntArtBeneath::__documentsGone();
 }
 
 void Document::activate()

@@ -577,19 +577,31 @@ int Dispatcher::notify(AINotifierMessage* message)
     }
     if (type == "AI Layer Options Notifier" && (!doc || !currentLayer()))
         return 0;
-    notifier->go();
+    if (type != kDocClosing) {
+        notifier->go();
+        return 0;
+    }
     // After the plug-in's own handling, which may still read it: the host frees the document's
     // dictionary and art with the document, and may then hand their values out again: every
-    // object of that art, a hit's too, learns that it ended.
-    if (type == kDocClosing) {
-        Illustrator* app = Illustrator::existing();
-        if (CurrentDocument* closing = app ? app->currentDocument() : nullptr)
-            closing->__giveBackDictionary();
-        nuv::core::__IntArtBeneath beneath;
-        beneath.gatherDocument();
-        beneath.retire();
+    // object of that art, a hit's too, learns that it ended. The closing document is the one
+    // current as the notice came; a handler may have made another current, closed one, or thrown.
+    try {
+        notifier->go();
+    } catch (...) {
+        __endClosingDocument(doc);
+        throw;
     }
+    __endClosingDocument(doc);
     return 0;
+}
+
+void Dispatcher::__endClosingDocument(AIDocumentHandle closing)
+{
+    Illustrator* app = Illustrator::existing();
+    CurrentDocument* current = app ? app->currentDocument() : nullptr;
+    if (current && current->docHandle() == closing)
+        current->__giveBackDictionary();
+    nuv::core::__IntArtBeneath::retireDocument(closing);
 }
 
 // Timers ------------------------------------------------------------------------------------

@@ -178,6 +178,8 @@ public:
     Notifier* notifierByType(const std::string& type) const;
     Notifier* notifierByName(const std::string& name) const;
     int notify(AINotifierMessage* message);
+    // The closing document's dictionary and art end, after its about-to-close handling.
+    void __endClosingDocument(AIDocumentHandle closing);
     void __fixupAutomaticNotifiers(const std::string& type, const std::string& name);
 
     // Timers, held by pointer under their host handles, at most one of a name.

@@ -20,6 +20,14 @@ namespace {
 typedef __IntArtData::Registry ArtRegistry;
 typedef __IntLayerData::Registry LayerRegistry;
 
+// Where an entry is registered now: its wrapper's key, which follows the art when an expand
+// moves the entry (the key noted at gathering may be another object's by then).
+template <typename K, typename E>
+K keyNow(std::pair<K, E*> const& h)
+{
+    return h.second->first ? h.second->first->key : h.first;
+}
+
 // Each held entry's object answers as disposed; its key is freed while the entry is still there,
 // and the hold goes. The holds are used up.
 template <typename Data, typename K, typename E>
@@ -27,11 +35,12 @@ void retireAll(std::vector<std::pair<K, E*>>& held)
 {
     typedef typename Data::Registry Registry;
     for (auto const& h : held) {
+        K key = keyNow(h);
         if (h.second->first && h.second->first->impl)
             h.second->first->impl->__invalidate();
-        if (Registry::entry(h.first) == h.second)
-            Registry::retire(h.first);
-        Data::releaseEntry(h.first, h.second);
+        if (Registry::entry(key) == h.second)
+            Registry::retire(key);
+        Data::releaseEntry(key, h.second);
     }
     held.clear();
 }
@@ -40,15 +49,15 @@ template <typename Data, typename K, typename E>
 void letGoAll(std::vector<std::pair<K, E*>>& held)
 {
     for (auto const& h : held)
-        Data::releaseEntry(h.first, h.second);
+        Data::releaseEntry(keyNow(h), h.second);
     held.clear();
 }
 
-// Closes under way, newest last.
-std::vector<__IntArtBeneath*>& closing()
+// Documents whose art the framework has reached and that have not been seen closed, newest last.
+std::vector<AIDocumentHandle>& notedDocuments()
 {
-    static std::vector<__IntArtBeneath*> pending;
-    return pending;
+    static std::vector<AIDocumentHandle> noted;
+    return noted;
 }
 
 // What the host keeps below art: its children, and a plug-in group's edit and result art.
@@ -98,11 +107,7 @@ std::vector<AIArtHandle> documentArt(ASInt16 type)
 
 }  // namespace
 
-__IntArtBeneath::~__IntArtBeneath()
-{
-    __stopWaiting();
-    __letGo();
-}
+__IntArtBeneath::~__IntArtBeneath() { __letGo(); }
 
 void __IntArtBeneath::__noteArt(ArtObject* art)
 {
@@ -197,24 +202,6 @@ void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
     }
 }
 
-void __IntArtBeneath::gatherDocument()
-{
-    if (!ArtRegistry::__map)
-        return;
-    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
-    if (!s || !s->ValidArt)
-        return;
-    // The host knows art of the current document only.
-    std::vector<ArtObject*> found;
-    for (auto const& e : *ArtRegistry::__map) {
-        nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
-        if (impl && impl->__validFlag() && s->ValidArt(e.first, true))
-            found.push_back(e.first);
-    }
-    for (ArtObject* art : found)
-        __noteArt(art);
-}
-
 void __IntArtBeneath::retire()
 {
     retireAll<__IntArtData>(_art);
@@ -227,47 +214,54 @@ void __IntArtBeneath::__letGo()
     letGoAll<__IntLayerData>(_layers);
 }
 
-void __IntArtBeneath::retireWhenClosed(AIDocumentHandle document)
+void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 {
-    __stopWaiting();
-    _closing = document;
-    if (document)
-        closing().push_back(this);
-}
-
-void __IntArtBeneath::closed(bool done)
-{
-    __stopWaiting();
-    if (done)
-        retire();
-    else
-        __letGo();
-}
-
-void __IntArtBeneath::__stopWaiting()
-{
-    if (!_closing)
+    if (!document)
         return;
-    _closing = nullptr;
-    std::vector<__IntArtBeneath*>& pending = closing();
-    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    // Taken first: a retire changes the map.
+    std::vector<ArtObject*> keys;
+    if (ArtRegistry::__map)
+        for (auto const& e : *ArtRegistry::__map) {
+            nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
+            if (impl && impl->__document() == document)
+                keys.push_back(e.first);
+        }
+    for (ArtObject* key : keys) {
+        ArtRegistry::Entry* e = ArtRegistry::entry(key);
+        if (e && e->first && e->first->impl)
+            e->first->impl->__invalidate();
+        ArtRegistry::retire(key);
+    }
+    // Entries already off their keys may still answer as live (one an expand's result displaced).
+    if (ArtRegistry::__retired)
+        for (auto const& e : *ArtRegistry::__retired) {
+            nuv::plugin::Art* impl = e.first ? e.first->impl : nullptr;
+            if (impl && impl->__document() == document)
+                impl->__invalidate();
+        }
 }
 
-void __IntArtBeneath::__messageArriving()
+void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
 {
-    std::vector<__IntArtBeneath*>& pending = closing();
-    if (pending.empty())
+    std::vector<AIDocumentHandle>& noted = notedDocuments();
+    if (!document || (!noted.empty() && noted.back() == document))
         return;
-    // A retire may run an object's last release, which may reach the host: work on a copy.
-    std::vector<__IntArtBeneath*> gone;
-    for (__IntArtBeneath* b : pending)
-        if (!nuv::plugin::IllustratorDictionary::__documentLive(b->_closing))
-            gone.push_back(b);
-    for (__IntArtBeneath* b : gone) {
-        if (std::find(pending.begin(), pending.end(), b) == pending.end())
-            continue;
-        b->__stopWaiting();
-        b->retire();
+    if (std::find(noted.begin(), noted.end(), document) == noted.end())
+        noted.push_back(document);
+}
+
+void __IntArtBeneath::__documentsGone()
+{
+    std::vector<AIDocumentHandle>& noted = notedDocuments();
+    if (noted.empty())
+        return;
+    std::vector<AIDocumentHandle> gone;
+    for (AIDocumentHandle d : noted)
+        if (!nuv::plugin::IllustratorDictionary::__documentLive(d))
+            gone.push_back(d);
+    for (AIDocumentHandle d : gone) {
+        noted.erase(std::remove(noted.begin(), noted.end(), d), noted.end());
+        retireDocument(d);
     }
 }
 

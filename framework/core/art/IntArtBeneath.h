@@ -1,11 +1,11 @@
 #pragma once
 // What the host frees with an object, as far as the framework has registered it: a group's art
 // below it, a plug-in group's edit and result art, a layer's art and sublayers, a symbol's
-// definition and instances, a pattern's art, the art of the masks of all of it, a closing
-// document's art. Gathered while the host still has it and retired once the host has freed it:
-// every object of it answers as disposed and its entry is off its key, so that new art or a new
-// layer given a freed value starts its own. The walk follows the subtree, and nothing is asked
-// while nothing is registered.
+// definition and instances, a pattern's art, the art of the masks of all of it. Gathered while
+// the host still has it and retired once the host has freed it: every object of it answers as
+// disposed and its entry is off its key, so that new art or a new layer given a freed value
+// starts its own. The walk follows the subtree, and nothing is asked while nothing is registered.
+// A closed document's art is found by the document it was reached in, not gathered.
 #include <utility>
 #include <vector>
 
@@ -25,7 +25,7 @@ namespace core {
 
 class __IntArtBeneath {
 public:
-    __IntArtBeneath() : _closing(nullptr) {}
+    __IntArtBeneath() {}
     // Lets go of what is still gathered without retiring it (the host kept it).
     ~__IntArtBeneath();
 
@@ -38,21 +38,22 @@ public:
     void gatherPattern(AIPatternHandle pattern);
     // The art of art's mask, with the art below it.
     void gatherMask(ArtObject* art);
-    // The registered art of the current document, which the host frees when it closes.
-    void gatherDocument();
     // Each gathered object answers as disposed from now on, and its key is free. Gathering holds
     // each object's registry entry, not its key: an object made meanwhile at a value the host
     // freed has an entry of its own, which stays as it is.
     void retire();
 
-    // The document is closing: what was gathered is retired as the first message reaches the
-    // plug-in after the host has let the document go, before a handler can make art at a value
-    // the host freed with it, or at closed() when no message came.
-    void retireWhenClosed(AIDocumentHandle document);
-    // The close is over: what is left is retired when the document closed, else let go.
-    void closed(bool done);
-    // A message is arriving: closes under way whose document has gone retire now.
-    static void __messageArriving();
+    // A closed document's art: every object made while it was current answers as disposed and
+    // its key is free, wherever the key went (an expand moves it), whichever document is current
+    // now. Nothing is held across the notices of a close.
+    static void retireDocument(AIDocumentHandle document);
+    // Art was reached while document was current: its close is looked for from now on.
+    static void __noteDocument(AIDocumentHandle document);
+    // The art of every noted document the host no longer lists ends now. Runs as each message
+    // reaches the plug-in, before any handler can make art at a value the host freed with a
+    // closed document, and as a close the plug-in made returns: so whoever closes a document,
+    // and whatever its notices' handlers do, its art ends with it.
+    static void __documentsGone();
 
 private:
     typedef __RefCountWrapper<ArtObject*, nuv::plugin::Art> ArtWrapper;
@@ -65,11 +66,9 @@ private:
     void __noteArt(ArtObject* art);
     void __noteLayer(_t_AILayerOpaque* layer);
     void __letGo();
-    void __stopWaiting();
 
     std::vector<std::pair<ArtObject*, std::pair<ArtWrapper*, int>*>> _art;
     std::vector<std::pair<_t_AILayerOpaque*, std::pair<LayerWrapper*, int>*>> _layers;
-    AIDocumentHandle _closing;
 };
 
 }  // namespace core

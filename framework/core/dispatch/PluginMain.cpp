@@ -39,7 +39,7 @@ SPErr route(const char* caller, const char* selector, void* message)
     }
 
     // Before any handler runs: art of a document closed meanwhile ends first.
-    nuv::core::__IntArtBeneath::__messageArriving();
+    nuv::core::__IntArtBeneath::__documentsGone();
     if (is(caller, kSPAccessCaller))
         return kNoErr;
     if (is(caller, kSPInterfaceCaller)) {
