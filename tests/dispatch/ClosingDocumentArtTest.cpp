@@ -1,5 +1,5 @@
-// A close the plug-in makes ends the closing document's art and nothing else, whatever its
-// notices free and make, with the host handing freed values out again.
+// A close ends the closing document's art and nothing else, whoever makes it and whatever its
+// notices' handlers free, make, close or throw, with the host handing freed values out again.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -259,9 +259,10 @@ TEST_F(ClosingDocumentArt, TheClosingDocumentsArtEndsWhereverItsHandlerLeavesThe
                 for (auto const& a : closingArt)
                     if (a)
                         closed.push_back(*a);
-                // Asked before the host hands their values out again, the host itself would say no.
                 EXPECT_TRUE(validIn(open, keptOpen));
                 EXPECT_EQ(end != AnotherClosed, validIn(other, keptOther));
+                // The closed art is asked once its values are taken again: before, the host itself
+                // would answer that it has no such art.
                 freshArtIsItsOwn(open, closed);
                 EXPECT_TRUE(validIn(open, keptOpen));
 
