@@ -380,3 +380,27 @@ TEST_F(ClosingDocumentArt, ACloseNoNoticeAnnouncesStillEndsTheDocumentsArt)
     }
     own->activate();
 }
+
+// An object whose entry an expand's result displaced (the host had freed its art behind the
+// framework and gave the value to the result) ends with its document too.
+TEST_F(ClosingDocumentArt, AnObjectAnExpandDisplacedEndsWithItsDocument)
+{
+    AIDocumentHandle closing = host.newDocument("closing");
+    AIDocumentHandle open = host.newDocument("open");
+    host.setCurrentDocument(closing);
+    Art expanded = path();
+    Art displaced = path();
+    ASSERT_TRUE(host.documentModel()->disposeArt(displaced.aiArtHandle()));
+    expanded.expand(Art::StrokeExpandOption, 0);
+    ASSERT_EQ(displaced.aiArtHandle(), expanded.aiArtHandle()) << "the result took the freed value";
+
+    ASSERT_TRUE(host.closeDocument(closing));
+    std::vector<Art> closed{displaced, expanded};
+    freshArtIsItsOwn(open, closed);
+
+    endRow({open});
+    closed.clear();
+    displaced = Art();
+    expanded = Art();
+    EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+}

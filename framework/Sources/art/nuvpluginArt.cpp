@@ -40,12 +40,9 @@ CurrentDocument* currentDocument()
 }
 
 // The document the host answers art of, the current one: the art goes when it closes.
-AIDocumentHandle currentDocumentHandle()
+AIDocumentHandle reachedIn()
 {
-    AIDocumentSuite* documents = acquireSuite<AIDocumentSuite>();
-    AIDocumentHandle document = nullptr;
-    if (!documents || !documents->GetDocument || documents->GetDocument(&document))
-        return nullptr;
+    AIDocumentHandle document = IllustratorDictionary::__currentDocument();
     nuv::core::__IntArtBeneath::__noteDocument(document);
     return document;
 }
@@ -78,14 +75,14 @@ Art::Art(ArtObject* const& handle)
 {
     __constructCommon();
     _handle = handle;
-    _document = currentDocumentHandle();
+    _document = reachedIn();
 }
 
 Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
     : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
 {
     __constructCommon();
-    _document = currentDocumentHandle();
+    _document = reachedIn();
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
     AIArtSuite* s = acquireSuite<AIArtSuite>();

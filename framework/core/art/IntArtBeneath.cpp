@@ -20,37 +20,19 @@ namespace {
 typedef __IntArtData::Registry ArtRegistry;
 typedef __IntLayerData::Registry LayerRegistry;
 
-// Where an entry is registered now: its wrapper's key, which follows the art when an expand
-// moves the entry (the key noted at gathering may be another object's by then).
-template <typename K, typename E>
-K keyNow(std::pair<K, E*> const& h)
+// Each key's object answers as disposed, and the key is free; the keys are used up.
+template <typename Registry, typename K>
+void retireAll(std::vector<K>& keys)
 {
-    return h.second->first ? h.second->first->key : h.first;
-}
-
-// Each held entry's object answers as disposed; its key is freed while the entry is still there,
-// and the hold goes. The holds are used up.
-template <typename Data, typename K, typename E>
-void retireAll(std::vector<std::pair<K, E*>>& held)
-{
-    typedef typename Data::Registry Registry;
-    for (auto const& h : held) {
-        K key = keyNow(h);
-        if (h.second->first && h.second->first->impl)
-            h.second->first->impl->__invalidate();
-        if (Registry::entry(key) == h.second)
-            Registry::retire(key);
-        Data::releaseEntry(key, h.second);
+    for (K const& key : keys) {
+        typename Registry::Entry* e = Registry::entry(key);
+        if (!e)
+            continue;
+        if (e->first && e->first->impl)
+            e->first->impl->__invalidate();
+        Registry::retire(key);
     }
-    held.clear();
-}
-
-template <typename Data, typename K, typename E>
-void letGoAll(std::vector<std::pair<K, E*>>& held)
-{
-    for (auto const& h : held)
-        Data::releaseEntry(keyNow(h), h.second);
-    held.clear();
+    keys.clear();
 }
 
 // Documents whose art the framework has reached and that have not been seen closed, newest last.
@@ -107,34 +89,16 @@ std::vector<AIArtHandle> documentArt(ASInt16 type)
 
 }  // namespace
 
-__IntArtBeneath::~__IntArtBeneath() { __letGo(); }
-
-void __IntArtBeneath::__noteArt(ArtObject* art)
-{
-    ArtRegistry::Entry* e = ArtRegistry::entry(art);
-    if (!e || !e->first || !e->first->impl)
-        return;
-    ArtRegistry::retain(e);
-    _art.emplace_back(art, e);
-}
-
-void __IntArtBeneath::__noteLayer(_t_AILayerOpaque* layer)
-{
-    LayerRegistry::Entry* e = LayerRegistry::entry(layer);
-    if (!e)
-        return;
-    LayerRegistry::retain(e);
-    _layers.emplace_back(layer, e);
-}
-
 void __IntArtBeneath::__note(AIArtSuite* s, ArtObject* art)
 {
-    __noteArt(art);
+    ArtRegistry::Entry* e = ArtRegistry::entry(art);
+    if (e && e->first && e->first->impl)
+        _art.push_back(art);
     ASBoolean layerGroup = false;
     AILayerHandle layer = nullptr;
     if (LayerRegistry::__map && s->IsArtLayerGroup && s->GetLayerOfArt && !s->IsArtLayerGroup(art, &layerGroup) && layerGroup &&
-        !s->GetLayerOfArt(art, &layer))
-        __noteLayer(layer);
+        !s->GetLayerOfArt(art, &layer) && LayerRegistry::entry(layer))
+        _layers.push_back(layer);
 }
 
 void __IntArtBeneath::gather(ArtObject* root, bool withRoot)
@@ -204,21 +168,14 @@ void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
 
 void __IntArtBeneath::retire()
 {
-    retireAll<__IntArtData>(_art);
-    retireAll<__IntLayerData>(_layers);
-}
-
-void __IntArtBeneath::__letGo()
-{
-    letGoAll<__IntArtData>(_art);
-    letGoAll<__IntLayerData>(_layers);
+    retireAll<ArtRegistry>(_art);
+    retireAll<LayerRegistry>(_layers);
 }
 
 void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 {
     if (!document)
         return;
-    // Taken first: a retire changes the map.
     std::vector<ArtObject*> keys;
     if (ArtRegistry::__map)
         for (auto const& e : *ArtRegistry::__map) {
@@ -226,13 +183,9 @@ void __IntArtBeneath::retireDocument(AIDocumentHandle document)
             if (impl && impl->__document() == document)
                 keys.push_back(e.first);
         }
-    for (ArtObject* key : keys) {
-        ArtRegistry::Entry* e = ArtRegistry::entry(key);
-        if (e && e->first && e->first->impl)
-            e->first->impl->__invalidate();
-        ArtRegistry::retire(key);
-    }
-    // Entries already off their keys may still answer as live (one an expand's result displaced).
+    retireAll<ArtRegistry>(keys);
+    // An entry already off its key may still answer as live: one an expand's result displaced
+    // from the value the host gave it.
     if (ArtRegistry::__retired)
         for (auto const& e : *ArtRegistry::__retired) {
             nuv::plugin::Art* impl = e.first ? e.first->impl : nullptr;
@@ -244,17 +197,13 @@ void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
 {
     std::vector<AIDocumentHandle>& noted = notedDocuments();
-    if (!document || (!noted.empty() && noted.back() == document))
-        return;
-    if (std::find(noted.begin(), noted.end(), document) == noted.end())
+    if (document && std::find(noted.begin(), noted.end(), document) == noted.end())
         noted.push_back(document);
 }
 
 void __IntArtBeneath::__documentsGone()
 {
     std::vector<AIDocumentHandle>& noted = notedDocuments();
-    if (noted.empty())
-        return;
     std::vector<AIDocumentHandle> gone;
     for (AIDocumentHandle d : noted)
         if (!nuv::plugin::IllustratorDictionary::__documentLive(d))

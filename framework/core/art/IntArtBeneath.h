@@ -6,10 +6,8 @@
 // disposed and its entry is off its key, so that new art or a new layer given a freed value
 // starts its own. The walk follows the subtree, and nothing is asked while nothing is registered.
 // A closed document's art is found by the document it was reached in, not gathered.
-#include <utility>
 #include <vector>
 
-#include "framework/core/foundation/RefCountWrapper.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -17,17 +15,11 @@
 struct AIArtSuite;
 
 namespace nuv {
-namespace plugin {
-class Art;
-class Layer;
-}  // namespace plugin
 namespace core {
 
 class __IntArtBeneath {
 public:
     __IntArtBeneath() {}
-    // Lets go of what is still gathered without retiring it (the host kept it).
-    ~__IntArtBeneath();
 
     // The registered art and layers below root and its mask's, and root's own when withRoot
     // (every caller frees root, so its mask goes in any case).
@@ -38,9 +30,7 @@ public:
     void gatherPattern(AIPatternHandle pattern);
     // The art of art's mask, with the art below it.
     void gatherMask(ArtObject* art);
-    // Each gathered object answers as disposed from now on, and its key is free. Gathering holds
-    // each object's registry entry, not its key: an object made meanwhile at a value the host
-    // freed has an entry of its own, which stays as it is.
+    // Each gathered object answers as disposed from now on, and its key is free.
     void retire();
 
     // A closed document's art: every object made while it was current answers as disposed and
@@ -56,19 +46,13 @@ public:
     static void __documentsGone();
 
 private:
-    typedef __RefCountWrapper<ArtObject*, nuv::plugin::Art> ArtWrapper;
-    typedef __RefCountWrapper<_t_AILayerOpaque*, nuv::plugin::Layer> LayerWrapper;
-
     __IntArtBeneath(__IntArtBeneath const&);
     __IntArtBeneath& operator=(__IntArtBeneath const&);
 
     void __note(AIArtSuite* s, ArtObject* art);
-    void __noteArt(ArtObject* art);
-    void __noteLayer(_t_AILayerOpaque* layer);
-    void __letGo();
 
-    std::vector<std::pair<ArtObject*, std::pair<ArtWrapper*, int>*>> _art;
-    std::vector<std::pair<_t_AILayerOpaque*, std::pair<LayerWrapper*, int>*>> _layers;
+    std::vector<ArtObject*> _art;
+    std::vector<_t_AILayerOpaque*> _layers;
 };
 
 }  // namespace core

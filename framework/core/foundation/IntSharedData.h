@@ -102,18 +102,10 @@ public:
             return;
         typename Registry::Entry* e = entry;
         entry = nullptr;
-        if (e)
-            releaseEntry(w->key, e);
-    }
-
-    // One hold fewer on an entry kept under key (or retired from it); the last deletes the
-    // implementation and the wrapper, and an emptied registry goes with them.
-    static void releaseEntry(K const& key, typename Registry::Entry* e)
-    {
-        if (!Registry::release(e))
+        if (!e || !Registry::release(e))
             return;
         Wrapper* registered = e->first;
-        Registry::erase(key, e);
+        Registry::erase(w->key, e);
         if (registered) {
             Impl* gone = registered->impl;
             registered->impl = nullptr;
