@@ -138,6 +138,8 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
     const std::string thesis = R"({"title": "MY THESIS", "chapters": ["one", "two"]})";
     const std::string mistyped = R"({"Pref": {"userName": "edited by hand"}})";
     const std::string unparsable = R"({"Prefs": {"userName": edited by hand}})";
+    // Its settings go into the environment here, while no request thread of a session reads it.
+    ReusedInodes reusing(folder(), prefsFolder() + "/freed", "/Preferences");
     // Preferences followed by more than blanks, as a first launch would find them.
     const std::string followed[] = {
         R"({"Prefs": {"userName": "first"}}{"Prefs": {"userName": "second"}})",
@@ -316,7 +318,7 @@ TEST_F(PrefsFileCases, NothingTheUserKeptIsLostAndEachProblemIsToldOnce)
          {"Preferences", "Preferences.unreadable"}, keptBeside(unparsable), {kept("Preferences.unreadable")},
          [&] {
              ino_t hosts = inodeOf(file());
-             ReusedInodes reusing(folder(), prefsFolder() + "/freed", "/Preferences");
+             std::filesystem::create_directories(prefsFolder() + "/freed");
              ASSERT_TRUE(reusing.open && reusing.rename) << ::dlerror();
              write(folder() + "/saved", R"({"Prefs": {"userName": "other host"}})");
              ASSERT_EQ(0, reusing.rename((folder() + "/saved").c_str(), file().c_str()));
