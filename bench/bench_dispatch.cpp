@@ -1,6 +1,7 @@
 // A host message through PluginMain and the dispatchers, against a bare string comparison and a
-// function-pointer call; a notification fanned out to 1, 10 and 100 notifiers of its type; one pass
-// of the artboard watcher over 100 and 1,000 artboards.
+// function-pointer call; the same message with 50 and 500 documents open, art made in each; a
+// notification fanned out to 1, 10 and 100 notifiers of its type; one pass of the artboard watcher
+// over 100 and 1,000 artboards.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/art/Art.h"
 #include "framework/core/dispatch/Dispatcher.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Plugin.h"
@@ -65,6 +67,38 @@ void BM_TimerRoundTrip(benchmark::State& state)
     host.quit();
 }
 BENCHMARK(BM_TimerRoundTrip);
+
+// The timer message with n documents open and art made in each, so that every message looks for
+// documents closed meanwhile. Arg: n (50, 500). Compare with BM_TimerRoundTrip, no document.
+void BM_MessageWithOpenDocuments(benchmark::State& state)
+{
+    host::Host host;
+    host.loadPlugin(PluginMain, "Bench");
+    host.launch();
+    std::vector<nuv::core::Art> art;
+    for (int i = 0; i < state.range(0); ++i) {
+        host.setCurrentDocument(host.newDocument("doc" + std::to_string(i)));
+        art.emplace_back(nuv::core::PathArtType, nuv::core::AbovePaintOrder, nullptr);
+        if (!art.back().valid())
+            state.SkipWithError("no art made");
+    }
+    Counter c;
+    nuv::core::Timer timer("Bench", 1.0, nuv::core::__Callback<Counter>(&c, &Counter::hit));
+    nuv::core::Plugin::instance()->dispatcher()->registerTimer(timer);
+    AITimerMessage record;
+    std::memset(&record, 0, sizeof record);
+    record.d.basic = host.basicSuite();
+    record.d.self = host.pluginRef();
+    record.timer = timer.aiTimerHandle();
+    for (auto _ : state)
+        PluginMain("AI Timer", "AI Go", &record);
+    state.counters["documents"] = (double)state.range(0);
+    nuv::core::Plugin::instance()->dispatcher()->unregisterTimer(timer);
+    timer.destroy();
+    art.clear();
+    host.quit();
+}
+BENCHMARK(BM_MessageWithOpenDocuments)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 // Arg 0: notifiers of the delivered type; arg 1: notifiers of another type.
 void BM_NotificationFanOut(benchmark::State& state)

@@ -2,6 +2,8 @@
 // notices' handlers free, make, close or throw, with the host handing freed values out again.
 #include <map>
 #include <memory>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -403,4 +405,287 @@ TEST_F(ClosingDocumentArt, AnObjectAnExpandDisplacedEndsWithItsDocument)
     displaced = Art();
     expanded = Art();
     EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+}
+
+// A handle kept from one document and wrapped while another is current: the object belongs to the
+// document the host holds its art in, whichever was current at the wrap.
+TEST_F(ClosingDocumentArt, AWrappedHandleBelongsToTheDocumentItsArtIsIn)
+{
+    enum Wrapped { TheClosingOnesWhileTheOpenOneIsCurrent, TheOpenOnesWhileTheClosingOneIsCurrent };
+    const char* const wrappedNames[] = {"the closing document's handles wrapped while the open one is current",
+                                        "the open document's handles wrapped while the closing one is current"};
+    enum Then { Kept, KeptAndDisposed, ItsValueTaken };
+    const char* const thenNames[] = {"kept", "kept and disposed", "its value taken by the open document's new art"};
+    // Which implementation an object shares: equality alone answers true for a dead object's handle.
+    auto impl = [](Art const& a) { return nuv::core::__accessImpl(a); };
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (Wrapped wrapped : {TheClosingOnesWhileTheOpenOneIsCurrent, TheOpenOnesWhileTheClosingOneIsCurrent})
+            for (Then then : {Kept, KeptAndDisposed, ItsValueTaken}) {
+                SCOPED_TRACE(std::string(closerNames[closer]) + ", " + wrappedNames[wrapped] + ", " + thenNames[then]);
+                AIDocumentHandle closing = host.newDocument("closing");
+                AIDocumentHandle open = host.newDocument("open");
+                bool ofClosing = wrapped == TheClosingOnesWhileTheOpenOneIsCurrent;
+                // Handles kept bare, as a plug-in keeps them: nothing is registered under them.
+                std::vector<AIArtHandle> handles;
+                host.setCurrentDocument(ofClosing ? closing : open);
+                for (int i = 0; i < 4; ++i)
+                    handles.push_back(path().aiArtHandle());
+                ASSERT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+                host.setCurrentDocument(ofClosing ? open : closing);
+                std::vector<Art> objects;
+                for (AIArtHandle h : handles)
+                    objects.emplace_back(h);
+                if (closer == ThroughCurrentDocument)
+                    host.setCurrentDocument(closing);
+                EXPECT_TRUE(closeAs(closer, closing, host));
+                ASSERT_FALSE(host.isOpenDocument(closing));
+                ASSERT_EQ(open, host.currentDocument());
+
+                // The open document's new art takes the values the close freed.
+                std::vector<Art> fresh;
+                for (int i = 0; i < 16; ++i)
+                    fresh.push_back(path());
+                size_t inOpen = host.documentModel()->tree.size();
+                if (ofClosing) {
+                    bool taken = false;
+                    for (size_t i = 0; i < objects.size(); ++i) {
+                        Art const* taker = nullptr;
+                        for (Art const& f : fresh)
+                            if (f.aiArtHandle() == handles[i])
+                                taker = &f;
+                        taken |= taker != nullptr;
+                        if (then == Kept) {
+                            EXPECT_FALSE(objects[i].valid());
+                        }
+                        if (then == KeptAndDisposed) {
+                            EXPECT_FALSE(objects[i].dispose());
+                        }
+                        if (then == ItsValueTaken && taker) {
+                            EXPECT_NE(impl(*taker), impl(objects[i])) << "the new art joined a closed document's object";
+                            EXPECT_EQ(impl(Art(handles[i])), impl(*taker));
+                            EXPECT_FALSE(objects[i].valid());
+                            EXPECT_TRUE(taker->valid());
+                        }
+                    }
+                    EXPECT_TRUE(taken) << "the host handed a freed value out again";
+                    EXPECT_EQ(inOpen, host.documentModel()->tree.size()) << "no art of the open document went";
+                    for (Art const& f : fresh)
+                        EXPECT_TRUE(f.valid() && host.documentModel()->tree.contains(f.aiArtHandle()));
+                } else {
+                    for (size_t i = 0; i < objects.size(); ++i) {
+                        if (then == Kept) {
+                            EXPECT_TRUE(objects[i].valid());
+                            EXPECT_EQ(impl(Art(handles[i])), impl(objects[i]));
+                        }
+                        if (then == KeptAndDisposed || then == ItsValueTaken) {
+                            EXPECT_TRUE(objects[i].dispose());
+                            EXPECT_FALSE(host.documentModel()->tree.contains(handles[i]));
+                        }
+                    }
+                    if (then == ItsValueTaken) {
+                        // New art at the values the disposals freed is its own.
+                        for (int i = 0; i < 8; ++i) {
+                            Art made = path();
+                            for (Art const& o : objects)
+                                EXPECT_NE(impl(made), impl(o));
+                            EXPECT_TRUE(made.valid());
+                            fresh.push_back(made);
+                        }
+                    }
+                }
+
+                endRow({open});
+                objects.clear();
+                fresh.clear();
+                EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+            }
+}
+
+// Random steps, one seed: documents opened, switched and closed by each closer, art made, handles
+// kept bare and wrapped in any document, objects let go and disposed, about-to-close handlers that
+// make art, wrap, make another document current, close one or throw. After every step each object
+// is checked against the host's own record of which art each document holds.
+TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsItsArt)
+{
+    typedef nuv::core::__IntArtData::Registry Registry;
+    struct Held {
+        std::unique_ptr<Art> art;
+        AIArtHandle handle;
+        AIDocumentHandle document;
+        bool disposed;
+    };
+    std::mt19937 random(20261214);
+    auto pick = [&](size_t n) { return (size_t)std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    std::vector<Held> held;
+    std::vector<AIArtHandle> bare;  // handles kept without an object; their art may be gone
+    int named = 0;
+
+    auto openDocuments = [&] {
+        std::vector<AIDocumentHandle> out;
+        for (auto const& d : host.documents())
+            if (host.isOpenDocument(d.get()))
+                out.push_back(d.get());
+        return out;
+    };
+    // The open document whose art the host holds at that value, if any.
+    auto holder = [&](AIArtHandle h) -> AIDocumentHandle {
+        for (AIDocumentHandle d : openDocuments())
+            if (d->model->tree.contains(h))
+                return d;
+        return nullptr;
+    };
+    auto make = [&] {
+        if (!host.currentDocument())
+            return;
+        Art a = path();
+        held.push_back({std::make_unique<Art>(a), a.aiArtHandle(), holder(a.aiArtHandle()), false});
+    };
+    auto wrap = [&] {
+        if (bare.empty())
+            return;
+        AIArtHandle h = bare[pick(bare.size())];
+        if (AIDocumentHandle d = holder(h))
+            held.push_back({std::make_unique<Art>(h), h, d, false});
+    };
+    // The first object that does not answer as the host's record says, described; empty when all do.
+    auto mismatch = [&]() -> std::string {
+        std::ostringstream out;
+        for (size_t i = 0; i < held.size(); ++i) {
+            Held const& o = held[i];
+            nuv::plugin::Art* impl = nuv::core::__accessImpl(*o.art);
+            Registry::Entry* e = Registry::entry(o.handle);
+            bool onKey = impl && e && e->first && e->first->impl == impl;
+            bool live = !o.disposed && host.isOpenDocument(o.document);
+            if (!impl)
+                out << "object " << i << " is empty";
+            else if (live && !(impl->__validFlag() && onKey && o.document->model->tree.contains(o.handle)))
+                out << "object " << i << " of an open document does not answer for its art";
+            // A disposed object keeps its entry until its last copy goes; a closed one is off its key.
+            else if (!live && (impl->__validFlag() || (onKey && !o.disposed)))
+                out << "object " << i << (o.disposed ? " disposed" : " of a closed document") << " still answers";
+            if (out.tellp() > 0)
+                return out.str();
+        }
+        if (Registry::__map)
+            for (auto const& e : *Registry::__map) {
+                nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
+                if (impl && impl->__validFlag() && !holder(e.first))
+                    return "a registered object answers for art no open document holds";
+            }
+        return std::string();
+    };
+
+    enum Before { NothingFirst, MakeFirst, WrapFirst };
+    enum End { Returns, AnotherMadeCurrent, AnotherClosed, TheSameClosedAgain, Throws };
+    Before before = NothingFirst;
+    End end = Returns;
+    bool inNotice = false;
+    on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+        if (inNotice)
+            return;
+        inNotice = true;
+        AIDocumentHandle closing = host.currentDocument();
+        if (before == MakeFirst)
+            make();
+        if (before == WrapFirst)
+            wrap();
+        std::vector<AIDocumentHandle> others;
+        for (AIDocumentHandle d : openDocuments())
+            if (d != closing)
+                others.push_back(d);
+        if (end == AnotherMadeCurrent && !others.empty())
+            nuv::core::Document(others[pick(others.size())]).activate();
+        if (end == AnotherClosed && !others.empty())
+            nuv::core::Document(others[pick(others.size())]).close();
+        if (end == TheSameClosedAgain)
+            nuv::plugin::Illustrator::instance()->currentDocument()->close();
+        inNotice = false;
+        if (end == Throws)
+            throw std::runtime_error("the handler failed");
+    });
+    // Art made as soon as the host has freed the closed document's.
+    bool makeOnClosed = false;
+    on(nuv::core::DocumentClosedNotifierType, [&] {
+        if (makeOnClosed)
+            make();
+    });
+
+    const int steps = 400;
+    for (int step = 0; step < steps; ++step) {
+        std::vector<AIDocumentHandle> documents = openDocuments();
+        std::ostringstream did;
+        size_t choice = pick(100);
+        if (documents.empty() || (choice < 8 && documents.size() < 5)) {
+            AIDocumentHandle d = host.newDocument("doc" + std::to_string(++named));
+            host.setCurrentDocument(d);
+            did << "opened a document";
+        } else if (choice < 20) {
+            AIDocumentHandle d = documents[pick(documents.size())];
+            if (pick(2))
+                host.setCurrentDocument(d);
+            else
+                nuv::core::Document(d).activate();
+            did << "switched documents";
+        } else if (choice < 40) {
+            make();
+            did << "made art";
+        } else if (choice < 50) {
+            if (!held.empty()) {
+                size_t i = pick(held.size());
+                bare.push_back(held[i].handle);
+                held.erase(held.begin() + (long)i);
+            }
+            did << "let an object go, keeping its handle";
+        } else if (choice < 70) {
+            wrap();
+            did << "wrapped a handle";
+        } else if (choice < 78) {
+            // Disposed through the framework while its document is current, as the host wants. A
+            // kept value may name a layer's group by now, which only its layer lets go.
+            for (Held& o : held)
+                if (!o.disposed && o.document == host.currentDocument() && host.isOpenDocument(o.document) &&
+                    !o.document->model->tree.node(o.handle)->layer) {
+                    EXPECT_TRUE(o.art->dispose());
+                    // Every object of that art learns it, one implementation serving them all.
+                    for (Held& same : held)
+                        if (same.handle == o.handle && same.document == o.document)
+                            same.disposed = true;
+                    break;
+                }
+            did << "disposed an object";
+        } else if (choice < 84) {
+            if (!held.empty())
+                held.erase(held.begin() + (long)pick(held.size()));
+            did << "let an object go";
+        } else {
+            AIDocumentHandle d = documents[pick(documents.size())];
+            Closer closer = (Closer)pick(3);
+            before = (Before)pick(3);
+            end = (End)pick(5);
+            // An object wrapped in the notice is told apart while the closing document is current.
+            if (before == WrapFirst && end != Returns && end != Throws && end != TheSameClosedAgain)
+                end = Returns;
+            makeOnClosed = pick(2) == 0;
+            if (closer == ThroughCurrentDocument)
+                host.setCurrentDocument(d);
+            closeAs(closer, d, host);
+            EXPECT_FALSE(host.isOpenDocument(d));
+            did << "closed a document through " << closerNames[closer] << " (handler: first " << (int)before
+                << ", then " << (int)end << ")";
+            before = NothingFirst;
+            end = Returns;
+            makeOnClosed = false;
+        }
+        std::string wrong = mismatch();
+        if (!wrong.empty()) {
+            ADD_FAILURE() << "step " << step << " (" << did.str() << "): " << wrong;
+            break;
+        }
+    }
+
+    forgetHooks();
+    held.clear();
+    for (AIDocumentHandle d : openDocuments())
+        EXPECT_TRUE(host.closeDocument(d));
+    EXPECT_EQ(nullptr, Registry::__map);
 }

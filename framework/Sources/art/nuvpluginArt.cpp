@@ -39,14 +39,6 @@ CurrentDocument* currentDocument()
     return app ? app->currentDocument() : nullptr;
 }
 
-// The document the host answers art of, the current one: the art goes when it closes.
-AIDocumentHandle reachedIn()
-{
-    AIDocumentHandle document = IllustratorDictionary::__currentDocument();
-    nuv::core::__IntArtBeneath::__noteDocument(document);
-    return document;
-}
-
 }  // namespace
 
 void Art::__constructCommon()
@@ -75,22 +67,22 @@ Art::Art(ArtObject* const& handle)
 {
     __constructCommon();
     _handle = handle;
-    _document = reachedIn();
 }
 
 Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
     : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
 {
     __constructCommon();
-    _document = reachedIn();
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
     AIArtSuite* s = acquireSuite<AIArtSuite>();
     AIArtHandle out = nullptr;
-    if (s && s->NewArt && !s->NewArt(type, (ASInt16)order, prepHandle, &out) && out)
+    if (s && s->NewArt && !s->NewArt(type, (ASInt16)order, prepHandle, &out) && out) {
         _handle = out;
-    else
+        __madeInCurrentDocument();
+    } else {
         _valid = false;
+    }
 }
 
 Art::Art(Art const& other)
@@ -127,6 +119,14 @@ Art::~Art()
 
 ArtObject* Art::artHandle() const { return _handle; }
 
+void Art::__placeIn(AIDocumentHandle document)
+{
+    _document = document;
+    nuv::core::__IntArtBeneath::__noteDocument(document);
+}
+
+void Art::__madeInCurrentDocument() { __placeIn(IllustratorDictionary::__currentDocument()); }
+
 Art* Art::clone() const { return new Art(*this); }
 
 bool Art::dispose()
@@ -154,7 +154,9 @@ Art* Art::duplicate(AIPaintOrder order, Art* prep) const
     AIArtHandle out = nullptr;
     if (!s || !s->DuplicateArt || s->DuplicateArt(_handle, (ASInt16)order, prepHandle, &out) || !out)
         return nullptr;
-    return new Art(out);
+    Art* made = new Art(out);
+    made->__madeInCurrentDocument();
+    return made;
 }
 
 bool Art::valid()

@@ -27,7 +27,7 @@ class UID;
 
 class Art {
 public:
-    // Wraps the handle; asks the host only which document is current.
+    // Wraps the handle; no host call. Which document holds the art is not known yet.
     explicit Art(ArtObject* const& handle);
     // New host art of a type placed by paint order relative to prep; not valid when the host
     // refuses.
@@ -131,8 +131,13 @@ public:
     bool __validFlag() const { return _valid; }
     // The host freed the art with something above it: nothing more goes to the host.
     void __invalidate() { _valid = false; }
-    // The document that was current when the art was reached: the host frees the art with it.
+    // The document the host holds the art in, null while the framework does not know it: the
+    // host frees the art with it.
     AIDocumentHandle __document() const { return _document; }
+    // The host holds the art in document: it made the art there, or said so while it was current.
+    void __placeIn(AIDocumentHandle document);
+    // The host has just made the art at the framework's request, in the current document.
+    void __madeInCurrentDocument();
     // Matrix transform with the host's own flags and line scale.
     void __transformArt(TransformMatrix const& matrix, double lineScale, int32_t flags);
 

@@ -249,6 +249,9 @@ void CurrentDocument::setModified(bool modified)
 bool CurrentDocument::close() const
 {
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
+    // While the document is current the host tells which objects made from a handle are its,
+    // whether or not an about-to-close notice reaches the plug-in.
+    nuv::core::__IntArtBeneath::__placeInCurrentDocument(_doc);
     bool closed = list && list->Close && list->Close(_doc) == kNoErr;
     // The host freed the document's art with it: every object of it, a hit's too, has learnt so
     // from the first notice after that, else learns it now.

@@ -53,8 +53,11 @@ void Document::save()
 void Document::close()
 {
     AIDocumentListSuite* s = acquireSuite<AIDocumentListSuite>();
-    if (exists() && s && s->Close)
+    if (exists() && s && s->Close) {
+        // As with the current document's close, when it is current.
+        nuv::core::__IntArtBeneath::__placeInCurrentDocument(_doc);
         s->Close(_doc);
+    }
     // Its art ends with it, as with the current document's close.
     nuv::core::__IntArtBeneath::__documentsGone();
 }

@@ -51,7 +51,7 @@ const char* const kNoDocTypes[] = {
 
 const char kDocChanged[] = "AI Document Changed Notifier";
 const char kCurrentLayer[] = "AI Current Layer Notifier";
-const char kDocClosing[] = "AI Document About To Close Notifier";
+const char kDocClosing[] = kAIDocumentAboutToCloseNotifier;
 
 bool isProtected(const std::string& type)
 {
@@ -601,6 +601,8 @@ void Dispatcher::__endClosingDocument(AIDocumentHandle closing)
     CurrentDocument* current = app ? app->currentDocument() : nullptr;
     if (current && current->docHandle() == closing)
         current->__giveBackDictionary();
+    // Objects made from a handle in the handlers, if the closing document stayed current.
+    nuv::core::__IntArtBeneath::__placeInCurrentDocument(closing);
     nuv::core::__IntArtBeneath::retireDocument(closing);
 }
 

@@ -101,7 +101,9 @@ Art* Symbol::newInstance(ArtboardPoint const& point, AIPaintOrder order, Art* pr
                                &art) != kNoErr ||
         !art)
         return nullptr;
-    return new Art(art);
+    Art* made = new Art(art);
+    made->__madeInCurrentDocument();
+    return made;
 }
 
 }  // namespace plugin

@@ -60,16 +60,28 @@ bool IllustratorDictionary::__documentLive(AIDocumentHandle document)
     // The usual case, and one host call: the current document is open.
     if (__currentDocument() == document)
         return true;
+    std::vector<AIDocumentHandle> open;
+    if (!__openDocuments(open, document))
+        return true;
+    return !open.empty() && open.back() == document;
+}
+
+bool IllustratorDictionary::__openDocuments(std::vector<AIDocumentHandle>& open, AIDocumentHandle stopAt)
+{
+    open.clear();
     AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
     ASInt32 count = 0;
     if (!list || !list->Count || !list->GetNthDocument || list->Count(&count) != kNoErr)
-        return true;
+        return false;
     for (ASInt32 i = 0; i < count; ++i) {
         AIDocumentHandle d = nullptr;
-        if (list->GetNthDocument(&d, i) == kNoErr && d == document)
-            return true;
+        if (list->GetNthDocument(&d, i) != kNoErr || !d)
+            continue;
+        open.push_back(d);
+        if (d == stopAt)
+            break;
     }
-    return false;
+    return true;
 }
 
 float IllustratorDictionary::__hostReal(double value)

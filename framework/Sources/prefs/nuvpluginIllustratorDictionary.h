@@ -5,6 +5,7 @@
 #include "framework/Sources/foundation/nuvpluginRefCountMap.h"
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -116,6 +117,9 @@ public:
     static AIDocumentHandle __currentDocument();
     // Whether document is still open in the host; null (no document) always is.
     static bool __documentLive(AIDocumentHandle document);
+    // The documents open in the host, in its order, up to and including stopAt when it is one
+    // of them (all of them for null); false when the host cannot list them.
+    static bool __openDocuments(std::vector<AIDocumentHandle>& open, AIDocumentHandle stopAt = nullptr);
     // Whether the host object still lives: the document that owns it (the one current when the
     // host made it, or the owner of the container it came from) is open. A dead wrapper calls the
     // host no more, answers empty and failure, is off its key and gives nothing back.

@@ -186,6 +186,7 @@ Art::Art(ArtboardPoint const& anchor, TextOrientation orientation, PaintOrder or
         return;
     retireDead(out);
     nuv::plugin::Art* impl = new nuv::plugin::Art(out);
+    impl->__madeInCurrentDocument();
     __data->adoptAs(out, impl);
     __makeFacets();
 }

@@ -201,12 +201,41 @@ void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
         noted.push_back(document);
 }
 
+void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
+{
+    // Every live object counts, those an expand's result displaced from their key included.
+    std::vector<nuv::plugin::Art*> unplaced;
+    auto look = [&unplaced](nuv::plugin::Art* impl) {
+        if (impl && impl->__validFlag() && !impl->__document())
+            unplaced.push_back(impl);
+    };
+    if (ArtRegistry::__map)
+        for (auto const& e : *ArtRegistry::__map)
+            look(e.second && e.second->first ? e.second->first->impl : nullptr);
+    if (ArtRegistry::__retired)
+        for (auto const& e : *ArtRegistry::__retired)
+            look(e.first ? e.first->impl : nullptr);
+    if (unplaced.empty())
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
+    if (!s || !s->ValidArt || !current || (closing && current != closing))
+        return;
+    for (nuv::plugin::Art* impl : unplaced)
+        if (s->ValidArt(impl->artHandle(), true))
+            impl->__placeIn(current);
+}
+
 void __IntArtBeneath::__documentsGone()
 {
     std::vector<AIDocumentHandle>& noted = notedDocuments();
+    std::vector<AIDocumentHandle> open;
+    if (noted.empty() || !nuv::plugin::IllustratorDictionary::__openDocuments(open))
+        return;
+    std::sort(open.begin(), open.end());
     std::vector<AIDocumentHandle> gone;
     for (AIDocumentHandle d : noted)
-        if (!nuv::plugin::IllustratorDictionary::__documentLive(d))
+        if (!std::binary_search(open.begin(), open.end(), d))
             gone.push_back(d);
     for (AIDocumentHandle d : gone) {
         noted.erase(std::remove(noted.begin(), noted.end(), d), noted.end());

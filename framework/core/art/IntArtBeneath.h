@@ -5,7 +5,7 @@
 // the host still has it and retired once the host has freed it: every object of it answers as
 // disposed and its entry is off its key, so that new art or a new layer given a freed value
 // starts its own. The walk follows the subtree, and nothing is asked while nothing is registered.
-// A closed document's art is found by the document it was reached in, not gathered.
+// A closed document's art is found by the document the host holds it in, not gathered.
 #include <vector>
 
 #include "platform/sdk/AIArtTypes.h"
@@ -33,16 +33,24 @@ public:
     // Each gathered object answers as disposed from now on, and its key is free.
     void retire();
 
-    // A closed document's art: every object made while it was current answers as disposed and
-    // its key is free, wherever the key went (an expand moves it), whichever document is current
-    // now. Nothing is held across the notices of a close.
+    // A closed document's art: every object of it answers as disposed and its key is free,
+    // wherever the key went (an expand moves it), whichever document is current now. Nothing is
+    // held across the notices of a close.
     static void retireDocument(AIDocumentHandle document);
-    // Art was reached while document was current: its close is looked for from now on.
+    // An object's art is known to be in document: its close is looked for from now on.
     static void __noteDocument(AIDocumentHandle document);
-    // The art of every noted document the host no longer lists ends now. Runs as each message
-    // reaches the plug-in, before any handler can make art at a value the host freed with a
-    // closed document, and as a close the plug-in made returns: so whoever closes a document,
-    // and whatever its notices' handlers do, its art ends with it.
+    // The live objects whose document the framework does not know (made from a handle, which
+    // may be any document's) ask the host whether it holds their art in the current document;
+    // those it holds are that document's from now on. The host answers for the current
+    // document's art only, so this runs as a document is about to close (the host makes it
+    // current for that notice), before any handler can make another current, and as the
+    // framework closes a document (closing), if it is current: so also without a notice. With
+    // closing given, nothing is asked unless it is the current document.
+    static void __placeInCurrentDocument(AIDocumentHandle closing = nullptr);
+    // The art of every noted document the host no longer lists ends now, after one walk of the
+    // host's list. Runs as each message reaches the plug-in, before any handler can make art at
+    // a value the host freed with a closed document, and as a close the plug-in made returns:
+    // so whoever closes a document, and whatever its notices' handlers do, its art ends with it.
     static void __documentsGone();
 
 private:
