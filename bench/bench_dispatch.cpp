@@ -1,5 +1,5 @@
 // A host message through PluginMain and the dispatchers, against a bare string comparison and a
-// function-pointer call; the same message with 50 and 500 documents open, art made in each; a
+// function-pointer call, also with 50 and 500 documents open and art made in each; a
 // notification fanned out to 1, 10 and 100 notifiers of its type; one pass of the artboard watcher
 // over 100 and 1,000 artboards.
 #include <benchmark/benchmark.h>
@@ -47,30 +47,9 @@ void BM_Baseline(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline);
 
+// Arg: documents open, art made in each, so that every message looks for documents closed
+// meanwhile (0, 50, 500).
 void BM_TimerRoundTrip(benchmark::State& state)
-{
-    host::Host host;
-    host.loadPlugin(PluginMain, "Bench");
-    host.launch();
-    Counter c;
-    nuv::core::Timer timer("Bench", 1.0, nuv::core::__Callback<Counter>(&c, &Counter::hit));
-    nuv::core::Plugin::instance()->dispatcher()->registerTimer(timer);
-    AITimerMessage record;
-    std::memset(&record, 0, sizeof record);
-    record.d.basic = host.basicSuite();
-    record.d.self = host.pluginRef();
-    record.timer = timer.aiTimerHandle();
-    for (auto _ : state)
-        PluginMain("AI Timer", "AI Go", &record);
-    nuv::core::Plugin::instance()->dispatcher()->unregisterTimer(timer);
-    timer.destroy();
-    host.quit();
-}
-BENCHMARK(BM_TimerRoundTrip);
-
-// The timer message with n documents open and art made in each, so that every message looks for
-// documents closed meanwhile. Arg: n (50, 500). Compare with BM_TimerRoundTrip, no document.
-void BM_MessageWithOpenDocuments(benchmark::State& state)
 {
     host::Host host;
     host.loadPlugin(PluginMain, "Bench");
@@ -98,7 +77,7 @@ void BM_MessageWithOpenDocuments(benchmark::State& state)
     art.clear();
     host.quit();
 }
-BENCHMARK(BM_MessageWithOpenDocuments)->Arg(50)->Arg(500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TimerRoundTrip)->Arg(0)->Arg(50)->Arg(500);
 
 // Arg 0: notifiers of the delivered type; arg 1: notifiers of another type.
 void BM_NotificationFanOut(benchmark::State& state)

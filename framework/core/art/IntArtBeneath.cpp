@@ -35,7 +35,7 @@ void retireAll(std::vector<K>& keys)
     keys.clear();
 }
 
-// Documents whose art the framework has reached and that have not been seen closed, newest last.
+// Documents the framework knows to hold art of its objects and has not seen closed, sorted.
 std::vector<AIDocumentHandle>& notedDocuments()
 {
     static std::vector<AIDocumentHandle> noted;
@@ -197,8 +197,9 @@ void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
 {
     std::vector<AIDocumentHandle>& noted = notedDocuments();
-    if (document && std::find(noted.begin(), noted.end(), document) == noted.end())
-        noted.push_back(document);
+    auto at = std::lower_bound(noted.begin(), noted.end(), document);
+    if (document && (at == noted.end() || *at != document))
+        noted.insert(at, document);
 }
 
 void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
@@ -232,13 +233,24 @@ void __IntArtBeneath::__documentsGone()
     std::vector<AIDocumentHandle> open;
     if (noted.empty() || !nuv::plugin::IllustratorDictionary::__openDocuments(open))
         return;
-    std::sort(open.begin(), open.end());
+    // Each noted document the host lists, found in the sorted notes: usually all of them.
+    std::vector<bool> listed(noted.size(), false);
+    size_t found = 0;
+    for (AIDocumentHandle d : open) {
+        auto at = std::lower_bound(noted.begin(), noted.end(), d);
+        if (at != noted.end() && *at == d && !listed[(size_t)(at - noted.begin())]) {
+            listed[(size_t)(at - noted.begin())] = true;
+            ++found;
+        }
+    }
+    if (found == noted.size())
+        return;
     std::vector<AIDocumentHandle> gone;
-    for (AIDocumentHandle d : noted)
-        if (!std::binary_search(open.begin(), open.end(), d))
-            gone.push_back(d);
+    for (size_t i = 0; i < noted.size(); ++i)
+        if (!listed[i])
+            gone.push_back(noted[i]);
     for (AIDocumentHandle d : gone) {
-        noted.erase(std::remove(noted.begin(), noted.end(), d), noted.end());
+        noted.erase(std::lower_bound(noted.begin(), noted.end(), d));
         retireDocument(d);
     }
 }
