@@ -35,6 +35,22 @@ void retireAll(std::vector<K>& keys)
     keys.clear();
 }
 
+// Calls f(impl, key) for each implementation the art registry holds under a key and, with
+// offKey, f(impl, null) for each one already off its key, which may still answer as live (one an
+// expand's result displaced from the value the host gave it).
+template <typename F>
+void eachArt(bool offKey, F f)
+{
+    if (ArtRegistry::__map)
+        for (auto const& e : *ArtRegistry::__map)
+            if (nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr)
+                f(impl, e.first);
+    if (offKey && ArtRegistry::__retired)
+        for (auto const& e : *ArtRegistry::__retired)
+            if (nuv::plugin::Art* impl = e.first ? e.first->impl : nullptr)
+                f(impl, static_cast<ArtObject*>(nullptr));
+}
+
 // Documents the framework knows to hold art of its objects and has not seen closed, sorted.
 std::vector<AIDocumentHandle>& notedDocuments()
 {
@@ -151,12 +167,10 @@ void __IntArtBeneath::gatherPattern(AIPatternHandle pattern)
         return;
     // A symbol's instances with their masks: the document's, and registered ones wherever they are.
     std::vector<AIArtHandle> instances = documentArt(kArtTypeSymbol);
-    if (ArtRegistry::__map)
-        for (auto const& e : *ArtRegistry::__map) {
-            nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
-            if (impl && impl->__validFlag())
-                instances.push_back(e.first);
-        }
+    eachArt(false, [&instances](nuv::plugin::Art* impl, ArtObject* key) {
+        if (impl->__validFlag())
+            instances.push_back(key);
+    });
     std::sort(instances.begin(), instances.end());
     instances.erase(std::unique(instances.begin(), instances.end()), instances.end());
     for (AIArtHandle a : instances) {
@@ -177,21 +191,15 @@ void __IntArtBeneath::retireDocument(AIDocumentHandle document)
     if (!document)
         return;
     std::vector<ArtObject*> keys;
-    if (ArtRegistry::__map)
-        for (auto const& e : *ArtRegistry::__map) {
-            nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
-            if (impl && impl->__document() == document)
-                keys.push_back(e.first);
-        }
+    eachArt(true, [document, &keys](nuv::plugin::Art* impl, ArtObject* key) {
+        if (impl->__document() != document)
+            return;
+        if (key)
+            keys.push_back(key);
+        else
+            impl->__invalidate();
+    });
     retireAll<ArtRegistry>(keys);
-    // An entry already off its key may still answer as live: one an expand's result displaced
-    // from the value the host gave it.
-    if (ArtRegistry::__retired)
-        for (auto const& e : *ArtRegistry::__retired) {
-            nuv::plugin::Art* impl = e.first ? e.first->impl : nullptr;
-            if (impl && impl->__document() == document)
-                impl->__invalidate();
-        }
 }
 
 void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
@@ -206,16 +214,10 @@ void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
 {
     // Every live object counts, those an expand's result displaced from their key included.
     std::vector<nuv::plugin::Art*> unplaced;
-    auto look = [&unplaced](nuv::plugin::Art* impl) {
-        if (impl && impl->__validFlag() && !impl->__document())
+    eachArt(true, [&unplaced](nuv::plugin::Art* impl, ArtObject*) {
+        if (impl->__validFlag() && !impl->__document())
             unplaced.push_back(impl);
-    };
-    if (ArtRegistry::__map)
-        for (auto const& e : *ArtRegistry::__map)
-            look(e.second && e.second->first ? e.second->first->impl : nullptr);
-    if (ArtRegistry::__retired)
-        for (auto const& e : *ArtRegistry::__retired)
-            look(e.first ? e.first->impl : nullptr);
+    });
     if (unplaced.empty())
         return;
     AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
@@ -233,18 +235,13 @@ void __IntArtBeneath::__documentsGone()
     std::vector<AIDocumentHandle> open;
     if (noted.empty() || !nuv::plugin::IllustratorDictionary::__openDocuments(open))
         return;
-    // Each noted document the host lists, found in the sorted notes: usually all of them.
+    // Each noted document the host lists, found in the sorted notes.
     std::vector<bool> listed(noted.size(), false);
-    size_t found = 0;
     for (AIDocumentHandle d : open) {
         auto at = std::lower_bound(noted.begin(), noted.end(), d);
-        if (at != noted.end() && *at == d && !listed[(size_t)(at - noted.begin())]) {
+        if (at != noted.end() && *at == d)
             listed[(size_t)(at - noted.begin())] = true;
-            ++found;
-        }
     }
-    if (found == noted.size())
-        return;
     std::vector<AIDocumentHandle> gone;
     for (size_t i = 0; i < noted.size(); ++i)
         if (!listed[i])
