@@ -16,6 +16,7 @@ AIErr count(ASInt32* n)
     Host* host = Host::current();
     if (!host || !n)
         return kSPBadParameterError;
+    host->calls().note("Count");
     *n = (ASInt32)host->documents().size();
     return kNoErr;
 }
@@ -25,9 +26,12 @@ AIErr nthDocument(AIDocumentHandle* document, ASInt32 index)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
+    host->calls().note("GetNthDocument");
     *document = nullptr;
     if (index < 0 || (size_t)index >= host->documents().size())
         return kSPBadParameterError;
+    if (host->failsListing() && host->documents()[index].get() == host->failsListing())
+        return nuvFourCC("BUSY");
     *document = host->documents()[index].get();
     return kNoErr;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/CallCounter.h"
 #include "platform/host/HostPanels.h"
 #include "platform/host/LiveEffectList.h"
 #include "platform/host/PreferenceStore.h"
@@ -204,6 +205,12 @@ public:
     void setCurrentLayer(AILayerHandle layer);
     AILayerHandle currentLayer() const;
     const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
+    // Calls that no document answers: "GetDocument", "Count" and "GetNthDocument".
+    CallCounter& calls() { return _calls; }
+    // The document list answers an error for that document's place (null: for none), as a host
+    // may while it is busy with it.
+    void failListing(AIDocumentHandle document) { _failListing = document; }
+    AIDocumentHandle failsListing() const { return _failListing; }
 
     // The user's document actions, each with the notifications HostEvents.md lists. Failures
     // answer null or false and say why in error.
@@ -315,6 +322,8 @@ private:
     std::unordered_set<AIDocumentHandle> _open;
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
+    AIDocumentHandle _failListing = nullptr;
+    CallCounter _calls;
     std::vector<std::string> _messageLog;
     struct Other {
         SPPlugin plugin;

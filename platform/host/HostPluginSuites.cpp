@@ -162,6 +162,7 @@ AIErr getDocument(AIDocumentHandle* document)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
+    host->calls().note("GetDocument");
     *document = static_cast<const Host*>(host)->currentDocument();
     return *document ? kNoErr : nuvFourCC("DOC?");
 }
