@@ -13,9 +13,15 @@
 #include "framework/Sources/dispatch/nuvpluginNotifier.h"
 #include "framework/Sources/dispatch/nuvpluginIllustrator.h"
 #include "framework/core/art/Art.h"
+#include "framework/core/art/CurrentDocument.h"
 #include "framework/core/art/Document.h"
+#include "framework/core/art/HitData.h"
 #include "framework/core/art/IntArtData.h"
+#include "framework/core/art/Layer.h"
+#include "framework/core/dispatch/Illustrator.h"
 #include "framework/core/dispatch/Notifier.h"
+#include "framework/core/text/TextArt.h"
+#include "framework/core/text/TextStory.h"
 #include "platform/host/HostDocument.h"
 #include "platform/host/model/ArtTree.h"
 #include "tests/dispatch/DispatchFixture.h"
@@ -26,6 +32,14 @@ using nuv::core::NotifierType;
 namespace {
 
 enum Act { Nothing = 0, Make = 1, Dispose = 2, MakeAndDispose = 3 };
+
+// Where a plug-in gets an object of art from.
+enum Source { KeptHandle, LayerGroup, Iterated, Selection, Hit, TextFrame };
+const char* const sourceNames[] = {"a kept handle wrapped", "the current layer's group", "an iterator",
+                                   "the selection", "a hit", "a text frame"};
+// Who makes new art.
+enum Maker { TheFramework, TheHost };
+const char* const makerNames[] = {"made by the framework", "drawn by the host and wrapped"};
 
 class ClosingDocumentArt : public DispatchTest {
 protected:
@@ -87,6 +101,143 @@ protected:
         }
         for (Art const& a : fresh)
             EXPECT_TRUE(host.documentModel()->tree.contains(a.aiArtHandle()));
+    }
+
+    // New path art the host draws on top of the current layer, as a user does.
+    AIArtHandle draw()
+    {
+        host::HostDocument* d = host.documentModel();
+        AIArtHandle a = d->newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+        EXPECT_TRUE(d->placeArt(a, kPaintOrderInsideOnTop, nullptr));
+        return a;
+    }
+
+    // Art of the current document that source reaches, with nothing registered under it: the
+    // current layer's group (beside another layer), point text, else a line the user drew from
+    // (0, 0) to (20, 0), with other art drawn in front of it.
+    AIArtHandle artFor(Source source)
+    {
+        host::HostDocument* d = host.documentModel();
+        if (source == LayerGroup) {
+            d->newLayer("Another");
+            return d->layers.current() ? d->layers.current()->group : nullptr;
+        }
+        if (source == TextFrame)
+            return Art(nuv::core::ArtboardPoint(0, 0), nuv::core::HorizontalTextOrientation,
+                       nuv::core::AbovePaintOrder, nullptr)
+                .aiArtHandle();
+        AIArtHandle a = draw();
+        d->art(a)->segments = {AIPathSegment{{0, 0}, {0, 0}, {0, 0}, true},
+                               AIPathSegment{{20, 0}, {20, 0}, {20, 0}, true}};
+        if (source == Selection)
+            d->art(a)->attributes |= kArtAttrSelected;
+        draw();
+        return a;
+    }
+
+    // The object of the current document's art at h that source answers (empty when it answers
+    // none).
+    static Art reach(Source source, AIArtHandle h)
+    {
+        nuv::core::CurrentDocument* document = nuv::core::Illustrator::instance()->currentDocument();
+        std::unique_ptr<nuv::core::Layer> layer = document->currentLayer();
+        std::unique_ptr<Art> group(layer ? layer->group() : nullptr);
+        Art found;
+        switch (source) {
+        case KeptHandle:
+            found = Art(h);
+            break;
+        case LayerGroup:
+            if (group)
+                found = *group;
+            break;
+        case Iterated: {
+            // Begun on the art in front, the group's first.
+            std::unique_ptr<Art> first(group ? group->firstChild() : nullptr);
+            for (Art::Iterator it = first ? first->begin() : Art::Iterator(Art()); !it.atEnd(); ++it) {
+                std::unique_ptr<Art> at(it.art());
+                if (at && at->aiArtHandle() == h)
+                    found = *at;
+            }
+            break;
+        }
+        case Selection:
+            for (Art* a : document->selectedArt()) {
+                if (a->aiArtHandle() == h)
+                    found = *a;
+                delete a;
+            }
+            break;
+        case Hit: {
+            nuv::core::HitData hit(nullptr, nuv::core::ArtboardPoint(10, 0), nuv::core::SegmentRequest, 1, false);
+            if (std::unique_ptr<Art> a = hit.art())
+                found = *a;
+            break;
+        }
+        case TextFrame: {
+            std::unique_ptr<nuv::core::TextStory> story = Art(h).text()->parentStory();
+            std::unique_ptr<nuv::core::TextArt> frame(story ? story->textFrame(0) : nullptr);
+            if (frame && frame->art())
+                found = *frame->art();
+            break;
+        }
+        }
+        EXPECT_EQ(h, found.aiArtHandle()) << "the source answers the art";
+        return found;
+    }
+
+    // The art at h deleted by the user through the host, behind the framework; a layer's group
+    // goes only with its layer.
+    void deleteAsTheUser(AIArtHandle h)
+    {
+        host::HostDocument* d = host.documentModel();
+        if (AILayerHandle layer = d->tree.node(h)->layer) {
+            EXPECT_TRUE(d->deleteLayer(layer));
+        } else {
+            EXPECT_TRUE(d->disposeArt(h));
+        }
+        EXPECT_FALSE(d->tree.contains(h));
+    }
+
+    // Which implementation an object shares: equality alone answers true for a dead object's handle.
+    static nuv::plugin::Art* impl(Art const& a) { return nuv::core::__accessImpl(a); }
+
+    // Whether the object has ended: flagged invalid and off its key. Read without asking the host,
+    // whose "no such art" would end it there and then.
+    static bool ended(Art const& a)
+    {
+        typedef nuv::core::__IntArtData::Registry Registry;
+        Registry::Entry* e = Registry::entry(a.aiArtHandle());
+        return impl(a) && !impl(a)->__validFlag() && !(e && e->first && e->first->impl == impl(a));
+    }
+
+    // New art of the open document at the value of a closed document's object, made by the
+    // framework or drawn by the host and wrapped, is its own: live, and the object neither answers
+    // for it nor deletes it.
+    void newArtAtItsValueIsItsOwn(Maker maker, AIDocumentHandle open, Art& closed)
+    {
+        host.setCurrentDocument(open);
+        host::HostDocument* d = host.documentModel();
+        AIArtHandle value = closed.aiArtHandle();
+        Art fresh;
+        // Values freed before the close come back after those it freed.
+        for (int i = 0; i < 64 && fresh.isEmpty(); ++i) {
+            if (maker == TheFramework) {
+                Art made = path();
+                if (made.aiArtHandle() == value)
+                    fresh = made;
+            } else if (draw() == value) {
+                fresh = Art(value);
+            }
+        }
+        ASSERT_FALSE(fresh.isEmpty()) << "new art took the freed value";
+        size_t size = d->tree.size();
+        EXPECT_NE(impl(fresh), impl(closed)) << "the new art joined a closed document's object";
+        EXPECT_TRUE(fresh.valid());
+        EXPECT_FALSE(closed.valid());
+        EXPECT_FALSE(closed.dispose());
+        EXPECT_EQ(size, d->tree.size()) << "the open document's art stays";
+        EXPECT_TRUE(fresh.valid()) << "live after the closed object's dispose";
     }
 
     // Ends the row: every document closed, every object let go, nothing left registered.
@@ -276,6 +427,71 @@ TEST_F(ClosingDocumentArt, TheClosingDocumentsArtEndsWhereverItsHandlerLeavesThe
                 keptOther = Art();
                 EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
             }
+}
+
+// An object of the closing document's art ends with the close wherever the plug-in got it from:
+// reached while the document is current, untouched, its art deleted by the user before the
+// close, or reached in the about-to-close notice whose handler then leaves the close elsewhere.
+// New art of the open document at its value, whoever makes it, is then its own.
+TEST_F(ClosingDocumentArt, TheClosingDocumentsArtEndsWhereverItsObjectCameFrom)
+{
+    enum Situation { Untouched, DeletedByTheUser, InTheNotice, InTheNoticeAnotherMadeCurrent, InTheNoticeAnotherClosed,
+                     InTheNoticeThrows };
+    const char* const situationNames[] = {"untouched",
+                                          "its art deleted by the user before the close",
+                                          "reached in the about-to-close notice, which returns",
+                                          "reached in the about-to-close notice, which makes another current",
+                                          "reached in the about-to-close notice, which closes another",
+                                          "reached in the about-to-close notice, which throws"};
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (Situation situation : {Untouched, DeletedByTheUser, InTheNotice, InTheNoticeAnotherMadeCurrent,
+                                    InTheNoticeAnotherClosed, InTheNoticeThrows})
+            for (Source source : {KeptHandle, LayerGroup, Iterated, Selection, Hit, TextFrame})
+                for (Maker maker : {TheFramework, TheHost}) {
+                    SCOPED_TRACE(std::string(closerNames[closer]) + ", " + situationNames[situation] + ", " +
+                                 sourceNames[source] + ", new art " + makerNames[maker]);
+                    // In this order the host makes "open" current once "other" has closed.
+                    AIDocumentHandle closing = host.newDocument("closing");
+                    AIDocumentHandle other = host.newDocument("other");
+                    AIDocumentHandle open = host.newDocument("open");
+                    host.setCurrentDocument(closing);
+                    AIArtHandle h = artFor(source);
+                    ASSERT_NE(nullptr, h);
+                    Art object;
+                    bool inNotice = situation >= InTheNotice;
+                    if (!inNotice) {
+                        object = reach(source, h);
+                        EXPECT_TRUE(object.valid());
+                    }
+                    // The layer's group goes with its layer, the nearest a user comes to deleting it.
+                    if (situation == DeletedByTheUser)
+                        deleteAsTheUser(h);
+                    bool handled = false;
+                    if (inNotice)
+                        on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+                            if (handled || host.currentDocument() != closing)
+                                return;
+                            handled = true;
+                            object = reach(source, h);
+                            EXPECT_TRUE(object.valid());
+                            if (situation == InTheNoticeAnotherMadeCurrent)
+                                nuv::core::Document(open).activate();
+                            if (situation == InTheNoticeAnotherClosed)
+                                nuv::core::Document(other).close();
+                            if (situation == InTheNoticeThrows)
+                                throw std::runtime_error("the handler failed");
+                        });
+                    EXPECT_TRUE(closeAs(closer, closing, host));
+                    ASSERT_FALSE(host.isOpenDocument(closing));
+                    EXPECT_EQ(inNotice, handled);
+                    ASSERT_EQ(h, object.aiArtHandle());
+                    EXPECT_TRUE(ended(object)) << "the close ended the object";
+                    newArtAtItsValueIsItsOwn(maker, open, object);
+
+                    endRow({open, other});
+                    object = Art();
+                    EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
+                }
 }
 
 // A close inside a close: the about-to-close handler closes the same document again, or another,
@@ -502,9 +718,10 @@ TEST_F(ClosingDocumentArt, AWrappedHandleBelongsToTheDocumentItsArtIsIn)
 }
 
 // Random steps, one seed: documents opened, switched and closed by each closer, art made, handles
-// kept bare and wrapped in any document, objects let go and disposed, about-to-close handlers that
-// make art, wrap, make another document current, close one or throw. After every step each object
-// is checked against the host's own record of which art each document holds.
+// kept bare and wrapped in any document, objects let go and disposed, art deleted by the user
+// behind the framework, about-to-close handlers that make art, wrap or reach the closing document's
+// art, then make another document current, close one or throw. After every step each object is
+// checked against the host's own record of which art each document holds.
 TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsItsArt)
 {
     typedef nuv::core::__IntArtData::Registry Registry;
@@ -512,13 +729,26 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
         std::unique_ptr<Art> art;
         AIArtHandle handle;
         AIDocumentHandle document;
+        int tag;  // the host art it was made for
         bool disposed;
+        bool deleted;  // by the user, behind the framework
     };
     std::mt19937 random(20261214);
     auto pick = [&](size_t n) { return (size_t)std::uniform_int_distribution<size_t>(0, n - 1)(random); };
     std::vector<Held> held;
     std::vector<AIArtHandle> bare;  // handles kept without an object; their art may be gone
     int named = 0;
+    // Each host art is tagged at birth: the tag of the art born last at each value, whether the
+    // framework made it, and the art the framework made last at each value.
+    std::map<AIArtHandle, int> tagAt, madeAt;
+    std::vector<bool> byFramework{false};
+    auto born = [&](AIArtHandle h, bool framework) {
+        byFramework.push_back(framework);
+        tagAt[h] = (int)byFramework.size() - 1;
+        if (framework)
+            madeAt[h] = tagAt[h];
+    };
+    auto impl = [](Art const& a) { return nuv::core::__accessImpl(a); };
 
     auto openDocuments = [&] {
         std::vector<AIDocumentHandle> out;
@@ -534,48 +764,99 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
                 return d;
         return nullptr;
     };
+    // Holds an object of the art at its value now. Joined by handle to an object of art the user
+    // deleted in a document still open, it is that object again when the host made the art there
+    // itself: only the art it makes is known new to the framework.
+    auto hold = [&](Art const& a) {
+        AIArtHandle h = a.aiArtHandle();
+        for (Held const& o : held)
+            if (impl(*o.art) == impl(a) && o.deleted && host.isOpenDocument(o.document) && !byFramework[tagAt[h]]) {
+                Held again{std::make_unique<Art>(a), h, o.document, o.tag, o.disposed, true};
+                held.push_back(std::move(again));
+                return;
+            }
+        held.push_back({std::make_unique<Art>(a), h, holder(h), tagAt[h], false, false});
+    };
     auto make = [&] {
         if (!host.currentDocument())
             return;
         Art a = path();
-        held.push_back({std::make_unique<Art>(a), a.aiArtHandle(), holder(a.aiArtHandle()), false});
-    };
-    auto wrap = [&] {
-        if (bare.empty())
+        if (a.isEmpty())
             return;
-        AIArtHandle h = bare[pick(bare.size())];
-        if (AIDocumentHandle d = holder(h))
-            held.push_back({std::make_unique<Art>(h), h, d, false});
+        born(a.aiArtHandle(), true);
+        hold(a);
+    };
+    // A bare handle of art some open document holds (of document's art, when given) wrapped.
+    auto wrap = [&](AIDocumentHandle document) {
+        std::vector<AIArtHandle> art;
+        for (AIArtHandle h : bare)
+            if (AIDocumentHandle d = holder(h))
+                if (!document || d == document)
+                    art.push_back(h);
+        if (!art.empty())
+            hold(Art(art[pick(art.size())]));
+    };
+    // The current document's art reached through the public current document: its current
+    // layer's group, or the art an iterator begun on the group's first stands on some steps on.
+    auto reach = [&] {
+        std::unique_ptr<nuv::core::Layer> layer = nuv::core::Illustrator::instance()->currentDocument()->currentLayer();
+        std::unique_ptr<Art> group(layer ? layer->group() : nullptr);
+        std::unique_ptr<Art> first(group ? group->firstChild() : nullptr);
+        if (!first || pick(2)) {
+            if (group)
+                hold(*group);
+            return;
+        }
+        Art::Iterator it = first->begin();
+        for (size_t k = pick(group->childCount()); k > 0; --k)
+            ++it;
+        if (std::unique_ptr<Art> at{it.art()})
+            hold(*at);
     };
     // The first object that does not answer as the host's record says, described; empty when all do.
     auto mismatch = [&]() -> std::string {
         std::ostringstream out;
+        std::map<nuv::plugin::Art*, size_t> firstOf;  // the first object of each implementation
         for (size_t i = 0; i < held.size(); ++i) {
             Held const& o = held[i];
-            nuv::plugin::Art* impl = nuv::core::__accessImpl(*o.art);
+            nuv::plugin::Art* shared = impl(*o.art);
             Registry::Entry* e = Registry::entry(o.handle);
-            bool onKey = impl && e && e->first && e->first->impl == impl;
-            bool live = !o.disposed && host.isOpenDocument(o.document);
-            if (!impl)
+            bool onKey = shared && e && e->first && e->first->impl == shared;
+            bool valid = shared && shared->__validFlag();
+            bool open = host.isOpenDocument(o.document);
+            size_t first = firstOf.emplace(shared, i).first->second;
+            auto made = madeAt.find(o.handle);
+            if (!shared)
                 out << "object " << i << " is empty";
-            else if (live && !(impl->__validFlag() && onKey && o.document->model->tree.contains(o.handle)))
+            else if (open && !o.disposed && !o.deleted &&
+                     !(valid && onKey && o.document->model->tree.contains(o.handle)))
                 out << "object " << i << " of an open document does not answer for its art";
-            // A disposed object keeps its entry until its last copy goes; a closed one is off its key.
-            else if (!live && (impl->__validFlag() || (onKey && !o.disposed)))
+            // A disposed object keeps its entry until its last copy goes; a closed one is off its
+            // key. Of a user's delete the framework learns nothing while the document is open.
+            else if ((o.disposed || !open) && (valid || (onKey && !o.disposed)))
                 out << "object " << i << (o.disposed ? " disposed" : " of a closed document") << " still answers";
+            else if (held[first].tag != o.tag)
+                out << "objects " << first << " and " << i << " of different art share an implementation";
+            else if (valid && onKey && made != madeAt.end() && made->second > o.tag)
+                out << "object " << i << " answers for art the framework made after it at its value";
             if (out.tellp() > 0)
                 return out.str();
         }
         if (Registry::__map)
             for (auto const& e : *Registry::__map) {
-                nuv::plugin::Art* impl = e.second && e.second->first ? e.second->first->impl : nullptr;
-                if (impl && impl->__validFlag() && !holder(e.first))
+                nuv::plugin::Art* shared = e.second && e.second->first ? e.second->first->impl : nullptr;
+                if (!shared || !shared->__validFlag() || holder(e.first))
+                    continue;
+                bool deletedInAnOpenDocument = false;
+                for (Held const& o : held)
+                    deletedInAnOpenDocument |= impl(*o.art) == shared && o.deleted && host.isOpenDocument(o.document);
+                if (!deletedInAnOpenDocument)
                     return "a registered object answers for art no open document holds";
             }
         return std::string();
     };
 
-    enum Before { NothingFirst, MakeFirst, WrapFirst };
+    enum Before { NothingFirst, MakeFirst, WrapFirst, ReachFirst };
     enum End { Returns, AnotherMadeCurrent, AnotherClosed, TheSameClosedAgain, Throws };
     Before before = NothingFirst;
     End end = Returns;
@@ -588,7 +869,9 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
         if (before == MakeFirst)
             make();
         if (before == WrapFirst)
-            wrap();
+            wrap(closing);
+        if (before == ReachFirst)
+            reach();
         std::vector<AIDocumentHandle> others;
         for (AIDocumentHandle d : openDocuments())
             if (d != closing)
@@ -610,13 +893,16 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
             make();
     });
 
-    const int steps = 400;
+    const int steps = 1000;
     for (int step = 0; step < steps; ++step) {
         std::vector<AIDocumentHandle> documents = openDocuments();
+        AIDocumentHandle current = host.currentDocument();
         std::ostringstream did;
         size_t choice = pick(100);
         if (documents.empty() || (choice < 8 && documents.size() < 5)) {
             AIDocumentHandle d = host.newDocument("doc" + std::to_string(++named));
+            for (AIArtHandle h : d->model->tree.handles())
+                born(h, false);
             host.setCurrentDocument(d);
             did << "opened a document";
         } else if (choice < 20) {
@@ -626,45 +912,61 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
             else
                 nuv::core::Document(d).activate();
             did << "switched documents";
-        } else if (choice < 40) {
+        } else if (choice < 38) {
             make();
             did << "made art";
-        } else if (choice < 50) {
+        } else if (choice < 46) {
             if (!held.empty()) {
                 size_t i = pick(held.size());
                 bare.push_back(held[i].handle);
                 held.erase(held.begin() + (long)i);
             }
             did << "let an object go, keeping its handle";
-        } else if (choice < 70) {
-            wrap();
+        } else if (choice < 60) {
+            wrap(nullptr);
             did << "wrapped a handle";
-        } else if (choice < 78) {
+        } else if (choice < 68) {
             // Disposed through the framework while its document is current, as the host wants. A
             // kept value may name a layer's group by now, which only its layer lets go.
             for (Held& o : held)
-                if (!o.disposed && o.document == host.currentDocument() && host.isOpenDocument(o.document) &&
+                if (!o.disposed && !o.deleted && o.document == current && host.isOpenDocument(o.document) &&
                     !o.document->model->tree.node(o.handle)->layer) {
                     EXPECT_TRUE(o.art->dispose());
                     // Every object of that art learns it, one implementation serving them all.
+                    int tag = o.tag;
                     for (Held& same : held)
-                        if (same.handle == o.handle && same.document == o.document)
-                            same.disposed = true;
+                        same.disposed |= same.tag == tag;
                     break;
                 }
             did << "disposed an object";
-        } else if (choice < 84) {
+        } else if (choice < 78) {
+            // Deleted by the user in the current document, behind the framework: held art or bare.
+            std::vector<AIArtHandle> art;
+            for (Held const& o : held)
+                if (!o.disposed && !o.deleted && o.document == current)
+                    art.push_back(o.handle);
+            for (AIArtHandle h : bare)
+                if (current && holder(h) == current)
+                    art.push_back(h);
+            host::HostDocument* d = host.isOpenDocument(current) ? host.documentModel() : nullptr;
+            if (d && !art.empty()) {
+                AIArtHandle h = art[pick(art.size())];
+                if (d->tree.contains(h) && !d->tree.node(h)->layer) {
+                    EXPECT_TRUE(d->disposeArt(h));
+                    for (Held& o : held)
+                        o.deleted |= o.tag == tagAt[h];
+                }
+            }
+            did << "the user deleted art";
+        } else if (choice < 83) {
             if (!held.empty())
                 held.erase(held.begin() + (long)pick(held.size()));
             did << "let an object go";
         } else {
             AIDocumentHandle d = documents[pick(documents.size())];
             Closer closer = (Closer)pick(3);
-            before = (Before)pick(3);
+            before = (Before)pick(4);
             end = (End)pick(5);
-            // An object wrapped in the notice is told apart while the closing document is current.
-            if (before == WrapFirst && end != Returns && end != Throws && end != TheSameClosedAgain)
-                end = Returns;
             makeOnClosed = pick(2) == 0;
             if (closer == ThroughCurrentDocument)
                 host.setCurrentDocument(d);

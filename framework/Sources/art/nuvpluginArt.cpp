@@ -60,17 +60,18 @@ void Art::__constructCommon()
     _dict = nullptr;
     _valid = true;
     _document = nullptr;
+    _notIn = nullptr;
 }
 
 Art::Art(ArtObject* const& handle)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr), _notIn(nullptr)
 {
     __constructCommon();
     _handle = handle;
 }
 
 Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr), _notIn(nullptr)
 {
     __constructCommon();
     ArtObject* prepHandle = nullptr;
@@ -86,12 +87,13 @@ Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
 }
 
 Art::Art(Art const& other)
-    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr)
+    : _valid(false), _handle(nullptr), _path(nullptr), _text(nullptr), _dict(nullptr), _document(nullptr), _notIn(nullptr)
 {
     __constructCommon();
     _valid = other._valid;
     _handle = other._handle;
-    _document = other._document;
+    __holdDocument(other._document);
+    _notIn = other._notIn;
 }
 
 Art& Art::operator=(Art const& other)
@@ -104,13 +106,15 @@ Art& Art::operator=(Art const& other)
         }
         _valid = other._valid;
         _handle = other._handle;
-        _document = other._document;
+        __holdDocument(other._document);
+        _notIn = other._notIn;
     }
     return *this;
 }
 
 Art::~Art()
 {
+    __holdDocument(nullptr);
     delete _path;
     delete _text;
     if (_dict)
@@ -119,13 +123,40 @@ Art::~Art()
 
 ArtObject* Art::artHandle() const { return _handle; }
 
-void Art::__placeIn(AIDocumentHandle document)
+void Art::__holdDocument(nuv::core::__IntArtDocument* record)
 {
-    _document = document;
-    nuv::core::__IntArtBeneath::__noteDocument(document);
+    if (record == _document)
+        return;
+    if (record)
+        nuv::core::__IntArtBeneath::__holdDocument(record);
+    nuv::core::__IntArtDocument* was = _document;
+    _document = record;
+    if (was)
+        nuv::core::__IntArtBeneath::__releaseDocument(was);
 }
 
-void Art::__madeInCurrentDocument() { __placeIn(IllustratorDictionary::__currentDocument()); }
+void Art::__placeIn(AIDocumentHandle document)
+{
+    if (document && document == __document())
+        return;
+    nuv::core::__IntArtDocument* record = document ? nuv::core::__IntArtBeneath::__openRecord(document) : nullptr;
+    __holdDocument(record);
+    if (record)
+        nuv::core::__IntArtBeneath::__releaseDocument(record);
+}
+
+void Art::__madeInCurrentDocument()
+{
+    nuv::core::__IntArtBeneath::__madeNew(_handle);
+    __placeIn(IllustratorDictionary::__currentDocument());
+}
+
+Art* Art::__made(ArtObject* handle)
+{
+    Art* made = new Art(handle);
+    made->__madeInCurrentDocument();
+    return made;
+}
 
 Art* Art::clone() const { return new Art(*this); }
 
@@ -154,9 +185,7 @@ Art* Art::duplicate(AIPaintOrder order, Art* prep) const
     AIArtHandle out = nullptr;
     if (!s || !s->DuplicateArt || s->DuplicateArt(_handle, (ASInt16)order, prepHandle, &out) || !out)
         return nullptr;
-    Art* made = new Art(out);
-    made->__madeInCurrentDocument();
-    return made;
+    return __made(out);
 }
 
 bool Art::valid()
@@ -594,6 +623,9 @@ bool Art::expand(AIExpandFlagValue flags, unsigned int steps)
     if (expanded)
         beneath.retire();
     ArtObject* result = expanded && id ? id->artHandle() : nullptr;
+    // The result is new art, made at the framework's request.
+    if (result && result != _handle)
+        nuv::core::__IntArtBeneath::__madeNew(result);
     if (result && result != _handle && _dict) {
         // The dictionary was the replaced art's.
         _dict->release();

@@ -7,6 +7,7 @@
 #include "framework/Sources/geometry/nuvpluginArtboardRect.h"
 #include "framework/Sources/geometry/nuvpluginBoundsPinPointType.h"
 #include "framework/Sources/geometry/nuvpluginTransformMatrix.h"
+#include "framework/core/art/IntArtDocument.h"
 #include "framework/geo/Angle.h"
 #include "platform/sdk/AIArtSuite.h"
 #include "platform/sdk/AIArtTypes.h"
@@ -133,11 +134,20 @@ public:
     void __invalidate() { _valid = false; }
     // The document the host holds the art in, null while the framework does not know it: the
     // host frees the art with it.
-    AIDocumentHandle __document() const { return _document; }
+    AIDocumentHandle __document() const { return _document ? _document->document : nullptr; }
+    // Its record, shared with the document's other objects; null while undecided.
+    nuv::core::__IntArtDocument* __documentRecord() const { return _document; }
     // The host holds the art in document: it made the art there, or said so while it was current.
+    // Null lets go of the record (the object ended).
     void __placeIn(AIDocumentHandle document);
-    // The host has just made the art at the framework's request, in the current document.
+    // The document the host last said does not hold the art, while it was current.
+    AIDocumentHandle __notIn() const { return _notIn; }
+    void __setNotIn(AIDocumentHandle document) { _notIn = document; }
+    // The host has just made the art at the framework's request, in the current document: any
+    // object the framework still holds at its values is of art freed behind it, and ends.
     void __madeInCurrentDocument();
+    // A new implementation over art the host has just made at the framework's request.
+    static Art* __made(ArtObject* handle);
     // Matrix transform with the host's own flags and line scale.
     void __transformArt(TransformMatrix const& matrix, double lineScale, int32_t flags);
 
@@ -147,7 +157,10 @@ private:
     PathArt* _path;
     TextArt* _text;
     IllustratorDictionary* _dict;
-    AIDocumentHandle _document;
+    nuv::core::__IntArtDocument* _document;
+    AIDocumentHandle _notIn;
+
+    void __holdDocument(nuv::core::__IntArtDocument* record);
 };
 
 }  // namespace plugin

@@ -451,6 +451,11 @@ Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const
     if (!s || !s->InsertLayer || s->InsertLayer(prep ? prep->layerHandle() : nullptr, (ASInt16)order, &layer) ||
         !layer)
         return nullptr;
+    // Its group is new art, made at the framework's request.
+    AIArtSuite* art = acquireSuite<AIArtSuite>();
+    AIArtHandle group = nullptr;
+    if (nuv::core::__IntArtBeneath::__holdsAny() && art && art->GetFirstArtOfLayer && !art->GetFirstArtOfLayer(layer, &group))
+        nuv::core::__IntArtBeneath::__madeNew(group);
     return new Layer(layer);
 }
 

@@ -153,8 +153,11 @@ void Pattern::setSourceArt(Art* art)
     AIArtHandle had = nullptr;
     if (!s->GetPattern(__h(), &had))
         beneath.gather(had, true);
-    if (s->SetPattern(__h(), art->artHandle()) == kNoErr)
-        beneath.retire();
+    if (s->SetPattern(__h(), art->artHandle()) != kNoErr)
+        return;
+    beneath.retire();
+    // What it has now is the host's new copy of the art.
+    nuv::core::__IntArtBeneath::__madeNewDefinition(__h());
 }
 
 std::string Pattern::name() const

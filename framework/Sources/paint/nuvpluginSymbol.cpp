@@ -36,6 +36,9 @@ Symbol::Symbol(Art* art) : Pattern(nullptr)
     AIPatternHandle h = nullptr;
     _valid = s->NewSymbolPattern(&h, art->artHandle(), kCenterRegistration, 0, 0) == kNoErr && h;
     _handle = h;
+    // Its definition is the host's new copy of the art.
+    if (_valid)
+        nuv::core::__IntArtBeneath::__madeNewDefinition(h);
 }
 
 Symbol::~Symbol() {}
@@ -101,9 +104,7 @@ Art* Symbol::newInstance(ArtboardPoint const& point, AIPaintOrder order, Art* pr
                                &art) != kNoErr ||
         !art)
         return nullptr;
-    Art* made = new Art(art);
-    made->__madeInCurrentDocument();
-    return made;
+    return Art::__made(art);
 }
 
 }  // namespace plugin

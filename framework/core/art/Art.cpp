@@ -10,6 +10,7 @@
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/art/Artboard.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/art/UID.h"
@@ -112,12 +113,14 @@ Art::Art(ArtObject* handle) : __data(new __IntArtData)
     if (e && e->first && e->first->impl) {
         if (e->first->impl->__validFlag()) {
             __data->join(e);
+            __IntArtBeneath::__placeReached(e->first->impl);
             return;
         }
         retireDead(handle);
     }
     nuv::plugin::Art* impl = new nuv::plugin::Art(handle);
     __data->adoptAs(handle, impl);
+    __IntArtBeneath::__placeReached(impl);
 }
 
 Art::Art(nuv::plugin::Art*& impl) : __data(new __IntArtData)
@@ -140,6 +143,7 @@ Art::Art(nuv::plugin::Art*& impl) : __data(new __IntArtData)
             Registry::retire(handle);
         __data->adoptAs(handle, impl);
     }
+    __IntArtBeneath::__placeReached(impl);
     __makeFacets();
 }
 
@@ -164,7 +168,6 @@ Art::Art(ArtType type, PaintOrder order, Art const* prep) : __data(new __IntArtD
     AIPluginGroupSuite* groups = nuv::plugin::acquireSuite<AIPluginGroupSuite>();
     if (groups && groups->UseAIPluginGroup)
         groups->UseAIPluginGroup(impl->artHandle(), __pluginGroup);
-    retireDead(impl->artHandle());
     __data->adopt(impl, &nuv::plugin::Art::artHandle);
     __makeFacets();
 }
@@ -184,9 +187,7 @@ Art::Art(ArtboardPoint const& anchor, TextOrientation orientation, PaintOrder or
                              __pubTextOrientToIntTextOrient(orientation), implPoint(anchor).toAIRealPoint(), &out) ||
         !out)
         return;
-    retireDead(out);
-    nuv::plugin::Art* impl = new nuv::plugin::Art(out);
-    impl->__madeInCurrentDocument();
+    nuv::plugin::Art* impl = nuv::plugin::Art::__made(out);
     __data->adoptAs(out, impl);
     __makeFacets();
 }

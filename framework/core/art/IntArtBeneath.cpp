@@ -51,11 +51,30 @@ void eachArt(bool offKey, F f)
                 f(impl, static_cast<ArtObject*>(nullptr));
 }
 
-// Documents the framework knows to hold art of its objects and has not seen closed, sorted.
-std::vector<AIDocumentHandle>& notedDocuments()
+// The records of open documents that hold art of the framework's objects, sorted by document.
+std::vector<__IntArtDocument*>& openRecords()
 {
-    static std::vector<AIDocumentHandle> noted;
-    return noted;
+    static std::vector<__IntArtDocument*> records;
+    return records;
+}
+
+std::vector<__IntArtDocument*>::iterator openRecordAt(AIDocumentHandle document)
+{
+    std::vector<__IntArtDocument*>& open = openRecords();
+    return std::lower_bound(open.begin(), open.end(), document,
+                            [](__IntArtDocument const* r, AIDocumentHandle d) { return r->document < d; });
+}
+
+// The host tells whether the current document holds impl's art: a yes places the object there, a
+// no is remembered so that the object is not asked again while that document is current.
+void askHost(AIArtSuite* s, nuv::plugin::Art* impl, AIDocumentHandle current)
+{
+    if (impl->__notIn() == current)
+        return;
+    if (s->ValidArt(impl->artHandle(), true))
+        impl->__placeIn(current);
+    else
+        impl->__setNotIn(current);
 }
 
 // What the host keeps below art: its children, and a plug-in group's edit and result art.
@@ -188,68 +207,149 @@ void __IntArtBeneath::retire()
 
 void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 {
-    if (!document)
-        return;
-    std::vector<ArtObject*> keys;
-    eachArt(true, [document, &keys](nuv::plugin::Art* impl, ArtObject* key) {
-        if (impl->__document() != document)
-            return;
-        if (key)
-            keys.push_back(key);
-        else
-            impl->__invalidate();
-    });
-    retireAll<ArtRegistry>(keys);
+    auto at = openRecordAt(document);
+    if (document && at != openRecords().end() && (*at)->document == document)
+        retireDocument(*at);
 }
 
-void __IntArtBeneath::__noteDocument(AIDocumentHandle document)
+void __IntArtBeneath::retireDocument(__IntArtDocument* record)
 {
-    std::vector<AIDocumentHandle>& noted = notedDocuments();
-    auto at = std::lower_bound(noted.begin(), noted.end(), document);
-    if (document && (at == noted.end() || *at != document))
-        noted.insert(at, document);
+    if (!record)
+        return;
+    // Held here while its objects let go of it.
+    __holdDocument(record);
+    std::vector<nuv::plugin::Art*> ended;
+    std::vector<ArtObject*> keys;
+    eachArt(true, [record, &ended, &keys](nuv::plugin::Art* impl, ArtObject* key) {
+        if (impl->__documentRecord() != record)
+            return;
+        ended.push_back(impl);
+        if (key)
+            keys.push_back(key);
+    });
+    for (nuv::plugin::Art* impl : ended)
+        impl->__invalidate();
+    retireAll<ArtRegistry>(keys);
+    for (nuv::plugin::Art* impl : ended)
+        impl->__placeIn(nullptr);
+    __releaseDocument(record);
+}
+
+__IntArtDocument* __IntArtBeneath::__openRecord(AIDocumentHandle document)
+{
+    auto at = openRecordAt(document);
+    if (at != openRecords().end() && (*at)->document == document) {
+        ++(*at)->holders;
+        return *at;
+    }
+    __IntArtDocument* record = new __IntArtDocument{document, 1, false};
+    openRecords().insert(at, record);
+    return record;
+}
+
+void __IntArtBeneath::__holdDocument(__IntArtDocument* record) { ++record->holders; }
+
+void __IntArtBeneath::__releaseDocument(__IntArtDocument* record)
+{
+    if (--record->holders > 0)
+        return;
+    if (!record->closed) {
+        auto at = openRecordAt(record->document);
+        if (at != openRecords().end() && *at == record)
+            openRecords().erase(at);
+    }
+    delete record;
+}
+
+void __IntArtBeneath::__placeReached(nuv::plugin::Art* impl)
+{
+    if (!impl || !impl->__validFlag() || impl->__documentRecord())
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    if (!s || !s->ValidArt)
+        return;
+    if (AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument())
+        askHost(s, impl, current);
 }
 
 void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
 {
     // Every live object counts, those an expand's result displaced from their key included.
-    std::vector<nuv::plugin::Art*> unplaced;
-    eachArt(true, [&unplaced](nuv::plugin::Art* impl, ArtObject*) {
-        if (impl->__validFlag() && !impl->__document())
-            unplaced.push_back(impl);
+    std::vector<nuv::plugin::Art*> undecided;
+    eachArt(true, [&undecided](nuv::plugin::Art* impl, ArtObject*) {
+        if (impl->__validFlag() && !impl->__documentRecord())
+            undecided.push_back(impl);
     });
-    if (unplaced.empty())
+    if (undecided.empty())
         return;
     AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
     AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
     if (!s || !s->ValidArt || !current || (closing && current != closing))
         return;
-    for (nuv::plugin::Art* impl : unplaced)
-        if (s->ValidArt(impl->artHandle(), true))
-            impl->__placeIn(current);
+    for (nuv::plugin::Art* impl : undecided)
+        askHost(s, impl, current);
 }
 
 void __IntArtBeneath::__documentsGone()
 {
-    std::vector<AIDocumentHandle>& noted = notedDocuments();
-    std::vector<AIDocumentHandle> open;
-    if (noted.empty() || !nuv::plugin::IllustratorDictionary::__openDocuments(open))
+    std::vector<__IntArtDocument*>& open = openRecords();
+    if (open.empty())
         return;
-    // Each noted document the host lists, found in the sorted notes.
-    std::vector<bool> listed(noted.size(), false);
-    for (AIDocumentHandle d : open) {
-        auto at = std::lower_bound(noted.begin(), noted.end(), d);
-        if (at != noted.end() && *at == d)
-            listed[(size_t)(at - noted.begin())] = true;
+    AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
+    if (open.size() == 1 && open.front()->document == current)
+        return;
+    std::vector<AIDocumentHandle> listed;
+    if (!nuv::plugin::IllustratorDictionary::__openDocuments(listed))
+        return;
+    if (current)
+        listed.push_back(current);
+    std::vector<bool> seen(open.size(), false);
+    for (AIDocumentHandle d : listed) {
+        auto at = openRecordAt(d);
+        if (at != open.end() && (*at)->document == d)
+            seen[(size_t)(at - open.begin())] = true;
     }
-    std::vector<AIDocumentHandle> gone;
-    for (size_t i = 0; i < noted.size(); ++i)
-        if (!listed[i])
-            gone.push_back(noted[i]);
-    for (AIDocumentHandle d : gone) {
-        noted.erase(std::lower_bound(noted.begin(), noted.end(), d));
-        retireDocument(d);
+    std::vector<__IntArtDocument*> gone;
+    for (size_t i = 0; i < open.size(); ++i)
+        if (!seen[i])
+            gone.push_back(open[i]);
+    // Off the index first: a later document at the same handle starts a record of its own.
+    for (__IntArtDocument* record : gone) {
+        open.erase(openRecordAt(record->document));
+        record->closed = true;
     }
+    for (__IntArtDocument* record : gone)
+        retireDocument(record);
+}
+
+bool __IntArtBeneath::__holdsAny() { return ArtRegistry::__map || LayerRegistry::__map; }
+
+void __IntArtBeneath::__madeNew(ArtObject* art)
+{
+    if (!art || !__holdsAny())
+        return;
+    __IntArtBeneath stale;
+    stale.gather(art, true);
+    stale.retire();
+}
+
+void __IntArtBeneath::__madeNewMask(ArtObject* art)
+{
+    if (!art || !__holdsAny())
+        return;
+    __IntArtBeneath stale;
+    stale.gatherMask(art);
+    stale.retire();
+}
+
+void __IntArtBeneath::__madeNewDefinition(AIPatternHandle pattern)
+{
+    if (!pattern || !__holdsAny())
+        return;
+    AIPatternSuite* p = nuv::plugin::acquireSuite<AIPatternSuite>();
+    AIArtHandle definition = nullptr;
+    if (p && p->GetPattern && !p->GetPattern(pattern, &definition))
+        __madeNew(definition);
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 // A closed document's art is found by the document the host holds it in, not gathered.
 #include <vector>
 
+#include "framework/core/art/IntArtDocument.h"
 #include "platform/sdk/AIArtTypes.h"
 #include "platform/sdk/AIColor.h"
 #include "platform/sdk/AIPluginMessages.h"
@@ -15,6 +16,10 @@
 struct AIArtSuite;
 
 namespace nuv {
+namespace plugin {
+class Art;
+}
+
 namespace core {
 
 class __IntArtBeneath {
@@ -33,25 +38,49 @@ public:
     // Each gathered object answers as disposed from now on, and its key is free.
     void retire();
 
-    // A closed document's art: every object of it answers as disposed and its key is free,
-    // wherever the key went (an expand moves it), whichever document is current now. Nothing is
-    // held across the notices of a close.
+    // A closed document's art: every object of it answers as disposed, its key is free and it
+    // lets go of its document, wherever the key went (an expand moves it), whichever document is
+    // current now. Nothing is held across the notices of a close.
     static void retireDocument(AIDocumentHandle document);
-    // An object's art is known to be in document: its close is looked for from now on.
-    static void __noteDocument(AIDocumentHandle document);
-    // The live objects whose document the framework does not know (made from a handle, which
-    // may be any document's) ask the host whether it holds their art in the current document;
-    // those it holds are that document's from now on. The host answers for the current
-    // document's art only, so this runs as a document is about to close (the host makes it
-    // current for that notice), before any handler can make another current, and as the
-    // framework closes a document (closing), if it is current: so also without a notice. With
-    // closing given, nothing is asked unless it is the current document.
+    static void retireDocument(__IntArtDocument* record);
+
+    // The open record of document, made when it has none, with one hold for the caller.
+    static __IntArtDocument* __openRecord(AIDocumentHandle document);
+    static void __holdDocument(__IntArtDocument* record);
+    // One hold fewer; the last lets the record go, and an open one leaves the index with it.
+    static void __releaseDocument(__IntArtDocument* record);
+
+    // An object made from a handle has just been registered, or joined while it did not know its
+    // document: while the host answers for the current document, it tells whether that document
+    // holds the art (at most two calls). Whatever then happens to the art, the object ends with
+    // that document. An object of another document's art stays undecided.
+    static void __placeReached(nuv::plugin::Art* impl);
+    // The live undecided objects ask the host whether the current document holds their art; those
+    // it holds are that document's from now on. Each is asked at most once while one document is
+    // current. Runs as a document is about to close (the host makes it current for that notice),
+    // before any handler can make another current; after the handlers, if it is current again;
+    // and as the framework closes a document (closing), if it is current, so also without a
+    // notice. With closing given, nothing is asked unless it is the current document.
     static void __placeInCurrentDocument(AIDocumentHandle closing = nullptr);
-    // The art of every noted document the host no longer lists ends now, after one walk of the
-    // host's list. Runs as each message reaches the plug-in, before any handler can make art at
-    // a value the host freed with a closed document, and as a close the plug-in made returns:
-    // so whoever closes a document, and whatever its notices' handlers do, its art ends with it.
+    // The art of every document with objects that the host no longer lists ends now. The
+    // document the host names current is open, whatever its list answers; while it is the only
+    // one with objects, no list is walked, else the list is walked once. Runs as each message
+    // reaches the plug-in, before any handler can make art at a value the host freed with a
+    // closed document, and as a close the plug-in made returns: so whoever closes a document,
+    // and whatever its notices' handlers do, its art ends with it.
     static void __documentsGone();
+
+    // Whether any art or layer object is registered: nothing can be stale without one.
+    static bool __holdsAny();
+    // The host has just made art at the framework's request (new art, a duplicate, point text,
+    // an instance, an expand's result, placed art, a definition, a layer's group): what the
+    // framework still holds at the values of it and everything below it is of art freed behind
+    // it, and ends, so that new art never joins an object of other art.
+    static void __madeNew(ArtObject* art);
+    // The same for the art of art's mask, just made or copied.
+    static void __madeNewMask(ArtObject* art);
+    // The same for a pattern's or symbol's art, just set.
+    static void __madeNewDefinition(AIPatternHandle pattern);
 
 private:
     __IntArtBeneath(__IntArtBeneath const&);

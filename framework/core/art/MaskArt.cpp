@@ -64,7 +64,11 @@ bool MaskArt::create()
     if (exists())
         return true;
     AIMaskSuite* s = maskSuite();
-    return s && s->CreateMask && !s->CreateMask(h);
+    if (!s || !s->CreateMask || s->CreateMask(h))
+        return false;
+    // Its art is new, made at the framework's request.
+    __IntArtBeneath::__madeNewMask(h);
+    return true;
 }
 
 bool MaskArt::dispose()
@@ -117,6 +121,8 @@ bool MaskArt::copy(Art const& target) const
     if (s->Copy(h, to))
         return false;
     beneath.retire();
+    // The target's mask art is the host's new copy.
+    __IntArtBeneath::__madeNewMask(to);
     return true;
 }
 

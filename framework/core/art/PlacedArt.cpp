@@ -201,7 +201,8 @@ bool PlacedArt::Create(PlaceMode mode, std::string const& path, bool flag, Art* 
     if (s->ExecPlaceRequest(request) || !request.newArt)
         return false;
     beneath.retire();
-    result = Art(request.newArt);
+    nuv::plugin::Art* made = nuv::plugin::Art::__made(request.newArt);
+    result = __accessCtor(made);
     return true;
 }
 
