@@ -59,6 +59,14 @@ TEST_F(NewArtAtAFreedValue, EndsTheObjectOfTheFreedArtAndGivesTheNewArtItsOwn)
     };
     std::string placedFile = ::testing::TempDir() + "new_art_at_a_freed_value.ai";
     std::ofstream(placedFile) << "%!PS\n";
+    // The expanded object stands for the result group; the copy of the art is its child.
+    auto expand = [&]() -> Door {
+        Art expanded = inLayer(kArtTypePath);
+        return [expanded]() mutable {
+            expanded.expand(Art::StrokeExpandOption, 0);
+            return withChildren(expanded);
+        };
+    };
     std::vector<Row> rows = {
         {"new art", 0, [] { return [] { return std::vector<Art>{Art(PathArtType, AboveAllPaintOrder, nullptr)}; }; }},
         {"a duplicate", 0,
@@ -118,22 +126,8 @@ TEST_F(NewArtAtAFreedValue, EndsTheObjectOfTheFreedArtAndGivesTheNewArtItsOwn)
                  return out;
              };
          }},
-        {"an expand's result group", 0,
-         [&] {
-             Art expanded = inLayer(kArtTypePath);
-             return [expanded]() mutable {
-                 expanded.expand(Art::StrokeExpandOption, 0);
-                 return withChildren(expanded);
-             };
-         }},
-        {"the copy in an expand's result group", 1,
-         [&] {
-             Art expanded = inLayer(kArtTypePath);
-             return [expanded]() mutable {
-                 expanded.expand(Art::StrokeExpandOption, 0);
-                 return withChildren(expanded);
-             };
-         }},
+        {"an expand's result group", 0, expand},
+        {"the copy in an expand's result group", 1, expand},
         {"placed art", 0,
          [&] {
              return [&placedFile] {
