@@ -1,7 +1,8 @@
 // A host message through PluginMain and the dispatchers, against a bare string comparison and a
-// function-pointer call, also with 50 and 500 documents open and art made in each; a
-// notification fanned out to 1, 10 and 100 notifiers of its type; one pass of the artboard watcher
-// over 100 and 1,000 artboards.
+// function-pointer call, also with 50, 500 and 2,000 documents open, art held in each or in the
+// current one only; a close through the framework while it holds 10,000 and 100,000 objects of
+// another document's art, against the same close holding none; a notification fanned out to 1, 10
+// and 100 notifiers of its type; one pass of the artboard watcher over 100 and 1,000 artboards.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -10,12 +11,15 @@
 #include <vector>
 
 #include "framework/core/art/Art.h"
+#include "framework/core/art/CurrentDocument.h"
 #include "framework/core/dispatch/Dispatcher.h"
+#include "framework/core/dispatch/Illustrator.h"
 #include "framework/core/dispatch/Notifier.h"
 #include "framework/core/dispatch/Plugin.h"
 #include "framework/core/dispatch/Timer.h"
 #include "platform/host/ArtboardSuite.h"
 #include "platform/host/Host.h"
+#include "platform/host/HostDocument.h"
 #include "tests/support/EmptyApplication.h"
 
 extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
@@ -47,16 +51,18 @@ void BM_Baseline(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline);
 
-// Arg: documents open, art made in each, so that every message looks for documents closed
-// meanwhile (0, 50, 500).
-void BM_TimerRoundTrip(benchmark::State& state)
+// The timer message with n documents open, the last current, and a path made through the framework
+// in each of them (artInEach) or in the current one only; the objects are kept.
+void timerRoundTrip(benchmark::State& state, int n, bool artInEach)
 {
     host::Host host;
     host.loadPlugin(PluginMain, "Bench");
     host.launch();
     std::vector<nuv::core::Art> art;
-    for (int i = 0; i < state.range(0); ++i) {
+    for (int i = 0; i < n; ++i) {
         host.setCurrentDocument(host.newDocument("doc" + std::to_string(i)));
+        if (!artInEach && i + 1 < n)
+            continue;
         art.emplace_back(nuv::core::PathArtType, nuv::core::AbovePaintOrder, nullptr);
         if (!art.back().valid())
             state.SkipWithError("no art made");
@@ -71,13 +77,68 @@ void BM_TimerRoundTrip(benchmark::State& state)
     record.timer = timer.aiTimerHandle();
     for (auto _ : state)
         PluginMain("AI Timer", "AI Go", &record);
-    state.counters["documents"] = (double)state.range(0);
+    state.counters["documents"] = (double)n;
     nuv::core::Plugin::instance()->dispatcher()->unregisterTimer(timer);
     timer.destroy();
     art.clear();
     host.quit();
 }
-BENCHMARK(BM_TimerRoundTrip)->Arg(0)->Arg(50)->Arg(500);
+
+// Arg: documents open, art made in each, so that every message looks for documents closed
+// meanwhile (0, 50, 500, 2,000).
+void BM_TimerRoundTrip(benchmark::State& state) { timerRoundTrip(state, (int)state.range(0), true); }
+BENCHMARK(BM_TimerRoundTrip)->Arg(0)->Arg(50)->Arg(500)->Arg(2000);
+
+// Arg: documents open, art made in the current (last) one only, the others holding no object of the
+// framework (1, 50, 500, 2,000; 1 is the current document alone).
+void BM_TimerRoundTripArtInCurrent(benchmark::State& state) { timerRoundTrip(state, (int)state.range(0), false); }
+BENCHMARK(BM_TimerRoundTripArtInCurrent)->Arg(1)->Arg(50)->Arg(500)->Arg(2000);
+
+// A close through the framework of a new current document A, while the framework holds objects
+// wrapped from the handles of art in another open document B (Art(handle), made while a third
+// document was current, so that none is known to be B's). Arg 0: paths in B (10,000, 100,000);
+// arg 1: 1 wraps each and keeps the objects, 0 wraps none (the same host and the same close, the
+// host's own cost). Time per close; making A is not timed.
+void BM_CloseBesideUndecidedArt(benchmark::State& state)
+{
+    host::Host host;
+    host.loadPlugin(PluginMain, "Bench");
+    host.launch();
+    AIDocumentHandle b = host.newDocument("B");
+    host.setCurrentDocument(b);
+    host::HostDocument& model = *host.documentModel();
+    std::vector<AIArtHandle> paths;
+    for (int i = 0; i < state.range(0); ++i) {
+        paths.push_back(model.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0}));
+        model.tree.attach(paths.back(), model.layers.nth(0)->group, (size_t)i);
+    }
+    host.setCurrentDocument(host.newDocument("C"));
+    std::vector<nuv::core::Art> art;
+    if (state.range(1) != 0)
+        for (AIArtHandle a : paths)
+            art.emplace_back(a);
+    nuv::core::Illustrator* app = nuv::core::Illustrator::instance();
+    bool closedEach = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        host.setCurrentDocument(host.newDocument("A"));
+        nuv::core::CurrentDocument* current = app->currentDocument();
+        state.ResumeTiming();
+        closedEach = current && current->close() && closedEach;
+    }
+    if (!closedEach || host.documents().size() != 2)
+        state.SkipWithError("a document did not close");
+    state.counters["objects"] = (double)art.size();
+    host.setCurrentDocument(b);
+    for (nuv::core::Art const& a : art)
+        if (!a.valid()) {
+            state.SkipWithError("an object of B's art ended");
+            break;
+        }
+    art.clear();
+    host.quit();
+}
+BENCHMARK(BM_CloseBesideUndecidedArt)->ArgsProduct({{10000, 100000}, {1, 0}})->Unit(benchmark::kMicrosecond);
 
 // Arg 0: notifiers of the delivered type; arg 1: notifiers of another type.
 void BM_NotificationFanOut(benchmark::State& state)
