@@ -16,7 +16,7 @@ AIErr count(ASInt32* n)
     Host* host = Host::current();
     if (!host || !n)
         return kSPBadParameterError;
-    host->calls().note("Count");
+    ++host->calls().count;
     *n = (ASInt32)host->documents().size();
     return kNoErr;
 }
@@ -26,7 +26,7 @@ AIErr nthDocument(AIDocumentHandle* document, ASInt32 index)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
-    host->calls().note("GetNthDocument");
+    ++host->calls().nthDocument;
     *document = nullptr;
     if (index < 0 || (size_t)index >= host->documents().size())
         return kSPBadParameterError;

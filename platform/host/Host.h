@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host/CallCounter.h"
 #include "platform/host/HostPanels.h"
 #include "platform/host/LiveEffectList.h"
 #include "platform/host/PreferenceStore.h"
@@ -205,8 +204,13 @@ public:
     void setCurrentLayer(AILayerHandle layer);
     AILayerHandle currentLayer() const;
     const std::vector<std::unique_ptr<_t_AIDocumentOpaque>>& documents() const { return _documents; }
-    // Calls that no document answers: "GetDocument", "Count" and "GetNthDocument".
-    CallCounter& calls() { return _calls; }
+    // Calls that no document answers, counted (plain counts: every message makes some).
+    struct Calls {
+        long getDocument = 0;
+        long count = 0;
+        long nthDocument = 0;
+    };
+    Calls& calls() { return _calls; }
     // The document list answers an error for that document's place (null: for none), as a host
     // may while it is busy with it.
     void failListing(AIDocumentHandle document) { _failListing = document; }
@@ -323,7 +327,7 @@ private:
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
     AIDocumentHandle _failListing = nullptr;
-    CallCounter _calls;
+    Calls _calls;
     std::vector<std::string> _messageLog;
     struct Other {
         SPPlugin plugin;

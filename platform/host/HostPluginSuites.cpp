@@ -162,7 +162,7 @@ AIErr getDocument(AIDocumentHandle* document)
     Host* host = Host::current();
     if (!host || !document)
         return kSPBadParameterError;
-    host->calls().note("GetDocument");
+    ++host->calls().getDocument;
     *document = static_cast<const Host*>(host)->currentDocument();
     return *document ? kNoErr : nuvFourCC("DOC?");
 }

@@ -256,7 +256,7 @@ protected:
 
     // What a document's model and the host's document list were asked.
     static int calls(AIDocumentHandle document, const char* function) { return document->model->calls(function); }
-    int listCalls() { return host.calls().calls("Count") + host.calls().calls("GetNthDocument"); }
+    long listCalls() { return host.calls().count + host.calls().nthDocument; }
     // A message that reaches the plug-in and no handler.
     void message() { EXPECT_EQ(kNoErr, host.send(kSPAccessCaller, "Reload")); }
 
@@ -1023,16 +1023,17 @@ TEST_F(ClosingDocumentArt, AnObjectMadeFromAHandleCostsTheHostAtMostTwoCalls)
     for (AIDocumentHandle of : {mine, other}) {
         SCOPED_TRACE(of == mine ? "the current document's art" : "another document's art");
         AIArtHandle h = bareArt(of, 1)[0];
-        int documents = host.calls().calls("GetDocument"), valid = calls(mine, "ValidArt");
+        long documents = host.calls().getDocument;
+        int valid = calls(mine, "ValidArt");
         Art first(h);
-        EXPECT_EQ(1, host.calls().calls("GetDocument") - documents);
+        EXPECT_EQ(1, host.calls().getDocument - documents);
         EXPECT_EQ(1, calls(mine, "ValidArt") - valid);
 
-        documents = host.calls().calls("GetDocument");
+        documents = host.calls().getDocument;
         valid = calls(mine, "ValidArt");
         Art again(h);
         EXPECT_EQ(impl(first), impl(again));
-        EXPECT_EQ(of == mine ? 0 : 1, host.calls().calls("GetDocument") - documents);
+        EXPECT_EQ(of == mine ? 0 : 1, host.calls().getDocument - documents);
         EXPECT_EQ(0, calls(mine, "ValidArt") - valid);
     }
 }
@@ -1098,6 +1099,9 @@ TEST_F(ClosingDocumentArt, EachAskAtACloseEndsTheObjectsOnlyItCanPlace)
         if (noNotice)
             own()->deactivate();
         host.setCurrentDocument(closing);
+        // Of the open document's art, wrapped while the closing one is current: every ask at the
+        // close has it to look at (and need not ask it again), and it stays.
+        Art openArt(bareArt(open, 1)[0]);
         if (row == CurrentDocumentCloseWithoutANotice)
             EXPECT_TRUE(nuv::plugin::Illustrator::instance()->currentDocument()->close());
         else if (row == DocumentCloseWithoutANotice)
@@ -1108,6 +1112,7 @@ TEST_F(ClosingDocumentArt, EachAskAtACloseEndsTheObjectsOnlyItCanPlace)
         ASSERT_FALSE(host.isOpenDocument(closing));
         ASSERT_EQ(open, host.currentDocument());
         EXPECT_EQ(!noNotice, handled);
+        EXPECT_TRUE(impl(openArt)->__validFlag() && openArt.valid());
 
         // Asked before anything can tell: valid() would ask the host, new framework art ends
         // whatever it finds at its values.
@@ -1137,6 +1142,7 @@ TEST_F(ClosingDocumentArt, EachAskAtACloseEndsTheObjectsOnlyItCanPlace)
         hooks.clear();
         objects.clear();
         drawn.clear();
+        openArt = Art();
         EXPECT_TRUE(host.closeDocument(open));
         EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
     }
@@ -1154,7 +1160,7 @@ TEST_F(ClosingDocumentArt, AMessageWalksTheDocumentListOnlyForObjectsOfOtherDocu
     host.setCurrentDocument(current);
     auto listedFor = [&](std::function<void()> between) {
         between();
-        int before = listCalls();
+        long before = listCalls();
         message();
         return listCalls() - before;
     };

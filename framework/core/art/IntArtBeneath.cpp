@@ -1,6 +1,8 @@
 #include "framework/core/art/IntArtBeneath.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/core/art/IntArtData.h"
@@ -52,18 +54,30 @@ void eachArt(bool offKey, F f)
 }
 
 // The records of open documents that hold art of the framework's objects, sorted by document.
-std::vector<__IntArtDocument*>& openRecords()
+// The records of open documents, sorted by document; the handle beside each record, so that a
+// search reads one array.
+typedef std::vector<std::pair<AIDocumentHandle, __IntArtDocument*>> RecordIndex;
+
+RecordIndex& openRecords()
 {
-    static std::vector<__IntArtDocument*> records;
+    static RecordIndex records;
     return records;
 }
 
-std::vector<__IntArtDocument*>::iterator openRecordAt(AIDocumentHandle document)
+RecordIndex::iterator openRecordAt(AIDocumentHandle document)
 {
-    std::vector<__IntArtDocument*>& open = openRecords();
+    RecordIndex& open = openRecords();
     return std::lower_bound(open.begin(), open.end(), document,
-                            [](__IntArtDocument const* r, AIDocumentHandle d) { return r->document < d; });
+                            [](RecordIndex::value_type const& r, AIDocumentHandle d) { return r.first < d; });
 }
+
+// Objects left undecided as they were reached, counted: while none is new and the current document
+// is the one every undecided object was last asked in, there is nothing to ask.
+std::uint64_t undecidedReached = 0;
+struct LastAsk {
+    AIDocumentHandle document;
+    std::uint64_t reached;
+} lastAsk = {nullptr, 0};
 
 // The host tells whether the current document holds impl's art: a yes places the object there, a
 // no is remembered so that the object is not asked again while that document is current.
@@ -208,8 +222,8 @@ void __IntArtBeneath::retire()
 void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 {
     auto at = openRecordAt(document);
-    if (document && at != openRecords().end() && (*at)->document == document)
-        retireDocument(*at);
+    if (document && at != openRecords().end() && at->first == document)
+        retireDocument(at->second);
 }
 
 void __IntArtBeneath::retireDocument(__IntArtDocument* record)
@@ -238,12 +252,12 @@ void __IntArtBeneath::retireDocument(__IntArtDocument* record)
 __IntArtDocument* __IntArtBeneath::__openRecord(AIDocumentHandle document)
 {
     auto at = openRecordAt(document);
-    if (at != openRecords().end() && (*at)->document == document) {
-        ++(*at)->holders;
-        return *at;
+    if (at != openRecords().end() && at->first == document) {
+        ++at->second->holders;
+        return at->second;
     }
     __IntArtDocument* record = new __IntArtDocument{document, 1, false};
-    openRecords().insert(at, record);
+    openRecords().insert(at, {document, record});
     return record;
 }
 
@@ -255,7 +269,7 @@ void __IntArtBeneath::__releaseDocument(__IntArtDocument* record)
         return;
     if (!record->closed) {
         auto at = openRecordAt(record->document);
-        if (at != openRecords().end() && *at == record)
+        if (at != openRecords().end() && at->second == record)
             openRecords().erase(at);
     }
     delete record;
@@ -266,37 +280,41 @@ void __IntArtBeneath::__placeReached(nuv::plugin::Art* impl)
     if (!impl || !impl->__validFlag() || impl->__documentRecord())
         return;
     AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
-    if (!s || !s->ValidArt)
-        return;
-    if (AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument())
+    AIDocumentHandle current = s && s->ValidArt ? nuv::plugin::IllustratorDictionary::__currentDocument() : nullptr;
+    if (current)
         askHost(s, impl, current);
+    if (!impl->__documentRecord())
+        ++undecidedReached;
 }
 
 void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
 {
+    if (!undecidedReached || !ArtRegistry::__map)
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
+    if (!s || !s->ValidArt || !current || (closing && current != closing))
+        return;
+    if (lastAsk.document == current && lastAsk.reached == undecidedReached)
+        return;
     // Every live object counts, those an expand's result displaced from their key included.
     std::vector<nuv::plugin::Art*> undecided;
     eachArt(true, [&undecided](nuv::plugin::Art* impl, ArtObject*) {
         if (impl->__validFlag() && !impl->__documentRecord())
             undecided.push_back(impl);
     });
-    if (undecided.empty())
-        return;
-    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
-    AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
-    if (!s || !s->ValidArt || !current || (closing && current != closing))
-        return;
     for (nuv::plugin::Art* impl : undecided)
         askHost(s, impl, current);
+    lastAsk = {current, undecidedReached};
 }
 
 void __IntArtBeneath::__documentsGone()
 {
-    std::vector<__IntArtDocument*>& open = openRecords();
+    RecordIndex& open = openRecords();
     if (open.empty())
         return;
     AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
-    if (open.size() == 1 && open.front()->document == current)
+    if (open.size() == 1 && open.front().first == current)
         return;
     std::vector<AIDocumentHandle> listed;
     if (!nuv::plugin::IllustratorDictionary::__openDocuments(listed))
@@ -306,13 +324,13 @@ void __IntArtBeneath::__documentsGone()
     std::vector<bool> seen(open.size(), false);
     for (AIDocumentHandle d : listed) {
         auto at = openRecordAt(d);
-        if (at != open.end() && (*at)->document == d)
+        if (at != open.end() && at->first == d)
             seen[(size_t)(at - open.begin())] = true;
     }
     std::vector<__IntArtDocument*> gone;
     for (size_t i = 0; i < open.size(); ++i)
         if (!seen[i])
-            gone.push_back(open[i]);
+            gone.push_back(open[i].second);
     // Off the index first: a later document at the same handle starts a record of its own.
     for (__IntArtDocument* record : gone) {
         open.erase(openRecordAt(record->document));
