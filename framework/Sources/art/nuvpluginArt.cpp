@@ -23,14 +23,17 @@ namespace {
 
 const AIArtUserAttr kSelectBits = kArtAttrSelected | kArtAttrFullySelected;
 
-// A new implementation over a neighbour the host answers, or null.
+// A new implementation over a neighbour the host answers, or null. The host answers for the
+// current document's art only, so that is where the neighbour is.
 Art* neighbour(AIErr (*AIArtSuite::*fn)(AIArtHandle, AIArtHandle*), ArtObject* handle)
 {
     AIArtSuite* s = acquireSuite<AIArtSuite>();
     AIArtHandle out = nullptr;
     if (!s || !(s->*fn) || (s->*fn)(handle, &out) || !out)
         return nullptr;
-    return new Art(out);
+    Art* found = new Art(out);
+    found->__placeIn(IllustratorDictionary::__currentDocument());
+    return found;
 }
 
 CurrentDocument* currentDocument()

@@ -53,9 +53,8 @@ void eachArt(bool offKey, F f)
                 f(impl, static_cast<ArtObject*>(nullptr));
 }
 
-// The records of open documents that hold art of the framework's objects, sorted by document.
-// The records of open documents, sorted by document; the handle beside each record, so that a
-// search reads one array.
+// The records of open documents that hold art of the framework's objects, sorted by document; the
+// handle beside each record, so that a search reads one array.
 typedef std::vector<std::pair<AIDocumentHandle, __IntArtDocument*>> RecordIndex;
 
 RecordIndex& openRecords()
