@@ -57,13 +57,14 @@ void eachArt(bool offKey, F f)
 // handle beside each record, so that a search reads one array.
 typedef std::vector<std::pair<AIDocumentHandle, __IntArtDocument*>> RecordIndex;
 
-RecordIndex& openRecords()
+// Never destroyed: an object let go by another static's destructor at exit still finds it.
+inline RecordIndex& openRecords()
 {
-    static RecordIndex records;
-    return records;
+    static RecordIndex* records = new RecordIndex;
+    return *records;
 }
 
-RecordIndex::iterator openRecordAt(AIDocumentHandle document)
+inline RecordIndex::iterator openRecordAt(AIDocumentHandle document)
 {
     RecordIndex& open = openRecords();
     return std::lower_bound(open.begin(), open.end(), document,
