@@ -1136,10 +1136,7 @@ TEST_F(ClosingDocumentArt, EachAskAtACloseEndsTheObjectsOnlyItCanPlace)
             EXPECT_FALSE(o.dispose());
         EXPECT_EQ(inOpen, host.documentModel()->tree.size());
 
-        for (auto& n : notifiers)
-            dispatcher()->unregisterNotifier(*n);
-        notifiers.clear();
-        hooks.clear();
+        forgetHooks();
         objects.clear();
         drawn.clear();
         openArt = Art();
