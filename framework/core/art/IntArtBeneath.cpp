@@ -57,11 +57,10 @@ void eachArt(bool offKey, F f)
 // handle beside each record, so that a search reads one array.
 typedef std::vector<std::pair<AIDocumentHandle, __IntArtDocument*>> RecordIndex;
 
-// Never destroyed: an object let go by another static's destructor at exit still finds it.
 inline RecordIndex& openRecords()
 {
-    static RecordIndex* records = new RecordIndex;
-    return *records;
+    static RecordIndex records;
+    return records;
 }
 
 inline RecordIndex::iterator openRecordAt(AIDocumentHandle document)
