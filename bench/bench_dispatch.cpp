@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchHost.h"
 #include "framework/core/art/Art.h"
 #include "framework/core/art/CurrentDocument.h"
 #include "framework/core/dispatch/Dispatcher.h"
@@ -21,8 +22,6 @@
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
 #include "tests/support/EmptyApplication.h"
-
-extern "C" SPErr PluginMain(const char* caller, const char* selector, void* message);
 
 namespace {
 
@@ -55,9 +54,8 @@ BENCHMARK(BM_Baseline);
 // in each of them (artInEach) or in the current one only; the objects are kept.
 void timerRoundTrip(benchmark::State& state, int n, bool artInEach)
 {
-    host::Host host;
-    host.loadPlugin(PluginMain, "Bench");
-    host.launch();
+    Launched app;
+    host::Host& host = app.host;
     std::vector<nuv::core::Art> art;
     for (int i = 0; i < n; ++i) {
         host.setCurrentDocument(host.newDocument("doc" + std::to_string(i)));
@@ -80,8 +78,6 @@ void timerRoundTrip(benchmark::State& state, int n, bool artInEach)
     state.counters["documents"] = (double)n;
     nuv::core::Plugin::instance()->dispatcher()->unregisterTimer(timer);
     timer.destroy();
-    art.clear();
-    host.quit();
 }
 
 // Arg: documents open, art made in each, so that every message looks for documents closed
@@ -101,9 +97,8 @@ BENCHMARK(BM_TimerRoundTripArtInCurrent)->Arg(1)->Arg(50)->Arg(500)->Arg(2000);
 // host's own cost). Time per close; making A is not timed.
 void BM_CloseBesideUndecidedArt(benchmark::State& state)
 {
-    host::Host host;
-    host.loadPlugin(PluginMain, "Bench");
-    host.launch();
+    Launched launched;
+    host::Host& host = launched.host;
     AIDocumentHandle b = host.newDocument("B");
     host.setCurrentDocument(b);
     host::HostDocument& model = *host.documentModel();
@@ -135,8 +130,6 @@ void BM_CloseBesideUndecidedArt(benchmark::State& state)
             state.SkipWithError("an object of B's art ended");
             break;
         }
-    art.clear();
-    host.quit();
 }
 BENCHMARK(BM_CloseBesideUndecidedArt)->ArgsProduct({{10000, 100000}, {1, 0}})->Unit(benchmark::kMicrosecond);
 

@@ -1036,6 +1036,15 @@ TEST_F(ClosingDocumentArt, AnObjectMadeFromAHandleCostsTheHostAtMostTwoCalls)
         EXPECT_EQ(of == mine ? 0 : 1, host.calls().getDocument - documents);
         EXPECT_EQ(0, calls(mine, "ValidArt") - valid);
     }
+    // A neighbour the host answers is the current document's art: only which document that is.
+    std::vector<AIArtHandle> two = bareArt(mine, 2);
+    Art top(two[1]);
+    long documents = host.calls().getDocument;
+    int valid = calls(mine, "ValidArt");
+    std::unique_ptr<Art> below(top.sibling());
+    ASSERT_TRUE(below && below->aiArtHandle() == two[0]);
+    EXPECT_EQ(1, host.calls().getDocument - documents);
+    EXPECT_EQ(0, calls(mine, "ValidArt") - valid);
 }
 
 // Objects of another open document's art, wrapped while the closing one is current: the close asks
@@ -1136,11 +1145,10 @@ TEST_F(ClosingDocumentArt, EachAskAtACloseEndsTheObjectsOnlyItCanPlace)
             EXPECT_FALSE(o.dispose());
         EXPECT_EQ(inOpen, host.documentModel()->tree.size());
 
-        forgetHooks();
+        endRow({open});
         objects.clear();
         drawn.clear();
         openArt = Art();
-        EXPECT_TRUE(host.closeDocument(open));
         EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map);
     }
 }

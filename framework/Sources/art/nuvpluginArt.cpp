@@ -140,12 +140,8 @@ void Art::__holdDocument(nuv::core::__IntArtDocument* record)
 
 void Art::__placeIn(AIDocumentHandle document)
 {
-    if (document && document == __document())
-        return;
-    nuv::core::__IntArtDocument* record = document ? nuv::core::__IntArtBeneath::__openRecord(document) : nullptr;
-    __holdDocument(record);
-    if (record)
-        nuv::core::__IntArtBeneath::__releaseDocument(record);
+    if (!document || document != __document())
+        __holdDocument(document ? nuv::core::__IntArtBeneath::__openRecord(document) : nullptr);
 }
 
 void Art::__madeInCurrentDocument()

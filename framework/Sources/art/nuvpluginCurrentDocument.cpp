@@ -452,10 +452,7 @@ Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const
         !layer)
         return nullptr;
     // Its group is new art, made at the framework's request.
-    AIArtSuite* art = acquireSuite<AIArtSuite>();
-    AIArtHandle group = nullptr;
-    if (nuv::core::__IntArtBeneath::__holdsAny() && art && art->GetFirstArtOfLayer && !art->GetFirstArtOfLayer(layer, &group))
-        nuv::core::__IntArtBeneath::__madeNew(group);
+    nuv::core::__IntArtBeneath::__madeNewLayer(layer);
     return new Layer(layer);
 }
 

@@ -90,6 +90,9 @@ void askHost(AIArtSuite* s, nuv::plugin::Art* impl, AIDocumentHandle current)
         impl->__setNotIn(current);
 }
 
+// Whether any art or layer object is registered: nothing can be stale without one.
+bool holdsAny() { return ArtRegistry::__map || LayerRegistry::__map; }
+
 // What the host keeps below art: its children, and a plug-in group's edit and result art.
 std::vector<AIArtHandle> below(AIArtSuite* s, AIArtHandle art)
 {
@@ -239,9 +242,9 @@ void __IntArtBeneath::retireDocument(__IntArtDocument* record)
         ended.push_back(impl);
         if (key)
             keys.push_back(key);
+        else
+            impl->__invalidate();
     });
-    for (nuv::plugin::Art* impl : ended)
-        impl->__invalidate();
     retireAll<ArtRegistry>(keys);
     for (nuv::plugin::Art* impl : ended)
         impl->__placeIn(nullptr);
@@ -251,11 +254,9 @@ void __IntArtBeneath::retireDocument(__IntArtDocument* record)
 __IntArtDocument* __IntArtBeneath::__openRecord(AIDocumentHandle document)
 {
     auto at = openRecordAt(document);
-    if (at != openRecords().end() && at->first == document) {
-        ++at->second->holders;
+    if (at != openRecords().end() && at->first == document)
         return at->second;
-    }
-    __IntArtDocument* record = new __IntArtDocument{document, 1, false};
+    __IntArtDocument* record = new __IntArtDocument{document, 0, false};
     openRecords().insert(at, {document, record});
     return record;
 }
@@ -339,11 +340,9 @@ void __IntArtBeneath::__documentsGone()
         retireDocument(record);
 }
 
-bool __IntArtBeneath::__holdsAny() { return ArtRegistry::__map || LayerRegistry::__map; }
-
 void __IntArtBeneath::__madeNew(ArtObject* art)
 {
-    if (!art || !__holdsAny())
+    if (!art || !holdsAny())
         return;
     __IntArtBeneath stale;
     stale.gather(art, true);
@@ -352,7 +351,7 @@ void __IntArtBeneath::__madeNew(ArtObject* art)
 
 void __IntArtBeneath::__madeNewMask(ArtObject* art)
 {
-    if (!art || !__holdsAny())
+    if (!art || !holdsAny())
         return;
     __IntArtBeneath stale;
     stale.gatherMask(art);
@@ -361,12 +360,22 @@ void __IntArtBeneath::__madeNewMask(ArtObject* art)
 
 void __IntArtBeneath::__madeNewDefinition(AIPatternHandle pattern)
 {
-    if (!pattern || !__holdsAny())
+    if (!pattern || !holdsAny())
         return;
     AIPatternSuite* p = nuv::plugin::acquireSuite<AIPatternSuite>();
     AIArtHandle definition = nullptr;
     if (p && p->GetPattern && !p->GetPattern(pattern, &definition))
         __madeNew(definition);
+}
+
+void __IntArtBeneath::__madeNewLayer(AILayerHandle layer)
+{
+    if (!layer || !holdsAny())
+        return;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    AIArtHandle group = nullptr;
+    if (s && s->GetFirstArtOfLayer && !s->GetFirstArtOfLayer(layer, &group))
+        __madeNew(group);
 }
 
 }  // namespace core

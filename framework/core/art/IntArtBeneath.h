@@ -44,7 +44,7 @@ public:
     static void retireDocument(AIDocumentHandle document);
     static void retireDocument(__IntArtDocument* record);
 
-    // The open record of document, made when it has none, with one hold for the caller.
+    // The open record of document, made when it has none; the caller holds it.
     static __IntArtDocument* __openRecord(AIDocumentHandle document);
     static void __holdDocument(__IntArtDocument* record);
     // One hold fewer; the last lets the record go, and an open one leaves the index with it.
@@ -70,8 +70,6 @@ public:
     // and whatever its notices' handlers do, its art ends with it.
     static void __documentsGone();
 
-    // Whether any art or layer object is registered: nothing can be stale without one.
-    static bool __holdsAny();
     // The host has just made art at the framework's request (new art, a duplicate, point text,
     // an instance, an expand's result, placed art, a definition, a layer's group): what the
     // framework still holds at the values of it and everything below it is of art freed behind
@@ -81,6 +79,8 @@ public:
     static void __madeNewMask(ArtObject* art);
     // The same for a pattern's or symbol's art, just set.
     static void __madeNewDefinition(AIPatternHandle pattern);
+    // The same for a new layer's group (and the stale layer object at its handle).
+    static void __madeNewLayer(AILayerHandle layer);
 
 private:
     __IntArtBeneath(__IntArtBeneath const&);
