@@ -57,17 +57,41 @@ void eachArt(bool offKey, F f)
 // handle beside each record, so that a search reads one array.
 typedef std::vector<std::pair<AIDocumentHandle, __IntArtDocument*>> RecordIndex;
 
-inline RecordIndex& openRecords()
+// Made with its first record and deleted with its last, like the registries: an object that
+// outlives everything else (a plug-in's global, destroyed at exit or as its module unloads) still
+// finds it, and nothing is left once every object is gone. A plain pointer has no destructor that
+// could run before such an object's.
+RecordIndex* recordIndex = nullptr;
+
+// Where document's record is or would go; the index must exist.
+inline RecordIndex::iterator indexAt(AIDocumentHandle document)
 {
-    static RecordIndex records;
-    return records;
+    return std::lower_bound(recordIndex->begin(), recordIndex->end(), document,
+                            [](RecordIndex::value_type const& r, AIDocumentHandle d) { return r.first < d; });
 }
 
-inline RecordIndex::iterator openRecordAt(AIDocumentHandle document)
+// The record of document in the index, or null.
+__IntArtDocument* indexed(AIDocumentHandle document)
 {
-    RecordIndex& open = openRecords();
-    return std::lower_bound(open.begin(), open.end(), document,
-                            [](RecordIndex::value_type const& r, AIDocumentHandle d) { return r.first < d; });
+    if (!recordIndex)
+        return nullptr;
+    auto at = indexAt(document);
+    return at != recordIndex->end() && at->first == document ? at->second : nullptr;
+}
+
+// Takes record off the index if it is there; the last one takes the index along.
+void leaveIndex(__IntArtDocument* record)
+{
+    if (!recordIndex)
+        return;
+    auto at = indexAt(record->document);
+    if (at == recordIndex->end() || at->second != record)
+        return;
+    recordIndex->erase(at);
+    if (recordIndex->empty()) {
+        delete recordIndex;
+        recordIndex = nullptr;
+    }
 }
 
 // Objects left undecided as they were reached, counted: while none is new and the current document
@@ -223,9 +247,8 @@ void __IntArtBeneath::retire()
 
 void __IntArtBeneath::retireDocument(AIDocumentHandle document)
 {
-    auto at = openRecordAt(document);
-    if (document && at != openRecords().end() && at->first == document)
-        retireDocument(at->second);
+    if (document)
+        retireDocument(indexed(document));
 }
 
 void __IntArtBeneath::retireDocument(__IntArtDocument* record)
@@ -253,11 +276,12 @@ void __IntArtBeneath::retireDocument(__IntArtDocument* record)
 
 __IntArtDocument* __IntArtBeneath::__openRecord(AIDocumentHandle document)
 {
-    auto at = openRecordAt(document);
-    if (at != openRecords().end() && at->first == document)
-        return at->second;
-    __IntArtDocument* record = new __IntArtDocument{document, 0, false};
-    openRecords().insert(at, {document, record});
+    if (__IntArtDocument* record = indexed(document))
+        return record;
+    if (!recordIndex)
+        recordIndex = new RecordIndex;
+    __IntArtDocument* record = new __IntArtDocument{document, 0};
+    recordIndex->insert(indexAt(document), {document, record});
     return record;
 }
 
@@ -267,11 +291,7 @@ void __IntArtBeneath::__releaseDocument(__IntArtDocument* record)
 {
     if (--record->holders > 0)
         return;
-    if (!record->closed) {
-        auto at = openRecordAt(record->document);
-        if (at != openRecords().end() && at->second == record)
-            openRecords().erase(at);
-    }
+    leaveIndex(record);
     delete record;
 }
 
@@ -310,20 +330,20 @@ void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
 
 void __IntArtBeneath::__documentsGone()
 {
-    RecordIndex& open = openRecords();
-    if (open.empty())
+    if (!recordIndex)
         return;
     AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
-    if (open.size() == 1 && open.front().first == current)
+    if (recordIndex->size() == 1 && recordIndex->front().first == current)
         return;
     std::vector<AIDocumentHandle> listed;
     if (!nuv::plugin::IllustratorDictionary::__openDocuments(listed))
         return;
     if (current)
         listed.push_back(current);
+    RecordIndex const& open = *recordIndex;
     std::vector<bool> seen(open.size(), false);
     for (AIDocumentHandle d : listed) {
-        auto at = openRecordAt(d);
+        auto at = indexAt(d);
         if (at != open.end() && at->first == d)
             seen[(size_t)(at - open.begin())] = true;
     }
@@ -331,11 +351,10 @@ void __IntArtBeneath::__documentsGone()
     for (size_t i = 0; i < open.size(); ++i)
         if (!seen[i])
             gone.push_back(open[i].second);
-    // Off the index first: a later document at the same handle starts a record of its own.
-    for (__IntArtDocument* record : gone) {
-        open.erase(openRecordAt(record->document));
-        record->closed = true;
-    }
+    // Off the index first: an object that is no registry's and still holds its record is not
+    // looked for again.
+    for (__IntArtDocument* record : gone)
+        leaveIndex(record);
     for (__IntArtDocument* record : gone)
         retireDocument(record);
 }
