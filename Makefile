@@ -1,6 +1,7 @@
 # make run   installs missing packages, builds Ostrelle and the host program in Release and runs the
 #            two-user demonstration (alice and bob on a temporary shared folder)
-# make test  installs missing packages, checks that public headers keep the implementation out,
+# make test  installs missing packages, checks that public headers keep the implementation out
+#            and that every host call making art goes through one file,
 #            builds with the sanitizers and runs every test, and each benchmark once briefly (a
 #            smoke run, no timing)
 # make bench builds in Release and runs the benchmarks
@@ -35,6 +36,7 @@ run: deps build/release/Makefile
 
 test: deps build/test/Makefile
 	bash tools/check_public_headers.sh
+	bash tools/check_art_doors.sh
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 900
 

@@ -40,6 +40,7 @@ class FilePath;
 #define kAITimerGoSelector "AI Go"
 #define kAIApplicationStartedNotifier "AI Application Started Notifier"
 #define kAIApplicationShutdownNotifier "AI Application Shutdown Notifier"
+#define kAIDocumentOpenedNotifier "AI Document Opened Notifier"
 #define kAIDocumentAboutToCloseNotifier "AI Document About To Close Notifier"
 
 // "AI Notifier": which notifier fired, its type name and the notification's own data.

@@ -1012,9 +1012,9 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
     EXPECT_EQ(nullptr, Registry::__map);
 }
 
-// Made from a handle of the current document's art: the current document and whether it holds the
-// art; found again: nothing. Of another document's art: asked again only while another document is
-// current, and then only which one is.
+// Made from a handle, or found again by it: the current document and whether it holds the art,
+// except that an object of the current document's art is asked nothing more. An undecided one is
+// asked again each time: the user may have drawn at its value since.
 TEST_F(ClosingDocumentArt, AnObjectMadeFromAHandleCostsTheHostAtMostTwoCalls)
 {
     AIDocumentHandle mine = host.newDocument("mine");
@@ -1033,8 +1033,8 @@ TEST_F(ClosingDocumentArt, AnObjectMadeFromAHandleCostsTheHostAtMostTwoCalls)
         valid = calls(mine, "ValidArt");
         Art again(h);
         EXPECT_EQ(impl(first), impl(again));
-        EXPECT_EQ(of == mine ? 0 : 1, host.calls().getDocument - documents);
-        EXPECT_EQ(0, calls(mine, "ValidArt") - valid);
+        EXPECT_EQ(1, host.calls().getDocument - documents);
+        EXPECT_EQ(of == mine ? 0 : 1, calls(mine, "ValidArt") - valid);
     }
     // A neighbour the host answers is the current document's art: only which document that is.
     std::vector<AIArtHandle> two = bareArt(mine, 2);

@@ -244,7 +244,9 @@ TEST_F(Launched, ANotifierUnregisteredDuringItsOwnDeliveryIsSafe)
     EXPECT_EQ(1, runs);
     EXPECT_EQ(2, secondRuns);
     dispatcher()->unregisterNotifier(notifiers[1]);
-    EXPECT_EQ(0, host.activeNotifiersOfType("AI Document Opened Notifier"));
+    // The framework's own comes back: it hears every opening.
+    EXPECT_EQ(1, host.activeNotifiersOfType("AI Document Opened Notifier"));
+    EXPECT_NE(nullptr, host.notifierNamed("NUVDocOpenedNotifierTest_Plugin.aip"));
 }
 
 // Mended: unregistering a notifier during a delivery erased it from the list the delivery walked

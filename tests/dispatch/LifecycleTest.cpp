@@ -278,7 +278,8 @@ TEST_F(DispatchTest, FileNameSuffixTurnsBlanksIntoUnderscores)
     host.setPluginFilePath("/Plug-ins/My Tools.aip");
     host.launch();
     for (const char* prefix : {"NUVAppStartedNotifier", "NUVAppShutdownNotifier", "NUVUIThemeChangedNotifier",
-                               "NUVDocChangedNotifier", "NUVCurrentLayerNotifier", "NUVDocClosingNotifier"})
+                               "NUVDocChangedNotifier", "NUVCurrentLayerNotifier", "NUVDocClosingNotifier",
+                               "NUVDocOpenedNotifier"})
         EXPECT_NE(nullptr, host.notifierNamed(std::string(prefix) + "My_Tools.aip")) << prefix;
 }
 

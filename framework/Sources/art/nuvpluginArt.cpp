@@ -13,6 +13,7 @@
 #include "framework/Sources/prefs/nuvpluginIllustratorDictionary.h"
 #include "framework/Sources/text/nuvpluginTextArt.h"
 #include "framework/core/art/IntArtBeneath.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/suites/SuiteAccess.h"
 #include "platform/sdk/AIMdMemorySuite.h"
 
@@ -79,9 +80,8 @@ Art::Art(AIArtType type, AIPaintOrder order, Art* prep)
     __constructCommon();
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
-    AIArtSuite* s = acquireSuite<AIArtSuite>();
     AIArtHandle out = nullptr;
-    if (s && s->NewArt && !s->NewArt(type, (ASInt16)order, prepHandle, &out) && out) {
+    if (!nuv::core::__IntArtMade::newArt(type, (ASInt16)order, prepHandle, &out) && out) {
         _handle = out;
         __madeInCurrentDocument();
     } else {
@@ -144,11 +144,7 @@ void Art::__placeIn(AIDocumentHandle document)
         __holdDocument(document ? nuv::core::__IntArtBeneath::__openRecord(document) : nullptr);
 }
 
-void Art::__madeInCurrentDocument()
-{
-    nuv::core::__IntArtBeneath::__madeNew(_handle);
-    __placeIn(IllustratorDictionary::__currentDocument());
-}
+void Art::__madeInCurrentDocument() { __placeIn(IllustratorDictionary::__currentDocument()); }
 
 Art* Art::__made(ArtObject* handle)
 {
@@ -180,9 +176,8 @@ Art* Art::duplicate(AIPaintOrder order, Art* prep) const
         return nullptr;
     ArtObject* prepHandle = nullptr;
     __fixupOrderAndPrep(order, prep, prepHandle);
-    AIArtSuite* s = acquireSuite<AIArtSuite>();
     AIArtHandle out = nullptr;
-    if (!s || !s->DuplicateArt || s->DuplicateArt(_handle, (ASInt16)order, prepHandle, &out) || !out)
+    if (nuv::core::__IntArtMade::duplicateArt(_handle, (ASInt16)order, prepHandle, &out) || !out)
         return nullptr;
     return __made(out);
 }
@@ -617,14 +612,10 @@ bool Art::expand(AIExpandFlagValue flags, unsigned int steps)
     // The art below goes with the art expanded; the result is new art.
     nuv::core::__IntArtBeneath beneath;
     beneath.gather(_handle, false);
-    AIExpandSuite* s = acquireSuite<AIExpandSuite>();
-    bool expanded = s && s->Expand && !s->Expand(_handle, flags, (ASInt32)steps);
+    ArtObject* result = nullptr;
+    bool expanded = !nuv::core::__IntArtMade::expand(_handle, flags, (ASInt32)steps, id, &result);
     if (expanded)
         beneath.retire();
-    ArtObject* result = expanded && id ? id->artHandle() : nullptr;
-    // The result is new art, made at the framework's request.
-    if (result && result != _handle)
-        nuv::core::__IntArtBeneath::__madeNew(result);
     if (result && result != _handle && _dict) {
         // The dictionary was the replaced art's.
         _dict->release();

@@ -10,6 +10,7 @@
 #include "framework/Sources/paint/nuvpluginPattern.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/IntArtBeneath.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/utils/Map.h"
 #include "framework/Sources/art/nuvpluginArtboard.h"
 #include "framework/Sources/art/nuvpluginDocumentView.h"
@@ -438,7 +439,7 @@ void CurrentDocument::setCurrentLayer(Layer* layer)
         return;
     // The host settles its layer list on an insertion: one is made and deleted at once.
     AILayerHandle scratch = nullptr;
-    if (s->InsertLayer && !s->InsertLayer(nullptr, kPaintOrderAboveAll, &scratch) && scratch && s->DeleteLayer)
+    if (!nuv::core::__IntArtMade::insertLayer(nullptr, kPaintOrderAboveAll, &scratch) && scratch && s->DeleteLayer)
         s->DeleteLayer(scratch);
     if (s->SetCurrentLayer)
         s->SetCurrentLayer(layer->layerHandle());
@@ -446,13 +447,9 @@ void CurrentDocument::setCurrentLayer(Layer* layer)
 
 Layer* CurrentDocument::insertLayer(AIPaintOrder order, Layer* prep) const
 {
-    AILayerSuite* s = acquireSuite<AILayerSuite>();
     AILayerHandle layer = nullptr;
-    if (!s || !s->InsertLayer || s->InsertLayer(prep ? prep->layerHandle() : nullptr, (ASInt16)order, &layer) ||
-        !layer)
+    if (nuv::core::__IntArtMade::insertLayer(prep ? prep->layerHandle() : nullptr, (ASInt16)order, &layer) || !layer)
         return nullptr;
-    // Its group is new art, made at the framework's request.
-    nuv::core::__IntArtBeneath::__madeNewLayer(layer);
     return new Layer(layer);
 }
 

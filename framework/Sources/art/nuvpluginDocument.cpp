@@ -4,6 +4,7 @@
 #include "framework/Sources/paint/nuvpluginArtStyle.h"
 #include "framework/Sources/paint/nuvpluginSymbol.h"
 #include "framework/core/art/IntArtBeneath.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -24,10 +25,9 @@ Document::Document(std::string const& name, AINewDocumentPreset* settings, Actio
     : _doc(nullptr)
 {
     __acquireSuites();
-    AIDocumentListSuite* s = acquireSuite<AIDocumentListSuite>();
     ai::UnicodeString preset = stdStringToUString(name);
     AIDocumentHandle made = nullptr;
-    if (s && s->New && !s->New(preset, settings, status, &made))
+    if (!nuv::core::__IntArtMade::newDocument(preset, settings, status, &made))
         _doc = made;
 }
 

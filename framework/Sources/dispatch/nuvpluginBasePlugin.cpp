@@ -230,6 +230,8 @@ int32_t BasePlugin::startup()
     d->registerNotifier(new Notifier("NUVCurrentLayerNotifier" + suffix, "AI Current Layer Notifier", nullptr));
     d->registerNotifier(
         new Notifier("NUVDocClosingNotifier" + suffix, "AI Document About To Close Notifier", nullptr));
+    // The framework's own: a new document's art is new as its notice arrives.
+    d->registerNotifier(new Notifier("NUVDocOpenedNotifier" + suffix, kAIDocumentOpenedNotifier, nullptr));
     __appDelegate = static_cast<x3b1d7e42CocoaAppDelegate*>(alloc<x3b1d7e42CocoaAppDelegate>()->init());
     _startingUp = false;
     _hasStartedUp = true;

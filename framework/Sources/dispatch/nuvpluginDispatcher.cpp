@@ -52,6 +52,7 @@ const char* const kNoDocTypes[] = {
 const char kDocChanged[] = "AI Document Changed Notifier";
 const char kCurrentLayer[] = "AI Current Layer Notifier";
 const char kDocClosing[] = kAIDocumentAboutToCloseNotifier;
+const char kDocOpened[] = kAIDocumentOpenedNotifier;
 
 bool isProtected(const std::string& type)
 {
@@ -512,12 +513,13 @@ Notifier* Dispatcher::unregisterNotifierByName(const std::string& name)
 void Dispatcher::__fixupAutomaticNotifiers(const std::string& type, const std::string& name)
 {
     BasePlugin* plugin = BasePlugin::instance();
-    if (!plugin || (type != kDocChanged && type != kCurrentLayer && type != kDocClosing))
+    if (!plugin || (type != kDocChanged && type != kCurrentLayer && type != kDocClosing && type != kDocOpened))
         return;
     std::string suffix = replaceBlanks(plugin->pluginFileName());
     std::string automatic = (type == kDocChanged     ? "NUVDocChangedNotifier"
                              : type == kCurrentLayer ? "NUVCurrentLayerNotifier"
-                                                     : "NUVDocClosingNotifier") +
+                             : type == kDocClosing   ? "NUVDocClosingNotifier"
+                                                     : "NUVDocOpenedNotifier") +
                             suffix;
     if (name != automatic)
         registerNotifier(new Notifier(automatic, type, nullptr));

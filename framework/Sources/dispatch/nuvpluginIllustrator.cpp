@@ -7,6 +7,7 @@
 #include "framework/Sources/foundation/nuvpluginPlatform.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/Sources/text/nuvpluginFont.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/suites/SuiteAccess.h"
 #include "framework/utils/Files.h"
 #include "framework/utils/Strings.h"
@@ -159,9 +160,9 @@ Document* Illustrator::documentAtIndex(unsigned index) const
 Document* Illustrator::openDocument(std::string const& path, AIColorModel colorModel,
                                     ActionDialogStatus dialogStatus, bool flag) const
 {
-    AIDocumentListSuite* list = acquireSuite<AIDocumentListSuite>();
     AIDocumentHandle document = nullptr;
-    if (!list || list->Open(path.c_str(), colorModel, dialogStatus, flag ? 1 : 0, &document) || !document)
+    if (nuv::core::__IntArtMade::openDocument(path.c_str(), colorModel, dialogStatus, flag ? 1 : 0, &document) ||
+        !document)
         return nullptr;
     return new Document(document);
 }

@@ -3,6 +3,7 @@
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/Sources/paint/nuvpluginHostString.h"
 #include "framework/core/art/IntArtBeneath.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -153,11 +154,9 @@ void Pattern::setSourceArt(Art* art)
     AIArtHandle had = nullptr;
     if (!s->GetPattern(__h(), &had))
         beneath.gather(had, true);
-    if (s->SetPattern(__h(), art->artHandle()) != kNoErr)
+    if (nuv::core::__IntArtMade::setPatternArt(__h(), art->artHandle()) != kNoErr)
         return;
     beneath.retire();
-    // What it has now is the host's new copy of the art.
-    nuv::core::__IntArtBeneath::__madeNewDefinition(__h());
 }
 
 std::string Pattern::name() const

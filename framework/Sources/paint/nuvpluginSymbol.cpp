@@ -2,6 +2,7 @@
 
 #include "framework/Sources/art/nuvpluginArt.h"
 #include "framework/core/art/IntArtBeneath.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/suites/SuiteAccess.h"
 
 namespace nuv {
@@ -34,11 +35,8 @@ Symbol::Symbol(Art* art) : Pattern(nullptr)
     if (!art || !s)
         return;
     AIPatternHandle h = nullptr;
-    _valid = s->NewSymbolPattern(&h, art->artHandle(), kCenterRegistration, 0, 0) == kNoErr && h;
+    _valid = nuv::core::__IntArtMade::newSymbol(&h, art->artHandle(), kCenterRegistration, 0, 0) == kNoErr && h;
     _handle = h;
-    // Its definition is the host's new copy of the art.
-    if (_valid)
-        nuv::core::__IntArtBeneath::__madeNewDefinition(h);
 }
 
 Symbol::~Symbol() {}
@@ -90,7 +88,7 @@ void Symbol::setSourceArt(Art* art)
     AIArtHandle definition = nullptr;
     if (s->GetSymbolPatternArt && !s->GetSymbolPatternArt(__h(), &definition))
         beneath.gather(definition, true);
-    if (s->SetSymbolPatternArt(__h(), art->artHandle(), 0) == kNoErr)
+    if (nuv::core::__IntArtMade::setSymbolArt(__h(), art->artHandle(), 0) == kNoErr)
         beneath.retire();
 }
 
@@ -100,8 +98,8 @@ Art* Symbol::newInstance(ArtboardPoint const& point, AIPaintOrder order, Art* pr
     if (!_valid || !s)
         return nullptr;
     AIArtHandle art = nullptr;
-    if (s->PlaceSymbolInstance(__h(), point.toAIRealPoint(), (ASInt16)order, prep ? prep->artHandle() : nullptr,
-                               &art) != kNoErr ||
+    if (nuv::core::__IntArtMade::placeSymbolInstance(__h(), point.toAIRealPoint(), (ASInt16)order,
+                                                     prep ? prep->artHandle() : nullptr, &art) != kNoErr ||
         !art)
         return nullptr;
     return Art::__made(art);

@@ -75,8 +75,11 @@ bool IllustratorDictionary::__openDocuments(std::vector<AIDocumentHandle>& open,
         return false;
     for (ASInt32 i = 0; i < count; ++i) {
         AIDocumentHandle d = nullptr;
-        if (list->GetNthDocument(&d, i) != kNoErr || !d)
-            continue;
+        // A list with a hole is no answer: the missing one may be open.
+        if (list->GetNthDocument(&d, i) != kNoErr || !d) {
+            open.clear();
+            return false;
+        }
         open.push_back(d);
         if (d == stopAt)
             break;

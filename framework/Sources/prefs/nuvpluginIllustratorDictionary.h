@@ -118,7 +118,7 @@ public:
     // Whether document is still open in the host; null (no document) always is.
     static bool __documentLive(AIDocumentHandle document);
     // The documents open in the host, in its order, up to and including stopAt when it is one
-    // of them (all of them for null); false when the host cannot list them.
+    // of them (all of them for null); false when the host cannot list them, or any one of them.
     static bool __openDocuments(std::vector<AIDocumentHandle>& open, AIDocumentHandle stopAt = nullptr);
     // Whether the host object still lives: the document that owns it (the one current when the
     // host made it, or the owner of the container it came from) is open. A dead wrapper calls the

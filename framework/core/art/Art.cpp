@@ -12,6 +12,7 @@
 #include "framework/core/art/Artboard.h"
 #include "framework/core/art/IntArtBeneath.h"
 #include "framework/core/art/IntArtData.h"
+#include "framework/core/art/IntArtMade.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/art/UID.h"
 #include "framework/core/dispatch/Plugin.h"
@@ -108,19 +109,23 @@ Art::Art(ArtObject* handle) : __data(new __IntArtData)
     if (!handle)
         return;
     __acquireSuites();
-    // One search: a live entry is joined where it was found.
+    // One search: a live entry that still stands for the art is joined where it was found.
     Registry::Entry* e = Registry::entry(handle);
+    AIDocumentHandle holder = nullptr;
     if (e && e->first && e->first->impl) {
-        if (e->first->impl->__validFlag()) {
+        if (e->first->impl->__validFlag() && __IntArtBeneath::__joins(e->first->impl, holder)) {
             __data->join(e);
-            __IntArtBeneath::__placeReached(e->first->impl);
             return;
         }
         retireDead(handle);
     }
     nuv::plugin::Art* impl = new nuv::plugin::Art(handle);
     __data->adoptAs(handle, impl);
-    __IntArtBeneath::__placeReached(impl);
+    // The host has just said which document holds the art when the object it replaces ended.
+    if (holder)
+        impl->__placeIn(holder);
+    else
+        __IntArtBeneath::__reached(impl);
 }
 
 Art::Art(nuv::plugin::Art*& impl) : __data(new __IntArtData)
@@ -128,22 +133,31 @@ Art::Art(nuv::plugin::Art*& impl) : __data(new __IntArtData)
     if (!impl || !impl->artHandle())
         return;
     __acquireSuites();
-    // One search when the handle is registered alive: impl gives way to the registered one.
+    // One search when the handle is registered alive: impl gives way to the registered one, unless
+    // that is of art freed behind the framework.
     ArtObject* handle = impl->artHandle();
     Registry::Entry* e = Registry::entry(handle);
     nuv::plugin::Art* registered = e && e->first ? e->first->impl : nullptr;
+    AIDocumentHandle holder = impl->__document();
+    if (registered && registered != impl && registered->__validFlag() && impl->__validFlag())
+        __IntArtBeneath::__joins(registered, holder);
     if (registered && (registered == impl || registered->__validFlag() || !impl->__validFlag())) {
         if (registered != impl) {
             delete impl;
             impl = registered;
+        } else if (!impl->__documentRecord()) {
+            __IntArtBeneath::__reached(impl);
         }
         __data->join(e);
     } else {
         if (registered)
             Registry::retire(handle);
         __data->adoptAs(handle, impl);
+        if (holder)
+            impl->__placeIn(holder);
+        else
+            __IntArtBeneath::__reached(impl);
     }
-    __IntArtBeneath::__placeReached(impl);
     __makeFacets();
 }
 
@@ -178,13 +192,12 @@ Art::Art(ArtboardPoint const& anchor, TextOrientation orientation, PaintOrder or
     __acquireSuites();
     if (!currentDocument())
         return;
-    AITextFrameSuite* frames = nuv::plugin::acquireSuite<AITextFrameSuite>();
     // Disposed art is no reference: its handle may name other art by now.
     nuv::plugin::Art* ref = prep ? prep->__live() : nullptr;
     AIArtHandle out = nullptr;
-    if (!frames || !frames->NewPointText ||
-        frames->NewPointText((ASInt16)__pubPaintOrderToIntPaintOrder(order), ref ? ref->artHandle() : nullptr,
-                             __pubTextOrientToIntTextOrient(orientation), implPoint(anchor).toAIRealPoint(), &out) ||
+    if (__IntArtMade::newPointText((ASInt16)__pubPaintOrderToIntPaintOrder(order), ref ? ref->artHandle() : nullptr,
+                                   __pubTextOrientToIntTextOrient(orientation), implPoint(anchor).toAIRealPoint(),
+                                   &out) ||
         !out)
         return;
     nuv::plugin::Art* impl = nuv::plugin::Art::__made(out);

@@ -8,11 +8,13 @@
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/IntLayerData.h"
 #include "framework/suites/SuiteAccess.h"
+#include "platform/sdk/AILayerSuite.h"
 #include "platform/sdk/AIMaskSuite.h"
 #include "platform/sdk/AIMatchingArtSuite.h"
 #include "platform/sdk/AIMdMemorySuite.h"
 #include "platform/sdk/AIPatternSuite.h"
 #include "platform/sdk/AIPluginGroupSuite.h"
+#include "platform/sdk/AISymbolSuite.h"
 
 namespace nuv {
 namespace core {
@@ -101,6 +103,12 @@ struct LastAsk {
     AIDocumentHandle document;
     std::uint64_t reached;
 } lastAsk = {nullptr, 0};
+
+// The framework's own openings under way, and the documents whose opening notices came meanwhile:
+// an opening is walked once, by its notice or as the framework's call returns. The host never
+// hands a closed document's handle out again.
+int openingsUnderWay = 0;
+std::vector<AIDocumentHandle> noticedUnderWay;
 
 // The host tells whether the current document holds impl's art: a yes places the object there, a
 // no is remembered so that the object is not asked again while that document is current.
@@ -295,16 +303,56 @@ void __IntArtBeneath::__releaseDocument(__IntArtDocument* record)
     delete record;
 }
 
-void __IntArtBeneath::__placeReached(nuv::plugin::Art* impl)
+bool __IntArtBeneath::__reached(nuv::plugin::Art* impl, AIDocumentHandle* holder)
 {
-    if (!impl || !impl->__validFlag() || impl->__documentRecord())
-        return;
+    if (!impl || !impl->__validFlag())
+        return true;
     AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
     AIDocumentHandle current = s && s->ValidArt ? nuv::plugin::IllustratorDictionary::__currentDocument() : nullptr;
-    if (current)
-        askHost(s, impl, current);
+    AIDocumentHandle placed = impl->__document();
+    if (current && placed != current) {
+        // Asked again at each reach: the user may have drawn at its value since.
+        bool held = s->ValidArt(impl->artHandle(), true);
+        if (!placed) {
+            if (held)
+                impl->__placeIn(current);
+            else
+                impl->__setNotIn(current);
+        } else if (held) {
+            // Another document's object, while the current one holds art at its value: that art
+            // was freed behind the framework.
+            __end(impl);
+            if (holder)
+                *holder = current;
+            return false;
+        }
+    }
     if (!impl->__documentRecord())
         ++undecidedReached;
+    return true;
+}
+
+bool __IntArtBeneath::__joins(nuv::plugin::Art* registered, AIDocumentHandle& holder)
+{
+    if (!holder)
+        return __reached(registered, &holder);
+    AIDocumentHandle placed = registered->__document();
+    if (!placed)
+        registered->__placeIn(holder);
+    else if (placed != holder) {
+        __end(registered);
+        return false;
+    }
+    return true;
+}
+
+void __IntArtBeneath::__end(nuv::plugin::Art* impl)
+{
+    impl->__invalidate();
+    ArtRegistry::Entry* e = ArtRegistry::entry(impl->artHandle());
+    if (e && e->first && e->first->impl == impl)
+        ArtRegistry::retire(impl->artHandle());
+    impl->__placeIn(nullptr);
 }
 
 void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
@@ -395,6 +443,77 @@ void __IntArtBeneath::__madeNewLayer(AILayerHandle layer)
     AIArtHandle group = nullptr;
     if (s && s->GetFirstArtOfLayer && !s->GetFirstArtOfLayer(layer, &group))
         __madeNew(group);
+}
+
+void __IntArtBeneath::__documentOpened()
+{
+    AIDocumentHandle current = nuv::plugin::IllustratorDictionary::__currentDocument();
+    if (!current)
+        return;
+    if (openingsUnderWay)
+        noticedUnderWay.push_back(current);
+    if (!holdsAny())
+        return;
+    __IntArtBeneath stale;
+    AIArtSuite* s = nuv::plugin::acquireSuite<AIArtSuite>();
+    AILayerSuite* layers = nuv::plugin::acquireSuite<AILayerSuite>();
+    if (s && s->GetFirstArtOfLayer && layers && layers->GetFirstLayer && layers->GetNextLayer) {
+        AILayerHandle layer = nullptr;
+        for (AIErr err = layers->GetFirstLayer(&layer); !err && layer; err = layers->GetNextLayer(layer, &layer)) {
+            AIArtHandle group = nullptr;
+            if (!s->GetFirstArtOfLayer(layer, &group))
+                stale.gather(group, true);
+        }
+    }
+    // Definitions are outside the layers.
+    AISymbolSuite* symbols = nuv::plugin::acquireSuite<AISymbolSuite>();
+    ASInt32 count = 0;
+    if (symbols && symbols->CountSymbolPatterns && symbols->GetNthSymbolPattern && symbols->GetSymbolPatternArt &&
+        !symbols->CountSymbolPatterns(&count, true)) {
+        for (ASInt32 n = 0; n < count; ++n) {
+            AIPatternHandle symbol = nullptr;
+            AIArtHandle definition = nullptr;
+            if (!symbols->GetNthSymbolPattern(n, &symbol, true) && !symbols->GetSymbolPatternArt(symbol, &definition))
+                stale.gather(definition, true);
+        }
+    }
+    AIPatternSuite* patterns = nuv::plugin::acquireSuite<AIPatternSuite>();
+    count = 0;
+    if (patterns && patterns->CountPatterns && patterns->GetNthPattern && patterns->GetPattern &&
+        !patterns->CountPatterns(&count)) {
+        for (ASInt32 n = 0; n < count; ++n) {
+            AIPatternHandle pattern = nullptr;
+            AIArtHandle art = nullptr;
+            if (!patterns->GetNthPattern(n, &pattern) && !patterns->GetPattern(pattern, &art))
+                stale.gather(art, true);
+        }
+    }
+    stale.retire();
+}
+
+__IntArtBeneath::Opening::Opening() : _held(holdsAny()), _listed(false)
+{
+    ++openingsUnderWay;
+    // Which documents are open already: opening one of them makes it current, and its art is
+    // not new.
+    if (_held)
+        _listed = nuv::plugin::IllustratorDictionary::__openDocuments(_open);
+}
+
+__IntArtBeneath::Opening::~Opening()
+{
+    if (--openingsUnderWay == 0)
+        noticedUnderWay.clear();
+}
+
+void __IntArtBeneath::Opening::opened(AIDocumentHandle document)
+{
+    // Nothing held before the call and no notice: no handler ran, so nothing can be stale.
+    if (!_held || !_listed || !document || std::find(_open.begin(), _open.end(), document) != _open.end() ||
+        std::find(noticedUnderWay.begin(), noticedUnderWay.end(), document) != noticedUnderWay.end())
+        return;
+    if (nuv::plugin::IllustratorDictionary::__currentDocument() == document)
+        __documentOpened();
 }
 
 }  // namespace core

@@ -50,11 +50,22 @@ public:
     // One hold fewer; the last lets the record go, and an open one leaves the index with it.
     static void __releaseDocument(__IntArtDocument* record);
 
-    // An object made from a handle has just been registered, or joined while it did not know its
-    // document: while the host answers for the current document, it tells whether that document
-    // holds the art (at most two calls). Whatever then happens to the art, the object ends with
-    // that document. An object of another document's art stays undecided.
-    static void __placeReached(nuv::plugin::Art* impl);
+    // An object reached by its handle (just made from it, or about to be joined there) asks the
+    // host, while it answers for the current document, unless it is that document's already (at
+    // most two calls). An undecided one that the document holds is its from now on, whatever
+    // then happens to the art; it is asked again at its next reach (the user may have drawn at
+    // its value since). Another document's object, when the current one holds art at its value,
+    // is of art freed behind the framework: it ends, false is answered, and holder names the
+    // document, whose art needs an object of its own.
+    static bool __reached(nuv::plugin::Art* impl, AIDocumentHandle* holder = nullptr);
+    // registered is about to be joined by an object of its handle. holder names the document the
+    // host said holds the art, or is null when it has not said; then registered is reached. False
+    // when registered ended (another document's, its value now holder's art): holder then names
+    // the document, and the joining object takes the handle. An undecided one is holder's.
+    static bool __joins(nuv::plugin::Art* registered, AIDocumentHandle& holder);
+    // impl's art was freed behind the framework: it answers as disposed, is off its key if it
+    // holds it, and has no document.
+    static void __end(nuv::plugin::Art* impl);
     // The live undecided objects ask the host whether the current document holds their art; those
     // it holds are that document's from now on. Each is asked at most once while one document is
     // current. Runs as a document is about to close (the host makes it current for that notice),
@@ -81,6 +92,28 @@ public:
     static void __madeNewDefinition(AIPatternHandle pattern);
     // The same for a new layer's group (and the stale layer object at its handle).
     static void __madeNewLayer(AILayerHandle layer);
+
+    // The current document has just opened (its opened notice, before any handler): the same for
+    // all its art, that of its layers and its symbols' and patterns' definitions, walked once.
+    static void __documentOpened();
+    // A document the framework has the host make or open: made before the call, opened() as it
+    // returns with the document. A document that was not open before and that no opened notice
+    // reached is taken as opened then, while it is current. Nothing is asked while no object is
+    // held.
+    class Opening {
+    public:
+        Opening();
+        ~Opening();
+        void opened(AIDocumentHandle document);
+
+    private:
+        Opening(Opening const&);
+        Opening& operator=(Opening const&);
+
+        bool _held;
+        bool _listed;
+        std::vector<AIDocumentHandle> _open;
+    };
 
 private:
     __IntArtBeneath(__IntArtBeneath const&);

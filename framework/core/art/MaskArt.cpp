@@ -1,3 +1,4 @@
+#include "framework/core/art/IntArtMade.h"
 #include "framework/core/art/MaskArt.h"
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -63,12 +64,7 @@ bool MaskArt::create()
         return false;
     if (exists())
         return true;
-    AIMaskSuite* s = maskSuite();
-    if (!s || !s->CreateMask || s->CreateMask(h))
-        return false;
-    // Its art is new, made at the framework's request.
-    __IntArtBeneath::__madeNewMask(h);
-    return true;
+    return !__IntArtMade::createMask(h);
 }
 
 bool MaskArt::dispose()
@@ -118,11 +114,9 @@ bool MaskArt::copy(Art const& target) const
     // A mask the target had goes, with its art.
     __IntArtBeneath beneath;
     beneath.gatherMask(to);
-    if (s->Copy(h, to))
+    if (__IntArtMade::copyMask(h, to))
         return false;
     beneath.retire();
-    // The target's mask art is the host's new copy.
-    __IntArtBeneath::__madeNewMask(to);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "framework/core/art/IntArtMade.h"
 #include "framework/core/art/PlacedArt.h"
 
 #include "framework/Sources/art/nuvpluginArt.h"
@@ -198,7 +199,7 @@ bool PlacedArt::Create(PlaceMode mode, std::string const& path, bool flag, Art* 
     __IntArtBeneath beneath;
     if (request.mode == kForceReplace || request.mode == kQueryAndReplace)
         beneath.gather(request.replaceArt, true);
-    if (s->ExecPlaceRequest(request) || !request.newArt)
+    if (__IntArtMade::place(request) || !request.newArt)
         return false;
     beneath.retire();
     nuv::plugin::Art* made = nuv::plugin::Art::__made(request.newArt);

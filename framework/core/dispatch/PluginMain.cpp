@@ -40,12 +40,15 @@ SPErr route(const char* caller, const char* selector, void* message)
 
     // Before any handler runs: art of a document closed meanwhile ends first. A document about to
     // close is current now: the host tells which objects made from a handle are its, also when
-    // the dispatcher refuses the notice (a close inside the handling of another).
+    // the dispatcher refuses the notice (a close inside the handling of another). A document just
+    // opened is current too: all its art is new.
     nuv::core::__IntArtBeneath::__documentsGone();
     if (is(caller, kAINotifierCaller) && message) {
         const char* type = static_cast<AINotifierMessage*>(message)->type;
         if (type && is(type, kAIDocumentAboutToCloseNotifier))
             nuv::core::__IntArtBeneath::__placeInCurrentDocument();
+        else if (type && is(type, kAIDocumentOpenedNotifier))
+            nuv::core::__IntArtBeneath::__documentOpened();
     }
     if (is(caller, kSPAccessCaller))
         return kNoErr;
