@@ -17,6 +17,10 @@ AIErr count(ASInt32* n)
     if (!host || !n)
         return kSPBadParameterError;
     ++host->calls().count;
+    if (host->failsCount()) {
+        *n = 0;
+        return nuvFourCC("BUSY");
+    }
     *n = (ASInt32)host->documents().size();
     return kNoErr;
 }

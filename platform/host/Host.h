@@ -215,6 +215,11 @@ public:
     // may while it is busy with it.
     void failListing(AIDocumentHandle document) { _failListing = document; }
     AIDocumentHandle failsListing() const { return _failListing; }
+    // The list's count, and the current document, answer an error while on.
+    void failCount(bool on) { _failCount = on; }
+    bool failsCount() const { return _failCount; }
+    void failCurrent(bool on) { _failCurrent = on; }
+    bool failsCurrent() const { return _failCurrent; }
 
     // The user's document actions, each with the notifications HostEvents.md lists. Failures
     // answer null or false and say why in error.
@@ -327,6 +332,8 @@ private:
     std::vector<std::unique_ptr<_t_AIDocumentOpaque>> _closedDocuments;
     AIDocumentHandle _currentDocument = nullptr;
     AIDocumentHandle _failListing = nullptr;
+    bool _failCount = false;
+    bool _failCurrent = false;
     Calls _calls;
     std::vector<std::string> _messageLog;
     struct Other {

@@ -163,7 +163,9 @@ AIErr getDocument(AIDocumentHandle* document)
     if (!host || !document)
         return kSPBadParameterError;
     ++host->calls().getDocument;
-    *document = static_cast<const Host*>(host)->currentDocument();
+    *document = host->failsCurrent() ? nullptr : static_cast<const Host*>(host)->currentDocument();
+    if (host->failsCurrent())
+        return nuvFourCC("BUSY");
     return *document ? kNoErr : nuvFourCC("DOC?");
 }
 

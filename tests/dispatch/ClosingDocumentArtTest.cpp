@@ -2,6 +2,7 @@
 // notices' handlers free, make, close or throw, with the host handing freed values out again. An
 // object learns its document from the host when it is reached (an undecided one at its document's
 // close); the last tests count what asking costs and show what each place the host is asked covers.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <random>
@@ -18,6 +19,7 @@
 #include "framework/core/art/CurrentDocument.h"
 #include "framework/core/art/Document.h"
 #include "framework/core/art/HitData.h"
+#include "framework/core/art/IntArtBeneath.h"
 #include "framework/core/art/IntArtData.h"
 #include "framework/core/art/Layer.h"
 #include "framework/core/dispatch/Illustrator.h"
@@ -1193,4 +1195,159 @@ TEST_F(ClosingDocumentArt, AMessageWalksTheDocumentListOnlyForObjectsOfOtherDocu
     }
     EXPECT_EQ(0, listedFor([] {})) << "the other documents' objects let go";
     EXPECT_TRUE(mine.valid());
+}
+
+// An object the host said no to while another document was current is asked again when reached:
+// the user deleted its art and drew at its value in the current document, whose art the plug-in
+// wraps. The object is that document's from then on and ends with its close; the next
+// document's art at the value is its own.
+TEST_F(ClosingDocumentArt, AnObjectReachedAgainIsAskedAgain)
+{
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost}) {
+        SCOPED_TRACE(closerNames[closer]);
+        AIDocumentHandle a = host.newDocument("A");
+        AIDocumentHandle d = host.newDocument("D");
+        AIArtHandle h = bareArt(a, 1)[0];
+        host.setCurrentDocument(d);
+        Art x(h);
+        host.setCurrentDocument(a);
+        deleteAsTheUser(h);
+        host.setCurrentDocument(d);
+        ASSERT_EQ(h, draw()) << "the host handed the freed value out again";
+        Art wrapped(h);
+        EXPECT_TRUE(wrapped.valid());
+        ASSERT_TRUE(closeAs(closer, d, host));
+        EXPECT_TRUE(ended(x)) << "the object outlived the document that held its art";
+        EXPECT_TRUE(ended(wrapped));
+
+        AIDocumentHandle e = host.newDocument("E");
+        host.setCurrentDocument(e);
+        ASSERT_EQ(h, draw());
+        Art fresh(h);
+        EXPECT_NE(impl(fresh), impl(x)) << "E's art joined the object";
+        size_t size = host.documentModel()->tree.size();
+        EXPECT_FALSE(x.dispose());
+        EXPECT_EQ(size, host.documentModel()->tree.size());
+        EXPECT_TRUE(fresh.valid());
+        endRow({a, e});
+    }
+}
+
+// The art of C's object was deleted by the user; while C's close is under way its handler makes D
+// current, the user's drawing there takes the value and the plug-in wraps it. The wrap is D's own
+// object: C's close ends C's object and not D's.
+TEST_F(ClosingDocumentArt, AWrapDuringACloseNeverJoinsTheClosingDocumentsObject)
+{
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost}) {
+        SCOPED_TRACE(closerNames[closer]);
+        AIDocumentHandle c = host.newDocument("C");
+        AIDocumentHandle d = host.newDocument("D");
+        host.setCurrentDocument(c);
+        Art held = path();
+        AIArtHandle h = held.aiArtHandle();
+        deleteAsTheUser(h);
+        Art wrapped;
+        on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+            nuv::core::Document(d).activate();
+            EXPECT_EQ(h, draw()) << "the host handed the freed value out again";
+            wrapped = Art(h);
+        });
+        ASSERT_TRUE(closeAs(closer, c, host));
+        ASSERT_FALSE(wrapped.isEmpty());
+        EXPECT_NE(impl(wrapped), impl(held)) << "D's art joined C's object";
+        EXPECT_TRUE(ended(held));
+        EXPECT_TRUE(impl(wrapped)->__validFlag()) << "C's close ended D's object";
+        host.setCurrentDocument(d);
+        EXPECT_TRUE(wrapped.valid());
+        EXPECT_FALSE(held.dispose());
+        EXPECT_TRUE(host.documentModel()->tree.contains(h));
+        endRow({d});
+    }
+}
+
+// A document list that answers an error is no answer: the message ends nothing, whichever entry
+// fails, and a close after the list recovers still ends its document's art.
+TEST_F(ClosingDocumentArt, AListThatFailsEndsNothing)
+{
+    struct Row {
+        const char* name;
+        bool count, current;
+        int failing;  // the document whose entry fails: 0 the current one, 1 another, -1 none
+    } rows[] = {
+        {"an open document's entry, not the current one", false, false, 1},
+        {"the current document's entry, with no current document answered", false, true, 0},
+        {"the count", true, false, -1},
+        {"the count, with no current document answered", true, true, -1},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        AIDocumentHandle current = host.newDocument("current");
+        AIDocumentHandle other = host.newDocument("other");
+        host.setCurrentDocument(other);
+        Art inOther = path();
+        host.setCurrentDocument(current);
+        Art inCurrent = path();
+        host.failListing(row.failing == 0 ? current : row.failing == 1 ? other : nullptr);
+        host.failCount(row.count);
+        host.failCurrent(row.current);
+        message();
+        host.failListing(nullptr);
+        host.failCount(false);
+        host.failCurrent(false);
+        EXPECT_TRUE(impl(inCurrent)->__validFlag());
+        EXPECT_TRUE(impl(inOther)->__validFlag());
+        message();
+        EXPECT_TRUE(inCurrent.valid());
+        ASSERT_TRUE(host.closeDocument(other));
+        EXPECT_TRUE(ended(inOther));
+        endRow({current});
+    }
+}
+
+// A close asks about undecided objects in up to three places; once one has walked the registry,
+// the others walk it only when an undecided object was reached since.
+TEST_F(ClosingDocumentArt, ACloseWalksTheRegistryForUndecidedObjectsOnlyWhenOneWasReached)
+{
+    for (bool reachInHandler : {false, true}) {
+        SCOPED_TRACE(reachInHandler ? "one reached in the handler" : "none reached since");
+        AIDocumentHandle closing = host.newDocument("closing");
+        AIDocumentHandle open = host.newDocument("open");
+        std::vector<AIArtHandle> handles = bareArt(open, 4);
+        host.setCurrentDocument(closing);
+        std::vector<Art> objects(handles.begin(), handles.begin() + 3);
+        on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+            if (reachInHandler)
+                objects.emplace_back(handles[3]);
+        });
+        std::uint64_t before = nuv::core::__IntArtBeneath::__undecidedWalks();
+        // The close's own ask, the notice's and the one after the handlers.
+        EXPECT_TRUE(nuv::plugin::Illustrator::instance()->currentDocument()->close());
+        EXPECT_EQ(reachInHandler ? 2u : 1u, nuv::core::__IntArtBeneath::__undecidedWalks() - before);
+        for (Art const& o : objects)
+            EXPECT_TRUE(impl(o)->__validFlag());
+        objects.clear();
+        endRow({open});
+    }
+}
+
+// A copy of an implementation object, and one assigned from it, hold its document's record: they
+// know the document after the original is gone, and the record goes with the last of them.
+TEST_F(ClosingDocumentArt, ACopyOfAnObjectHoldsItsDocument)
+{
+    AIDocumentHandle document = host.newDocument("document");
+    host.setCurrentDocument(document);
+    std::unique_ptr<nuv::plugin::Art> copy, assigned;
+    {
+        Art original = path();
+        copy.reset(impl(original)->clone());
+        assigned.reset(new nuv::plugin::Art(bareArt(document, 1)[0]));
+        *assigned = *impl(original);
+    }
+    EXPECT_EQ(nullptr, nuv::core::__IntArtData::Registry::__map) << "the original is gone";
+    EXPECT_EQ(document, copy->__document());
+    EXPECT_EQ(document, assigned->__document());
+    copy.reset();
+    EXPECT_EQ(document, assigned->__document());
+    assigned.reset();
+    endRow({document});
 }

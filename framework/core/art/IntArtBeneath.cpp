@@ -103,6 +103,7 @@ struct LastAsk {
     AIDocumentHandle document;
     std::uint64_t reached;
 } lastAsk = {nullptr, 0};
+std::uint64_t undecidedWalks = 0;
 
 // The framework's own openings under way, and the documents whose opening notices came meanwhile:
 // an opening is walked once, by its notice or as the framework's call returns. The host never
@@ -303,6 +304,8 @@ void __IntArtBeneath::__releaseDocument(__IntArtDocument* record)
     delete record;
 }
 
+std::uint64_t __IntArtBeneath::__undecidedWalks() { return undecidedWalks; }
+
 bool __IntArtBeneath::__reached(nuv::plugin::Art* impl, AIDocumentHandle* holder)
 {
     if (!impl || !impl->__validFlag())
@@ -366,6 +369,7 @@ void __IntArtBeneath::__placeInCurrentDocument(AIDocumentHandle closing)
     if (lastAsk.document == current && lastAsk.reached == undecidedReached)
         return;
     // Every live object counts, those an expand's result displaced from their key included.
+    ++undecidedWalks;
     std::vector<nuv::plugin::Art*> undecided;
     eachArt(true, [&undecided](nuv::plugin::Art* impl, ArtObject*) {
         if (impl->__validFlag() && !impl->__documentRecord())

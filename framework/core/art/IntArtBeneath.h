@@ -6,6 +6,7 @@
 // disposed and its entry is off its key, so that new art or a new layer given a freed value
 // starts its own. The walk follows the subtree, and nothing is asked while nothing is registered.
 // A closed document's art is found by the document the host holds it in, not gathered.
+#include <cstdint>
 #include <vector>
 
 #include "framework/core/art/IntArtDocument.h"
@@ -73,6 +74,8 @@ public:
     // and as the framework closes a document (closing), if it is current, so also without a
     // notice. With closing given, nothing is asked unless it is the current document.
     static void __placeInCurrentDocument(AIDocumentHandle closing = nullptr);
+    // How many times those asks walked the registry: a walk that would ask nothing is skipped.
+    static std::uint64_t __undecidedWalks();
     // The art of every document with objects that the host no longer lists ends now. The
     // document the host names current is open, whatever its list answers; while it is the only
     // one with objects, no list is walked, else the list is walked once. Runs as each message
