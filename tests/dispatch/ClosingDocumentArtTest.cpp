@@ -453,7 +453,7 @@ TEST_F(ClosingDocumentArt, AWrappedHandleBelongsToTheDocumentItsArtIsIn)
             }
 }
 
-// Random steps, one seed: documents opened, switched and closed by each closer, art made, handles
+// Random steps, one seed: documents made by the user, switched and closed by each closer, art made, handles
 // kept bare and wrapped in any document, objects let go and disposed, art deleted by the user
 // behind the framework, about-to-close handlers that make art, wrap or reach the closing document's
 // art, then make another document current, close one or throw. After every step each object is
@@ -502,12 +502,18 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
     };
     // Holds an object of the art at its value now. Joined by handle to an object of art the user
     // deleted in a document still open, it is that object again when the host made the art there
-    // itself: only the art it makes is known new to the framework.
+    // itself: only the art it makes is known new to the framework. Reached again, the object is
+    // of the document that holds the art now (the same one, unless the host could not tell it
+    // before).
     auto hold = [&](Art const& a) {
         AIArtHandle h = a.aiArtHandle();
         for (Held const& o : held)
             if (impl(*o.art) == impl(a) && o.deleted && host.isOpenDocument(o.document) && !byFramework[tagAt[h]]) {
-                Held again{std::make_unique<Art>(a), h, o.document, o.tag, o.disposed, true};
+                AIDocumentHandle now = holder(h);
+                for (Held& same : held)
+                    if (impl(*same.art) == impl(a))
+                        same.document = now;
+                Held again{std::make_unique<Art>(a), h, now, o.tag, o.disposed, true};
                 held.push_back(std::move(again));
                 return;
             }
@@ -636,7 +642,8 @@ TEST_F(ClosingDocumentArt, RandomStepsKeepEveryObjectWithTheDocumentThatHoldsIts
         std::ostringstream did;
         size_t choice = pick(100);
         if (documents.empty() || (choice < 8 && documents.size() < 5)) {
-            AIDocumentHandle d = host.newDocument("doc" + std::to_string(++named));
+            // As the user makes one: its opened notice reaches the plug-in.
+            AIDocumentHandle d = host.createDocument("doc" + std::to_string(++named));
             for (AIArtHandle h : d->model->tree.handles())
                 born(h, false);
             host.setCurrentDocument(d);
