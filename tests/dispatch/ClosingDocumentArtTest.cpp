@@ -920,70 +920,72 @@ TEST_F(ClosingDocumentArt, AMessageWalksTheDocumentListOnlyForObjectsOfOtherDocu
 
 // An object the host said no to while another document was current is asked again when reached:
 // the user deleted its art and drew at its value in the current document, whose art the plug-in
-// wraps. The object is that document's from then on and ends with its close; the next
-// document's art at the value is its own.
+// wraps or reaches as a neighbour the host answered. The object is that document's from then on
+// and ends with its close; the next document's art at the value is its own.
 TEST_F(ClosingDocumentArt, AnObjectReachedAgainIsAskedAgain)
 {
-    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost}) {
-        SCOPED_TRACE(closerNames[closer]);
-        AIDocumentHandle a = host.newDocument("A");
-        AIDocumentHandle d = host.newDocument("D");
-        AIArtHandle h = bareArt(a, 1)[0];
-        host.setCurrentDocument(d);
-        Art x(h);
-        host.setCurrentDocument(a);
-        deleteAsTheUser(h);
-        host.setCurrentDocument(d);
-        ASSERT_EQ(h, draw()) << "the host handed the freed value out again";
-        Art wrapped(h);
-        EXPECT_TRUE(wrapped.valid());
-        ASSERT_TRUE(closeAs(closer, d, host));
-        EXPECT_TRUE(ended(x)) << "the object outlived the document that held its art";
-        EXPECT_TRUE(ended(wrapped));
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (Source source : {KeptHandle, Iterated}) {
+            SCOPED_TRACE(std::string(closerNames[closer]) + ", " + sourceNames[source]);
+            AIDocumentHandle a = host.newDocument("A");
+            AIDocumentHandle d = host.newDocument("D");
+            AIArtHandle h = bareArt(a, 1)[0];
+            host.setCurrentDocument(d);
+            Art x(h);
+            host.setCurrentDocument(a);
+            deleteAsTheUser(h);
+            host.setCurrentDocument(d);
+            ASSERT_EQ(h, draw()) << "the host handed the freed value out again";
+            Art wrapped = reach(source, h);
+            EXPECT_TRUE(wrapped.valid());
+            ASSERT_TRUE(closeAs(closer, d, host));
+            EXPECT_TRUE(ended(x)) << "the object outlived the document that held its art";
+            EXPECT_TRUE(ended(wrapped));
 
-        AIDocumentHandle e = host.newDocument("E");
-        host.setCurrentDocument(e);
-        ASSERT_EQ(h, draw());
-        Art fresh(h);
-        EXPECT_NE(impl(fresh), impl(x)) << "E's art joined the object";
-        size_t size = host.documentModel()->tree.size();
-        EXPECT_FALSE(x.dispose());
-        EXPECT_EQ(size, host.documentModel()->tree.size());
-        EXPECT_TRUE(fresh.valid());
-        endRow({a, e});
-    }
+            AIDocumentHandle e = host.newDocument("E");
+            host.setCurrentDocument(e);
+            ASSERT_EQ(h, draw());
+            Art fresh(h);
+            EXPECT_NE(impl(fresh), impl(x)) << "E's art joined the object";
+            size_t size = host.documentModel()->tree.size();
+            EXPECT_FALSE(x.dispose());
+            EXPECT_EQ(size, host.documentModel()->tree.size());
+            EXPECT_TRUE(fresh.valid());
+            endRow({a, e});
+        }
 }
 
 // The art of C's object was deleted by the user; while C's close is under way its handler makes D
-// current, the user's drawing there takes the value and the plug-in wraps it. The wrap is D's own
-// object: C's close ends C's object and not D's.
+// current, the user's drawing there takes the value and the plug-in wraps it, or reaches it as a
+// neighbour the host answered. That is D's own object: C's close ends C's object and not D's.
 TEST_F(ClosingDocumentArt, AWrapDuringACloseNeverJoinsTheClosingDocumentsObject)
 {
-    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost}) {
-        SCOPED_TRACE(closerNames[closer]);
-        AIDocumentHandle c = host.newDocument("C");
-        AIDocumentHandle d = host.newDocument("D");
-        host.setCurrentDocument(c);
-        Art held = path();
-        AIArtHandle h = held.aiArtHandle();
-        deleteAsTheUser(h);
-        Art wrapped;
-        on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
-            nuv::core::Document(d).activate();
-            EXPECT_EQ(h, draw()) << "the host handed the freed value out again";
-            wrapped = Art(h);
-        });
-        ASSERT_TRUE(closeAs(closer, c, host));
-        ASSERT_FALSE(wrapped.isEmpty());
-        EXPECT_NE(impl(wrapped), impl(held)) << "D's art joined C's object";
-        EXPECT_TRUE(ended(held));
-        EXPECT_TRUE(impl(wrapped)->__validFlag()) << "C's close ended D's object";
-        host.setCurrentDocument(d);
-        EXPECT_TRUE(wrapped.valid());
-        EXPECT_FALSE(held.dispose());
-        EXPECT_TRUE(host.documentModel()->tree.contains(h));
-        endRow({d});
-    }
+    for (Closer closer : {ThroughCurrentDocument, ThroughDocument, ByTheHost})
+        for (Source source : {KeptHandle, Iterated}) {
+            SCOPED_TRACE(std::string(closerNames[closer]) + ", " + sourceNames[source]);
+            AIDocumentHandle c = host.newDocument("C");
+            AIDocumentHandle d = host.newDocument("D");
+            host.setCurrentDocument(c);
+            Art held = path();
+            AIArtHandle h = held.aiArtHandle();
+            deleteAsTheUser(h);
+            Art wrapped;
+            on(nuv::core::DocumentAboutToCloseNotifierType, [&] {
+                nuv::core::Document(d).activate();
+                EXPECT_EQ(h, draw()) << "the host handed the freed value out again";
+                wrapped = reach(source, h);
+            });
+            ASSERT_TRUE(closeAs(closer, c, host));
+            ASSERT_FALSE(wrapped.isEmpty());
+            EXPECT_NE(impl(wrapped), impl(held)) << "D's art joined C's object";
+            EXPECT_TRUE(ended(held));
+            EXPECT_TRUE(impl(wrapped)->__validFlag()) << "C's close ended D's object";
+            host.setCurrentDocument(d);
+            EXPECT_TRUE(wrapped.valid());
+            EXPECT_FALSE(held.dispose());
+            EXPECT_TRUE(host.documentModel()->tree.contains(h));
+            endRow({d});
+        }
 }
 
 // A document list that answers an error is no answer: the message ends nothing, whichever entry

@@ -108,3 +108,59 @@ TEST_F(OpeningDocumentArt, ReopeningAnOpenDocumentEndsNothing)
     endRow({opened, other});
     std::remove(file.c_str());
 }
+
+// Wherever the freed value lies in the opened document's art (a layer's group, art deep in the
+// layer behind the front one, a symbol's definition, a pattern's art), the object held at it ends
+// as the notice arrives.
+TEST_F(OpeningDocumentArt, TheOpenedDocumentsArtIsNewWhereverItLies)
+{
+    typedef host::HostDocument Model;
+    // Makes all but the last art; the last, made once the value is freed, takes it.
+    struct Row {
+        const char* name;
+        std::function<std::function<void()>(Model&)> prepare;
+    } rows[] = {
+        {"the group of a layer added in front", [](Model& m) { return [&m] { m.newLayer("Layer 2"); }; }},
+        {"art in a group of the layer behind the front one",
+         [](Model& m) {
+             m.newLayer("Layer 2");
+             AIArtHandle group = m.newArt(kArtTypeGroup, AIRealRect{0, 0, 0, 0});
+             m.tree.attach(group, m.layers.nth(1)->group, 0);
+             return [&m, group] { m.tree.attach(m.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0}), group, 0); };
+         }},
+        {"a symbol's definition",
+         [](Model& m) {
+             AIArtHandle source = m.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+             m.tree.attach(source, m.layers.nth(0)->group, 0);
+             void* symbol = m.newResource(Model::SymbolResource, "Symbol");
+             return [&m, symbol, source] { m.setResourceArt(symbol, source); };
+         }},
+        {"a pattern's art",
+         [](Model& m) {
+             AIArtHandle source = m.newArt(kArtTypePath, AIRealRect{0, 0, 0, 0});
+             m.tree.attach(source, m.layers.nth(0)->group, 0);
+             void* pattern = m.newResource(Model::PatternResource, "Pattern");
+             return [&m, pattern, source] { m.setResourceArt(pattern, source); };
+         }},
+    };
+    for (Row const& row : rows) {
+        SCOPED_TRACE(row.name);
+        AIDocumentHandle mine = host.newDocument("mine");
+        host.setCurrentDocument(mine);
+        Art held = path();
+        AIArtHandle value = held.aiArtHandle();
+        AIDocumentHandle opened = host.newDocument("opened");
+        std::function<void()> last = row.prepare(*opened->model);
+        deleteAsTheUser(value);
+        last();
+        ASSERT_TRUE(opened->model->tree.contains(value)) << "the opened document's art took the freed value";
+        // As the host opens a file it has read.
+        host.setCurrentDocument(opened);
+        host.notify("AI Document Opened Notifier");
+        EXPECT_TRUE(ended(held));
+        Art fresh(value);
+        EXPECT_NE(impl(fresh), impl(held));
+        EXPECT_TRUE(fresh.valid());
+        endRow({mine, opened});
+    }
+}

@@ -143,8 +143,8 @@ public:
     // The document the host last said does not hold the art, while it was current.
     AIDocumentHandle __notIn() const { return _notIn; }
     void __setNotIn(AIDocumentHandle document) { _notIn = document; }
-    // The host has just made the art at the framework's request, in the current document: any
-    // object the framework still holds at its values is of art freed behind it, and ends.
+    // The host has just made the art at the framework's request, in the current document (where
+    // it made it, what was held at its values ended): the object is that document's.
     void __madeInCurrentDocument();
     // A new implementation over art the host has just made at the framework's request.
     static Art* __made(ArtObject* handle);

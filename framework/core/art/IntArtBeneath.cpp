@@ -495,13 +495,12 @@ void __IntArtBeneath::__documentOpened()
     stale.retire();
 }
 
-__IntArtBeneath::Opening::Opening() : _held(holdsAny()), _listed(false)
+__IntArtBeneath::Opening::Opening()
 {
     ++openingsUnderWay;
     // Which documents are open already: opening one of them makes it current, and its art is
-    // not new.
-    if (_held)
-        _listed = nuv::plugin::IllustratorDictionary::__openDocuments(_open);
+    // not new. Nothing held before the call and no notice: no handler ran, nothing can be stale.
+    _known = holdsAny() && nuv::plugin::IllustratorDictionary::__openDocuments(_open);
 }
 
 __IntArtBeneath::Opening::~Opening()
@@ -512,8 +511,7 @@ __IntArtBeneath::Opening::~Opening()
 
 void __IntArtBeneath::Opening::opened(AIDocumentHandle document)
 {
-    // Nothing held before the call and no notice: no handler ran, so nothing can be stale.
-    if (!_held || !_listed || !document || std::find(_open.begin(), _open.end(), document) != _open.end() ||
+    if (!_known || !document || std::find(_open.begin(), _open.end(), document) != _open.end() ||
         std::find(noticedUnderWay.begin(), noticedUnderWay.end(), document) != noticedUnderWay.end())
         return;
     if (nuv::plugin::IllustratorDictionary::__currentDocument() == document)

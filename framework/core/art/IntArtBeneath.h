@@ -113,8 +113,8 @@ public:
         Opening(Opening const&);
         Opening& operator=(Opening const&);
 
-        bool _held;
-        bool _listed;
+        // Objects were held, and _open lists the documents open before the call.
+        bool _known;
         std::vector<AIDocumentHandle> _open;
     };
 

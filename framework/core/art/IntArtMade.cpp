@@ -36,6 +36,17 @@ AIErr madeDefinition(AIErr err, AIPatternHandle pattern)
     return err;
 }
 
+// A document made or opened by open(made), which answers the host's error.
+template <typename Open>
+AIErr opening(AIDocumentHandle* made, Open open)
+{
+    __IntArtBeneath::Opening opening;
+    AIErr err = open(made);
+    if (!err && made)
+        opening.opened(*made);
+    return err;
+}
+
 }  // namespace
 
 AIErr __IntArtMade::newArt(ASInt16 type, ASInt16 order, AIArtHandle prep, AIArtHandle* made)
@@ -149,26 +160,16 @@ AIErr __IntArtMade::newDocument(::ai::UnicodeString& preset, AINewDocumentPreset
                                 AIDocumentHandle* made)
 {
     auto fn = call(&AIDocumentListSuite::New);
-    if (!fn)
-        return kSPSuiteNotFoundError;
-    __IntArtBeneath::Opening opening;
-    AIErr err = fn(preset, settings, status, made);
-    if (!err && made)
-        opening.opened(*made);
-    return err;
+    return fn ? opening(made, [&](AIDocumentHandle* d) { return fn(preset, settings, status, d); })
+              : kSPSuiteNotFoundError;
 }
 
 AIErr __IntArtMade::openDocument(const char* path, AIColorModel colorModel, ActionDialogStatus status,
                                  ASBoolean forceCopy, AIDocumentHandle* made)
 {
     auto fn = call(&AIDocumentListSuite::Open);
-    if (!fn)
-        return kSPSuiteNotFoundError;
-    __IntArtBeneath::Opening opening;
-    AIErr err = fn(path, colorModel, status, forceCopy, made);
-    if (!err && made)
-        opening.opened(*made);
-    return err;
+    return fn ? opening(made, [&](AIDocumentHandle* d) { return fn(path, colorModel, status, forceCopy, d); })
+              : kSPSuiteNotFoundError;
 }
 
 }  // namespace core
