@@ -1,9 +1,10 @@
 # make run   installs missing packages, builds Ostrelle and the host program in Release and runs the
 #            two-user demonstration (alice and bob on a temporary shared folder)
 # make test  installs missing packages, checks that public headers keep the implementation out
-#            and that every host call making art goes through one file,
-#            builds with the sanitizers and runs every test, and each benchmark once briefly (a
-#            smoke run, no timing)
+#            and that every host call making art goes through one file, builds the art-at-exit
+#            program in Release and checks that the host keeps no state made before main or
+#            destroyed at exit, builds with the sanitizers and runs every test (the Release
+#            program's endings among them), and each benchmark once briefly (a smoke run, no timing)
 # make bench builds in Release and runs the benchmarks
 # make fuzz  builds the fuzz targets with clang and runs each for a while; new inputs and crashes
 #            stay under build/fuzz, the seeds in tests/fuzz/corpus are only read
@@ -28,15 +29,18 @@ build/release/Makefile: CMakeLists.txt
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DNUV_BENCH=ON
 
 build/test/Makefile: CMakeLists.txt
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=ON
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DNUV_SANITIZE=ON -DNUV_BENCH=ON \
+	  -DNUV_RELEASE_DIR=$(CURDIR)/build/release
 
 run: deps build/release/Makefile
 	cmake --build build/release -j$(JOBS) --target hostsim Ostrelle
 	bash tools/hostsim/demo.sh build/release
 
-test: deps build/test/Makefile
+test: deps build/test/Makefile build/release/Makefile
 	bash tools/check_public_headers.sh
 	bash tools/check_art_doors.sh
+	cmake --build build/release -j$(JOBS) --target art_at_exit
+	bash tools/check_host_statics.sh build/release
 	cmake --build build/test -j$(JOBS)
 	cd build/test && ctest -j$(JOBS) --output-on-failure --timeout 900
 

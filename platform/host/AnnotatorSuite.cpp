@@ -8,14 +8,15 @@
 #include "platform/host/FontSuite.h"
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
 
-std::vector<std::unique_ptr<_t_AIAnnotatorOpaque>> gAnnotators;
-std::vector<std::pair<AIDocumentViewHandle, AIRect>> gInvalidated;
+HostState<std::vector<std::unique_ptr<_t_AIAnnotatorOpaque>>> gAnnotators;
+HostState<std::vector<std::pair<AIDocumentViewHandle, AIRect>>> gInvalidated;
 
 std::string number(double v)
 {
@@ -26,7 +27,7 @@ std::string number(double v)
 
 bool known(AIAnnotatorHandle annotator)
 {
-    for (auto const& a : gAnnotators)
+    for (auto const& a : *gAnnotators)
         if (a.get() == annotator)
             return true;
     return false;
@@ -41,8 +42,8 @@ AIErr addAnnotator(SPPluginRef self, char* name, AIAnnotatorHandle* annotator)
     if (!host || !host->isPlugin(self) || !name)
         return kSPBadParameterError;
     // A new annotator is active, with no options.
-    gAnnotators.emplace_back(new _t_AIAnnotatorOpaque{self, name, true, 0});
-    *annotator = gAnnotators.back().get();
+    gAnnotators->emplace_back(new _t_AIAnnotatorOpaque{self, name, true, 0});
+    *annotator = gAnnotators->back().get();
     return kNoErr;
 }
 
@@ -90,7 +91,7 @@ AIErr invalidateRect(AIDocumentViewHandle view, const AIRect* rect)
 {
     if (!view || !rect)
         return kSPBadParameterError;
-    gInvalidated.push_back(std::make_pair(view, *rect));
+    gInvalidated->push_back(std::make_pair(view, *rect));
     return kNoErr;
 }
 
@@ -278,8 +279,8 @@ AIErr drawPNGImage(AIAnnotatorDrawer* drawer, const unsigned char* bytes, ASUInt
 
 void installAnnotatorSuite()
 {
-    gAnnotators.clear();
-    gInvalidated.clear();
+    gAnnotators->clear();
+    gInvalidated->clear();
     AIAnnotatorSuite& s = suiteTable<AIAnnotatorSuite>();
     s.AddAnnotator = addAnnotator;
     s.GetAnnotatorName = getName;
@@ -310,22 +311,22 @@ void installAnnotatorSuite()
 std::vector<AIAnnotatorHandle> annotators()
 {
     std::vector<AIAnnotatorHandle> out;
-    for (auto const& a : gAnnotators)
+    for (auto const& a : *gAnnotators)
         out.push_back(a.get());
     return out;
 }
 
 AIAnnotatorHandle annotatorNamed(const std::string& name)
 {
-    for (auto const& a : gAnnotators)
+    for (auto const& a : *gAnnotators)
         if (a->name == name)
             return a.get();
     return nullptr;
 }
 
-std::vector<std::pair<AIDocumentViewHandle, AIRect>> invalidatedRects() { return gInvalidated; }
+std::vector<std::pair<AIDocumentViewHandle, AIRect>> invalidatedRects() { return *gInvalidated; }
 
-void clearInvalidatedRects() { gInvalidated.clear(); }
+void clearInvalidatedRects() { gInvalidated->clear(); }
 
 SPErr sendAnnotation(Host& host, const char* selector, AIAnnotatorMessage& record)
 {

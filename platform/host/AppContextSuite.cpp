@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
-std::vector<ContextEvent> gLog;
-std::vector<AIAppContextHandle> gOpen;
+HostState<std::vector<ContextEvent>> gLog;
+HostState<std::vector<AIAppContextHandle>> gOpen;
 std::uintptr_t gNext = 1;
 bool gRefuse = false;
 
@@ -22,19 +23,19 @@ AIErr ctxPush(SPPluginRef plugin, AIAppContextHandle* context)
         return kSPBadParameterError;
     // Handles are tokens the plug-in hands back; the host never looks inside them.
     *context = reinterpret_cast<AIAppContextHandle>(gNext++);
-    gOpen.push_back(*context);
-    gLog.push_back({ContextEvent::Push, plugin, *context});
+    gOpen->push_back(*context);
+    gLog->push_back({ContextEvent::Push, plugin, *context});
     return kNoErr;
 }
 
 AIErr ctxPop(AIAppContextHandle context)
 {
-    if (gOpen.empty() || gOpen.back() != context) {
-        gLog.push_back({ContextEvent::BadPop, nullptr, context});
+    if (gOpen->empty() || gOpen->back() != context) {
+        gLog->push_back({ContextEvent::BadPop, nullptr, context});
         return kSPBadParameterError;
     }
-    gOpen.pop_back();
-    gLog.push_back({ContextEvent::Pop, nullptr, context});
+    gOpen->pop_back();
+    gLog->push_back({ContextEvent::Pop, nullptr, context});
     return kNoErr;
 }
 AIAppContextHandle gSuspended = nullptr;
@@ -59,16 +60,16 @@ AIErr ctxResume(AIAppContextHandle context, AIDocumentHandle)
 
 bool contextSuspended() { return gSuspended != nullptr; }
 
-std::vector<ContextEvent> const& contextLog() { return gLog; }
+std::vector<ContextEvent> const& contextLog() { return *gLog; }
 
-std::size_t openContexts() { return gOpen.size(); }
+std::size_t openContexts() { return gOpen->size(); }
 
 void refuseContextPushes(bool refuse) { gRefuse = refuse; }
 
 void installAppContextSuite()
 {
-    gLog.clear();
-    gOpen.clear();
+    gLog->clear();
+    gOpen->clear();
     gRefuse = false;
     gSuspended = nullptr;
     AIAppContextSuite& s = suiteTable<AIAppContextSuite>();

@@ -4,6 +4,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -204,12 +205,12 @@ AIErr abUpdate(ArtboardListRef list, ASInt32 index, ArtboardRef properties)
     return kNoErr;
 }
 
-std::vector<std::unique_ptr<_t_AIArtboardRange>> gRanges;
-std::vector<std::unique_ptr<_t_AIArtboardRangeIterator>> gIterators;
+HostState<std::vector<std::unique_ptr<_t_AIArtboardRange>>> gRanges;
+HostState<std::vector<std::unique_ptr<_t_AIArtboardRangeIterator>>> gIterators;
 
 bool knownRange(AIArtboardRangeHandle range)
 {
-    for (auto const& r : gRanges)
+    for (auto const& r : *gRanges)
         if (r.get() == range)
             return true;
     return false;
@@ -219,8 +220,8 @@ AIErr begin(AIArtboardRangeHandle range, AIArtboardRangeIterator* iterator)
 {
     if (!knownRange(range) || !iterator)
         return kSPBadParameterError;
-    gIterators.emplace_back(new _t_AIArtboardRangeIterator{range, 0});
-    *iterator = gIterators.back().get();
+    gIterators->emplace_back(new _t_AIArtboardRangeIterator{range, 0});
+    *iterator = gIterators->back().get();
     return kNoErr;
 }
 
@@ -238,8 +239,8 @@ AIErr next(AIArtboardRangeIterator iterator, ASInt32* index)
 
 void installArtboardSuite()
 {
-    gIterators.clear();
-    gRanges.clear();
+    gIterators->clear();
+    gRanges->clear();
     AIArtboardSuite& s = suiteTable<AIArtboardSuite>();
     s.Init = abInit;
     s.CloneArtboard = abCloneArtboard;
@@ -306,8 +307,8 @@ int liveArtboardProperties() { return ArtboardList::liveRecords(); }
 
 AIArtboardRangeHandle newArtboardRange(const std::vector<ASInt32>& indices)
 {
-    gRanges.emplace_back(new _t_AIArtboardRange{indices});
-    return gRanges.back().get();
+    gRanges->emplace_back(new _t_AIArtboardRange{indices});
+    return gRanges->back().get();
 }
 
 }  // namespace host

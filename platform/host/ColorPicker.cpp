@@ -3,6 +3,7 @@
 #include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/host/HostState.h"
 
 namespace host {
 
@@ -10,14 +11,14 @@ namespace {
 
 ColorPickerHandler& handler()
 {
-    static ColorPickerHandler h;
-    return h;
+    static HostState<ColorPickerHandler> h;
+    return *h;
 }
 
 std::vector<AIColor>& log()
 {
-    static std::vector<AIColor> offered;
-    return offered;
+    static HostState<std::vector<AIColor>> offered;
+    return *offered;
 }
 
 NSWindow* gPicker = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/host/CursorSnapSuite.h"
 
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -8,7 +9,7 @@ namespace {
 
 bool gSnaps = true;
 AIReal gDh = 0, gDv = 0;
-std::string gLastRequest;
+HostState<std::string> gLastRequest;
 
 ASBoolean snapsInView(AIDocumentViewHandle view) { return view && gSnaps ? 1 : 0; }
 
@@ -17,7 +18,7 @@ AIErr track(AIDocumentViewHandle view, const AIRealPoint* start, const AIEvent*,
 {
     if (!view || !start || !result)
         return kSPBadParameterError;
-    gLastRequest = request ? request : "";
+    *gLastRequest = request ? request : "";
     result->h = start->h + gDh;
     result->v = start->v + gDv;
     return kNoErr;
@@ -29,7 +30,7 @@ void installCursorSnapSuite()
 {
     gSnaps = true;
     gDh = gDv = 0;
-    gLastRequest.clear();
+    gLastRequest->clear();
     AICursorSnapSuite& s = suiteTable<AICursorSnapSuite>();
     s.SnapsInView = snapsInView;
     s.Track = track;
@@ -43,6 +44,6 @@ void setSnapOffset(AIReal dh, AIReal dv)
     gDv = dv;
 }
 
-std::string lastSnapRequest() { return gLastRequest; }
+std::string lastSnapRequest() { return *gLastRequest; }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/FilePath.h"
 
@@ -12,12 +13,12 @@ namespace host {
 
 namespace {
 
-std::vector<std::unique_ptr<_t_AIFileFormatOpaque>> gFormats;
+HostState<std::vector<std::unique_ptr<_t_AIFileFormatOpaque>>> gFormats;
 int gWrites = 0;
 
 bool known(AIFileFormatHandle format)
 {
-    for (auto const& f : gFormats)
+    for (auto const& f : *gFormats)
         if (f.get() == format)
             return true;
     return false;
@@ -89,8 +90,8 @@ AIErr addFormat(SPPluginRef self, const char* name, const PlatformAddFileFormatD
         f->title.assign(reinterpret_cast<const char*>(data->title + 1), data->title[0]);
     f->titleOrder = data->titleOrder;
     f->extendedOptions = extendedOptions & 0x1;
-    gFormats.push_back(std::move(f));
-    *format = gFormats.back().get();
+    gFormats->push_back(std::move(f));
+    *format = gFormats->back().get();
     return kNoErr;
 }
 
@@ -98,15 +99,15 @@ AIErr countFormats(ASInt32* count)
 {
     if (!count)
         return kSPBadParameterError;
-    *count = (ASInt32)gFormats.size();
+    *count = (ASInt32)gFormats->size();
     return kNoErr;
 }
 
 AIErr nthFormat(ASInt32 n, AIFileFormatHandle* format)
 {
-    if (!format || n < 0 || (size_t)n >= gFormats.size())
+    if (!format || n < 0 || (size_t)n >= gFormats->size())
         return kSPBadParameterError;
-    *format = gFormats[n].get();
+    *format = (*gFormats)[n].get();
     return kNoErr;
 }
 
@@ -130,7 +131,7 @@ void addHostFormats()
         {"Scalable Vector Graphics", "svg,svgz", nuvFourCC("SVG ")},
     };
     for (Own const& o : own) {
-        gFormats.emplace_back(new _t_AIFileFormatOpaque{nullptr, o.name, 0x3, o.extensions, {o.type}, o.name, 0, 0});
+        gFormats->emplace_back(new _t_AIFileFormatOpaque{nullptr, o.name, 0x3, o.extensions, {o.type}, o.name, 0, 0});
     }
 }
 
@@ -138,7 +139,7 @@ void addHostFormats()
 
 void installFileFormatSuite()
 {
-    gFormats.clear();
+    gFormats->clear();
     gWrites = 0;
     addHostFormats();
     AIFileFormatSuite& s = suiteTable<AIFileFormatSuite>();
@@ -156,21 +157,21 @@ void installFileFormatSuite()
 AIFileFormatHandle addFileFormat(SPPluginRef plugin, const std::string& name, AIFileFormatOptions options,
                                  const std::string& extensions, const std::vector<ASUInt32>& macTypes)
 {
-    gFormats.emplace_back(new _t_AIFileFormatOpaque{plugin, name, options, extensions, macTypes, name, 0, 0});
-    return gFormats.back().get();
+    gFormats->emplace_back(new _t_AIFileFormatOpaque{plugin, name, options, extensions, macTypes, name, 0, 0});
+    return gFormats->back().get();
 }
 
 std::vector<AIFileFormatHandle> fileFormats()
 {
     std::vector<AIFileFormatHandle> out;
-    for (auto const& f : gFormats)
+    for (auto const& f : *gFormats)
         out.push_back(f.get());
     return out;
 }
 
 AIFileFormatHandle fileFormatNamed(const std::string& name)
 {
-    for (auto const& f : gFormats)
+    for (auto const& f : *gFormats)
         if (f->name == name)
             return f.get();
     return nullptr;

@@ -3,21 +3,22 @@
 #include <map>
 
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
 
-std::map<int, std::string> gFolders;
+HostState<std::map<int, std::string>> gFolders;
 
 AIErr findFolder(AIFolderType type, ASBoolean, AIUnicodeStringRef* path)
 {
     if (!path)
         return kSPBadParameterError;
     *path = nullptr;
-    auto it = gFolders.find(type);
-    if (type < 0 || type > 107 || it == gFolders.end())
+    auto it = gFolders->find(type);
+    if (type < 0 || type > 107 || it == gFolders->end())
         return nuvFourCC("FLD?");
     return makeHostString(it->second, path);
 }
@@ -27,14 +28,14 @@ AIErr findFolder(AIFolderType type, ASBoolean, AIUnicodeStringRef* path)
 void setFolder(int type, const std::string& path)
 {
     if (path.empty())
-        gFolders.erase(type);
+        gFolders->erase(type);
     else
-        gFolders[type] = path;
+        (*gFolders)[type] = path;
 }
 
 void installFoldersSuite()
 {
-    gFolders.clear();
+    gFolders->clear();
     suiteTable<AIFoldersSuite>().FindFolder = findFolder;
 }
 

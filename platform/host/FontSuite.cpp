@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/host/CallCounter.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/TextEngine.h"
 #include "platform/system/UnicodeCodec.h"
@@ -32,37 +33,39 @@ namespace {
 
 const std::vector<std::string>& standardFonts()
 {
-    static const std::vector<std::string> names{"Nuvola Sans", "Nuvola Sans Bold", "Nuvola Serif", "Nuvola Mono",
-                                                "Étoile Script"};
-    return names;
+    static HostState<std::vector<std::string>> names([] {
+        return std::vector<std::string>{"Nuvola Sans", "Nuvola Sans Bold", "Nuvola Serif", "Nuvola Mono",
+                                        "Étoile Script"};
+    });
+    return *names;
 }
 
 // Every key ever handed out stays valid: the plug-in may still hold one after the list changes.
 std::deque<std::unique_ptr<__AIFontKey>>& allKeys()
 {
-    static std::deque<std::unique_ptr<__AIFontKey>> keys;
-    return keys;
+    static HostState<std::deque<std::unique_ptr<__AIFontKey>>> keys;
+    return *keys;
 }
 
 std::deque<std::unique_ptr<_t_AITypefaceKey>>& allTypefaces()
 {
-    static std::deque<std::unique_ptr<_t_AITypefaceKey>> typefaces;
-    return typefaces;
+    static HostState<std::deque<std::unique_ptr<_t_AITypefaceKey>>> typefaces;
+    return *typefaces;
 }
 
-std::vector<__AIFontKey*> gFonts;
+HostState<std::vector<__AIFontKey*>> gFonts;
 __AIFontKey* gDefault = nullptr;
 __AIFontKey* gCurrent = nullptr;
-CallCounter gCalls;
+HostState<CallCounter> gCalls;
 
-void note(const char* function) { gCalls.note(function); }
+void note(const char* function) { gCalls->note(function); }
 
 AIErr countFonts(ASInt32* count)
 {
     note("CountFonts");
     if (!count)
         return kSPBadParameterError;
-    *count = (ASInt32)gFonts.size();
+    *count = (ASInt32)gFonts->size();
     return kNoErr;
 }
 
@@ -71,7 +74,7 @@ AIErr indexFontList(ASInt32 index, AIFontKey* font)
     note("IndexFontList");
     if (!font)
         return kSPBadParameterError;
-    *font = index >= 0 && index < (ASInt32)gFonts.size() ? gFonts[(size_t)index] : nullptr;
+    *font = index >= 0 && index < (ASInt32)gFonts->size() ? (*gFonts)[(size_t)index] : nullptr;
     return *font ? kNoErr : kSPBadParameterError;
 }
 
@@ -205,13 +208,13 @@ AIErr fontKeyFromFont(ATE::FontRef fontRef, AIFontKey* font)
 
 void setInstalledFonts(std::vector<std::string> const& names, size_t defaultIndex)
 {
-    gFonts.clear();
+    gFonts->clear();
     for (std::string const& name : names) {
         allKeys().push_back(std::unique_ptr<__AIFontKey>(new __AIFontKey));
         allKeys().back()->name = name;
-        gFonts.push_back(allKeys().back().get());
+        gFonts->push_back(allKeys().back().get());
     }
-    gDefault = defaultIndex < gFonts.size() ? gFonts[defaultIndex] : nullptr;
+    gDefault = defaultIndex < gFonts->size() ? (*gFonts)[defaultIndex] : nullptr;
 }
 
 void installFontSuite()
@@ -230,7 +233,7 @@ void installFontSuite()
     s.GetFontName = getFontName;
     s.GetFontFamilyName = getFontFamilyName;
     s.GetFontStyleName = getFontStyleName;
-    gCalls.reset();
+    gCalls->reset();
     setInstalledFonts(standardFonts(), 0);
     gCurrent = nullptr;
 }
@@ -251,7 +254,7 @@ bool setCurrentFont(AIFontKey font)
 std::vector<std::string> installedFontNames()
 {
     std::vector<std::string> names;
-    for (__AIFontKey* key : gFonts)
+    for (__AIFontKey* key : *gFonts)
         names.push_back(key->name);
     return names;
 }
@@ -265,7 +268,7 @@ AIFontKey addFont(FontSpec const& spec)
     key->styleName = spec.styleName;
     key->info = spec.info;
     key->infoFails = spec.infoFails;
-    gFonts.push_back(key);
+    gFonts->push_back(key);
     return key;
 }
 
@@ -302,7 +305,7 @@ ATE::FontRef newFontRefWithoutKey()
 
 int fontCalls(std::string const& function)
 {
-    return gCalls.calls(function);
+    return gCalls->calls(function);
 }
 
 }  // namespace host

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/host/HostState.h"
+
 namespace host {
 
 namespace {
@@ -54,7 +56,7 @@ void chunk(std::string& out, const char* type, std::string const& data)
 
 std::vector<FrameworkImage> const& frameworkImages()
 {
-    static const std::vector<FrameworkImage> images = [] {
+    static HostState<std::vector<FrameworkImage>> images([] {
         std::vector<FrameworkImage> list = {{150, 32, 32}, {151, 32, 32}, {153, 11, 11}, {154, 11, 12}};
         for (int id = 155; id <= 166; ++id)
             list.push_back({id, 12, 12 + (id - 155)});
@@ -64,8 +66,8 @@ std::vector<FrameworkImage> const& frameworkImages()
         for (int id = 2505; id <= 2657; ++id)
             list.push_back({id, 24, 24});
         return list;
-    }();
-    return images;
+    });
+    return *images;
 }
 
 std::string makePNG(int width, int height, unsigned char grey)

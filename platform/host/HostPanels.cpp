@@ -5,6 +5,7 @@
 
 #include "platform/appkit/NSView.h"
 #include "platform/appkit/NSWindow.h"
+#include "platform/host/HostState.h"
 
 namespace host {
 
@@ -14,20 +15,20 @@ const CGFloat kBarMargin = 28;
 
 std::vector<std::unique_ptr<_opaque_AIPanel>>& panelRecords()
 {
-    static std::vector<std::unique_ptr<_opaque_AIPanel>> records;
-    return records;
+    static HostState<std::vector<std::unique_ptr<_opaque_AIPanel>>> records;
+    return *records;
 }
 
 std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>>& menuRecords()
 {
-    static std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>> records;
-    return records;
+    static HostState<std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>>> records;
+    return *records;
 }
 
 std::vector<std::unique_ptr<_opaque_AIControlBar>>& barRecords()
 {
-    static std::vector<std::unique_ptr<_opaque_AIControlBar>> records;
-    return records;
+    static HostState<std::vector<std::unique_ptr<_opaque_AIControlBar>>> records;
+    return *records;
 }
 
 template <typename T>

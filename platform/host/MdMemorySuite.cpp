@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -12,8 +13,8 @@ namespace {
 
 std::set<AIMdMemoryHandle>& live()
 {
-    static std::set<AIMdMemoryHandle> handles;
-    return handles;
+    static HostState<std::set<AIMdMemoryHandle>> handles;
+    return *handles;
 }
 
 AIErr mmDisposeHandle(AIMdMemoryHandle handle)

@@ -7,14 +7,15 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
 
-std::vector<std::unique_ptr<_t_MenuGroupOpaque>> gGroups;
-std::vector<std::unique_ptr<_t_AIMenuItemOpaque>> gItems;
+HostState<std::vector<std::unique_ptr<_t_MenuGroupOpaque>>> gGroups;
+HostState<std::vector<std::unique_ptr<_t_AIMenuItemOpaque>>> gItems;
 
 const char* const kBuiltinGroups[] = {
     "About", "Open Document", "Recent Files", "Close Document", "Device Central", "Save Document", "Save For",
@@ -43,7 +44,7 @@ bool liveItem(AIMenuItemHandle item)
 {
     if (!item || item->removed)
         return false;
-    for (auto const& i : gItems)
+    for (auto const& i : *gItems)
         if (i.get() == item)
             return true;
     return false;
@@ -53,7 +54,7 @@ bool liveGroup(AIMenuGroup group)
 {
     if (!group || group->removed)
         return false;
-    for (auto const& g : gGroups)
+    for (auto const& g : *gGroups)
         if (g.get() == group)
             return true;
     return false;
@@ -63,7 +64,7 @@ AIMenuGroup groupNamed(const char* name)
 {
     if (!name)
         return nullptr;
-    for (auto const& g : gGroups)
+    for (auto const& g : *gGroups)
         if (!g->removed && g->name == name)
             return g.get();
     return nullptr;
@@ -72,19 +73,19 @@ AIMenuGroup groupNamed(const char* name)
 AIMenuGroup newGroup(const std::string& name, AIMenuGroupOption options, AIMenuItemHandle parent,
                      const std::string& near, bool builtin)
 {
-    gGroups.emplace_back(new _t_MenuGroupOpaque{name, options, parent, near, builtin, false});
-    return gGroups.back().get();
+    gGroups->emplace_back(new _t_MenuGroupOpaque{name, options, parent, near, builtin, false});
+    return gGroups->back().get();
 }
 
 // A removed item takes its submenus, and their items, with it.
 void removeItem(AIMenuItemHandle item)
 {
     item->removed = true;
-    for (auto const& g : gGroups) {
+    for (auto const& g : *gGroups) {
         if (g->removed || g->parentItem != item)
             continue;
         g->removed = true;
-        for (auto const& i : gItems)
+        for (auto const& i : *gItems)
             if (!i->removed && i->group == g.get())
                 removeItem(i.get());
     }
@@ -106,8 +107,8 @@ AIErr addItem(SPPluginRef plugin, const char* key, AIPlatformAddMenuItemDataUS* 
         return nuvFourCC("KEY!");
     std::string text;
     readHostString(data->itemText, text);
-    gItems.emplace_back(new _t_AIMenuItemOpaque{plugin, key, group, text, options, true, false, false});
-    *item = gItems.back().get();
+    gItems->emplace_back(new _t_AIMenuItemOpaque{plugin, key, group, text, options, true, false, false});
+    *item = gItems->back().get();
     return kNoErr;
 }
 
@@ -246,7 +247,7 @@ AIErr addSubMenu(const char* name, AIMenuGroupOption options, AIMenuItemHandle p
         return kSPBadParameterError;
     if (groupNamed(name))
         return nuvFourCC("GRP!");
-    for (auto const& g : gGroups)
+    for (auto const& g : *gGroups)
         if (!g->removed && g->parentItem == parent)
             return nuvFourCC("SUB!");
     *group = newGroup(name, options, parent, "", false);
@@ -310,7 +311,7 @@ void describeGroup(std::ostringstream& out, AIMenuGroup group, int depth)
         if (item->checked)
             out << " [checked]";
         out << "\n";
-        for (auto const& g : gGroups)
+        for (auto const& g : *gGroups)
             if (!g->removed && g->parentItem == item)
                 describeGroup(out, g.get(), depth + 1);
     }
@@ -329,7 +330,7 @@ SPErr sendMenu(Host& host, AIMenuItemHandle item, const char* selector)
 std::vector<AIMenuGroup> menuGroups()
 {
     std::vector<AIMenuGroup> groups;
-    for (auto const& g : gGroups)
+    for (auto const& g : *gGroups)
         if (!g->removed)
             groups.push_back(g.get());
     return groups;
@@ -338,7 +339,7 @@ std::vector<AIMenuGroup> menuGroups()
 std::vector<AIMenuItemHandle> menuItems()
 {
     std::vector<AIMenuItemHandle> items;
-    for (auto const& i : gItems)
+    for (auto const& i : *gItems)
         if (!i->removed)
             items.push_back(i.get());
     return items;
@@ -347,7 +348,7 @@ std::vector<AIMenuItemHandle> menuItems()
 std::vector<AIMenuItemHandle> menuItemsOf(AIMenuGroup group)
 {
     std::vector<AIMenuItemHandle> items;
-    for (auto const& i : gItems)
+    for (auto const& i : *gItems)
         if (!i->removed && i->group == group)
             items.push_back(i.get());
     if (group && (group->options & kMenuGroupSortedAlphabeticallyOption))
@@ -360,7 +361,7 @@ AIMenuGroup menuGroupNamed(const std::string& name) { return groupNamed(name.c_s
 
 AIMenuItemHandle menuItemWithKey(const std::string& key)
 {
-    for (auto const& i : gItems)
+    for (auto const& i : *gItems)
         if (!i->removed && i->key == key)
             return i.get();
     return nullptr;
@@ -378,7 +379,7 @@ AIMenuItemHandle menuItemNamed(const std::string& group, const std::string& text
 std::string describeMenus()
 {
     std::ostringstream out;
-    for (auto const& g : gGroups) {
+    for (auto const& g : *gGroups) {
         if (g->removed || g->parentItem || menuItemsOf(g.get()).empty())
             continue;
         out << g->name << "\n";
@@ -405,8 +406,8 @@ bool updateMenuItem(Host& host, AIMenuItemHandle item)
 
 void installMenuSuite()
 {
-    gItems.clear();
-    gGroups.clear();
+    gItems->clear();
+    gGroups->clear();
     for (const char* name : kBuiltinGroups)
         newGroup(name, 0, nullptr, "", true);
     AIMenuSuite& s = suiteTable<AIMenuSuite>();

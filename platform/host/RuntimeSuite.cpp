@@ -1,6 +1,7 @@
 #include "platform/host/RuntimeSuite.h"
 
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -8,7 +9,8 @@ namespace host {
 namespace {
 
 int gMajor = 22, gMinor = 1, gRevision = 0;
-std::string gUser, gOrganization;
+HostState<std::string> gUser;
+HostState<std::string> gOrganization;
 
 ASInt32 majorVersion() { return gMajor; }
 ASInt32 minorVersion() { return gMinor; }
@@ -18,14 +20,14 @@ AIErr userName(AIUnicodeStringRef* name)
 {
     if (!name)
         return kSPBadParameterError;
-    return makeHostString(gUser, name);
+    return makeHostString(*gUser, name);
 }
 
 AIErr userOrganization(AIUnicodeStringRef* organization)
 {
     if (!organization)
         return kSPBadParameterError;
-    return makeHostString(gOrganization, organization);
+    return makeHostString(*gOrganization, organization);
 }
 
 }  // namespace
@@ -37,14 +39,14 @@ void setAppVersion(int major, int minor, int revision)
     gRevision = revision;
 }
 
-void setUserName(const std::string& name) { gUser = name; }
-void setUserOrganization(const std::string& organization) { gOrganization = organization; }
+void setUserName(const std::string& name) { *gUser = name; }
+void setUserOrganization(const std::string& organization) { *gOrganization = organization; }
 
 void installRuntimeSuite()
 {
     setAppVersion(22, 1, 0);
-    gUser = "Host User";
-    gOrganization.clear();
+    *gUser = "Host User";
+    gOrganization->clear();
     AIRuntimeSuite& s = suiteTable<AIRuntimeSuite>();
     s.GetAppMajorVersion = majorVersion;
     s.GetAppMinorVersion = minorVersion;

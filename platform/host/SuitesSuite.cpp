@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host/Host.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 // One offered suite. Records live as long as the host's suite table does.
@@ -23,15 +24,15 @@ namespace host {
 
 namespace {
 
-std::deque<SPSuite> gRecords;
+HostState<std::deque<SPSuite>> gRecords;
 
 SPSuite* record(const std::string& name, int version)
 {
-    for (auto& r : gRecords)
+    for (auto& r : *gRecords)
         if (r.name == name && r.apiVersion == version)
             return &r;
-    gRecords.push_back(SPSuite{name, 1, version});
-    return &gRecords.back();
+    gRecords->push_back(SPSuite{name, 1, version});
+    return &gRecords->back();
 }
 
 SPErr newIterator(SPSuiteListRef list, SPSuiteListIteratorRef* iter)

@@ -4,14 +4,15 @@
 #include <memory>
 
 #include "platform/host/Host.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
 
 namespace {
 
-std::vector<std::unique_ptr<_t_AIToolOpaque>> gTools;
-std::vector<std::unique_ptr<_t_AIToolOpaque>> gHostTools;
+HostState<std::vector<std::unique_ptr<_t_AIToolOpaque>>> gTools;
+HostState<std::vector<std::unique_ptr<_t_AIToolOpaque>>> gHostTools;
 AIToolHandle gSelected = nullptr;
 // Plug-in tools are numbered after the host's own.
 const AIToolType kFirstPluginTool = 100;
@@ -24,7 +25,7 @@ const char* const kHostToolNames[] = {
 
 bool known(AIToolHandle tool)
 {
-    for (auto const* list : {&gHostTools, &gTools})
+    for (auto const* list : {&*gHostTools, &*gTools})
         for (auto const& t : *list)
             if (t.get() == tool)
                 return true;
@@ -33,7 +34,7 @@ bool known(AIToolHandle tool)
 
 AIToolHandle byNumber(AIToolType number)
 {
-    for (auto const* list : {&gHostTools, &gTools})
+    for (auto const* list : {&*gHostTools, &*gTools})
         for (auto const& t : *list)
             if (t->number == number)
                 return t.get();
@@ -48,16 +49,16 @@ AIErr addTool(SPPluginRef self, const char* name, AIAddToolData* data, AIToolOpt
     *tool = nullptr;
     if (!host || !host->isPlugin(self) || !name || !data)
         return kSPBadParameterError;
-    for (auto const* list : {&gHostTools, &gTools})
+    for (auto const* list : {&*gHostTools, &*gTools})
         for (auto const& t : *list)
             if (t->name == name)
                 return nuvFourCC("TOL!");
-    AIToolType number = (AIToolType)(kFirstPluginTool + gTools.size());
-    gTools.emplace_back(new _t_AIToolOpaque{self, name, data->title ? data->title : "",
+    AIToolType number = (AIToolType)(kFirstPluginTool + gTools->size());
+    gTools->emplace_back(new _t_AIToolOpaque{self, name, data->title ? data->title : "",
                                             data->tooltip ? data->tooltip : "", data->normalIconResID,
                                             data->darkIconResID, data->sameGroupAs, data->sameToolsetAs, options,
                                             number});
-    *tool = gTools.back().get();
+    *tool = gTools->back().get();
     return kNoErr;
 }
 
@@ -156,7 +157,7 @@ AIErr getNumberFromName(const char* name, AIToolType* number)
 {
     if (!name || !number)
         return kSPBadParameterError;
-    for (auto const* list : {&gHostTools, &gTools})
+    for (auto const* list : {&*gHostTools, &*gTools})
         for (auto const& t : *list)
             if (t->name == name) {
                 *number = t->number;
@@ -201,11 +202,11 @@ SPErr sendAt(Host& host, AIToolHandle tool, const char* selector, ASUInt16 what,
 
 void installToolSuite()
 {
-    gTools.clear();
-    gHostTools.clear();
+    gTools->clear();
+    gHostTools->clear();
     AIToolType number = 0;
     for (const char* name : kHostToolNames)
-        gHostTools.emplace_back(new _t_AIToolOpaque{nullptr, name, name, name, 0, 0, kNoTool, kNoTool, 0, number++});
+        gHostTools->emplace_back(new _t_AIToolOpaque{nullptr, name, name, name, 0, 0, kNoTool, kNoTool, 0, number++});
     gSelected = nullptr;
     AIToolSuite& s = suiteTable<AIToolSuite>();
     s.GetSelectedTool = getSelected;
@@ -226,14 +227,14 @@ void installToolSuite()
 std::vector<AIToolHandle> tools()
 {
     std::vector<AIToolHandle> out;
-    for (auto const& t : gTools)
+    for (auto const& t : *gTools)
         out.push_back(t.get());
     return out;
 }
 
 AIToolHandle toolTitled(const std::string& title)
 {
-    for (auto const& t : gTools)
+    for (auto const& t : *gTools)
         if (t->title == title)
             return t.get();
     return nullptr;
@@ -244,14 +245,14 @@ AIToolHandle selectedTool() { return gSelected; }
 std::vector<AIToolHandle> hostTools()
 {
     std::vector<AIToolHandle> out;
-    for (auto const& t : gHostTools)
+    for (auto const& t : *gHostTools)
         out.push_back(t.get());
     return out;
 }
 
 AIToolHandle hostTool(const std::string& name)
 {
-    for (auto const& t : gHostTools)
+    for (auto const& t : *gHostTools)
         if (t->name == name)
             return t.get();
     return nullptr;

@@ -1,5 +1,6 @@
 #include "platform/host/URLSuite.h"
 
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace host {
 namespace {
 bool gBrowserAvailable = true;
 
-std::vector<std::string> gOpened;
+HostState<std::vector<std::string>> gOpened;
 
 ASBoolean urlIsBrowserAvailable() { return gBrowserAvailable ? 1 : 0; }
 
@@ -18,19 +19,19 @@ ASBoolean urlOpen(const char* url)
 {
     if (!gBrowserAvailable || !url || !*url)
         return 0;
-    gOpened.push_back(url);
+    gOpened->push_back(url);
     return 1;
 }
 }  // namespace
 
-std::vector<std::string> const& openedURLs() { return gOpened; }
+std::vector<std::string> const& openedURLs() { return *gOpened; }
 
 void setBrowserAvailable(bool available) { gBrowserAvailable = available; }
 
 void installURLSuite()
 {
     gBrowserAvailable = true;
-    gOpened.clear();
+    gOpened->clear();
     AIURLSuite& s = suiteTable<AIURLSuite>();
     s.IsBrowserAvailable = urlIsBrowserAvailable;
     s.OpenURL = urlOpen;

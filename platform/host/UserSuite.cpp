@@ -1,6 +1,7 @@
 #include "platform/host/UserSuite.h"
 
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/FilePath.h"
 
@@ -10,14 +11,14 @@ namespace {
 
 std::vector<UserAlert>& alerts()
 {
-    static std::vector<UserAlert> shown;
-    return shown;
+    static HostState<std::vector<UserAlert>> shown;
+    return *shown;
 }
 
 std::function<void(UserAlert const&)>& handler()
 {
-    static std::function<void(UserAlert const&)> h;
-    return h;
+    static HostState<std::function<void(UserAlert const&)>> h;
+    return *h;
 }
 
 void show(const char* kind, AIUnicodeStringRef text)
@@ -34,14 +35,14 @@ void messageAlert(AIUnicodeStringRef text) { show("message", text); }
 
 std::vector<UserFileDialog>& fileDialogs()
 {
-    static std::vector<UserFileDialog> shown;
-    return shown;
+    static HostState<std::vector<UserFileDialog>> shown;
+    return *shown;
 }
 
 std::function<bool(UserFileDialog const&, std::string&)>& fileDialogHandler()
 {
-    static std::function<bool(UserFileDialog const&, std::string&)> h;
-    return h;
+    static HostState<std::function<bool(UserFileDialog const&, std::string&)>> h;
+    return *h;
 }
 
 AIErr ask(const char* kind, AIUnicodeStringRef title, AIUnicodeStringRef defaultName, ai::FilePath& path)

@@ -2,7 +2,8 @@
 // static, a module's global) and still holds art of an open document when the program ends or
 // the module goes: destroying it reads nothing freed, and nothing is left once it is gone. Each
 // row runs art_at_exit (tests/art/atexit) to its end in one way; under the sanitizers a read of
-// freed memory or a leak is reported on its standard error and fails its status.
+// freed memory or a leak is reported on its standard error and fails its status. NUV_ART_AT_EXIT
+// names another build's program to run instead (make test runs the Release one's too).
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,7 +82,9 @@ class ArtAtExit : public ::testing::TestWithParam<Ending> {};
 TEST_P(ArtAtExit, ReadsNothingFreedAndLeavesNothing)
 {
     Ending e = GetParam();
-    Outcome out = run({std::string(NUV_TEST_BINARY_DIR) + "/art_at_exit", e.where, e.quit, e.end});
+    const char* other = std::getenv("NUV_ART_AT_EXIT");
+    std::string program = other && *other ? other : std::string(NUV_TEST_BINARY_DIR) + "/art_at_exit";
+    Outcome out = run({program, e.where, e.quit, e.end});
     bool reported = out.errors.find("Sanitizer") != std::string::npos ||
                     out.errors.find("runtime error") != std::string::npos;
     EXPECT_FALSE(reported) << out.errors;

@@ -1,5 +1,7 @@
 #include "platform/host/model/ArtTree.h"
 
+#include "platform/host/HostState.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -11,7 +13,7 @@ namespace host {
 namespace {
 
 bool gReuse = false;
-std::vector<std::uintptr_t> gFreed;
+HostState<std::vector<std::uintptr_t>> gFreed;
 
 AIRealPoint apply(const AIRealMatrix* m, AIRealPoint p)
 {
@@ -104,7 +106,7 @@ void ArtTree::reuseFreedHandles(bool on)
 {
     gReuse = on;
     if (!on)
-        gFreed.clear();
+        gFreed->clear();
 }
 
 std::uintptr_t ArtTree::newHandleValue()
@@ -119,9 +121,9 @@ ArtTree::~ArtTree() {}
 AIArtHandle ArtTree::create(AIArtType type)
 {
     std::uintptr_t k = 0;
-    if (gReuse && !gFreed.empty()) {
-        k = gFreed.back();
-        gFreed.pop_back();
+    if (gReuse && !gFreed->empty()) {
+        k = gFreed->back();
+        gFreed->pop_back();
     } else {
         k = newHandleValue();
     }
@@ -270,7 +272,7 @@ void ArtTree::dispose(AIArtHandle art)
     for (auto it = gone.rbegin(); it != gone.rend(); ++it) {
         _nodes.erase(key(*it));
         if (gReuse)
-            gFreed.push_back(key(*it));
+            gFreed->push_back(key(*it));
     }
 }
 

@@ -3,20 +3,22 @@
 #include <map>
 #include <memory>
 
+#include "platform/host/HostState.h"
+
 namespace host {
 
 namespace {
 
 std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>>& lists()
 {
-    static std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>> live;
-    return live;
+    static HostState<std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>>> live;
+    return *live;
 }
 
 std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>>& records()
 {
-    static std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>> live;
-    return live;
+    static HostState<std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>>> live;
+    return *live;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
+#include "platform/host/HostState.h"
 #include "platform/host/model/ArtTree.h"
 
 namespace host {
@@ -52,14 +53,14 @@ namespace {
 
 std::set<std::string>& keyTable()
 {
-    static std::set<std::string> table;
-    return table;
+    static HostState<std::set<std::string>> table;
+    return *table;
 }
 
 std::set<const void*>& keyHandles()
 {
-    static std::set<const void*> handles;
-    return handles;
+    static HostState<std::set<const void*>> handles;
+    return *handles;
 }
 
 }  // namespace
@@ -83,8 +84,8 @@ const std::string* DataTable::keyText(AIDictKey key)
 
 const char* DataTable::lasting(std::string const& text)
 {
-    static std::set<std::string> texts;
-    return texts.insert(text).first->c_str();
+    static HostState<std::set<std::string>> texts;
+    return texts->insert(text).first->c_str();
 }
 
 std::uintptr_t DataTable::newHandle()

@@ -1,5 +1,6 @@
 #include "platform/host/text/TextComposer.h"
 
+#include "platform/host/HostState.h"
 #include "platform/host/text/TextSpans.h"
 
 namespace host {
@@ -42,10 +43,10 @@ int lineEnd(StoryModel const& s, int start, int width)
 
 std::shared_ptr<const Composition> composition(TextDocument& document, int story)
 {
-    static const std::shared_ptr<const Composition> none = std::make_shared<Composition>();
+    static HostState<std::shared_ptr<const Composition>> none([] { return std::shared_ptr<const Composition>(std::make_shared<Composition>()); });
     StoryModel* s = document.story(story);
     if (!s)
-        return none;
+        return *none;
     std::vector<Composition::Frame> frames;
     for (AIArtHandle art : s->frames)
         if (FrameModel* f = document.frame(art)) {

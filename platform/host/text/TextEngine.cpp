@@ -90,14 +90,14 @@ TextObjectRest& TextObject::more()
 
 TextObjectRest const& TextObject::more() const
 {
-    static const TextObjectRest none;
-    return _rest ? *_rest : none;
+    static HostState<const TextObjectRest> none;
+    return _rest ? *_rest : *none;
 }
 
 TextEngine& TextEngine::instance()
 {
-    static TextEngine engine;
-    return engine;
+    static HostState<TextEngine> engine;
+    return *engine;
 }
 
 void TextEngine::reset()
