@@ -13,9 +13,10 @@ archive=${1:?usage: check_host_statics.sh BUILD_DIR}/libnuv_host.a
 # set up the standard streams (which are made and kept in any order by design); no other function
 # may register a destructor to run at exit.
 found=$(objdump -dr --no-show-raw-insn "$archive" | awk '
-    /^[^ \t].*:[ \t]+file format/ { file = $1; sub(/:$/, "", file); next }
+    /^[^ \t].*:[ \t]+file format/ { file = $1; sub(/:$/, "", file); ++files; next }
     /^[0-9a-f]+ <.*>:$/ { fn = $2; gsub(/[<>:]/, "", fn); next }
-    /R_X86_64_/ {
+    $2 ~ /^R_/ {
+        ++relocations
         target = $3; sub(/[-+]0x[0-9a-f]+$/, "", target)
         if (fn ~ /^_GLOBAL__sub_I/) {
             if (target !~ /^(_ZNSt8ios_base4Init[CD][12]Ev|__cxa_atexit|__dso_handle|\..*)$/)
@@ -23,7 +24,8 @@ found=$(objdump -dr --no-show-raw-insn "$archive" | awk '
         } else if (target == "__cxa_atexit") {
             print file ": destroyed at exit: a static in " fn
         }
-    }' | sort -u | c++filt)
+    }
+    END { if (!files || !relocations) print "nothing read: no files or no relocations in the archive" }' | sort -u | c++filt)
 if [[ -n $found ]]; then
     echo "$found" >&2
     echo "check_host_statics: host state made before main or destroyed at exit; keep it in a HostState" >&2
