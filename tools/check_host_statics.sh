@@ -3,7 +3,8 @@
 # destroys at exit: a namespace-scope object made by code, or a static with a destructor. A host
 # may be made or destroyed at any point of a program, a global's constructor or destructor
 # included, so such state could be reached before it is made or after it is gone, depending only
-# on the order the linker put the files in. Keep it in a HostState (platform/host/HostState.h).
+# on the order the linker put the files in. Keep it in a HostState (platform/host/HostState.h), or
+# in a function's static pointer made with new.
 # Reads the compiled archive: usage check_host_statics.sh BUILD_DIR (a build's libnuv_host.a).
 set -euo pipefail
 archive=${1:?usage: check_host_statics.sh BUILD_DIR}/libnuv_host.a
@@ -28,7 +29,8 @@ found=$(objdump -dr --no-show-raw-insn "$archive" | awk '
     END { if (!files || !relocations) print "nothing read: no files or no relocations in the archive" }' | sort -u | c++filt)
 if [[ -n $found ]]; then
     echo "$found" >&2
-    echo "check_host_statics: host state made before main or destroyed at exit; keep it in a HostState" >&2
+    echo "check_host_statics: host state made before main or destroyed at exit; keep it in a HostState" \
+         "or a function's static pointer made with new" >&2
     exit 1
 fi
 echo "check_host_statics: the host keeps no state made before main or destroyed at exit"

@@ -3,7 +3,6 @@
 #include "platform/appkit/NSApplication.h"
 #include "platform/appkit/NSString.h"
 #include "platform/appkit/NSWindow.h"
-#include "platform/host/HostState.h"
 
 namespace host {
 
@@ -11,13 +10,13 @@ namespace {
 
 ColorPickerHandler& handler()
 {
-    static HostState<ColorPickerHandler> h;
+    static auto* h = new ColorPickerHandler;
     return *h;
 }
 
 std::vector<AIColor>& log()
 {
-    static HostState<std::vector<AIColor>> offered;
+    static auto* offered = new std::vector<AIColor>;
     return *offered;
 }
 

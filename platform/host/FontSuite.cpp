@@ -33,23 +33,21 @@ namespace {
 
 const std::vector<std::string>& standardFonts()
 {
-    static HostState<std::vector<std::string>> names([] {
-        return std::vector<std::string>{"Nuvola Sans", "Nuvola Sans Bold", "Nuvola Serif", "Nuvola Mono",
-                                        "Étoile Script"};
-    });
+    static const auto* names = new std::vector<std::string>{"Nuvola Sans", "Nuvola Sans Bold", "Nuvola Serif",
+                                                             "Nuvola Mono", "Étoile Script"};
     return *names;
 }
 
 // Every key ever handed out stays valid: the plug-in may still hold one after the list changes.
 std::deque<std::unique_ptr<__AIFontKey>>& allKeys()
 {
-    static HostState<std::deque<std::unique_ptr<__AIFontKey>>> keys;
+    static auto* keys = new std::deque<std::unique_ptr<__AIFontKey>>;
     return *keys;
 }
 
 std::deque<std::unique_ptr<_t_AITypefaceKey>>& allTypefaces()
 {
-    static HostState<std::deque<std::unique_ptr<_t_AITypefaceKey>>> typefaces;
+    static auto* typefaces = new std::deque<std::unique_ptr<_t_AITypefaceKey>>;
     return *typefaces;
 }
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/host/HostState.h"
-
 namespace host {
 
 namespace {
@@ -56,17 +54,17 @@ void chunk(std::string& out, const char* type, std::string const& data)
 
 std::vector<FrameworkImage> const& frameworkImages()
 {
-    static HostState<std::vector<FrameworkImage>> images([] {
-        std::vector<FrameworkImage> list = {{150, 32, 32}, {151, 32, 32}, {153, 11, 11}, {154, 11, 12}};
+    static const auto* images = [] {
+        auto* list = new std::vector<FrameworkImage>{{150, 32, 32}, {151, 32, 32}, {153, 11, 11}, {154, 11, 12}};
         for (int id = 155; id <= 166; ++id)
-            list.push_back({id, 12, 12 + (id - 155)});
+            list->push_back({id, 12, 12 + (id - 155)});
         for (int id = 2501; id <= 2503; ++id)
-            list.push_back({id, 16, 16 + (id - 2501)});
+            list->push_back({id, 16, 16 + (id - 2501)});
         // The stock cursors share one size.
         for (int id = 2505; id <= 2657; ++id)
-            list.push_back({id, 24, 24});
+            list->push_back({id, 24, 24});
         return list;
-    });
+    }();
     return *images;
 }
 

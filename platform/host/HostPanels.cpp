@@ -5,7 +5,6 @@
 
 #include "platform/appkit/NSView.h"
 #include "platform/appkit/NSWindow.h"
-#include "platform/host/HostState.h"
 
 namespace host {
 
@@ -15,19 +14,19 @@ const CGFloat kBarMargin = 28;
 
 std::vector<std::unique_ptr<_opaque_AIPanel>>& panelRecords()
 {
-    static HostState<std::vector<std::unique_ptr<_opaque_AIPanel>>> records;
+    static auto* records = new std::vector<std::unique_ptr<_opaque_AIPanel>>;
     return *records;
 }
 
 std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>>& menuRecords()
 {
-    static HostState<std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>>> records;
+    static auto* records = new std::vector<std::unique_ptr<_opaque_AIPanelFlyoutMenu>>;
     return *records;
 }
 
 std::vector<std::unique_ptr<_opaque_AIControlBar>>& barRecords()
 {
-    static HostState<std::vector<std::unique_ptr<_opaque_AIControlBar>>> records;
+    static auto* records = new std::vector<std::unique_ptr<_opaque_AIControlBar>>;
     return *records;
 }
 

@@ -4,7 +4,6 @@
 #include <set>
 
 #include "platform/host/HostDocument.h"
-#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 
 namespace host {
@@ -13,7 +12,7 @@ namespace {
 
 std::set<AIMdMemoryHandle>& live()
 {
-    static HostState<std::set<AIMdMemoryHandle>> handles;
+    static auto* handles = new std::set<AIMdMemoryHandle>;
     return *handles;
 }
 

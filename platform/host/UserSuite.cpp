@@ -1,7 +1,6 @@
 #include "platform/host/UserSuite.h"
 
 #include "platform/host/HostDocument.h"
-#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/sdk/FilePath.h"
 
@@ -11,13 +10,13 @@ namespace {
 
 std::vector<UserAlert>& alerts()
 {
-    static HostState<std::vector<UserAlert>> shown;
+    static auto* shown = new std::vector<UserAlert>;
     return *shown;
 }
 
 std::function<void(UserAlert const&)>& handler()
 {
-    static HostState<std::function<void(UserAlert const&)>> h;
+    static auto* h = new std::function<void(UserAlert const&)>;
     return *h;
 }
 
@@ -35,13 +34,13 @@ void messageAlert(AIUnicodeStringRef text) { show("message", text); }
 
 std::vector<UserFileDialog>& fileDialogs()
 {
-    static HostState<std::vector<UserFileDialog>> shown;
+    static auto* shown = new std::vector<UserFileDialog>;
     return *shown;
 }
 
 std::function<bool(UserFileDialog const&, std::string&)>& fileDialogHandler()
 {
-    static HostState<std::function<bool(UserFileDialog const&, std::string&)>> h;
+    static auto* h = new std::function<bool(UserFileDialog const&, std::string&)>;
     return *h;
 }
 

@@ -3,21 +3,19 @@
 #include <map>
 #include <memory>
 
-#include "platform/host/HostState.h"
-
 namespace host {
 
 namespace {
 
 std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>>& lists()
 {
-    static HostState<std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>>> live;
+    static auto* live = new std::map<const _t_AIArtboardList*, std::unique_ptr<_t_AIArtboardList>>;
     return *live;
 }
 
 std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>>& records()
 {
-    static HostState<std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>>> live;
+    static auto* live = new std::map<const _t_AIArtboardProperties*, std::unique_ptr<_t_AIArtboardProperties>>;
     return *live;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/host/Host.h"
 #include "platform/host/HostDocument.h"
-#include "platform/host/HostState.h"
 #include "platform/host/model/ArtTree.h"
 
 namespace host {
@@ -53,13 +52,13 @@ namespace {
 
 std::set<std::string>& keyTable()
 {
-    static HostState<std::set<std::string>> table;
+    static auto* table = new std::set<std::string>;
     return *table;
 }
 
 std::set<const void*>& keyHandles()
 {
-    static HostState<std::set<const void*>> handles;
+    static auto* handles = new std::set<const void*>;
     return *handles;
 }
 
@@ -84,7 +83,7 @@ const std::string* DataTable::keyText(AIDictKey key)
 
 const char* DataTable::lasting(std::string const& text)
 {
-    static HostState<std::set<std::string>> texts;
+    static auto* texts = new std::set<std::string>;
     return texts->insert(text).first->c_str();
 }
 

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "platform/host/FontSuite.h"
-#include "platform/host/HostState.h"
 #include "platform/host/SuiteCatalogue.h"
 #include "platform/host/text/AteSuiteSupport.h"
 #include "platform/host/text/TextSpans.h"
@@ -499,14 +498,14 @@ int attrIndex(bool character, std::string const& name)
 {
 #define HOST_NAME_V(N, T, S) {#N, k++},
 #define HOST_NAME_R(N, W, R) {#N, k++},
-    static HostState<std::map<std::string, int>> chars([] {
+    static const auto* chars = [] {
         int k = 0;
-        return std::map<std::string, int>{ATE_CHAR_ATTRIBUTES(HOST_NAME_V, HOST_NAME_R)};
-    });
-    static HostState<std::map<std::string, int>> paras([] {
+        return new std::map<std::string, int>{ATE_CHAR_ATTRIBUTES(HOST_NAME_V, HOST_NAME_R)};
+    }();
+    static const auto* paras = [] {
         int k = 0;
-        return std::map<std::string, int>{ATE_PARA_ATTRIBUTES(HOST_NAME_V, HOST_NAME_R)};
-    });
+        return new std::map<std::string, int>{ATE_PARA_ATTRIBUTES(HOST_NAME_V, HOST_NAME_R)};
+    }();
 #undef HOST_NAME_V
 #undef HOST_NAME_R
     std::map<std::string, int> const& m = character ? *chars : *paras;

@@ -1,6 +1,5 @@
 #include "platform/host/text/TextComposer.h"
 
-#include "platform/host/HostState.h"
 #include "platform/host/text/TextSpans.h"
 
 namespace host {
@@ -43,7 +42,7 @@ int lineEnd(StoryModel const& s, int start, int width)
 
 std::shared_ptr<const Composition> composition(TextDocument& document, int story)
 {
-    static HostState<std::shared_ptr<const Composition>> none([] { return std::shared_ptr<const Composition>(std::make_shared<Composition>()); });
+    static const auto* none = new std::shared_ptr<const Composition>(std::make_shared<Composition>());
     StoryModel* s = document.story(story);
     if (!s)
         return *none;

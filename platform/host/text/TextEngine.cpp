@@ -90,13 +90,13 @@ TextObjectRest& TextObject::more()
 
 TextObjectRest const& TextObject::more() const
 {
-    static HostState<const TextObjectRest> none;
+    static const TextObjectRest* none = new TextObjectRest();
     return _rest ? *_rest : *none;
 }
 
 TextEngine& TextEngine::instance()
 {
-    static HostState<TextEngine> engine;
+    static TextEngine* engine = new TextEngine;
     return *engine;
 }
 

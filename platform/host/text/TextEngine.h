@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "platform/host/CallCounter.h"
-#include "platform/host/HostState.h"
 #include "platform/host/text/ChunkedSequence.h"
 #include "platform/host/text/FreeSlots.h"
 #include "platform/sdk/AIArtTypes.h"
@@ -227,9 +226,6 @@ public:
     void reuseFreedHandles(bool on) { _reuse = on; }
 
 private:
-    // Made once, at its first use, by its holder (instance()).
-    template <class>
-    friend class host::HostState;
     TextEngine() {}
     void free(TextObject& o);
     void index(TextObject& o, bool add);
